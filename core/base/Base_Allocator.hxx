@@ -1,0 +1,54 @@
+#ifndef Base_Allocator_HeaderFile
+#define Base_Allocator_HeaderFile
+
+#include <cstddef>
+#include <new>
+
+extern "C" {
+//! The core's allocation entry points; every container of the plug-in goes through them.
+void* tevra_malloc(std::size_t size);
+void tevra_free(void* pointer);
+}
+
+namespace tevra {
+
+//! Standard allocator over tevra_malloc / tevra_free.
+template <typename T>
+class Base_Allocator
+{
+public:
+  typedef T value_type;
+
+  Base_Allocator() noexcept = default;
+  template <typename U>
+  Base_Allocator(const Base_Allocator<U>&) noexcept
+  {}
+
+  T* allocate(std::size_t n)
+  {
+    if (n > static_cast<std::size_t>(-1) / sizeof(T)) {
+      throw std::bad_array_new_length();
+    }
+    void* p = tevra_malloc(n * sizeof(T));
+    if (!p) {
+      throw std::bad_alloc();
+    }
+    return static_cast<T*>(p);
+  }
+  void deallocate(T* p, std::size_t) noexcept { tevra_free(p); }
+
+  template <typename U>
+  bool operator==(const Base_Allocator<U>&) const noexcept
+  {
+    return true;
+  }
+  template <typename U>
+  bool operator!=(const Base_Allocator<U>&) const noexcept
+  {
+    return false;
+  }
+};
+
+} // namespace tevra
+
+#endif

@@ -1,0 +1,100 @@
+#ifndef Base_Logger_HeaderFile
+#define Base_Logger_HeaderFile
+
+#include "Base_UTF16String.hxx"
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace tevra {
+
+//! Message levels; a logger accepts the levels at or above its threshold.
+enum Base_LogLevel : int
+{
+  Base_LogLevel_Trace = 0,
+  Base_LogLevel_Debug = 1,
+  Base_LogLevel_Info = 2,
+  Base_LogLevel_Warning = 3,
+  Base_LogLevel_Error = 4,
+  Base_LogLevel_Off = 5
+};
+
+//! Where a message comes from.
+struct Base_LogLocation
+{
+  const char* Function = "";
+  const char* File = "";
+  int Line = 0;
+};
+
+//! One accepted message.
+struct Base_LogRecord
+{
+  int Level = 0;
+  Base_UTF16String Text;
+  std::string Function;
+  std::string File;
+  int Line = 0;
+};
+
+//! Receives the accepted messages.
+class Base_LogSink
+{
+public:
+  virtual ~Base_LogSink() = default;
+  virtual void Write(const Base_LogRecord& theRecord) = 0;
+};
+
+//! Writes "[level] text (function)" lines to stderr.
+class Base_StderrLogSink : public Base_LogSink
+{
+public:
+  void Write(const Base_LogRecord& theRecord) override;
+};
+
+//! Keeps every message in memory, for tests and for callers that show errors themselves.
+class Base_CaptureLogSink : public Base_LogSink
+{
+public:
+  void Write(const Base_LogRecord& theRecord) override;
+  std::vector<Base_LogRecord> Records() const;
+  //! The text of the last message in UTF-8, or empty.
+  std::string LastText() const;
+  void Clear();
+
+private:
+  mutable std::mutex myMutex;
+  std::vector<Base_LogRecord> myRecords;
+};
+
+//! The process-wide logger: a threshold and a list of sinks. Thread-safe.
+class Base_Logger
+{
+public:
+  static Base_Logger& GlobalInstance();
+
+  //! True when a message of the level would reach the sinks (level >= threshold and a
+  //! sink is attached).
+  bool CanAccept(int theLevel) const;
+  //! Hands the message to every sink, whatever the threshold.
+  void ForcedLog(int theLevel, const Base_UTF16String& theText, const Base_LogLocation& theLocation = Base_LogLocation());
+
+  void SetThreshold(int theLevel);
+  int Threshold() const;
+
+  void AddSink(const std::shared_ptr<Base_LogSink>& theSink);
+  void RemoveSink(const std::shared_ptr<Base_LogSink>& theSink);
+
+private:
+  Base_Logger();
+
+  mutable std::mutex myMutex;
+  int myThreshold;
+  std::vector<std::shared_ptr<Base_LogSink>> mySinks;
+};
+
+} // namespace tevra
+
+#endif

@@ -1,0 +1,20 @@
+#ifndef X3DBase_MFFloat_HeaderFile
+#define X3DBase_MFFloat_HeaderFile
+
+#include "X3DBase_HVector.hxx"
+
+namespace tevra {
+
+//! Shared array of single-precision numbers.
+class X3DBase_MFFloat : public X3DBase_HVector<float>
+{
+  DEFINE_STANDARD_RTTIEXT(X3DBase_MFFloat, X3DBase_HVector<float>)
+
+public:
+  X3DBase_MFFloat() = default;
+  explicit X3DBase_MFFloat(container_type theValues) : X3DBase_HVector<float>(std::move(theValues)) {}
+};
+
+} // namespace tevra
+
+#endif

@@ -1,0 +1,43 @@
+#ifndef X3DBase_Nodes_HeaderFile
+#define X3DBase_Nodes_HeaderFile
+
+// Every scene-graph node class, for code that walks the whole tree.
+
+#include "X3DBase_NodeVisitor.hxx"
+#include "X3DBase_Document.hxx"
+#include "X3DCore_X3DChildNode.hxx"
+#include "X3DGrouping_X3DGroupingNode.hxx"
+#include "X3DGrouping_Group.hxx"
+#include "X3DGrouping_Transform.hxx"
+#include "X3DGrouping_Switch.hxx"
+#include "X3DGrouping_Billboard.hxx"
+#include "X3DNavigation_LOD.hxx"
+#include "X3DShape_X3DShapeNode.hxx"
+#include "X3DShape_Shape.hxx"
+#include "X3DNavigation_Viewpoint.hxx"
+#include "X3DShape_X3DAppearanceNode.hxx"
+#include "X3DShape_X3DAppearanceChildNode.hxx"
+#include "X3DShape_X3DMaterialNode.hxx"
+#include "X3DTexturing_X3DTextureNode.hxx"
+#include "X3DTexturing_X3DTexture2DNode.hxx"
+#include "X3DTexturing_ImageTexture.hxx"
+#include "X3DShape_Appearance.hxx"
+#include "X3DShape_Material.hxx"
+#include "X3DShape_TwoSidedMaterial.hxx"
+#include "X3DShape_FillProperties.hxx"
+#include "X3DShape_LineProperties.hxx"
+#include "X3DRendering_Color.hxx"
+#include "X3DRendering_Normal.hxx"
+#include "X3DRendering_TextureCoordinate.hxx"
+#include "X3DRendering_X3DGeometryNode.hxx"
+#include "X3DRendering_X3DComposedGeometryNode.hxx"
+#include "X3DGeometry3D_IndexedFaceSet.hxx"
+#include "X3DRendering_IndexedLineSet.hxx"
+#include "X3DRendering_LineSet.hxx"
+#include "X3DRendering_PointSet.hxx"
+#include "X3DGeometry3D_Box.hxx"
+#include "X3DGeometry3D_Cone.hxx"
+#include "X3DGeometry3D_Cylinder.hxx"
+#include "X3DGeometry3D_Sphere.hxx"
+
+#endif

@@ -1,0 +1,37 @@
+#ifndef X3DGeometry3D_IndexedFaceSet_HeaderFile
+#define X3DGeometry3D_IndexedFaceSet_HeaderFile
+
+#include "X3DRendering_X3DComposedGeometryNode.hxx"
+#include "X3DBase_MFInt32.hxx"
+
+namespace tevra {
+//! Polygons by index lists; -1 ends a face.
+class X3DGeometry3D_IndexedFaceSet : public X3DRendering_X3DComposedGeometryNode
+{
+  DEFINE_STANDARD_RTTIEXT(X3DGeometry3D_IndexedFaceSet, X3DRendering_X3DComposedGeometryNode)
+
+public:
+  X3DGeometry3D_IndexedFaceSet();
+  ~X3DGeometry3D_IndexedFaceSet() override;
+
+  void Accept(X3DBase_NodeVisitor& theVisitor) override;
+
+  opencascade::handle<X3DBase_MFInt32>& CoordIndex() { return myCoordIndex; }
+  const opencascade::handle<X3DBase_MFInt32>& CoordIndex() const { return myCoordIndex; }
+  opencascade::handle<X3DBase_MFInt32>& NormalIndex() { return myNormalIndex; }
+  const opencascade::handle<X3DBase_MFInt32>& NormalIndex() const { return myNormalIndex; }
+  opencascade::handle<X3DBase_MFInt32>& ColorIndex() { return myColorIndex; }
+  const opencascade::handle<X3DBase_MFInt32>& ColorIndex() const { return myColorIndex; }
+  opencascade::handle<X3DBase_MFInt32>& TexCoordIndex() { return myTexCoordIndex; }
+  const opencascade::handle<X3DBase_MFInt32>& TexCoordIndex() const { return myTexCoordIndex; }
+
+private:
+  opencascade::handle<X3DBase_MFInt32> myCoordIndex;
+  opencascade::handle<X3DBase_MFInt32> myNormalIndex;
+  opencascade::handle<X3DBase_MFInt32> myColorIndex;
+  opencascade::handle<X3DBase_MFInt32> myTexCoordIndex;
+};
+
+} // namespace tevra
+
+#endif

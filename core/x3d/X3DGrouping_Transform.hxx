@@ -1,0 +1,41 @@
+#ifndef X3DGrouping_Transform_HeaderFile
+#define X3DGrouping_Transform_HeaderFile
+
+#include "X3DGrouping_X3DGroupingNode.hxx"
+#include "ModelData_Point.hxx"
+#include "X3DBase_SFRotation.hxx"
+
+namespace tevra {
+//! A group placed by the VRML transform T x C x R x SR x S x SR^-1 x C^-1. Values are kept as read.
+class X3DGrouping_Transform : public X3DGrouping_X3DGroupingNode
+{
+  DEFINE_STANDARD_RTTIEXT(X3DGrouping_Transform, X3DGrouping_X3DGroupingNode)
+
+public:
+  X3DGrouping_Transform();
+  ~X3DGrouping_Transform() override;
+
+  void Accept(X3DBase_NodeVisitor& theVisitor) override;
+
+  ModelData_Point& Center() { return myCenter; }
+  const ModelData_Point& Center() const { return myCenter; }
+  X3DBase_SFRotation& Rotation() { return myRotation; }
+  const X3DBase_SFRotation& Rotation() const { return myRotation; }
+  ModelData_Point& Scale() { return myScale; }
+  const ModelData_Point& Scale() const { return myScale; }
+  X3DBase_SFRotation& ScaleOrientation() { return myScaleOrientation; }
+  const X3DBase_SFRotation& ScaleOrientation() const { return myScaleOrientation; }
+  ModelData_Point& Translation() { return myTranslation; }
+  const ModelData_Point& Translation() const { return myTranslation; }
+
+private:
+  ModelData_Point myCenter{0., 0., 0.};
+  X3DBase_SFRotation myRotation;
+  ModelData_Point myScale{1., 1., 1.};
+  X3DBase_SFRotation myScaleOrientation;
+  ModelData_Point myTranslation{0., 0., 0.};
+};
+
+} // namespace tevra
+
+#endif

@@ -1,0 +1,49 @@
+#ifndef X3DNavigation_Viewpoint_HeaderFile
+#define X3DNavigation_Viewpoint_HeaderFile
+
+#include "X3DCore_X3DChildNode.hxx"
+#include "Base_String.hxx"
+#include "ModelData_Point.hxx"
+#include "X3DBase_SFRotation.hxx"
+#include "X3DBase_Vec3f.hxx"
+
+namespace tevra {
+class ModelData_Model;
+
+//! A camera position.
+class X3DNavigation_Viewpoint : public X3DCore_X3DChildNode
+{
+  DEFINE_STANDARD_RTTIEXT(X3DNavigation_Viewpoint, X3DCore_X3DChildNode)
+
+public:
+  X3DNavigation_Viewpoint();
+  ~X3DNavigation_Viewpoint() override;
+
+  void Accept(X3DBase_NodeVisitor& theVisitor) override;
+
+  X3DBase_Vec3f& CenterOfRotation() { return myCenterOfRotation; }
+  const X3DBase_Vec3f& CenterOfRotation() const { return myCenterOfRotation; }
+  Base_String& Description() { return myDescription; }
+  const Base_String& Description() const { return myDescription; }
+  X3DBase_SFRotation& Orientation() { return myOrientation; }
+  const X3DBase_SFRotation& Orientation() const { return myOrientation; }
+  ModelData_Point& Position() { return myPosition; }
+  const ModelData_Point& Position() const { return myPosition; }
+  //! radians
+  float& FieldOfView() { return myFieldOfView; }
+  float FieldOfView() const { return myFieldOfView; }
+
+  //! Places the viewpoint so that it frames the model's bounding box.
+  void SetDefaultSettings(const ModelData_Model& theModel);
+
+private:
+  X3DBase_Vec3f myCenterOfRotation{0.f, 0.f, 0.f};
+  Base_String myDescription;
+  X3DBase_SFRotation myOrientation;
+  ModelData_Point myPosition{0., 0., 0.};
+  float myFieldOfView{0.7853982f};
+};
+
+} // namespace tevra
+
+#endif

@@ -1,0 +1,32 @@
+#ifndef X3DRendering_IndexedLineSet_HeaderFile
+#define X3DRendering_IndexedLineSet_HeaderFile
+
+#include "X3DRendering_X3DGeometryNode.hxx"
+#include "X3DBase_MFInt32.hxx"
+
+namespace tevra {
+//! Polylines by an index list; -1 ends a polyline.
+class X3DRendering_IndexedLineSet : public X3DRendering_X3DGeometryNode
+{
+  DEFINE_STANDARD_RTTIEXT(X3DRendering_IndexedLineSet, X3DRendering_X3DGeometryNode)
+
+public:
+  X3DRendering_IndexedLineSet();
+  ~X3DRendering_IndexedLineSet() override;
+
+  void Accept(X3DBase_NodeVisitor& theVisitor) override;
+
+  opencascade::handle<X3DBase_MFInt32>& CoordIndex() { return myCoordIndex; }
+  const opencascade::handle<X3DBase_MFInt32>& CoordIndex() const { return myCoordIndex; }
+  //! not used by the VRML plug-in
+  opencascade::handle<X3DBase_MFInt32>& ColorIndex() { return myColorIndex; }
+  const opencascade::handle<X3DBase_MFInt32>& ColorIndex() const { return myColorIndex; }
+
+private:
+  opencascade::handle<X3DBase_MFInt32> myCoordIndex;
+  opencascade::handle<X3DBase_MFInt32> myColorIndex;
+};
+
+} // namespace tevra
+
+#endif

@@ -1,0 +1,28 @@
+#ifndef X3DRendering_Normal_HeaderFile
+#define X3DRendering_Normal_HeaderFile
+
+#include "X3DCore_X3DNode.hxx"
+#include "X3DBase_MFVec3f.hxx"
+
+namespace tevra {
+//! Property node of geometry: normal vectors.
+class X3DRendering_Normal : public X3DCore_X3DNode
+{
+  DEFINE_STANDARD_RTTIEXT(X3DRendering_Normal, X3DCore_X3DNode)
+
+public:
+  X3DRendering_Normal();
+  ~X3DRendering_Normal() override;
+
+  void Accept(X3DBase_NodeVisitor& theVisitor) override;
+
+  opencascade::handle<X3DBase_MFVec3f>& Vector() { return myVector; }
+  const opencascade::handle<X3DBase_MFVec3f>& Vector() const { return myVector; }
+
+private:
+  opencascade::handle<X3DBase_MFVec3f> myVector;
+};
+
+} // namespace tevra
+
+#endif

@@ -1,0 +1,21 @@
+#ifndef X3DRendering_PointSet_HeaderFile
+#define X3DRendering_PointSet_HeaderFile
+
+#include "X3DRendering_X3DGeometryNode.hxx"
+
+namespace tevra {
+//! Points.
+class X3DRendering_PointSet : public X3DRendering_X3DGeometryNode
+{
+  DEFINE_STANDARD_RTTIEXT(X3DRendering_PointSet, X3DRendering_X3DGeometryNode)
+
+public:
+  X3DRendering_PointSet();
+  ~X3DRendering_PointSet() override;
+
+  void Accept(X3DBase_NodeVisitor& theVisitor) override;
+};
+
+} // namespace tevra
+
+#endif

@@ -1,0 +1,62 @@
+#ifndef X3DRendering_X3DComposedGeometryNode_HeaderFile
+#define X3DRendering_X3DComposedGeometryNode_HeaderFile
+
+#include "X3DRendering_X3DGeometryNode.hxx"
+#include "Base_String.hxx"
+#include "X3DRendering_Normal.hxx"
+#include "X3DRendering_TextureCoordinate.hxx"
+
+namespace tevra {
+//! Geometry with normals and texture coordinates.
+class X3DRendering_X3DComposedGeometryNode : public X3DRendering_X3DGeometryNode
+{
+  DEFINE_STANDARD_RTTIEXT(X3DRendering_X3DComposedGeometryNode, X3DRendering_X3DGeometryNode)
+
+public:
+  ~X3DRendering_X3DComposedGeometryNode() override;
+
+  opencascade::handle<X3DRendering_Normal>& Normal() { return myNormal; }
+  const opencascade::handle<X3DRendering_Normal>& Normal() const { return myNormal; }
+  opencascade::handle<X3DRendering_TextureCoordinate>& TexCoord() { return myTexCoord; }
+  const opencascade::handle<X3DRendering_TextureCoordinate>& TexCoord() const { return myTexCoord; }
+  bool& Ccw() { return myCcw; }
+  bool Ccw() const { return myCcw; }
+  bool& ColorPerVertex() { return myColorPerVertex; }
+  bool ColorPerVertex() const { return myColorPerVertex; }
+  bool& NormalPerVertex() { return myNormalPerVertex; }
+  bool NormalPerVertex() const { return myNormalPerVertex; }
+  //! free text; the VRML 1.0 face-set builder keeps the entity name here
+  Base_String& Label() { return myLabel; }
+  const Base_String& Label() const { return myLabel; }
+  //! free text, not used by the VRML plug-in
+  Base_String& Comment() { return myComment; }
+  const Base_String& Comment() const { return myComment; }
+  bool& Solid() { return mySolid; }
+  bool Solid() const { return mySolid; }
+
+  //! The vectors of the normal node, or null.
+  const opencascade::handle<X3DBase_MFVec3f>& Normals() const;
+  //! The normal node's array slot for writing; the normal node must be attached.
+  opencascade::handle<X3DBase_MFVec3f>& GetNormals();
+  //! The points of the texture-coordinate node, or null.
+  const opencascade::handle<X3DBase_MFVec2f>& TexCoords() const;
+  //! The texture-coordinate node's array slot for writing; the node must be attached.
+  opencascade::handle<X3DBase_MFVec2f>& GetTexCoords();
+
+protected:
+  X3DRendering_X3DComposedGeometryNode();
+
+private:
+  opencascade::handle<X3DRendering_Normal> myNormal;
+  opencascade::handle<X3DRendering_TextureCoordinate> myTexCoord;
+  bool myCcw{true};
+  bool myColorPerVertex{true};
+  bool myNormalPerVertex{true};
+  Base_String myLabel;
+  Base_String myComment;
+  bool mySolid{false};
+};
+
+} // namespace tevra
+
+#endif

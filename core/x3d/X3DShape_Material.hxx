@@ -1,0 +1,43 @@
+#ifndef X3DShape_Material_HeaderFile
+#define X3DShape_Material_HeaderFile
+
+#include "X3DShape_X3DMaterialNode.hxx"
+#include "ModelData_Color.hxx"
+
+namespace tevra {
+//! A surface material with the VRML97 defaults.
+class X3DShape_Material : public X3DShape_X3DMaterialNode
+{
+  DEFINE_STANDARD_RTTIEXT(X3DShape_Material, X3DShape_X3DMaterialNode)
+
+public:
+  X3DShape_Material();
+  ~X3DShape_Material() override;
+
+  void Accept(X3DBase_NodeVisitor& theVisitor) override;
+
+  float& AmbientIntensity() { return myAmbientIntensity; }
+  float AmbientIntensity() const { return myAmbientIntensity; }
+  ModelData_Color& DiffuseColor() { return myDiffuseColor; }
+  const ModelData_Color& DiffuseColor() const { return myDiffuseColor; }
+  ModelData_Color& EmissiveColor() { return myEmissiveColor; }
+  const ModelData_Color& EmissiveColor() const { return myEmissiveColor; }
+  float& Shininess() { return myShininess; }
+  float Shininess() const { return myShininess; }
+  ModelData_Color& SpecularColor() { return mySpecularColor; }
+  const ModelData_Color& SpecularColor() const { return mySpecularColor; }
+  float& Transparency() { return myTransparency; }
+  float Transparency() const { return myTransparency; }
+
+private:
+  float myAmbientIntensity{0.2f};
+  ModelData_Color myDiffuseColor{0.8f, 0.8f, 0.8f, 1.f};
+  ModelData_Color myEmissiveColor{0.f, 0.f, 0.f, 1.f};
+  float myShininess{0.2f};
+  ModelData_Color mySpecularColor{0.f, 0.f, 0.f, 1.f};
+  float myTransparency{0.f};
+};
+
+} // namespace tevra
+
+#endif

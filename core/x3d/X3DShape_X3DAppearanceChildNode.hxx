@@ -1,0 +1,21 @@
+#ifndef X3DShape_X3DAppearanceChildNode_HeaderFile
+#define X3DShape_X3DAppearanceChildNode_HeaderFile
+
+#include "X3DCore_X3DNode.hxx"
+
+namespace tevra {
+//! Base of the nodes an appearance holds.
+class X3DShape_X3DAppearanceChildNode : public X3DCore_X3DNode
+{
+  DEFINE_STANDARD_RTTIEXT(X3DShape_X3DAppearanceChildNode, X3DCore_X3DNode)
+
+public:
+  ~X3DShape_X3DAppearanceChildNode() override;
+
+protected:
+  X3DShape_X3DAppearanceChildNode();
+};
+
+} // namespace tevra
+
+#endif

@@ -3,6 +3,12 @@
 namespace tevra {
 namespace internal {
 
+const VRMLRM_DriverMap& DriverRegistry()
+{
+  static VRMLRM_DriverMap THE_REGISTRY; // placeholder until the drivers land
+  return THE_REGISTRY;
+}
+
 VRMLRM_Parser::VRMLRM_Parser(const Base_ProgressStatus& theStatus, const Base_UTF16String& theFilePath)
   : myStatus(theStatus), myFilePath(theFilePath)
 {}

@@ -5,8 +5,21 @@
 #include <Base_UTF16String.hxx>
 #include <scene/VRMLBase_Scene.hxx>
 
+#include <memory>
+#include <string>
+#include <unordered_map>
+
 namespace tevra {
 namespace internal {
+
+class VRMLRM_Driver;
+
+//! Node type name -> the driver that reads such a node.
+typedef std::unordered_map<std::string, std::shared_ptr<VRMLRM_Driver>> VRMLRM_DriverMap;
+
+//! The process-wide node registry, filled on first access. The first access must happen
+//! once, before any parse (the reader's constructor makes it under a lock).
+const VRMLRM_DriverMap& DriverRegistry();
 
 //! Reads the body of a VRML 2.0 file into a root transform (placeholder until the
 //! parser lands).

@@ -1,0 +1,51 @@
+#ifndef fuzz_input_HeaderFile
+#define fuzz_input_HeaderFile
+
+// Every input is written to a file on tmpfs behind a VRML 2.0 header and read by path, so
+// it reaches the parser through the same memory-mapped stream as a file on disk.
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <unistd.h>
+
+namespace fuzz {
+
+//! The folder for the input files: $TEVRA_FUZZ_TMP, else /dev/shm, else /tmp.
+inline std::string TempFolder()
+{
+  if (const char* aFolder = std::getenv("TEVRA_FUZZ_TMP")) {
+    return aFolder;
+  }
+  return access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+}
+
+//! A file of this process (several fuzz jobs may share the folder).
+inline std::string TempFile(const char* theSuffix)
+{
+  return TempFolder() + "/tevra-fuzz-" + std::to_string(getpid()) + theSuffix;
+}
+
+//! Writes theData to thePath, optionally behind the VRML 2.0 header line; aborts when
+//! the file cannot be written, since every later result would be meaningless.
+inline void WriteFile(const std::string& thePath, const uint8_t* theData, size_t theSize, bool theWithHeader)
+{
+  static const char THE_HEADER[] = "#VRML V2.0 utf8\n";
+  FILE* aFile = std::fopen(thePath.c_str(), "wb");
+  if (!aFile) {
+    std::perror(thePath.c_str());
+    std::abort();
+  }
+  bool isWritten = !theWithHeader || std::fwrite(THE_HEADER, 1, sizeof(THE_HEADER) - 1, aFile) == sizeof(THE_HEADER) - 1;
+  isWritten = isWritten && (theSize == 0 || std::fwrite(theData, 1, theSize, aFile) == theSize);
+  if (std::fclose(aFile) != 0 || !isWritten) {
+    std::perror(thePath.c_str());
+    std::abort();
+  }
+}
+
+} // namespace fuzz
+
+#endif

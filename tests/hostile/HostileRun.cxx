@@ -1,0 +1,193 @@
+#include "HostileRun.hxx"
+
+#include "ModelCounts.hxx"
+
+#include <Base_Logger.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_SceneGraphElementFilter.hxx>
+#include <frontend/VRML_Reader.hxx>
+#include <frontend/VRML_Writer.hxx>
+
+#include <csignal>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HOSTILE_LEAK_CHECK 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define HOSTILE_LEAK_CHECK 1
+#endif
+#ifdef HOSTILE_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace hostile {
+
+namespace {
+
+//! Resident memory of this process now, in kB.
+long ResidentKB()
+{
+  std::ifstream aStatus("/proc/self/status");
+  std::string aLine;
+  while (std::getline(aStatus, aLine)) {
+    if (aLine.compare(0, 6, "VmRSS:") == 0) {
+      return std::stol(aLine.substr(6));
+    }
+  }
+  return 0;
+}
+
+//! The road itself, in this process. Every object is gone when it returns, so that a
+//! leak check afterwards sees what the road lost.
+void RunHere(const std::string& thePath, bool theIsWritten, RunResult& theResult)
+{
+  auto aSink = std::make_shared<tevra::Base_CaptureLogSink>();
+  tevra::Base_Logger& aLogger = tevra::Base_Logger::GlobalInstance();
+  aLogger.SetThreshold(tevra::Base_LogLevel_Error);
+  aLogger.AddSink(aSink);
+
+  tevra::VRML_Reader aReader;
+  theResult.IsRead = aReader.ReadFile(tevra::Base_UTF16String(thePath));
+  theResult.Message = aSink->LastText();
+  aLogger.RemoveSink(aSink);
+  if (!theResult.IsRead) {
+    return;
+  }
+
+  tevra::ModelData_Model aModel;
+  theResult.IsTransferred = aReader.Transfer(aModel);
+  if (!theResult.IsTransferred) {
+    return;
+  }
+  const ModelCounts aCounts = Count(aModel);
+  theResult.Parts = aCounts.Parts;
+  theResult.Triangles = aCounts.Triangles;
+  theResult.Segments = aCounts.Segments;
+  theResult.Points = aCounts.Points;
+  if (!theIsWritten) {
+    return;
+  }
+
+  const std::string aWritten = thePath + ".written.wrl";
+  tevra::VRML_Writer aWriter;
+  theResult.IsWritten = aWriter.Transfer(aModel, tevra::ModelData_SceneGraphElementFilter())
+                        && aWriter.WriteFile(tevra::Base_UTF16String(aWritten));
+  if (!theResult.IsWritten) {
+    return;
+  }
+  tevra::VRML_Reader aBackReader;
+  tevra::ModelData_Model aBackModel;
+  theResult.IsReadBack = aBackReader.ReadFile(tevra::Base_UTF16String(aWritten)) && aBackReader.Transfer(aBackModel);
+  if (theResult.IsReadBack) {
+    theResult.BackTriangles = Count(aBackModel).Triangles;
+  }
+}
+
+std::string Serialize(const RunResult& theResult)
+{
+  std::ostringstream aStream;
+  aStream << theResult.IsRead << ' ' << theResult.IsTransferred << ' ' << theResult.IsWritten << ' '
+          << theResult.IsReadBack << ' ' << theResult.Parts << ' ' << theResult.Triangles << ' '
+          << theResult.Segments << ' ' << theResult.Points << ' ' << theResult.BackTriangles << ' '
+          << theResult.Failure.size() << ' ' << theResult.Failure << '\n'
+          << theResult.Message;
+  return aStream.str();
+}
+
+bool Deserialize(const std::string& theText, RunResult& theResult)
+{
+  std::istringstream aStream(theText);
+  size_t aFailureSize = 0;
+  aStream >> theResult.IsRead >> theResult.IsTransferred >> theResult.IsWritten >> theResult.IsReadBack
+    >> theResult.Parts >> theResult.Triangles >> theResult.Segments >> theResult.Points
+    >> theResult.BackTriangles >> aFailureSize;
+  if (!aStream || aStream.get() != ' ') {
+    return false;
+  }
+  theResult.Failure.resize(aFailureSize);
+  aStream.read(&theResult.Failure[0], static_cast<std::streamsize>(aFailureSize));
+  if (aStream.get() != '\n') {
+    return false;
+  }
+  std::ostringstream aRest;
+  aRest << aStream.rdbuf();
+  theResult.Message = aRest.str();
+  return true;
+}
+
+} // namespace
+
+RunResult Run(const std::string& thePath, bool theIsWritten, unsigned theSeconds)
+{
+  RunResult aResult;
+  const long aParentKB = ResidentKB();
+  int aPipe[2];
+  if (pipe(aPipe) != 0) {
+    aResult.Failure = "no pipe";
+    return aResult;
+  }
+  const pid_t aChild = fork();
+  if (aChild < 0) {
+    aResult.Failure = "no fork";
+    return aResult;
+  }
+  if (aChild == 0) {
+    close(aPipe[0]);
+    alarm(theSeconds);
+    RunHere(thePath, theIsWritten, aResult);
+#ifdef HOSTILE_LEAK_CHECK
+    if (__lsan_do_recoverable_leak_check() != 0) {
+      aResult.Failure = "leaked";
+    }
+#endif
+    const std::string aText = Serialize(aResult);
+    size_t aDone = 0;
+    while (aDone < aText.size()) {
+      const ssize_t aWritten = write(aPipe[1], aText.data() + aDone, aText.size() - aDone);
+      if (aWritten <= 0) {
+        _exit(3);
+      }
+      aDone += static_cast<size_t>(aWritten);
+    }
+    _exit(0);
+  }
+
+  close(aPipe[1]);
+  std::string aText;
+  char aBuffer[4096];
+  for (ssize_t aRead; (aRead = read(aPipe[0], aBuffer, sizeof(aBuffer))) != 0;) {
+    if (aRead < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      break;
+    }
+    aText.append(aBuffer, static_cast<size_t>(aRead));
+  }
+  close(aPipe[0]);
+
+  int aStatus = 0;
+  rusage aUsage {};
+  while (wait4(aChild, &aStatus, 0, &aUsage) < 0 && errno == EINTR) {
+  }
+  aResult.MemoryMB = (aUsage.ru_maxrss - aParentKB) / 1024;
+  if (WIFSIGNALED(aStatus)) {
+    aResult.Failure = WTERMSIG(aStatus) == SIGALRM ? "hung" : "signal " + std::to_string(WTERMSIG(aStatus));
+  } else if (WEXITSTATUS(aStatus) != 0) {
+    aResult.Failure = "exit " + std::to_string(WEXITSTATUS(aStatus));
+  } else if (!Deserialize(aText, aResult)) {
+    aResult.Failure = "garbled report";
+  }
+  return aResult;
+}
+
+} // namespace hostile

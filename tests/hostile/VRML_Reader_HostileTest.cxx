@@ -1,0 +1,322 @@
+// Hostile VRML 2.0 files through read -> Transfer (-> write -> read back), each in a
+// child process with a guard against hangs and a bound on its memory. Every file ends
+// with a result or a clean refusal; none crashes, hangs, leaks or eats the machine.
+
+#include "HostileRun.hxx"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+const char THE_HEADER[] = "#VRML V2.0 utf8\n";
+const char THE_INVALID[] = "Invalid source";
+
+// Hang guard only: several times what the slowest case takes under the sanitizers.
+const unsigned THE_HANG_SECONDS = 120;
+
+std::string Repeat(const std::string& theText, size_t theCount)
+{
+  std::string aResult;
+  aResult.reserve(theText.size() * theCount);
+  for (size_t anIndex = 0; anIndex < theCount; ++anIndex) {
+    aResult += theText;
+  }
+  return aResult;
+}
+
+std::string Load(const std::string& thePath)
+{
+  std::ifstream aFile(thePath, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(aFile), std::istreambuf_iterator<char>());
+}
+
+std::string Fixture(const char* theName)
+{
+  return Load(std::string(TEVRA_FIXTURES_DIR) + "/hostile/" + theName);
+}
+
+//! What a case must give.
+enum class Expect
+{
+  Refused,  //!< ReadFile false; the message logged ends with Message ("" = nothing logged)
+  Accepted, //!< read and transferred; the counts lie within the bounds
+  Either    //!< one of the two, whichever the cut leaves
+};
+
+struct HostileCase
+{
+  std::string Name;
+  std::function<std::string()> Text; //!< the whole file, header included
+  Expect Outcome;
+  std::string Message;               //!< for Refused and Either
+  long MinTriangles = 0;
+  long MaxTriangles = 0;
+  long MaxSegments = 0;
+  long MaxParts = 0;
+  bool IsWritten = false;            //!< also write the model and read it back
+  long MaxMemoryMB = 256;
+};
+
+HostileCase Refused(std::string theName, std::function<std::string()> theText, std::string theMessage = THE_INVALID)
+{
+  HostileCase aCase;
+  aCase.Name = std::move(theName);
+  aCase.Text = std::move(theText);
+  aCase.Outcome = Expect::Refused;
+  aCase.Message = std::move(theMessage);
+  return aCase;
+}
+
+HostileCase Accepted(std::string theName, std::function<std::string()> theText,
+                     long theMinTriangles, long theMaxTriangles, long theMaxParts, bool theIsWritten = true)
+{
+  HostileCase aCase;
+  aCase.Name = std::move(theName);
+  aCase.Text = std::move(theText);
+  aCase.Outcome = Expect::Accepted;
+  aCase.MinTriangles = theMinTriangles;
+  aCase.MaxTriangles = theMaxTriangles;
+  aCase.MaxParts = theMaxParts;
+  aCase.IsWritten = theIsWritten;
+  return aCase;
+}
+
+class HostileTest : public testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    char aTemplate[] = "/tmp/tevra-hostile.XXXXXX";
+    ASSERT_NE(mkdtemp(aTemplate), nullptr);
+    myFolder = aTemplate;
+  }
+
+  void TearDown() override { std::system(("rm -rf '" + myFolder + "'").c_str()); }
+
+  std::string Write(const std::string& theName, const std::string& theText)
+  {
+    const std::string aPath = myFolder + "/" + theName + ".wrl";
+    std::ofstream(aPath, std::ios::binary) << theText;
+    return aPath;
+  }
+
+  //! Runs every case and checks it against its expectation.
+  void Check(const std::vector<HostileCase>& theCases)
+  {
+    for (const HostileCase& aCase : theCases) {
+      SCOPED_TRACE(aCase.Name);
+      const std::string aPath = Write(aCase.Name, aCase.Text());
+      const hostile::RunResult aResult = hostile::Run(aPath, aCase.IsWritten, THE_HANG_SECONDS);
+      ASSERT_EQ(aResult.Failure, "");
+      EXPECT_LE(aResult.MemoryMB, aCase.MaxMemoryMB * MemoryFactor());
+
+      const bool isRefusal = aCase.Outcome == Expect::Refused
+                             || (aCase.Outcome == Expect::Either && !aResult.IsRead);
+      if (isRefusal) {
+        EXPECT_FALSE(aResult.IsRead);
+        CheckMessage(aResult.Message, aPath, aCase.Message);
+        continue;
+      }
+      ASSERT_TRUE(aResult.IsRead) << aResult.Message;
+      ASSERT_TRUE(aResult.IsTransferred);
+      EXPECT_GE(aResult.Triangles, aCase.MinTriangles);
+      EXPECT_LE(aResult.Triangles, aCase.MaxTriangles);
+      EXPECT_LE(aResult.Segments, aCase.MaxSegments);
+      EXPECT_LE(aResult.Parts, aCase.MaxParts);
+      if (aCase.IsWritten) {
+        EXPECT_TRUE(aResult.IsWritten);
+        EXPECT_TRUE(aResult.IsReadBack);
+        EXPECT_EQ(aResult.BackTriangles, aResult.Triangles);
+      }
+    }
+  }
+
+  //! A refusal either logs nothing or "Failed to decode file <path>due to: <message>".
+  static void CheckMessage(const std::string& theLogged, const std::string& thePath, const std::string& theMessage)
+  {
+    if (theMessage.empty()) {
+      EXPECT_EQ(theLogged, "");
+      return;
+    }
+    EXPECT_EQ(theLogged, "Failed to decode file " + thePath + "due to: " + theMessage);
+  }
+
+  //! The sanitizers' shadow memory and quarantine multiply what a read takes.
+  static long MemoryFactor()
+  {
+#if defined(__SANITIZE_ADDRESS__)
+    return 4;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return 4;
+#else
+    return 1;
+#endif
+#else
+    return 1;
+#endif
+  }
+
+  std::string myFolder;
+};
+
+std::string WithHeader(const std::string& theBody)
+{
+  return THE_HEADER + theBody;
+}
+
+const size_t THE_MILLION = 1000000;
+
+} // namespace
+
+// A million open brackets of each kind, unclosed and closed, at the top and inside a
+// node that the reader passes over: the nesting limit ends the read.
+TEST_F(HostileTest, DeepNesting)
+{
+  const std::string aBox = " Shape { geometry Box { } }\n";
+  Check({
+    Refused("open_brackets", [] { return WithHeader(Repeat("[", THE_MILLION)); }),
+    Refused("open_braces", [] { return WithHeader(Repeat("{", THE_MILLION)); }),
+    Refused("open_groups", [] { return WithHeader(Repeat("Group { children [", THE_MILLION)); }),
+    Refused("closed_groups",
+            [] { return WithHeader(Repeat("Group { children [", THE_MILLION) + Repeat("] }", THE_MILLION)); }),
+    Refused("closed_brackets_in_unknown_node", [aBox] {
+      return WithHeader("Unknown { field " + Repeat("[", THE_MILLION) + Repeat("]", THE_MILLION) + " }" + aBox);
+    }),
+    Refused("closed_mixed_in_unknown_node", [aBox] {
+      return WithHeader("Unknown { field " + Repeat("[ {", THE_MILLION / 2) + Repeat("} ]", THE_MILLION / 2) + " }" + aBox);
+    }),
+    Refused("groups_in_unknown_node", [aBox] {
+      return WithHeader("Unknown { children [ " + Repeat("Group { children [ ", THE_MILLION / 2)
+                        + Repeat("] } ", THE_MILLION / 2) + "] }" + aBox);
+    }),
+  });
+}
+
+// Indices at the ends of the int32 range and past their arrays: only faces whose corners
+// all exist give triangles, and nothing is read outside an array.
+TEST_F(HostileTest, Indices)
+{
+  HostileCase aCase = Accepted("indices", [] { return Fixture("indices.wrl"); }, 2, 2, 4);
+  aCase.MaxSegments = 2;
+  Check({aCase});
+}
+
+// Numbers of 10 000 digits and exponents far outside the double range.
+TEST_F(HostileTest, Numbers)
+{
+  const std::string aLong = Repeat("9", 10000);
+  const std::string aTiny = "0." + Repeat("0", 9999) + "1";
+  const std::string aHuge = "1e" + Repeat("9", 10000);
+  Check({
+    Accepted("long_numbers", [=] {
+      return WithHeader("Transform { translation " + aLong + " " + aTiny + " " + aLong + " scale " + aTiny + " 1 1 children [\n"
+                        "Shape { geometry IndexedFaceSet { coord Coordinate { point [ " + aLong + " 0 0, 0 " + aTiny
+                        + " 0, 0 0 -" + aLong + " ] } coordIndex [ 0 1 2 -1 " + aLong + " 0 1 -1 ] } }\n"
+                        "Shape { geometry Sphere { radius " + aLong + " } }\n] }\n");
+    }, 1, 100000, 2),
+    Accepted("far_exponents", [=] {
+      return WithHeader("Transform { translation 1e400 -1e400 1e-400 scale " + aHuge + " 1e-99999 1 children [\n"
+                        "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 1e309 0 0, 0 -1e309 0, 0 0 " + aHuge
+                        + " ] } coordIndex [ 0 1 2 -1 ] } }\n"
+                        "Shape { geometry Cylinder { radius 1e-400 height 1e400 } }\n"
+                        "Shape { geometry Box { size " + aHuge + " 1e" + Repeat("9", 30) + " -1e-" + Repeat("9", 30) + " } }\n] }\n");
+    }, 1, 100000, 3),
+  });
+}
+
+// Bytes that are no text: NUL and invalid UTF-8 inside names and strings are kept as
+// bytes; a NUL inside a node type stops the read like any character no rule accepts.
+TEST_F(HostileTest, Bytes)
+{
+  Check({
+    Accepted("nul_in_strings_and_names", [] { return Fixture("nul_in_strings_and_names.wrl"); }, 24, 24, 2),
+    Accepted("invalid_utf8", [] { return Fixture("invalid_utf8_in_strings_and_names.wrl"); }, 13, 100000, 3),
+    Refused("nul_in_node_type", [] { return WithHeader(std::string("Sh\0ape { geometry Box { } }\n", 28)); }),
+  });
+}
+
+// Strings that never end.
+TEST_F(HostileTest, UnterminatedStrings)
+{
+  Check({
+    Accepted("unterminated_string", [] { return Fixture("unterminated_string.wrl"); }, 12, 24, 2),
+    Accepted("unterminated_string_at_end", [] { return Fixture("unterminated_string_at_end.wrl"); }, 12, 12, 1),
+  });
+}
+
+// Line ends and headers: CR alone ends a line as well as LF does; a header needs its
+// line end.
+TEST_F(HostileTest, LineEnds)
+{
+  Check({
+    Refused("header_without_line_end", [] { return Fixture("header_without_line_end.wrl"); }, ""),
+    Refused("header_without_line_end_body", [] { return Fixture("header_without_line_end_body.wrl"); }, ""),
+  });
+  // The same scene with CR line ends gives the same model as with LF.
+  HostileCase aLF = Accepted("scene_lf", [] { return Fixture("scene.wrl"); }, 1, 100000, 100);
+  HostileCase aCR = aLF;
+  aCR.Name = "scene_cr";
+  aCR.Text = [] {
+    std::string aText = Fixture("scene.wrl");
+    for (char& aChar : aText) {
+      aChar = aChar == '\n' ? '\r' : aChar;
+    }
+    return aText;
+  };
+  const hostile::RunResult aReference = hostile::Run(Write(aLF.Name, aLF.Text()), false, THE_HANG_SECONDS);
+  ASSERT_TRUE(aReference.IsTransferred) << aReference.Failure << aReference.Message;
+  aCR.MinTriangles = aCR.MaxTriangles = aReference.Triangles;
+  aCR.MaxSegments = aReference.Segments;
+  Check({aCR});
+}
+
+// A group that holds itself, directly or through another node: the USE that would close
+// the cycle is left empty, so transfer and write end and nothing leaks.
+TEST_F(HostileTest, SelfReference)
+{
+  Check({
+    Accepted("self_use", [] { return Fixture("self_use.wrl"); }, 0, 0, 0),
+    Accepted("use_cycle", [] { return Fixture("use_cycle.wrl"); }, 12, 24, 1),
+  });
+}
+
+// A real file cut at every tenth of its length: each piece is read as far as it goes
+// or refused cleanly, and never gives more than the whole file.
+TEST_F(HostileTest, Truncation)
+{
+  std::vector<std::string> aFiles = {std::string(TEVRA_FIXTURES_DIR) + "/hostile/scene.wrl"};
+  const std::string aCorpusFile = std::string(TEVRA_CORPUS_DIR) + "/github/castle-engine+demo-models/vrml_2/teapot.wrl";
+  if (access(aCorpusFile.c_str(), R_OK) == 0) {
+    aFiles.push_back(aCorpusFile);
+  }
+  for (const std::string& aFile : aFiles) {
+    SCOPED_TRACE(aFile);
+    const std::string aText = Load(aFile);
+    const hostile::RunResult aWhole = hostile::Run(aFile, false, THE_HANG_SECONDS);
+    ASSERT_TRUE(aWhole.IsTransferred) << aWhole.Failure << aWhole.Message;
+    std::vector<HostileCase> aCases;
+    for (int aTenth = 1; aTenth < 10; ++aTenth) {
+      HostileCase aCase;
+      aCase.Name = "cut_" + std::to_string(aTenth);
+      aCase.Text = [aText, aTenth] { return aText.substr(0, aText.size() * aTenth / 10); };
+      aCase.Outcome = Expect::Either;
+      aCase.Message = THE_INVALID;
+      aCase.MaxTriangles = aWhole.Triangles;
+      aCase.MaxSegments = aWhole.Segments;
+      aCase.MaxParts = aWhole.Parts;
+      aCase.IsWritten = true;
+      aCases.push_back(aCase);
+    }
+    Check(aCases);
+  }
+}

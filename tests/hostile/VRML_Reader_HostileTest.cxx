@@ -178,8 +178,9 @@ const size_t THE_MILLION = 1000000;
 
 } // namespace
 
-// A million open brackets of each kind, unclosed and closed, at the top and inside a
-// node that the reader passes over: the nesting limit ends the read.
+// A million brackets of each kind: unclosed at the top, and nested statements, end at
+// the nesting limit; balanced blocks inside a node that the reader passes over are
+// skipped without recursion, and the shape after them is read.
 TEST_F(HostileTest, DeepNesting)
 {
   const std::string aBox = " Shape { geometry Box { } }\n";
@@ -189,16 +190,16 @@ TEST_F(HostileTest, DeepNesting)
     Refused("open_groups", [] { return WithHeader(Repeat("Group { children [", THE_MILLION)); }),
     Refused("closed_groups",
             [] { return WithHeader(Repeat("Group { children [", THE_MILLION) + Repeat("] }", THE_MILLION)); }),
-    Refused("closed_brackets_in_unknown_node", [aBox] {
+    Accepted("closed_brackets_in_unknown_node", [aBox] {
       return WithHeader("Unknown { field " + Repeat("[", THE_MILLION) + Repeat("]", THE_MILLION) + " }" + aBox);
-    }),
-    Refused("closed_mixed_in_unknown_node", [aBox] {
+    }, 12, 12, 1),
+    Accepted("closed_mixed_in_unknown_node", [aBox] {
       return WithHeader("Unknown { field " + Repeat("[ {", THE_MILLION / 2) + Repeat("} ]", THE_MILLION / 2) + " }" + aBox);
-    }),
-    Refused("groups_in_unknown_node", [aBox] {
+    }, 12, 12, 1),
+    Accepted("groups_in_unknown_node", [aBox] {
       return WithHeader("Unknown { children [ " + Repeat("Group { children [ ", THE_MILLION / 2)
                         + Repeat("] } ", THE_MILLION / 2) + "] }" + aBox);
-    }),
+    }, 12, 12, 1),
   });
 }
 

@@ -59,8 +59,7 @@ TEST(ToolInfo, FailurePrintsTheLoggedReason)
   EXPECT_EQ(aRun.Output.find("Could not open a stream"), aRun.Output.rfind("Could not open a stream"));
 }
 
-// Disabled until the version header reader is in.
-TEST(ToolInfo, DISABLED_ReadsTheBundledSample)
+TEST(ToolInfo, ReadsTheBundledSample)
 {
   const ToolRun aRun = RunTool("info " + Sample());
   EXPECT_EQ(aRun.ExitCode, 0) << aRun.Output;

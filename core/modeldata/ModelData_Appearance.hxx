@@ -1,0 +1,53 @@
+#ifndef ModelData_Appearance_HeaderFile
+#define ModelData_Appearance_HeaderFile
+
+#include "Base_String.hxx"
+#include "ModelData_Material.hxx"
+
+#include <Standard_Transient.hxx>
+#include <Standard_Type.hxx>
+
+namespace tevra {
+
+//! How an element or shape looks: an optional material and an optional texture image
+//! (a file path). Shared by handle between the elements and shapes that use it.
+class ModelData_Appearance : public Standard_Transient
+{
+  DEFINE_STANDARD_RTTIEXT(ModelData_Appearance, Standard_Transient)
+
+public:
+  ModelData_Appearance() = default;
+  explicit ModelData_Appearance(const ModelData_Material& theMaterial) : myMaterial(theMaterial), myHasMaterial(true) {}
+
+  Base_String& Name() { return myName; }
+  const Base_String& Name() const { return myName; }
+
+  bool HasMaterial() const { return myHasMaterial; }
+  //! The material; the defaults when HasMaterial() is false.
+  const ModelData_Material& Material() const { return myMaterial; }
+  void SetMaterial(const ModelData_Material& theMaterial)
+  {
+    myMaterial = theMaterial;
+    myHasMaterial = true;
+  }
+  void RemoveMaterial()
+  {
+    myMaterial = ModelData_Material();
+    myHasMaterial = false;
+  }
+
+  bool HasTexture() const { return !myTexturePath.IsEmpty(); }
+  //! Path of the texture image (UTF-8), empty for none.
+  const Base_String& TexturePath() const { return myTexturePath; }
+  void SetTexturePath(const Base_String& thePath) { myTexturePath = thePath; }
+
+private:
+  Base_String myName;
+  ModelData_Material myMaterial;
+  bool myHasMaterial = false;
+  Base_String myTexturePath;
+};
+
+} // namespace tevra
+
+#endif

@@ -1,0 +1,40 @@
+#ifndef ModelData_BaseObject_HeaderFile
+#define ModelData_BaseObject_HeaderFile
+
+#include "Base_String.hxx"
+#include "ModelData_Appearance.hxx"
+
+#include <Standard_Handle.hxx>
+#include <Standard_Transient.hxx>
+
+namespace tevra {
+
+//! What elements and poly shapes have in common: a reference count, a name and an
+//! optional appearance. Not copyable: sharing goes through handles.
+class ModelData_BaseObject : public Standard_Transient
+{
+  DEFINE_STANDARD_RTTIEXT(ModelData_BaseObject, Standard_Transient)
+
+public:
+  ModelData_BaseObject(const ModelData_BaseObject&) = delete;
+  ModelData_BaseObject& operator=(const ModelData_BaseObject&) = delete;
+
+  Base_String& Name() { return myName; }
+  const Base_String& Name() const { return myName; }
+  void SetName(const Base_String& theName) { myName = theName; }
+
+  //! The appearance, or null.
+  const opencascade::handle<ModelData_Appearance>& Appearance() const { return myAppearance; }
+  void SetAppearance(const opencascade::handle<ModelData_Appearance>& theAppearance) { myAppearance = theAppearance; }
+
+protected:
+  ModelData_BaseObject() = default;
+
+private:
+  Base_String myName;
+  opencascade::handle<ModelData_Appearance> myAppearance;
+};
+
+} // namespace tevra
+
+#endif

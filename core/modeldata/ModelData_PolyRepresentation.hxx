@@ -1,0 +1,39 @@
+#ifndef ModelData_PolyRepresentation_HeaderFile
+#define ModelData_PolyRepresentation_HeaderFile
+
+#include "ModelData_PolyShape.hxx"
+
+#include <vector>
+
+namespace tevra {
+
+//! One polygonal representation of a part: its poly shapes, in order.
+class ModelData_PolyRepresentation : public Standard_Transient
+{
+  DEFINE_STANDARD_RTTIEXT(ModelData_PolyRepresentation, Standard_Transient)
+
+public:
+  typedef std::vector<opencascade::handle<ModelData_PolyShape>> ShapeList;
+
+  ModelData_PolyRepresentation() = default;
+
+  Base_String& Name() { return myName; }
+  const Base_String& Name() const { return myName; }
+
+  const ShapeList& Shapes() const { return myShapes; }
+  //! Appends a shape (null is ignored).
+  void AddShape(const opencascade::handle<ModelData_PolyShape>& theShape)
+  {
+    if (!theShape.IsNull()) {
+      myShapes.push_back(theShape);
+    }
+  }
+
+private:
+  Base_String myName;
+  ShapeList myShapes;
+};
+
+} // namespace tevra
+
+#endif

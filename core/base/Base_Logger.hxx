@@ -3,6 +3,7 @@
 
 #include "Base_UTF16String.hxx"
 
+#include <cstddef>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -54,7 +55,8 @@ public:
   void Write(const Base_LogRecord& theRecord) override;
 };
 
-//! Keeps every message in memory, for tests and for callers that show errors themselves.
+//! Keeps the messages in memory, for tests and for callers that show errors themselves.
+//! It keeps the last Capacity() records and drops older ones.
 class Base_CaptureLogSink : public Base_LogSink
 {
 public:
@@ -62,14 +64,36 @@ public:
   std::vector<Base_LogRecord> Records() const;
   //! The text of the last message in UTF-8, or empty.
   std::string LastText() const;
+  std::size_t Size() const;
   void Clear();
+
+  static constexpr std::size_t Capacity() { return 4096; }
 
 private:
   mutable std::mutex myMutex;
   std::vector<Base_LogRecord> myRecords;
 };
 
-//! The process-wide logger: a threshold and a list of sinks. Thread-safe.
+//! Attaches a capture sink to the global logger for its lifetime and lowers the
+//! threshold to theThreshold meanwhile; both are restored on destruction.
+class Base_ScopedLogCapture
+{
+public:
+  explicit Base_ScopedLogCapture(int theThreshold = Base_LogLevel_Trace);
+  ~Base_ScopedLogCapture();
+  Base_ScopedLogCapture(const Base_ScopedLogCapture&) = delete;
+  Base_ScopedLogCapture& operator=(const Base_ScopedLogCapture&) = delete;
+
+  const Base_CaptureLogSink& Sink() const noexcept { return *mySink; }
+  Base_CaptureLogSink& Sink() noexcept { return *mySink; }
+
+private:
+  std::shared_ptr<Base_CaptureLogSink> mySink;
+  int myPreviousThreshold;
+};
+
+//! The process-wide logger: a threshold and a list of sinks. Thread-safe. It starts with
+//! a stderr sink and the threshold Base_LogLevel_Warning.
 class Base_Logger
 {
 public:
@@ -86,6 +110,8 @@ public:
 
   void AddSink(const std::shared_ptr<Base_LogSink>& theSink);
   void RemoveSink(const std::shared_ptr<Base_LogSink>& theSink);
+  //! Detaches every sink (the stderr sink attached at start-up included).
+  void ClearSinks();
 
 private:
   Base_Logger();

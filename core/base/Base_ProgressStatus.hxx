@@ -68,7 +68,11 @@ public:
   bool WasCanceled() const noexcept { return myStatus.WasCanceled(); }
 
 private:
-  void Advance(double theStatusDelta);
+  //! Passes theStatusDelta (status units, capped by what is left of this scope's share)
+  //! up to the parent or the status.
+  void Report(double theStatusDelta);
+  //! A child reported theStatusDelta: it counts against this scope's own position.
+  void ReportFromChild(double theStatusDelta);
 
   Base_ProgressStatus myStatus;
   Base_ProgressScope* myParent;

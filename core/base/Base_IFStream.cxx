@@ -1,0 +1,193 @@
+#include "Base_IFStream.hxx"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tevra {
+
+namespace {
+
+const char THE_EMPTY[1] = {0};
+
+bool IsGzip(const char* theData, std::size_t theSize)
+{
+  return theSize >= 2 && static_cast<unsigned char>(theData[0]) == 0x1f && static_cast<unsigned char>(theData[1]) == 0x8b;
+}
+
+} // namespace
+
+Base_IFStream::Base_IFStream(const Base_UTF16String& thePath, std::size_t theMaxInflatedSize)
+{
+  const std::string aPath = thePath.ToUTF8();
+  if (aPath.empty()) {
+    return;
+  }
+  const int aFile = ::open(aPath.c_str(), O_RDONLY | O_CLOEXEC);
+  if (aFile < 0) {
+    return;
+  }
+  struct stat aStat;
+  if (::fstat(aFile, &aStat) != 0 || !S_ISREG(aStat.st_mode)) {
+    ::close(aFile);
+    return;
+  }
+  const std::size_t aSize = static_cast<std::size_t>(aStat.st_size);
+  if (aSize > 0) {
+    void* aMapping = ::mmap(nullptr, aSize, PROT_READ, MAP_PRIVATE, aFile, 0);
+    if (aMapping == MAP_FAILED) {
+      ::close(aFile);
+      return;
+    }
+    myMapping = aMapping;
+    myMappingSize = aSize;
+  }
+  ::close(aFile);
+  Open(aSize > 0 ? static_cast<const char*>(myMapping) : THE_EMPTY, aSize, theMaxInflatedSize);
+  if (myInflated && myMapping) {
+    // The compressed bytes are no longer needed.
+    ::munmap(myMapping, myMappingSize);
+    myMapping = nullptr;
+    myMappingSize = 0;
+  }
+  if (!myIsOpen) {
+    Release();
+  }
+}
+
+Base_IFStream Base_IFStream::FromBuffer(const char* theData, std::size_t theSize, std::size_t theMaxInflatedSize)
+{
+  Base_IFStream aStream;
+  if (theData || theSize == 0) {
+    aStream.Open(theData ? theData : THE_EMPTY, theSize, theMaxInflatedSize);
+  }
+  return aStream;
+}
+
+void Base_IFStream::Open(const char* theData, std::size_t theSize, std::size_t theMaxInflatedSize)
+{
+  if (IsGzip(theData, theSize)) {
+    myIsOpen = Inflate(theData, theSize, theMaxInflatedSize);
+    return;
+  }
+  myData = theData;
+  mySize = theSize;
+  myIsOpen = true;
+}
+
+bool Base_IFStream::Inflate(const char* theData, std::size_t theSize, std::size_t theMaxInflatedSize)
+{
+  z_stream aZip{};
+  if (inflateInit2(&aZip, 16 + MAX_WBITS) != Z_OK) {
+    return false;
+  }
+  std::size_t aCapacity = std::min<std::size_t>(std::max<std::size_t>(theSize * 4, 4096), theMaxInflatedSize);
+  char* aBuffer = static_cast<char*>(std::malloc(aCapacity > 0 ? aCapacity : 1));
+  std::size_t anOut = 0;
+  std::size_t anIn = 0;
+  bool isOk = aBuffer != nullptr;
+  bool isDone = false;
+  while (isOk && !isDone) {
+    if (anOut == aCapacity) {
+      if (aCapacity >= theMaxInflatedSize) {
+        isOk = false; // the inflated text would be larger than allowed
+        break;
+      }
+      const std::size_t aNewCapacity = std::min(aCapacity * 2, theMaxInflatedSize);
+      char* aNewBuffer = static_cast<char*>(std::realloc(aBuffer, aNewCapacity));
+      if (!aNewBuffer) {
+        isOk = false;
+        break;
+      }
+      aBuffer = aNewBuffer;
+      aCapacity = aNewCapacity;
+    }
+    // zlib counts in 32-bit units: feed large inputs and outputs in slices.
+    const std::size_t anInSlice = std::min<std::size_t>(theSize - anIn, UINT_MAX);
+    const std::size_t anOutSlice = std::min<std::size_t>(aCapacity - anOut, UINT_MAX);
+    aZip.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(theData + anIn));
+    aZip.avail_in = static_cast<uInt>(anInSlice);
+    aZip.next_out = reinterpret_cast<Bytef*>(aBuffer + anOut);
+    aZip.avail_out = static_cast<uInt>(anOutSlice);
+    const int aResult = inflate(&aZip, Z_NO_FLUSH);
+    const std::size_t aConsumed = anInSlice - aZip.avail_in;
+    const std::size_t aProduced = anOutSlice - aZip.avail_out;
+    anIn += aConsumed;
+    anOut += aProduced;
+    if (aResult == Z_STREAM_END) {
+      // Concatenated gzip members form one text; anything else after a member is ignored.
+      if (IsGzip(theData + anIn, theSize - anIn)) {
+        isOk = inflateReset(&aZip) == Z_OK;
+      } else {
+        isDone = true;
+      }
+    } else if (aResult == Z_BUF_ERROR && anIn == theSize && aZip.avail_out > 0) {
+      isOk = false; // truncated stream
+    } else if (aResult != Z_OK && aResult != Z_BUF_ERROR) {
+      isOk = false; // corrupt data
+    } else if (aConsumed == 0 && aProduced == 0 && aZip.avail_out > 0) {
+      isOk = false; // no progress although there is room: truncated
+    }
+  }
+  inflateEnd(&aZip);
+  if (!isOk) {
+    std::free(aBuffer);
+    return false;
+  }
+  myInflated = aBuffer;
+  myData = aBuffer;
+  mySize = anOut;
+  return true;
+}
+
+void Base_IFStream::Release() noexcept
+{
+  if (myMapping) {
+    ::munmap(myMapping, myMappingSize);
+  }
+  std::free(myInflated);
+  myMapping = nullptr;
+  myMappingSize = 0;
+  myInflated = nullptr;
+  myData = nullptr;
+  mySize = 0;
+  myIsOpen = false;
+}
+
+Base_IFStream::Base_IFStream(Base_IFStream&& theOther) noexcept
+  : myMapping(std::exchange(theOther.myMapping, nullptr)),
+    myMappingSize(std::exchange(theOther.myMappingSize, 0)),
+    myInflated(std::exchange(theOther.myInflated, nullptr)),
+    myData(std::exchange(theOther.myData, nullptr)),
+    mySize(std::exchange(theOther.mySize, 0)),
+    myIsOpen(std::exchange(theOther.myIsOpen, false))
+{}
+
+Base_IFStream& Base_IFStream::operator=(Base_IFStream&& theOther) noexcept
+{
+  if (this != &theOther) {
+    Release();
+    myMapping = std::exchange(theOther.myMapping, nullptr);
+    myMappingSize = std::exchange(theOther.myMappingSize, 0);
+    myInflated = std::exchange(theOther.myInflated, nullptr);
+    myData = std::exchange(theOther.myData, nullptr);
+    mySize = std::exchange(theOther.mySize, 0);
+    myIsOpen = std::exchange(theOther.myIsOpen, false);
+  }
+  return *this;
+}
+
+Base_IFStream::~Base_IFStream()
+{
+  Release();
+}
+
+} // namespace tevra

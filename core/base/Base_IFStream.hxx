@@ -1,0 +1,58 @@
+#ifndef Base_IFStream_HeaderFile
+#define Base_IFStream_HeaderFile
+
+#include "Base_UTF16String.hxx"
+
+#include <cstddef>
+
+namespace tevra {
+
+//! Read-only bytes of a file, memory-mapped. A gzip-compressed file (or buffer) is
+//! inflated into memory instead, so its text reads like any other. The bytes are not
+//! NUL-terminated. Move-only.
+class Base_IFStream
+{
+public:
+  //! The most bytes a gzip stream may inflate to before the stream refuses to open.
+  static constexpr std::size_t DefaultMaxInflatedSize() { return std::size_t(1) << 30; }
+
+  //! A stream that is not open.
+  Base_IFStream() noexcept = default;
+  //! Maps the regular file at thePath. An empty file opens with size 0; a directory, a
+  //! missing or unreadable file, or a corrupt gzip stream does not open.
+  explicit Base_IFStream(const Base_UTF16String& thePath, std::size_t theMaxInflatedSize = DefaultMaxInflatedSize());
+  //! Over bytes in memory, which must outlive the stream (unless they are gzip data,
+  //! which is inflated into a buffer of the stream's own). Files go through the same path.
+  static Base_IFStream FromBuffer(const char* theData,
+                                  std::size_t theSize,
+                                  std::size_t theMaxInflatedSize = DefaultMaxInflatedSize());
+
+  Base_IFStream(Base_IFStream&& theOther) noexcept;
+  Base_IFStream& operator=(Base_IFStream&& theOther) noexcept;
+  Base_IFStream(const Base_IFStream&) = delete;
+  Base_IFStream& operator=(const Base_IFStream&) = delete;
+  ~Base_IFStream();
+
+  bool IsOpen() const noexcept { return myIsOpen; }
+  //! The bytes; never null while open (a valid pointer even for size 0).
+  const char* MMapData() const noexcept { return myData; }
+  std::size_t MMapSize() const noexcept { return mySize; }
+  //! True when the bytes were inflated from gzip data.
+  bool IsInflated() const noexcept { return myInflated != nullptr; }
+
+private:
+  void Open(const char* theData, std::size_t theSize, std::size_t theMaxInflatedSize);
+  bool Inflate(const char* theData, std::size_t theSize, std::size_t theMaxInflatedSize);
+  void Release() noexcept;
+
+  void* myMapping = nullptr;
+  std::size_t myMappingSize = 0;
+  char* myInflated = nullptr;
+  const char* myData = nullptr;
+  std::size_t mySize = 0;
+  bool myIsOpen = false;
+};
+
+} // namespace tevra
+
+#endif

@@ -1,0 +1,26 @@
+#ifndef Base_OFStream_HeaderFile
+#define Base_OFStream_HeaderFile
+
+#include "Base_UTF16String.hxx"
+
+#include <fstream>
+#include <ostream>
+
+namespace tevra {
+
+//! An output file, created or truncated on construction.
+class Base_OFStream
+{
+public:
+  explicit Base_OFStream(const Base_UTF16String& thePath);
+
+  bool IsOpen() const { return myStream.is_open(); }
+  std::ostream& Stream() { return myStream; }
+
+private:
+  std::ofstream myStream;
+};
+
+} // namespace tevra
+
+#endif

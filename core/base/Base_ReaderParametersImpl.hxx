@@ -1,0 +1,95 @@
+#ifndef Base_ReaderParametersImpl_HeaderFile
+#define Base_ReaderParametersImpl_HeaderFile
+
+#include "Base_LengthUnit.hxx"
+
+#include <boost/serialization/access.hpp>
+
+#include <cstdint>
+
+namespace tevra {
+
+//! The values of a reader's parameters, shared by every Base_ReaderParameters copy.
+//! Copy assignment copies the values (a loaded set replaces a shared one in place).
+class Base_ReaderParametersImpl
+{
+public:
+  Base_ReaderParametersImpl() = default;
+  Base_ReaderParametersImpl(const Base_ReaderParametersImpl&) = default;
+  Base_ReaderParametersImpl& operator=(const Base_ReaderParametersImpl&) = default;
+  virtual ~Base_ReaderParametersImpl() = default;
+
+  bool& ReadTextures() noexcept { return myReadTextures; }
+  bool ReadTextures() const noexcept { return myReadTextures; }
+  bool& ReadMaterials() noexcept { return myReadMaterials; }
+  bool ReadMaterials() const noexcept { return myReadMaterials; }
+  bool& ReadNormals() noexcept { return myReadNormals; }
+  bool ReadNormals() const noexcept { return myReadNormals; }
+  bool& ReadLines() noexcept { return myReadLines; }
+  bool ReadLines() const noexcept { return myReadLines; }
+  bool& ReadPoints() noexcept { return myReadPoints; }
+  bool ReadPoints() const noexcept { return myReadPoints; }
+  //! Whether Box, Cone, Cylinder and Sphere become triangles.
+  bool& TessellatePrimitives() noexcept { return myTessellatePrimitives; }
+  bool TessellatePrimitives() const noexcept { return myTessellatePrimitives; }
+  //! Whether parts without geometry are left out of the model.
+  bool& SkipEmptyParts() noexcept { return mySkipEmptyParts; }
+  bool SkipEmptyParts() const noexcept { return mySkipEmptyParts; }
+
+  //! Millimetres per file length unit; lengths are multiplied by it on import.
+  double& UnitCoef() noexcept { return myUnitCoef; }
+  double UnitCoef() const noexcept { return myUnitCoef; }
+  //! Radians per file angle unit; recorded in the model with UnitCoef as the file's units.
+  double& AngleUnitCoef() noexcept { return myAngleUnitCoef; }
+  double AngleUnitCoef() const noexcept { return myAngleUnitCoef; }
+
+  //! A Base_LengthUnit enumerator.
+  std::int32_t& LengthUnit() noexcept { return myLengthUnit; }
+  std::int32_t LengthUnit() const noexcept { return myLengthUnit; }
+  //! Segments around the tessellated primitives.
+  std::int32_t& PrimitiveSegments() noexcept { return myPrimitiveSegments; }
+  std::int32_t PrimitiveSegments() const noexcept { return myPrimitiveSegments; }
+
+  //! Sets the length unit and the unit coefficient that belongs to it.
+  void SetLengthUnit(Base_LengthUnit theUnit) noexcept
+  {
+    myLengthUnit = theUnit;
+    myUnitCoef = Base_LengthUnitCoefficient(theUnit);
+  }
+
+  template <class Archive>
+  void serialize(Archive& theArchive, const unsigned int /*theVersion*/)
+  {
+    theArchive & myReadTextures;
+    theArchive & myReadMaterials;
+    theArchive & myReadNormals;
+    theArchive & myReadLines;
+    theArchive & myReadPoints;
+    theArchive & myTessellatePrimitives;
+    theArchive & mySkipEmptyParts;
+    theArchive & myUnitCoef;
+    theArchive & myAngleUnitCoef;
+    theArchive & myLengthUnit;
+    theArchive & myPrimitiveSegments;
+  }
+
+private:
+  friend class boost::serialization::access;
+
+  // Declared (and serialized) in this order: seven flags, two doubles, two int32.
+  bool myReadTextures = true;
+  bool myReadMaterials = true;
+  bool myReadNormals = true;
+  bool myReadLines = true;
+  bool myReadPoints = true;
+  bool myTessellatePrimitives = true;
+  bool mySkipEmptyParts = true;
+  double myUnitCoef = 1000.0;
+  double myAngleUnitCoef = 1.0;
+  std::int32_t myLengthUnit = Base_LengthUnit_Metre;
+  std::int32_t myPrimitiveSegments = 32;
+};
+
+} // namespace tevra
+
+#endif

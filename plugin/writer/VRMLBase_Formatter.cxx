@@ -1,0 +1,177 @@
+#include <writer/VRMLBase_Formatter.hxx>
+
+#include <writer/VRMLBase_WMDriver.hxx>
+
+#include <string>
+
+namespace tevra {
+namespace internal {
+
+namespace {
+
+constexpr int THE_MAX_INDENTATION = 80;
+const char THE_SPACES[THE_MAX_INDENTATION + 1] = "                                                                                ";
+
+//! True for the bytes that a VRML name cannot hold (at the given position).
+bool IsForbiddenInName(unsigned char theByte, bool theIsFirst)
+{
+  if (theByte < 0x20 || theByte == 0x7F) {
+    return true;
+  }
+  switch (theByte) {
+    case ' ':
+    case '"':
+    case '#':
+    case '\'':
+    case ',':
+    case '.':
+    case '[':
+    case '\\':
+    case ']':
+    case '{':
+    case '}':
+      return true;
+    default:
+      return theIsFirst && theByte >= '0' && theByte <= '9';
+  }
+}
+
+} // namespace
+
+VRMLBase_Formatter::VRMLBase_Formatter(std::ostream& theStream) : myStream(&theStream) {}
+
+VRMLBase_Formatter::~VRMLBase_Formatter() = default;
+
+void VRMLBase_Formatter::Format(const opencascade::handle<X3DBase_Document>& theDocument)
+{
+  myWrittenNodes.Clear();
+  if (theDocument.IsNull()) {
+    return;
+  }
+  WriteLine("#VRML V2.0 utf8");
+  std::string aLine;
+  for (const auto& aMeta : theDocument->Meta()) {
+    aLine.assign("# META \"");
+    aLine.append(aMeta.first.View());
+    aLine.append("\" \"");
+    aLine.append(aMeta.second.View());
+    aLine.push_back('"');
+    WriteLine(aLine);
+  }
+  if (!theDocument->SceneGraph().IsNull()) {
+    Paste(theDocument->SceneGraph()->Root());
+  }
+  // Lines go through the stream's buffer; one flush at the end instead of one per line.
+  myStream->flush();
+}
+
+void VRMLBase_Formatter::Paste(const opencascade::handle<X3DCore_X3DNode>& theNode, const char* theField)
+{
+  if (theNode.IsNull()) {
+    return;
+  }
+  opencascade::handle<VRMLBase_WMDriver> aDriver;
+  if (!myDrivers.Find(theNode->DynamicType(), aDriver) || aDriver.IsNull()) {
+    return;
+  }
+  std::string aLine;
+  if (theField) {
+    aLine.append(theField);
+    aLine.push_back(' ');
+  }
+  if (myWrittenNodes.Contains(theNode)) {
+    aLine.append("USE ");
+    aLine.append(myNodeNames.Find(theNode).View());
+    WriteLine(aLine);
+    return;
+  }
+  myWrittenNodes.Add(theNode);
+  Base_String aName;
+  RegisterName(theNode, aName);
+  aLine.append("DEF ");
+  aLine.append(aName.View());
+  aLine.push_back(' ');
+  aLine.append(aDriver->NodeKeyword());
+  aLine.append(" {");
+  WriteLine(aLine);
+  myIndentation += 2;
+  aDriver->Paste(theNode, this, theField);
+  myIndentation -= 2;
+  WriteLine("}");
+}
+
+bool VRMLBase_Formatter::FormatString(const char* theA, const char* theB, const char* theC, int theStep)
+{
+  if (theStep < 0) {
+    myIndentation -= 2;
+  }
+  std::string aLine(theA ? theA : "");
+  if (theB) {
+    aLine.push_back(' ');
+    aLine.append(theB);
+  }
+  if (theC) {
+    aLine.push_back(' ');
+    aLine.append(theC);
+  }
+  WriteLine(aLine);
+  if (theStep > 0) {
+    myIndentation += 2;
+  }
+  return myStream->good();
+}
+
+void VRMLBase_Formatter::RegisterName(const opencascade::handle<X3DCore_X3DNode>& theNode, Base_String& theName)
+{
+  std::string aBase;
+  if (!theNode->Name().IsEmpty()) {
+    AppendWrittenName(aBase, theNode->Name().View());
+  } else {
+    aBase.assign("__");
+    aBase.append(std::to_string(myWrittenNodes.FindIndex(theNode)));
+  }
+  // Names are made unique in their written form: two stored names that write alike
+  // ("a b" and "a_b") would otherwise give two DEFs of one name and a USE of the wrong node.
+  Base_String aName(aBase);
+  for (int aSuffix = 1; myUsedNames.count(aName) != 0; ++aSuffix) {
+    aName = Base_String(aBase + "_" + std::to_string(aSuffix));
+  }
+  myUsedNames.insert(aName);
+  myNodeNames.Bind(theNode, aName);
+  theName = aName;
+}
+
+void VRMLBase_Formatter::AppendWrittenName(std::string& theLine, std::string_view theName)
+{
+  bool isAfterHighByte = false;
+  for (std::size_t i = 0; i < theName.size(); ++i) {
+    const unsigned char aByte = static_cast<unsigned char>(theName[i]);
+    const bool isReplaced = !isAfterHighByte && IsForbiddenInName(aByte, i == 0);
+    theLine.push_back(isReplaced ? '_' : static_cast<char>(aByte));
+    isAfterHighByte = aByte >= 0x81;
+  }
+}
+
+std::string_view VRMLBase_Formatter::IndentText()
+{
+  if (myIndentation < 0) {
+    myIndentation = 0;
+  }
+  return std::string_view(THE_SPACES, static_cast<std::size_t>(myIndentation < THE_MAX_INDENTATION ? myIndentation : THE_MAX_INDENTATION));
+}
+
+void VRMLBase_Formatter::WriteLine(std::string_view theText)
+{
+  const std::string_view anIndent = IndentText();
+  myStream->write(anIndent.data(), static_cast<std::streamsize>(anIndent.size()));
+  myStream->write(theText.data(), static_cast<std::streamsize>(theText.size()));
+  myStream->put('\n');
+}
+
+void VRMLBase_Formatter::WriteRaw(std::string_view theText)
+{
+  myStream->write(theText.data(), static_cast<std::streamsize>(theText.size()));
+}
+
+} // namespace internal
+} // namespace tevra

@@ -1,0 +1,47 @@
+#include <writer/drivers/VRMLWM_IndexedFaceSetDriver.hxx>
+
+#include <writer/VRMLBase_Formatter.hxx>
+
+namespace tevra {
+namespace internal {
+
+IMPLEMENT_STANDARD_RTTIEXT(VRMLWM_IndexedFaceSetDriver, VRMLWM_X3DComposedGeometryNodeDriver)
+
+VRMLWM_IndexedFaceSetDriver::VRMLWM_IndexedFaceSetDriver() = default;
+
+VRMLWM_IndexedFaceSetDriver::~VRMLWM_IndexedFaceSetDriver() = default;
+
+const opencascade::handle<Standard_Type>& VRMLWM_IndexedFaceSetDriver::NodeType() const
+{
+  return STANDARD_TYPE(X3DGeometry3D_IndexedFaceSet);
+}
+
+const char* VRMLWM_IndexedFaceSetDriver::NodeKeyword() const
+{
+  return "IndexedFaceSet";
+}
+
+void VRMLWM_IndexedFaceSetDriver::Paste(const opencascade::handle<X3DCore_X3DNode>& theNode,
+                                        VRMLBase_Formatter* theFormatter,
+                                        const char* theField) const
+{
+  VRMLWM_X3DComposedGeometryNodeDriver::Paste(theNode, theFormatter, theField);
+  const X3DGeometry3D_IndexedFaceSet& aFaceSet = static_cast<const X3DGeometry3D_IndexedFaceSet&>(*theNode);
+  PasteWithSeparator(aFaceSet.CoordIndex(), theFormatter, "coordIndex");
+  if (aFaceSet.ColorPerVertex()) {
+    PasteWithSeparator(aFaceSet.ColorIndex(), theFormatter, "colorIndex");
+  } else {
+    VRMLBase_WMDriver::Paste(aFaceSet.ColorIndex(), theFormatter, "colorIndex");
+  }
+  if (aFaceSet.NormalPerVertex()) {
+    PasteWithSeparator(aFaceSet.NormalIndex(), theFormatter, "normalIndex");
+  } else {
+    VRMLBase_WMDriver::Paste(aFaceSet.NormalIndex(), theFormatter, "normalIndex");
+  }
+  if (theFormatter->WriteTextures()) {
+    PasteWithSeparator(aFaceSet.TexCoordIndex(), theFormatter, "texCoordIndex");
+  }
+}
+
+} // namespace internal
+} // namespace tevra

@@ -1,0 +1,34 @@
+#include <writer/drivers/VRMLWM_ShapeDriver.hxx>
+
+#include <writer/VRMLBase_Formatter.hxx>
+
+namespace tevra {
+namespace internal {
+
+IMPLEMENT_STANDARD_RTTIEXT(VRMLWM_ShapeDriver, VRMLBase_WMDriver)
+
+VRMLWM_ShapeDriver::VRMLWM_ShapeDriver() = default;
+
+VRMLWM_ShapeDriver::~VRMLWM_ShapeDriver() = default;
+
+const opencascade::handle<Standard_Type>& VRMLWM_ShapeDriver::NodeType() const
+{
+  return STANDARD_TYPE(X3DShape_Shape);
+}
+
+const char* VRMLWM_ShapeDriver::NodeKeyword() const
+{
+  return "Shape";
+}
+
+void VRMLWM_ShapeDriver::Paste(const opencascade::handle<X3DCore_X3DNode>& theNode,
+                               VRMLBase_Formatter* theFormatter,
+                               const char*) const
+{
+  const X3DShape_Shape& aShape = static_cast<const X3DShape_Shape&>(*theNode);
+  theFormatter->Paste(aShape.Appearance(), "appearance");
+  theFormatter->Paste(aShape.Geometry(), "geometry");
+}
+
+} // namespace internal
+} // namespace tevra

@@ -1,0 +1,55 @@
+#include <writer/drivers/VRMLWM_ViewpointDriver.hxx>
+
+#include <writer/VRMLBase_Formatter.hxx>
+
+#include <string>
+
+namespace tevra {
+namespace internal {
+
+IMPLEMENT_STANDARD_RTTIEXT(VRMLWM_ViewpointDriver, VRMLBase_WMDriver)
+
+VRMLWM_ViewpointDriver::VRMLWM_ViewpointDriver() = default;
+
+VRMLWM_ViewpointDriver::~VRMLWM_ViewpointDriver() = default;
+
+const opencascade::handle<Standard_Type>& VRMLWM_ViewpointDriver::NodeType() const
+{
+  return STANDARD_TYPE(X3DNavigation_Viewpoint);
+}
+
+const char* VRMLWM_ViewpointDriver::NodeKeyword() const
+{
+  return "Viewpoint";
+}
+
+void VRMLWM_ViewpointDriver::Paste(const opencascade::handle<X3DCore_X3DNode>& theNode,
+                                   VRMLBase_Formatter* theFormatter,
+                                   const char*) const
+{
+  const X3DNavigation_Viewpoint& aViewpoint = static_cast<const X3DNavigation_Viewpoint&>(*theNode);
+  if (!aViewpoint.Description().IsEmpty()) {
+    std::string aLine("description \" ");
+    aLine.append(aViewpoint.Description().View());
+    aLine.append(" \"");
+    theFormatter->WriteLine(aLine);
+  }
+  const ModelData_Point aPosition = ToLength(theFormatter, aViewpoint.Position());
+  if (!IsSameVector(aPosition, ModelData_Point())) {
+    PasteVector(theFormatter, "position", aPosition);
+  }
+  const X3DBase_Vec3f& aCenter = aViewpoint.CenterOfRotation();
+  const ModelData_Point aCenterLength = ToLength(theFormatter, ModelData_Point(aCenter.x, aCenter.y, aCenter.z));
+  if (!IsSameVector(aCenterLength, ModelData_Point())) {
+    PasteVector(theFormatter, "centerOfRotation", aCenterLength);
+  }
+  if (!IsSameRotation(aViewpoint.Orientation(), X3DBase_SFRotation())) {
+    PasteRotation(theFormatter, "orientation", aViewpoint.Orientation());
+  }
+  if (aViewpoint.FieldOfView() != 0.7853982f) {
+    PasteNumber(theFormatter, "fieldOfView", aViewpoint.FieldOfView());
+  }
+}
+
+} // namespace internal
+} // namespace tevra

@@ -1,0 +1,24 @@
+#include <writer/drivers/VRMLWM_X3DGeometryNodeDriver.hxx>
+
+#include <writer/VRMLBase_Formatter.hxx>
+
+#include <writer/drivers/VRMLWM_X3DGeometryNodeDriverHelper.hxx>
+
+namespace tevra {
+namespace internal {
+
+IMPLEMENT_STANDARD_RTTIEXT(VRMLWM_X3DGeometryNodeDriver, VRMLBase_WMDriver)
+
+VRMLWM_X3DGeometryNodeDriver::VRMLWM_X3DGeometryNodeDriver() = default;
+
+VRMLWM_X3DGeometryNodeDriver::~VRMLWM_X3DGeometryNodeDriver() = default;
+
+void VRMLWM_X3DGeometryNodeDriver::Paste(const opencascade::handle<X3DCore_X3DNode>& theNode,
+                                         VRMLBase_Formatter* theFormatter,
+                                         const char*) const
+{
+  VRMLWM_X3DGeometryNodeDriverHelper::PasteCoordinates(static_cast<const X3DRendering_X3DGeometryNode&>(*theNode), theFormatter);
+}
+
+} // namespace internal
+} // namespace tevra

@@ -1,0 +1,26 @@
+#include <writer/drivers/VRMLWM_X3DGroupingNodeDriver.hxx>
+
+#include <writer/VRMLBase_Formatter.hxx>
+
+namespace tevra {
+namespace internal {
+
+IMPLEMENT_STANDARD_RTTIEXT(VRMLWM_X3DGroupingNodeDriver, VRMLBase_WMDriver)
+
+VRMLWM_X3DGroupingNodeDriver::VRMLWM_X3DGroupingNodeDriver() = default;
+
+VRMLWM_X3DGroupingNodeDriver::~VRMLWM_X3DGroupingNodeDriver() = default;
+
+void VRMLWM_X3DGroupingNodeDriver::Paste(const opencascade::handle<X3DCore_X3DNode>& theNode,
+                                         VRMLBase_Formatter* theFormatter,
+                                         const char*) const
+{
+  theFormatter->FormatString("children", "[", nullptr, 1);
+  for (const auto& aChild : static_cast<const X3DGrouping_X3DGroupingNode&>(*theNode).Children()) {
+    theFormatter->Paste(aChild);
+  }
+  theFormatter->FormatString("]", nullptr, nullptr, -1);
+}
+
+} // namespace internal
+} // namespace tevra

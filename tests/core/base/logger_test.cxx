@@ -1,0 +1,44 @@
+#include <Base_Logger.hxx>
+
+#include <gtest/gtest.h>
+
+using namespace tevra;
+
+TEST(Base_Logger, ThresholdDecidesWhatIsAcceptedAndForcedLogReachesSinks)
+{
+  Base_Logger& aLogger = Base_Logger::GlobalInstance();
+  Base_ScopedLogCapture aCapture(Base_LogLevel_Warning);
+  EXPECT_FALSE(aLogger.CanAccept(Base_LogLevel_Info));
+  EXPECT_TRUE(aLogger.CanAccept(Base_LogLevel_Warning));
+  EXPECT_TRUE(aLogger.CanAccept(Base_LogLevel_Error));
+  EXPECT_FALSE(aLogger.CanAccept(Base_LogLevel_Off));
+
+  aLogger.ForcedLog(Base_LogLevel_Info, Base_UTF16String("forced"), Base_LogLocation{"Fn", "File.cxx", 12});
+  ASSERT_EQ(aCapture.Sink().Size(), 1u);
+  const Base_LogRecord aRecord = aCapture.Sink().Records().front();
+  EXPECT_EQ(aRecord.Level, Base_LogLevel_Info);
+  EXPECT_EQ(aRecord.Function, "Fn");
+  EXPECT_EQ(aRecord.File, "File.cxx");
+  EXPECT_EQ(aRecord.Line, 12);
+  EXPECT_EQ(aCapture.Sink().LastText(), "forced");
+
+  aCapture.Sink().Clear();
+  EXPECT_EQ(aCapture.Sink().LastText(), "");
+}
+
+TEST(Base_Logger, NothingIsAcceptedWithoutSinksAndCaptureRestoresTheLogger)
+{
+  Base_Logger& aLogger = Base_Logger::GlobalInstance();
+  const int aThreshold = aLogger.Threshold();
+  {
+    Base_ScopedLogCapture aCapture(Base_LogLevel_Trace);
+    EXPECT_TRUE(aLogger.CanAccept(Base_LogLevel_Trace));
+    aLogger.RemoveSink(std::shared_ptr<Base_LogSink>()); // unknown sink: no effect
+  }
+  EXPECT_EQ(aLogger.Threshold(), aThreshold);
+
+  aLogger.ClearSinks();
+  EXPECT_FALSE(aLogger.CanAccept(Base_LogLevel_Error));
+  aLogger.AddSink(std::make_shared<Base_StderrLogSink>());
+  EXPECT_TRUE(aLogger.CanAccept(Base_LogLevel_Error));
+}

@@ -1,0 +1,157 @@
+#include <Base_FileSystemHelper.hxx>
+#include <Base_Helper.hxx>
+#include <Base_IFStream.hxx>
+#include <Base_OFStream.hxx>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+using namespace tevra;
+
+namespace {
+
+const std::string THE_BOX_TEXT = "#VRML V2.0 utf8\nShape { geometry Box { size 1 2 3 } }\n";
+
+std::string Fixture(const char* theName)
+{
+  return std::string(TEVRA_FIXTURES_DIR) + "/base/" + theName;
+}
+
+std::string ReadAll(const std::string& thePath)
+{
+  std::ifstream aFile(thePath, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(aFile), std::istreambuf_iterator<char>());
+}
+
+std::string Text(const Base_IFStream& theStream)
+{
+  return std::string(theStream.MMapData(), theStream.MMapSize());
+}
+
+class StreamsTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    myDir = std::filesystem::path(::testing::TempDir()) /
+            ("tevra_streams_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(myDir);
+    std::filesystem::create_directories(myDir);
+  }
+  void TearDown() override { std::filesystem::remove_all(myDir); }
+
+  std::string Write(const char* theName, const std::string& theBytes)
+  {
+    const std::string aPath = (myDir / theName).string();
+    std::ofstream(aPath, std::ios::binary) << theBytes;
+    return aPath;
+  }
+
+  std::filesystem::path myDir;
+};
+
+} // namespace
+
+TEST_F(StreamsTest, MapsFilesAndRefusesWhatIsNoFile)
+{
+  const Base_IFStream aText(Base_UTF16String(Write("a.wrl", "abc")));
+  ASSERT_TRUE(aText.IsOpen());
+  EXPECT_EQ(Text(aText), "abc");
+  EXPECT_FALSE(aText.IsInflated());
+
+  const Base_IFStream anEmpty(Base_UTF16String(Write("empty.wrl", "")));
+  ASSERT_TRUE(anEmpty.IsOpen());
+  EXPECT_EQ(anEmpty.MMapSize(), 0u);
+  EXPECT_NE(anEmpty.MMapData(), nullptr);
+
+  // A name with non-ASCII characters goes to the file system as UTF-8.
+  const Base_IFStream aNonAscii(Base_UTF16String(Write("w\xC3\xBCrfel.wrl", "x")));
+  EXPECT_TRUE(aNonAscii.IsOpen());
+
+  EXPECT_FALSE(Base_IFStream(Base_UTF16String(myDir.string())).IsOpen());
+  EXPECT_FALSE(Base_IFStream(Base_UTF16String((myDir / "missing.wrl").string())).IsOpen());
+  EXPECT_FALSE(Base_IFStream(Base_UTF16String("")).IsOpen());
+  EXPECT_FALSE(Base_IFStream().IsOpen());
+}
+
+TEST_F(StreamsTest, InflatesGzipFilesAndBuffers)
+{
+  const Base_IFStream aFile(Base_UTF16String(Fixture("box.wrz")));
+  ASSERT_TRUE(aFile.IsOpen());
+  EXPECT_TRUE(aFile.IsInflated());
+  EXPECT_EQ(Text(aFile), THE_BOX_TEXT);
+
+  const std::string aGzip = ReadAll(Fixture("box.wrz"));
+  const Base_IFStream aTwoMembers = Base_IFStream::FromBuffer((aGzip + aGzip).data(), 2 * aGzip.size());
+  ASSERT_TRUE(aTwoMembers.IsOpen());
+  EXPECT_EQ(Text(aTwoMembers), THE_BOX_TEXT + THE_BOX_TEXT);
+
+  // Inflating copies: the stream does not depend on the buffer any longer.
+  std::string aCopy = aGzip;
+  const Base_IFStream aFromCopy = Base_IFStream::FromBuffer(aCopy.data(), aCopy.size());
+  aCopy.assign(aCopy.size(), 'x');
+  EXPECT_EQ(Text(aFromCopy), THE_BOX_TEXT);
+}
+
+TEST_F(StreamsTest, RefusesBrokenOrOversizedGzip)
+{
+  const std::string aGzip = ReadAll(Fixture("box.wrz"));
+  ASSERT_GT(aGzip.size(), 20u);
+  struct Case
+  {
+    std::string Bytes;
+    std::size_t Limit;
+  };
+  std::string aCorrupt = aGzip;
+  aCorrupt[12] = static_cast<char>(aCorrupt[12] ^ 0x55);
+  const Case aCases[] = {
+    {aGzip.substr(0, aGzip.size() / 2), Base_IFStream::DefaultMaxInflatedSize()}, // truncated
+    {aGzip.substr(0, 2), Base_IFStream::DefaultMaxInflatedSize()},                // magic only
+    {aCorrupt, Base_IFStream::DefaultMaxInflatedSize()},
+    {aGzip, THE_BOX_TEXT.size() - 1}, // one byte more than allowed
+  };
+  for (const Case& aCase : aCases) {
+    EXPECT_FALSE(Base_IFStream::FromBuffer(aCase.Bytes.data(), aCase.Bytes.size(), aCase.Limit).IsOpen());
+  }
+  EXPECT_TRUE(Base_IFStream::FromBuffer(aGzip.data(), aGzip.size(), THE_BOX_TEXT.size()).IsOpen());
+  EXPECT_FALSE(Base_IFStream(Base_UTF16String(Write("bad.wrz", aGzip.substr(0, 30)))).IsOpen());
+}
+
+TEST_F(StreamsTest, OutputStreamsAndFileQueries)
+{
+  const std::string aPath = (myDir / "out.wrl").string();
+  {
+    Base_OFStream anOut{Base_UTF16String(aPath)};
+    ASSERT_TRUE(anOut.IsOpen());
+    anOut.Stream() << "text\n";
+  }
+  EXPECT_EQ(ReadAll(aPath), "text\n");
+  EXPECT_TRUE(Base_FileSystemHelper::FileExists(Base_UTF16String(aPath)));
+  EXPECT_FALSE(Base_FileSystemHelper::FileExists(Base_UTF16String(myDir.string())));
+  EXPECT_FALSE(Base_FileSystemHelper::FileExists(Base_UTF16String((myDir / "none").string())));
+  EXPECT_FALSE(Base_OFStream(Base_UTF16String(myDir.string())).IsOpen());
+  EXPECT_FALSE(Base_OFStream(Base_UTF16String((myDir / "no" / "dir.wrl").string())).IsOpen());
+}
+
+TEST(Base_Helper, FileDirKeepsTheTrailingSeparator)
+{
+  struct Case
+  {
+    const char* Path;
+    bool Result;
+    const char* Dir;
+  };
+  const Case aCases[] = {
+    {"a/b/c.wrl", true, "a/b/"}, {"/c.wrl", true, "/"}, {"c.wrl", true, "./"},
+    {"a/b/", true, "a/b/"},      {"", false, "unchanged"},
+  };
+  for (const Case& aCase : aCases) {
+    Base_UTF16String aDir("unchanged");
+    EXPECT_EQ(Base_Helper::FileDir(Base_UTF16String(aCase.Path), aDir), aCase.Result) << aCase.Path;
+    EXPECT_EQ(aDir.ToUTF8(), aCase.Dir) << aCase.Path;
+  }
+}

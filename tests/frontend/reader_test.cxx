@@ -77,8 +77,7 @@ TEST(VRML_Reader, ReadsPlainGzippedAndNonAsciiNamedFiles)
   std::filesystem::remove_all(aDir);
 }
 
-// Disabled until the version header reader and the parser are in.
-TEST(VRML_Reader, DISABLED_ParseErrorLogsTheFileAndTheReasonAndKeepsTheScene)
+TEST(VRML_Reader, ParseErrorLogsTheFileAndTheReasonAndKeepsTheScene)
 {
   VRML_Reader aReader;
   ASSERT_TRUE(Read(aReader, Fixture("one_shape.wrl")));

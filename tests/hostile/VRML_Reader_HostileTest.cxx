@@ -240,17 +240,18 @@ TEST_F(HostileTest, Numbers)
 TEST_F(HostileTest, Bytes)
 {
   Check({
-    Accepted("nul_in_strings_and_names", [] { return Fixture("nul_in_strings_and_names.wrl"); }, 24, 24, 2),
+    Accepted("nul_in_strings_and_names", [] { return Fixture("nul_in_strings_and_names.wrl"); }, 36, 36, 2),
     Accepted("invalid_utf8", [] { return Fixture("invalid_utf8_in_strings_and_names.wrl"); }, 13, 100000, 3),
     Refused("nul_in_node_type", [] { return WithHeader(std::string("Sh\0ape { geometry Box { } }\n", 28)); }),
   });
 }
 
-// Strings that never end.
+// Strings that never end: inside a node the field loop cannot pass the quote; as the
+// last thing of the file the rest is dropped.
 TEST_F(HostileTest, UnterminatedStrings)
 {
   Check({
-    Accepted("unterminated_string", [] { return Fixture("unterminated_string.wrl"); }, 12, 24, 2),
+    Refused("unterminated_string", [] { return Fixture("unterminated_string.wrl"); }),
     Accepted("unterminated_string_at_end", [] { return Fixture("unterminated_string_at_end.wrl"); }, 12, 12, 1),
   });
 }

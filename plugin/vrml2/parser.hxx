@@ -5,6 +5,7 @@
 #include <Base_UTF16String.hxx>
 #include <scene/VRMLBase_Scene.hxx>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -12,28 +13,109 @@
 namespace tevra {
 namespace internal {
 
+class VRMLRM_DEFContainer;
 class VRMLRM_Driver;
+class VRMLRM_ProgressStatusHelper;
 
 //! Node type name -> the driver that reads such a node.
 typedef std::unordered_map<std::string, std::shared_ptr<VRMLRM_Driver>> VRMLRM_DriverMap;
 
-//! The process-wide node registry, filled on first access. The first access must happen
-//! once, before any parse (the reader's constructor makes it under a lock).
+//! The process-wide node registry, built on first access (thread-safe) and never changed.
 const VRMLRM_DriverMap& DriverRegistry();
 
-//! Reads the body of a VRML 2.0 file into a root transform (placeholder until the
-//! parser lands).
+//! Ends a parse that stops advancing. Every statement and field loop calls Update once
+//! per step; a step that consumed nothing since the previous call, in front of any
+//! character or at the end of the text, throws VRMLRM_InvalidFile.
+class VRMLRM_ParserHangupDetector
+{
+public:
+  //! Starts with the length of theText up to its first NUL character.
+  explicit VRMLRM_ParserHangupDetector(const VRMLBase_View& theText);
+
+  void Update(const VRMLBase_View& theText);
+
+private:
+  std::size_t myLength;
+  const char* myEnd; // end of the text last seen: a step into another text (an expansion) is no stall
+};
+
+//! What one parse hands to every driver.
+class VRMLRM_ParserContext
+{
+public:
+  //! Statements nested deeper than this end the parse; the limit keeps the recursion of
+  //! the statement reader well inside the stack.
+  static constexpr int THE_MAX_DEPTH = 1000;
+
+  VRMLRM_ParserContext(const Base_UTF16String& theFilePath, VRMLRM_DEFContainer& theDEFContainer, const VRMLBase_View& theText)
+    : myGuard(theText), myFilePath(theFilePath), myDEFContainer(&theDEFContainer)
+  {}
+
+  VRMLRM_ParserHangupDetector& Guard() { return myGuard; }
+  const Base_UTF16String& FilePath() const { return myFilePath; }
+  VRMLRM_DEFContainer& DEFContainer() { return *myDEFContainer; }
+  //! The PROTO definitions met so far in this parse.
+  VRMLRM_DriverMap& ProtoDrivers() { return myProtoDrivers; }
+
+  //! Counts one more level of statement nesting for its lifetime; throws
+  //! VRMLRM_InvalidFile past THE_MAX_DEPTH.
+  class DepthScope
+  {
+  public:
+    explicit DepthScope(VRMLRM_ParserContext& theContext);
+    ~DepthScope() { --myContext.myDepth; }
+    DepthScope(const DepthScope&) = delete;
+    DepthScope& operator=(const DepthScope&) = delete;
+
+  private:
+    VRMLRM_ParserContext& myContext;
+  };
+
+private:
+  VRMLRM_ParserHangupDetector myGuard;
+  Base_UTF16String myFilePath;
+  VRMLRM_DEFContainer* myDEFContainer;
+  VRMLRM_DriverMap myProtoDrivers;
+  int myDepth = 0;
+};
+
+//! The head of one statement: `DEF name type`, `field USE name`, `field type`, ...
+struct StatementHeader
+{
+  std::string keyword; //!< "DEF", "USE" or empty
+  std::string name;    //!< DEF / USE name; the PROTO name of a PROTO statement
+  std::string type;    //!< node type; "PROTO"; the field name of `field USE name`
+  std::string field;   //!< the field name in front of a node given as a field value
+};
+
+//! Reads one statement header, advances the text past it and calls the guard.
+void ReadStatementHeader(StatementHeader& theHeader, VRMLBase_View& theText, VRMLRM_ParserHangupDetector& theGuard);
+
+//! Reads the node of a statement whose header was read; leaves theNode null when the
+//! statement yields none (a USE, an unknown type). Registers DEF names.
+void PasteStatement(const StatementHeader& theHeader, VRMLBase_View& theText, VRMLRM_ParserContext& theContext,
+                    boost::intrusive_ptr<X3DCore_X3DNode>& theNode);
+
+//! Appends the node of a statement to theGroup's children when it is a child node, and a
+//! null entry waiting for the name when the statement is a USE. Other nodes are left out.
+void AppendStatementChild(const StatementHeader& theHeader, const boost::intrusive_ptr<X3DCore_X3DNode>& theNode,
+                          X3DGrouping_X3DGroupingNode& theGroup, VRMLRM_ParserContext& theContext);
+
+//! Reads the body of a VRML 2.0 file into a root transform.
 class VRMLRM_Parser
 {
 public:
   VRMLRM_Parser(const Base_ProgressStatus& theStatus, const Base_UTF16String& theFilePath);
+  ~VRMLRM_Parser();
 
-  //! Parses the text after the header line; throws VRMLRM_InvalidFile on a stall.
+  //! Parses the text after the header line. A cancelled parse returns what it read;
+  //! throws VRMLRM_InvalidFile when the text cannot be read.
   boost::intrusive_ptr<X3DGrouping_Transform> Parse(VRMLBase_View& theText);
 
 private:
   Base_ProgressStatus myStatus;
   Base_UTF16String myFilePath;
+  std::shared_ptr<VRMLRM_ProgressStatusHelper> myProgress;
 };
 
 } // namespace internal

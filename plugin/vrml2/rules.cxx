@@ -1,11 +1,180 @@
+// The structural readers (strings, booleans, field names, brackets, the version header),
+// over the rules of rules_lexer.cxx and rules_grammar.cxx.
+
 #include <vrml2/rules.hxx>
+#include <vrml2/rules_grammar.hxx>
 
 namespace tevra {
 namespace internal {
 
-int VRMLRM_ParserHelper::ParseVersion(VRMLBase_View&)
+namespace qi = boost::spirit::qi;
+
+namespace {
+
+typedef VRMLRM_CharClass CC;
+
+template <typename String>
+void ParseString(VRMLBase_View& theText, String& theValue)
 {
-  return -1; // placeholder until the rules land
+  VRMLRM_Iterator aFirst = theText.data();
+  const VRMLRM_Iterator aLast = VRMLRM_End(theText);
+  VRMLRM_Lexer::SkipTrash(aFirst, aLast);
+  VRMLBase_View aString;
+  if (VRMLRM_Lexer::AnyString(aFirst, aLast, &aString)) {
+    theValue = String(std::string(aString.data(), aString.size()));
+    VRMLRM_Lexer::SkipTrash(aFirst, aLast);
+  }
+  VRMLRM_MoveTo(theText, aFirst);
+}
+
+template <typename String>
+void ParseStrings(VRMLBase_View& theText, std::vector<String>& theValue)
+{
+  VRMLRM_Iterator aFirst = theText.data();
+  std::vector<std::string> aStrings;
+  const VRMLRM_Grammar& aGrammar = VRMLRM_Grammar::Get();
+  if (qi::phrase_parse(aFirst, VRMLRM_End(theText), aGrammar.StringList, aGrammar.Trash, aStrings)) {
+    for (std::string& aString : aStrings) {
+      theValue.emplace_back(std::move(aString));
+    }
+  }
+  VRMLRM_MoveTo(theText, aFirst);
+}
+
+} // namespace
+
+void SkipOver(VRMLBase_View& theText)
+{
+  VRMLRM_Iterator aFirst = theText.data();
+  VRMLRM_Lexer::SkipOver(aFirst, VRMLRM_End(theText));
+  VRMLRM_MoveTo(theText, aFirst);
+}
+
+bool ReadBool(VRMLBase_View& theText, bool& theValue)
+{
+  VRMLRM_Iterator aFirst = theText.data();
+  const VRMLRM_Iterator aLast = VRMLRM_End(theText);
+  VRMLRM_Lexer::SkipTrash(aFirst, aLast);
+  bool aValue = false;
+  const bool isRead = qi::parse(aFirst, aLast, VRMLRM_Grammar::Get().BoolSymbols, aValue);
+  if (isRead) {
+    theValue = aValue;
+    VRMLRM_Lexer::SkipTrash(aFirst, aLast);
+  }
+  VRMLRM_MoveTo(theText, aFirst);
+  return isRead;
+}
+
+VRMLBase_View ReadFieldName(VRMLBase_View& theText)
+{
+  VRMLRM_Iterator aFirst = theText.data();
+  const VRMLRM_Iterator aLast = VRMLRM_End(theText);
+  VRMLRM_Lexer::SkipOver(aFirst, aLast);
+  VRMLBase_View aName(aFirst, 0);
+  VRMLRM_Lexer::Identifier(aFirst, aLast, &aName);
+  VRMLRM_MoveTo(theText, aFirst);
+  return aName;
+}
+
+bool ConsumeOpenBracket(VRMLBase_View& theText) noexcept
+{
+  VRMLRM_Iterator aFirst = theText.data();
+  const VRMLRM_Iterator aLast = VRMLRM_End(theText);
+  VRMLRM_Lexer::SkipTrash(aFirst, aLast);
+  const bool isOpen = aFirst != aLast && (*aFirst == '{' || *aFirst == '[');
+  if (isOpen) {
+    ++aFirst;
+    VRMLRM_Lexer::SkipTrash(aFirst, aLast);
+  }
+  VRMLRM_MoveTo(theText, aFirst);
+  return isOpen;
+}
+
+bool ConsumeCloseBracket(VRMLBase_View& theText)
+{
+  VRMLRM_Iterator aFirst = theText.data();
+  const VRMLRM_Iterator aLast = VRMLRM_End(theText);
+  VRMLRM_Lexer::SkipOver(aFirst, aLast);
+  if (aFirst == aLast || (*aFirst != '}' && *aFirst != ']')) {
+    return false;
+  }
+  VRMLRM_MoveTo(theText, aFirst + 1);
+  return true;
+}
+
+int CountOpenBrackets(VRMLBase_View& theText) noexcept
+{
+  VRMLRM_Iterator aFirst = theText.data();
+  const int aCount = VRMLRM_Lexer::BracketCounter(aFirst, VRMLRM_End(theText));
+  VRMLRM_MoveTo(theText, aFirst);
+  return aCount;
+}
+
+void ConsumeCloseBrackets(VRMLBase_View& theText, int theCount)
+{
+  // Once a bracket is missing, the later rounds would stand at the same place.
+  for (int i = 0; i < theCount && ConsumeCloseBracket(theText); ++i) {
+  }
+}
+
+bool IsNext(const VRMLBase_View& theText, const VRMLRM_Rule& theRule)
+{
+  VRMLRM_Iterator aFirst = theText.data();
+  const VRMLRM_Iterator aLast = VRMLRM_End(theText);
+  VRMLRM_Lexer::SkipTrash(aFirst, aLast);
+  return qi::parse(aFirst, aLast, theRule);
+}
+
+bool IsNext(const VRMLBase_View& theText, VRMLRM_Token theToken)
+{
+  const VRMLRM_Grammar& aGrammar = VRMLRM_Grammar::Get();
+  switch (theToken) {
+    case VRMLRM_Token::OpenBracket:
+      return IsNext(theText, aGrammar.OpenBracket);
+    case VRMLRM_Token::CloseBracket:
+      return IsNext(theText, aGrammar.CloseBracket);
+    case VRMLRM_Token::OpenBrace:
+      return IsNext(theText, aGrammar.OpenBrace);
+    case VRMLRM_Token::CloseBrace:
+      return IsNext(theText, aGrammar.CloseBrace);
+  }
+  return false;
+}
+
+int VRMLRM_ParserHelper::ParseVersion(VRMLBase_View& theText)
+{
+  // Anything before the first "#VRML" (a byte-order mark, say) is ignored.
+  const std::size_t aStart = theText.find("#VRML");
+  if (aStart == VRMLBase_View::npos) {
+    return -1;
+  }
+  VRMLRM_Iterator aFirst = theText.data() + aStart;
+  int aVersion = -1;
+  if (!qi::parse(aFirst, VRMLRM_End(theText), VRMLRM_Grammar::Get().VersionHeader, aVersion)) {
+    return -1;
+  }
+  VRMLRM_MoveTo(theText, aFirst);
+  return aVersion;
+}
+
+void VRMLRM_ParserHelper::Parse(VRMLBase_View& theText, Base_String& theValue)
+{
+  ParseString(theText, theValue);
+}
+
+void VRMLRM_ParserHelper::Parse(VRMLBase_View& theText, std::string& theValue)
+{
+  ParseString(theText, theValue);
+}
+
+void VRMLRM_ParserHelper::Parse(VRMLBase_View& theText, std::vector<Base_String>& theValue)
+{
+  ParseStrings(theText, theValue);
+}
+
+void VRMLRM_ParserHelper::Parse(VRMLBase_View& theText, std::vector<std::string>& theValue)
+{
+  ParseStrings(theText, theValue);
 }
 
 } // namespace internal

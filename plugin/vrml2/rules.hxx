@@ -1,18 +1,252 @@
 #ifndef VRMLRM_rules_HeaderFile
 #define VRMLRM_rules_HeaderFile
 
+// The lexical rules of VRML text and the value readers every driver reads through.
+//
+// Every function takes the text as a view and advances it exactly past what it consumed.
+// The text is the mapped file and is not NUL-terminated: nothing here reads outside
+// [data(), data() + size()).
+//
+// Three layers:
+// - VRMLRM_CharClass: the byte classes (white space, separators, letters, ...).
+// - VRMLRM_Lexer: the named rules as hand-callable functions over [first, last).
+// - The readers (ReadInt32, ReadFieldName, ...) and VRMLRM_ParserHelper::Parse.
+// The same rules exist as Boost.Spirit Qi rules, for building grammars on top of them,
+// in vrml2/rules_grammar.hxx (VRMLRM_Grammar). Each rule has one definition: the hot
+// ones (character classes, LineEnd, Comment, Trash, the balanced blocks, numbers) are
+// written by hand and wrapped as Qi parsers; the structural ones (SkipOver, Identifier,
+// strings, RouteLine, BoolSymbols, StringList, VersionHeader) are Qi rules that the
+// functions here run.
+
 #include <scene/VRMLBase_Scene.hxx>
+
+#include <boost/spirit/home/qi/nonterminal/nonterminal_fwd.hpp>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace tevra {
 namespace internal {
 
-//! Value readers over the text of a VRML file (placeholder until the rules land).
+typedef const char* VRMLRM_Iterator;
+
+//! A rule without attribute over the mapped text (see vrml2/rules_grammar.hxx).
+typedef boost::spirit::qi::rule<VRMLRM_Iterator> VRMLRM_Rule;
+
+//! The type of the Trash rule, the skipper of the value readers.
+typedef VRMLRM_Rule TrashDataSkipper;
+
+//! Byte classes. A byte is read as unsigned (0x80 to 0xFF are Latin-1 code points).
+class VRMLRM_CharClass
+{
+public:
+  enum : uint8_t
+  {
+    WhiteSpace = 1,       //!< 0x09 to 0x0D, 0x20, 0x85, 0xA0
+    Blank = 2,            //!< 0x09, 0x20, 0xA0
+    Separator = 4,        //!< white space or one of ",:;!~"
+    Letter = 8,           //!< A-Z, a-z
+    Digit = 16,           //!< 0-9
+    IdentifierStart = 32, //!< letter or '_'
+    IdentifierPart = 64,  //!< letter, digit, '_' or '-'
+    NumberRunStart = 128  //!< digit or one of ".,-"
+  };
+
+  static bool Is(char theChar, uint8_t theClasses) noexcept;
+  static bool IsWhiteSpace(char c) noexcept { return Is(c, WhiteSpace); }
+  static bool IsBlank(char c) noexcept { return Is(c, Blank); }
+  static bool IsSeparator(char c) noexcept { return Is(c, Separator); }
+  static bool IsLetter(char c) noexcept { return Is(c, Letter); }
+  static bool IsDigit(char c) noexcept { return Is(c, Digit); }
+  //! CR or LF.
+  static bool IsLineBreak(char c) noexcept { return c == '\r' || c == '\n'; }
+
+  //! The classes of every byte.
+  static constexpr std::array<uint8_t, 256> MakeTable() noexcept
+  {
+    std::array<uint8_t, 256> aTable{};
+    for (int c = 0; c < 256; ++c) {
+      const bool isWhite = (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0;
+      const bool isLetter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+      const bool isDigit = c >= '0' && c <= '9';
+      int aClasses = 0;
+      aClasses |= isWhite ? WhiteSpace | Separator : 0;
+      aClasses |= (c == 0x09 || c == 0x20 || c == 0xA0) ? Blank : 0;
+      aClasses |= (c == ',' || c == ':' || c == ';' || c == '!' || c == '~') ? Separator : 0;
+      aClasses |= isLetter ? Letter : 0;
+      aClasses |= isDigit ? Digit : 0;
+      aClasses |= (isLetter || c == '_') ? IdentifierStart | IdentifierPart : 0;
+      aClasses |= (isDigit || c == '-') ? IdentifierPart : 0;
+      aClasses |= (isDigit || c == '.' || c == ',' || c == '-') ? NumberRunStart : 0;
+      aTable[static_cast<std::size_t>(c)] = static_cast<uint8_t>(aClasses);
+    }
+    return aTable;
+  }
+};
+
+inline constexpr std::array<uint8_t, 256> VRMLRM_CHAR_CLASSES = VRMLRM_CharClass::MakeTable();
+
+inline bool VRMLRM_CharClass::Is(char theChar, uint8_t theClasses) noexcept
+{
+  return (VRMLRM_CHAR_CLASSES[static_cast<unsigned char>(theChar)] & theClasses) != 0;
+}
+
+//! The named rules as functions over [theFirst, theLast), without a skipper. A rule that
+//! matches advances theFirst past its match and returns true; one that does not returns
+//! false and leaves theFirst where it was. Rules that may match nothing return true.
+class VRMLRM_Lexer
+{
+public:
+  //! CR LF, a lone CR or a lone LF, or the end of the text.
+  static bool LineEnd(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast) noexcept;
+
+  //! '#' and everything up to, not including, the next line end.
+  static bool Comment(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast) noexcept;
+
+  //! One match of Trash: comments, then one or more (separator, comments).
+  static bool Trash(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast) noexcept;
+
+  //! Trash used as a skipper: as many matches as follow (possibly none).
+  static void SkipTrash(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast) noexcept;
+
+  //! A balanced block from '{' to its matching '}' / '[' to ']'. Counts brackets, knows
+  //! no strings or comments; an unclosed block does not match. Linear, no recursion.
+  static bool BracedBlock(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast) noexcept;
+  static bool BracketedBlock(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast) noexcept;
+
+  //! The block variants whose text is wanted (PROTO bodies): as the blocks above, but a
+  //! nested block must follow some other character ("[[1 2] ]" does not match).
+  static bool BracedText(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast) noexcept;
+  static bool BracketedText(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast) noexcept;
+
+  //! A double- or single-quoted string; theValue (if given) receives the text between the
+  //! quotes as a slice of the input. No escapes.
+  static bool AnyString(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast, VRMLBase_View* theValue = nullptr);
+
+  //! A letter or '_', then letters, digits, '_' or '-'.
+  static bool Identifier(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast, VRMLBase_View* theValue = nullptr);
+
+  //! Passes over comment lines, balanced blocks, strings, number runs and ROUTE lines with
+  //! the separators between them. Always succeeds.
+  static void SkipOver(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast);
+
+  //! Numbers, without a skipper. An integer is an optional sign and decimal digits that fit
+  //! 32 bits; a real has an optional sign, digits with an optional fraction ("1", "1.",
+  //! ".5"), an optional exponent taken only when digits follow, or nan / inf / infinity in
+  //! any case. Reals are rounded correctly to the target precision.
+  static bool Int32(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast, int32_t& theValue) noexcept;
+  static bool Float(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast, float& theValue) noexcept;
+  static bool Double(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast, double& theValue) noexcept;
+
+  //! BracketCounter: passes trash and text up to the first number, counting the '{' and
+  //! '[' met on the way; stops in front of a number or a closing bracket.
+  static int BracketCounter(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast) noexcept;
+};
+
+//! The end of the view's text.
+inline VRMLRM_Iterator VRMLRM_End(const VRMLBase_View& theText) noexcept
+{
+  return theText.data() + theText.size();
+}
+
+//! Advances the view to thePosition, a position inside it.
+inline void VRMLRM_MoveTo(VRMLBase_View& theText, VRMLRM_Iterator thePosition) noexcept
+{
+  theText.remove_prefix(static_cast<std::size_t>(thePosition - theText.data()));
+}
+
+//! Runs a rule function of VRMLRM_Lexer over a view and advances the view by its match.
+template <typename Function>
+bool VRMLRM_Advance(VRMLBase_View& theText, Function theRule)
+{
+  VRMLRM_Iterator aFirst = theText.data();
+  const bool isMatched = theRule(aFirst, VRMLRM_End(theText));
+  VRMLRM_MoveTo(theText, aFirst);
+  return isMatched;
+}
+
+//! Passes over trash (as many matches as follow).
+void Trash(VRMLBase_View& theText) noexcept;
+
+//! Passes over what SkipOver accepts.
+void SkipOver(VRMLBase_View& theText);
+
+//! One signed 32-bit integer / single / double precision number, Trash as skipper. On
+//! success the value is stored, the trash after it is passed too, and true is returned;
+//! on failure false, the view stays after the leading trash.
+bool ReadInt32(VRMLBase_View& theText, int32_t& theValue) noexcept;
+bool ReadFloat(VRMLBase_View& theText, float& theValue) noexcept;
+bool ReadDouble(VRMLBase_View& theText, double& theValue) noexcept;
+
+//! "TRUE" or "FALSE" (case-sensitive), Trash as skipper; writes the flag only on a match.
+bool ReadBool(VRMLBase_View& theText, bool& theValue);
+
+//! SkipOver, then an optional identifier: returns it as a slice of the text, or an empty
+//! view.
+VRMLBase_View ReadFieldName(VRMLBase_View& theText);
+
+//! Passes trash, then one '{' or '[' if it is next and the trash after it; true if a
+//! bracket was consumed.
+bool ConsumeOpenBracket(VRMLBase_View& theText) noexcept;
+
+//! SkipOver, then one '}' or ']'; consumes both only if the bracket is there.
+bool ConsumeCloseBracket(VRMLBase_View& theText);
+
+//! CountOpenBrackets: BracketCounter with Trash as skipper; returns the count.
+int CountOpenBrackets(VRMLBase_View& theText) noexcept;
+
+//! theCount times ConsumeCloseBracket (stops at the first bracket that is not there).
+void ConsumeCloseBrackets(VRMLBase_View& theText, int theCount);
+
+//! The single-character rules for IsNext.
+enum class VRMLRM_Token
+{
+  OpenBracket,  //!< [
+  CloseBracket, //!< ]
+  OpenBrace,    //!< {
+  CloseBrace    //!< }
+};
+
+//! Whether the rule matches after trash; consumes nothing.
+bool IsNext(const VRMLBase_View& theText, const VRMLRM_Rule& theRule);
+bool IsNext(const VRMLBase_View& theText, VRMLRM_Token theToken);
+
+//! Value readers over the text of a VRML file. Lists append to the container (a second
+//! occurrence of a field extends it); an absent or malformed value is not an error, the
+//! target keeps what it had.
 class VRMLRM_ParserHelper
 {
 public:
   //! Reads the "#VRML Vn" header line: returns n and advances past the line, or returns
   //! -1 and leaves the text as it was.
   static int ParseVersion(VRMLBase_View& theText);
+
+  //! Integer and single-precision lists: numbers separated by separators or comments.
+  static void Parse(VRMLBase_View& theText, X3DBase_MFInt32& theValue);
+  static void Parse(VRMLBase_View& theText, X3DBase_MFFloat& theValue);
+
+  //! Lists of pairs / triples; an incomplete last element is dropped. Colours get alpha 1.
+  static void Parse(VRMLBase_View& theText, X3DBase_MFVec2f& theValue);
+  static void Parse(VRMLBase_View& theText, X3DBase_MFVec3f& theValue);
+  static void Parse(VRMLBase_View& theText, X3DBase_MFVec3d& theValue);
+  static void Parse(VRMLBase_View& theText, X3DBase_MFColor& theValue);
+
+  //! Fixed-size values: components are read in order; the first one that fails ends the
+  //! read, the components read so far are stored. A colour's alpha is left untouched.
+  static void Parse(VRMLBase_View& theText, ModelData_Point& theValue);
+  static void Parse(VRMLBase_View& theText, ModelData_Point2d& theValue);
+  static void Parse(VRMLBase_View& theText, ModelData_Color& theValue);
+  static void Parse(VRMLBase_View& theText, X3DBase_SFRotation& theValue);
+
+  //! One quoted string, Trash as skipper; the target keeps its value if none is there.
+  static void Parse(VRMLBase_View& theText, Base_String& theValue);
+  static void Parse(VRMLBase_View& theText, std::string& theValue);
+
+  //! A string list: '[' strings ']', or bare strings; appends one element per string.
+  static void Parse(VRMLBase_View& theText, std::vector<Base_String>& theValue);
+  static void Parse(VRMLBase_View& theText, std::vector<std::string>& theValue);
 };
 
 } // namespace internal

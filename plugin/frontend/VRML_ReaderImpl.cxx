@@ -1,0 +1,104 @@
+#include <frontend/VRML_ReaderImpl.hxx>
+
+#include <Base_AnalyticsCollector.hxx>
+#include <Base_Helper.hxx>
+#include <Base_Logger.hxx>
+#include <ModelAlgo_SceneGraphConverter.hxx>
+#include <scene/VRMLBase_Exception.hxx>
+#include <vrml2/parser.hxx>
+#include <vrml2/rules.hxx>
+
+#include <oneapi/tbb/mutex.h>
+
+#include <atomic>
+
+namespace tevra {
+namespace internal {
+
+namespace {
+
+std::atomic<bool> THE_REGISTRY_FILLED{false};
+tbb::mutex THE_REGISTRY_MUTEX;
+
+// The node registry is filled once, before any parse, by the first reader made; later
+// readers only test the flag.
+void FillNodeRegistry()
+{
+  if (THE_REGISTRY_FILLED.load(std::memory_order_acquire)) {
+    return;
+  }
+  tbb::mutex::scoped_lock aLock(THE_REGISTRY_MUTEX);
+  if (!THE_REGISTRY_FILLED.load(std::memory_order_relaxed)) {
+    DriverRegistry();
+    THE_REGISTRY_FILLED.store(true, std::memory_order_release);
+  }
+}
+
+void LogError(const Base_UTF16String& theText, int theLine)
+{
+  Base_Logger& aLogger = Base_Logger::GlobalInstance();
+  if (aLogger.CanAccept(Base_LogLevel_Error)) {
+    aLogger.ForcedLog(Base_LogLevel_Error, theText, Base_LogLocation{"VRML_ReaderImpl::ReadFile", "VRML_ReaderImpl.cxx", theLine});
+  }
+}
+
+} // namespace
+
+VRML_ReaderImpl::VRML_ReaderImpl()
+{
+  FillNodeRegistry();
+}
+
+bool VRML_ReaderImpl::ReadFile(const Base_UTF16String& thePath)
+{
+  Base_AnalyticsCollector& aCollector = Base_AnalyticsCollector::GlobalInstance();
+  aCollector.AddParam(EventToken(), "format", "vrml");
+  aCollector.AddReaderParameters(EventToken(), myParameters);
+
+  const Base_IFStream aStream(thePath);
+  if (!aStream.IsOpen()) {
+    LogError(Base_UTF16String("Could not open a stream"), __LINE__);
+    return false;
+  }
+  return Read(aStream, thePath);
+}
+
+bool VRML_ReaderImpl::Read(const Base_IFStream& theStream, const Base_UTF16String& thePath)
+{
+  boost::intrusive_ptr<X3DGrouping_Transform> aRoot;
+  try {
+    VRMLBase_View aText(theStream.MMapData(), theStream.MMapSize());
+    const int aVersion = VRMLRM_ParserHelper::ParseVersion(aText);
+    if (aVersion == 2) {
+      aRoot = VRMLRM_Parser(ProgressStatus(), thePath).Parse(aText);
+    }
+    // Version 1 files are not read yet; like any other version they give no scene.
+  } catch (const VRMLBase_Exception& anError) {
+    LogError(Base_UTF16String("Failed to decode file ") + thePath + Base_UTF16String("due to: ") + anError.What(), __LINE__);
+    return false;
+  }
+  if (!aRoot) {
+    return false;
+  }
+  opencascade::handle<X3DBase_SceneGraph> aSceneGraph = new X3DBase_SceneGraph(ToHandle(aRoot));
+  myDocument = new X3DBase_Document(aSceneGraph);
+  return true;
+}
+
+bool VRML_ReaderImpl::Transfer(ModelData_Model& theModel)
+{
+  if (myDocument.IsNull()) {
+    return false;
+  }
+  const Base_ReaderParametersImpl& aParameters = *myParameters.Impl();
+
+  // Post-processing of the scene goes here, before the core sees it: the indexed
+  // geometry modifier, then the unit coefficient applier.
+
+  ModelAlgo_SceneGraphConverter::AddPoly(myDocument->SceneGraph(), theModel, aParameters.PrimitiveSegments());
+  Base_Helper::SetOriginalFileUnits(theModel, aParameters.UnitCoef(), aParameters.AngleUnitCoef());
+  return true;
+}
+
+} // namespace internal
+} // namespace tevra

@@ -1,0 +1,40 @@
+#ifndef VRML_ReaderImpl_HeaderFile
+#define VRML_ReaderImpl_HeaderFile
+
+#include <Base_IFStream.hxx>
+#include <Base_Reader_Private.hxx>
+#include <X3DBase_Document.hxx>
+#include <frontend/VRML_ReaderParameters.hxx>
+
+namespace tevra {
+namespace internal {
+
+//! The work behind VRML_Reader: maps the file, reads the header, runs the parser of the
+//! file's version and keeps the scene as a document for Transfer.
+class VRML_ReaderImpl : public Base_Reader_Private
+{
+public:
+  //! Also fills the process-wide node registry the first time a reader is made.
+  VRML_ReaderImpl();
+
+  bool ReadFile(const Base_UTF16String& thePath) override;
+  bool Transfer(ModelData_Model& theModel) override;
+
+  //! Reads the bytes of an open stream as ReadFile does with a file's; thePath only
+  //! names them in messages.
+  bool Read(const Base_IFStream& theStream, const Base_UTF16String& thePath);
+
+  VRML_ReaderParameters& Parameters() noexcept { return myParameters; }
+  const VRML_ReaderParameters& Parameters() const noexcept { return myParameters; }
+  //! The scene of the last successful read; null before one.
+  const opencascade::handle<X3DBase_Document>& Document() const noexcept { return myDocument; }
+
+private:
+  VRML_ReaderParameters myParameters;
+  opencascade::handle<X3DBase_Document> myDocument;
+};
+
+} // namespace internal
+} // namespace tevra
+
+#endif

@@ -1,0 +1,285 @@
+#include <postprocess/VRMLBase_IndexedGeometryModifier.hxx>
+
+#include <algorithm>
+#include <vector>
+
+namespace tevra {
+namespace internal {
+
+namespace {
+
+const int32_t THE_SEPARATOR = -1;
+
+//! The list as a new shared index array, without copying it.
+opencascade::handle<X3DBase_MFInt32> ToArray(VRMLBase_IndexedGeometryModifier::IndexList&& theList)
+{
+  return new X3DBase_MFInt32(std::move(theList));
+}
+
+//! The corner index of one property (normals or colours), or null when it is left off.
+opencascade::handle<X3DBase_MFInt32> CornerIndex(std::size_t theNbValues,
+                                                 const opencascade::handle<X3DBase_MFInt32>& theIndex,
+                                                 bool thePerVertex,
+                                                 const VRMLBase_IndexedGeometryModifier::IndexList& theTriangles,
+                                                 const VRMLBase_IndexedGeometryModifier::IndexList& theFaceSizes)
+{
+  VRMLBase_IndexedGeometryModifier::Binding aBinding;
+  if (!VRMLBase_IndexedGeometryModifier::BuildBindingIndex(theNbValues, theIndex, thePerVertex, theTriangles, theFaceSizes, aBinding)) {
+    return opencascade::handle<X3DBase_MFInt32>();
+  }
+  return ToArray(aBinding.Triangulated ? std::move(aBinding.Index)
+                                       : VRMLBase_IndexedGeometryModifier::FanTriangulate(aBinding.Index, aBinding.Sizes));
+}
+
+template <typename Array>
+bool HasValues(const opencascade::handle<Array>& theArray)
+{
+  return !theArray.IsNull() && !theArray->IsEmpty();
+}
+
+} // namespace
+
+VRMLBase_IndexedGeometryModifier::SplitResult VRMLBase_IndexedGeometryModifier::SplitIndex(const IndexList& theIndex)
+{
+  const std::size_t aNbSeparators = static_cast<std::size_t>(std::count(theIndex.begin(), theIndex.end(), THE_SEPARATOR));
+  SplitResult aResult{IndexList(), IndexList(), true};
+  aResult.Flat.reserve(theIndex.size() - aNbSeparators);
+  aResult.Sizes.reserve(aNbSeparators + 1);
+  int32_t aCorners = 0;
+  for (const int32_t anEntry : theIndex) {
+    if (anEntry == THE_SEPARATOR) {
+      aResult.Sizes.push_back(aCorners);
+      aResult.AllTriangles = aResult.AllTriangles && aCorners == 3;
+      aCorners = 0;
+    } else {
+      aResult.Flat.push_back(anEntry);
+      ++aCorners;
+    }
+  }
+  if (aCorners > 0) {
+    aResult.Sizes.push_back(aCorners);
+    aResult.AllTriangles = aResult.AllTriangles && aCorners == 3;
+  }
+  return aResult;
+}
+
+VRMLBase_IndexedGeometryModifier::IndexList VRMLBase_IndexedGeometryModifier::FanTriangulate(const IndexList& theFlat,
+                                                                                             const IndexList& theSizes)
+{
+  std::size_t aTotal = 0;
+  for (const int32_t aSize : theSizes) {
+    if (aSize >= 3) {
+      aTotal += 3 * static_cast<std::size_t>(aSize - 2);
+    }
+  }
+  IndexList aTriangles;
+  // Sizes that do not match the list cannot ask for more than three entries per corner.
+  aTriangles.reserve(std::min(aTotal, 3 * theFlat.size()));
+
+  std::size_t aFirst = 0;
+  for (const int32_t aSize : theSizes) {
+    const std::size_t aCorners = aSize > 0 ? static_cast<std::size_t>(aSize) : 0;
+    if (aCorners > theFlat.size() - aFirst) {
+      break;
+    }
+    if (aCorners >= 3) {
+      const int32_t aCenter = theFlat[aFirst];
+      for (std::size_t j = 1; j + 1 < aCorners; ++j) {
+        aTriangles.push_back(aCenter);
+        aTriangles.push_back(theFlat[aFirst + j]);
+        aTriangles.push_back(theFlat[aFirst + j + 1]);
+      }
+    }
+    aFirst += aCorners;
+  }
+  return aTriangles;
+}
+
+bool VRMLBase_IndexedGeometryModifier::BuildBindingIndex(std::size_t theNbValues,
+                                                         const opencascade::handle<X3DBase_MFInt32>& theIndex,
+                                                         bool thePerVertex,
+                                                         const IndexList& theTriangles,
+                                                         const IndexList& theFaceSizes,
+                                                         Binding& theResult)
+{
+  theResult.Index.clear();
+  theResult.Sizes.clear();
+  theResult.Triangulated = true;
+
+  if (!HasValues(theIndex)) {
+    if (theNbValues == 1) {
+      theResult.Index.assign(theTriangles.size(), 0);
+    } else if (thePerVertex) {
+      theResult.Index = theTriangles;
+    } else {
+      theResult.Index.reserve(theTriangles.size());
+      for (std::size_t aFace = 0; aFace < theFaceSizes.size(); ++aFace) {
+        if (theFaceSizes[aFace] >= 3) {
+          theResult.Index.insert(theResult.Index.end(), 3 * static_cast<std::size_t>(theFaceSizes[aFace] - 2), static_cast<int32_t>(aFace));
+        }
+      }
+    }
+    return true;
+  }
+
+  if (thePerVertex) {
+    SplitResult aSplit = SplitIndex(theIndex->Values());
+    theResult.Index = std::move(aSplit.Flat);
+    theResult.Sizes = std::move(aSplit.Sizes);
+    theResult.Triangulated = aSplit.AllTriangles;
+    return true;
+  }
+
+  // One value per face of coordIndex, repeated for each of its corners.
+  const IndexList& aValues = theIndex->Values();
+  std::size_t aTotal = 0;
+  for (const int32_t aSize : theFaceSizes) {
+    aTotal += static_cast<std::size_t>(aSize);
+  }
+  theResult.Index.reserve(aTotal);
+  for (std::size_t aFace = 0; aFace < theFaceSizes.size(); ++aFace) {
+    const int32_t aSize = theFaceSizes[aFace];
+    int32_t aValue = 0; // a face of fewer than 3 corners gives no triangle to carry it
+    if (aFace < aValues.size()) {
+      aValue = aValues[aFace];
+    } else if (aSize >= 3) {
+      theResult.Index.clear();
+      return false;
+    }
+    theResult.Index.insert(theResult.Index.end(), static_cast<std::size_t>(aSize), aValue);
+    theResult.Triangulated = theResult.Triangulated && aSize == 3;
+  }
+  theResult.Sizes = theFaceSizes;
+  return true;
+}
+
+opencascade::handle<X3DRendering_X3DGeometryNode> VRMLBase_IndexedGeometryModifier::Apply(
+  const opencascade::handle<X3DGeometry3D_IndexedFaceSet>& theSource)
+{
+  const X3DGeometry3D_IndexedFaceSet& aSource = *theSource;
+  if (!HasValues(aSource.Coord()) || !HasValues(aSource.CoordIndex())) {
+    return opencascade::handle<X3DRendering_X3DGeometryNode>();
+  }
+
+  opencascade::handle<X3DGeometry3D_IndexedFaceSet> aResult = new X3DGeometry3D_IndexedFaceSet();
+  aResult->Coord() = aSource.Coord();
+
+  SplitResult aSplit = SplitIndex(aSource.CoordIndex()->Values());
+  IndexList aTriangles = aSplit.AllTriangles ? std::move(aSplit.Flat) : FanTriangulate(aSplit.Flat, aSplit.Sizes);
+
+  if (HasValues(aSource.Normals())) {
+    aResult->NormalIndex() = CornerIndex(aSource.Normals()->Size(), aSource.NormalIndex(), aSource.NormalPerVertex(), aTriangles, aSplit.Sizes);
+    if (!aResult->NormalIndex().IsNull()) {
+      aResult->Normal() = aSource.Normal();
+    }
+  }
+  if (HasValues(aSource.Colors())) {
+    aResult->ColorIndex() = CornerIndex(aSource.Colors()->Size(), aSource.ColorIndex(), aSource.ColorPerVertex(), aTriangles, aSplit.Sizes);
+    if (!aResult->ColorIndex().IsNull()) {
+      aResult->Color() = aSource.Color();
+    }
+  }
+  if (HasValues(aSource.TexCoords()) && HasValues(aSource.TexCoordIndex())) {
+    SplitResult aTexSplit = SplitIndex(aSource.TexCoordIndex()->Values());
+    aResult->TexCoord() = aSource.TexCoord();
+    aResult->TexCoordIndex() = ToArray(aTexSplit.AllTriangles ? std::move(aTexSplit.Flat) : FanTriangulate(aTexSplit.Flat, aTexSplit.Sizes));
+  }
+
+  aResult->CoordIndex() = ToArray(std::move(aTriangles));
+  return aResult;
+}
+
+opencascade::handle<X3DRendering_X3DGeometryNode> VRMLBase_IndexedGeometryModifier::Apply(
+  const opencascade::handle<X3DRendering_IndexedLineSet>& theSource)
+{
+  const X3DRendering_IndexedLineSet& aSource = *theSource;
+  if (!HasValues(aSource.Coord()) || !HasValues(aSource.CoordIndex())) {
+    return opencascade::handle<X3DRendering_X3DGeometryNode>();
+  }
+  const X3DBase_MFVec3d::container_type& aPoints = aSource.Coord()->Values();
+  const IndexList& anIndex = aSource.CoordIndex()->Values();
+  const std::size_t aNbSeparators = static_cast<std::size_t>(std::count(anIndex.begin(), anIndex.end(), THE_SEPARATOR));
+
+  X3DBase_MFVec3d::container_type aLinePoints;
+  aLinePoints.reserve(anIndex.size() - aNbSeparators);
+  IndexList aCounts;
+  aCounts.reserve(aNbSeparators + 1);
+  int32_t aCount = 0;
+  for (const int32_t anEntry : anIndex) {
+    if (anEntry == THE_SEPARATOR) {
+      aCounts.push_back(aCount);
+      aCount = 0;
+    } else if (anEntry < 0 || static_cast<std::size_t>(anEntry) >= aPoints.size()) {
+      ++mySkippedLineIndices; // names no point; the polyline goes on without it
+    } else {
+      aLinePoints.push_back(aPoints[static_cast<std::size_t>(anEntry)]);
+      ++aCount;
+    }
+  }
+  if (aCount > 0) {
+    aCounts.push_back(aCount);
+  }
+
+  opencascade::handle<X3DRendering_LineSet> aResult = new X3DRendering_LineSet();
+  aResult->Coord() = new X3DBase_MFVec3d(std::move(aLinePoints));
+  aResult->VertexCount() = ToArray(std::move(aCounts));
+  return aResult;
+}
+
+void VRMLBase_IndexedGeometryModifier::Replace(X3DShape_Shape& theShape)
+{
+  opencascade::handle<X3DRendering_X3DGeometryNode>& aGeometry = theShape.Geometry();
+  if (aGeometry.IsNull()) {
+    return;
+  }
+  const bool isFaceSet = aGeometry->IsKind(STANDARD_TYPE(X3DGeometry3D_IndexedFaceSet));
+  if (!isFaceSet && !aGeometry->IsKind(STANDARD_TYPE(X3DRendering_IndexedLineSet))) {
+    return;
+  }
+  // A null result is kept as well: converting the same source again gives null again.
+  ReplacementMap::const_iterator aFound = myReplacements.find(aGeometry.get());
+  if (aFound == myReplacements.end()) {
+    Replacement anEntry;
+    anEntry.Source = aGeometry;
+    anEntry.Result = isFaceSet ? Apply(opencascade::handle<X3DGeometry3D_IndexedFaceSet>::DownCast(aGeometry))
+                               : Apply(opencascade::handle<X3DRendering_IndexedLineSet>::DownCast(aGeometry));
+    aFound = myReplacements.emplace(anEntry.Source.get(), std::move(anEntry)).first;
+  }
+  aGeometry = aFound->second.Result;
+}
+
+void VRMLBase_IndexedGeometryModifier::Apply(const opencascade::handle<X3DGrouping_Transform>& theRoot)
+{
+  if (theRoot.IsNull()) {
+    return;
+  }
+  // An explicit stack of (group, next child): nesting depth costs heap, not call stack.
+  struct Frame
+  {
+    X3DGrouping_X3DGroupingNode* Group;
+    std::size_t Next;
+  };
+  std::vector<Frame, Base_Allocator<Frame>> aStack;
+  myVisited.insert(theRoot.get());
+  aStack.push_back(Frame{theRoot.get(), 0});
+  while (!aStack.empty()) {
+    Frame& aTop = aStack.back();
+    X3DBase_ChildList& aChildren = aTop.Group->Children();
+    if (aTop.Next >= aChildren.size()) {
+      aStack.pop_back();
+      continue;
+    }
+    X3DCore_X3DChildNode* aChild = aChildren[aTop.Next++].get();
+    if (aChild == nullptr || !myVisited.insert(aChild).second) {
+      continue;
+    }
+    if (aChild->IsKind(STANDARD_TYPE(X3DGrouping_X3DGroupingNode))) {
+      aStack.push_back(Frame{static_cast<X3DGrouping_X3DGroupingNode*>(aChild), 0});
+    } else if (aChild->IsKind(STANDARD_TYPE(X3DShape_Shape))) {
+      Replace(*static_cast<X3DShape_Shape*>(aChild));
+    }
+  }
+}
+
+} // namespace internal
+} // namespace tevra

@@ -1,0 +1,98 @@
+#ifndef VRMLBase_IndexedGeometryModifier_HeaderFile
+#define VRMLBase_IndexedGeometryModifier_HeaderFile
+
+#include <postprocess/VRMLBase_VisitedSet.hxx>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
+#include <utility>
+
+namespace tevra {
+namespace internal {
+
+//! Rewrites the indexed geometry under a root into what the transfer to the model
+//! expects: every IndexedFaceSet of a shape becomes a new face set of triangles whose
+//! normal, colour and texture-coordinate indices run parallel to the triangle corners,
+//! and every IndexedLineSet becomes a LineSet of explicit polylines. The source nodes
+//! are left as they were; the shapes receive the new nodes. One modifier serves one run.
+class VRMLBase_IndexedGeometryModifier
+{
+public:
+  typedef X3DBase_MFInt32::container_type IndexList;
+
+  //! An index list split at its -1 separators.
+  struct SplitResult
+  {
+    IndexList Flat;        //!< the entries other than -1, in order
+    IndexList Sizes;       //!< corners per face; two -1 in a row give a face of 0
+    bool AllTriangles;     //!< every face has 3 corners (true for no face)
+  };
+
+  //! The values of one property (normals, colours), one value index per face corner.
+  struct Binding
+  {
+    IndexList Index;       //!< per corner of the faces, or already per triangle corner
+    IndexList Sizes;       //!< the faces of Index when it still needs FanTriangulate
+    bool Triangulated;     //!< Index is per triangle corner already
+  };
+
+  VRMLBase_IndexedGeometryModifier() = default;
+
+  //! Converts the geometry of every shape below theRoot; a null root does nothing.
+  void Apply(const opencascade::handle<X3DGrouping_Transform>& theRoot);
+
+  //! Line-set indices outside their point array met so far; they were skipped.
+  std::size_t SkippedLineIndices() const noexcept { return mySkippedLineIndices; }
+
+  static SplitResult SplitIndex(const IndexList& theIndex);
+
+  //! Fans every face of theSizes over the corners in theFlat: (c0, cj, cj+1) in face
+  //! order. Faces of fewer than 3 corners give nothing; a face that would run past the
+  //! end of theFlat ends the list.
+  static IndexList FanTriangulate(const IndexList& theFlat, const IndexList& theSizes);
+
+  //! Builds the corner list of one property with N values from its index array (null
+  //! or empty when absent), its binding flag, the triangle list T of the coordinates
+  //! and the face sizes C of coordIndex. Entries of a per-face index beyond the last
+  //! face are ignored. Returns false when a per-face index ends before a face that
+  //! gives triangles: that face has no value, and the property is then left off the
+  //! face set rather than read past the index.
+  static bool BuildBindingIndex(std::size_t theNbValues,
+                                const opencascade::handle<X3DBase_MFInt32>& theIndex,
+                                bool thePerVertex,
+                                const IndexList& theTriangles,
+                                const IndexList& theFaceSizes,
+                                Binding& theResult);
+
+private:
+  opencascade::handle<X3DRendering_X3DGeometryNode> Apply(const opencascade::handle<X3DGeometry3D_IndexedFaceSet>& theSource);
+  opencascade::handle<X3DRendering_X3DGeometryNode> Apply(const opencascade::handle<X3DRendering_IndexedLineSet>& theSource);
+
+  //! The shape's geometry replaced by its conversion, each source converted once.
+  void Replace(X3DShape_Shape& theShape);
+
+  //! The source is held as well, so its address cannot be reused by a new node while
+  //! the run lasts.
+  struct Replacement
+  {
+    opencascade::handle<X3DRendering_X3DGeometryNode> Source;
+    opencascade::handle<X3DRendering_X3DGeometryNode> Result;
+  };
+  typedef std::unordered_map<const Standard_Transient*,
+                             Replacement,
+                             std::hash<const Standard_Transient*>,
+                             std::equal_to<const Standard_Transient*>,
+                             Base_Allocator<std::pair<const Standard_Transient* const, Replacement>>>
+    ReplacementMap;
+
+  VRMLBase_VisitedSet myVisited;
+  ReplacementMap myReplacements;
+  std::size_t mySkippedLineIndices = 0;
+};
+
+} // namespace internal
+} // namespace tevra
+
+#endif

@@ -1,0 +1,34 @@
+#ifndef VRMLBase_UnitCoefficientApplier_HeaderFile
+#define VRMLBase_UnitCoefficientApplier_HeaderFile
+
+#include <postprocess/VRMLBase_VisitedSet.hxx>
+
+
+namespace tevra {
+namespace internal {
+
+//! Multiplies every length of a scene by the unit coefficient: transform centres and
+//! translations, primitive sizes, radii and heights, and the points of point-based
+//! geometry. Scale factors, rotations, normals, colours and texture coordinates stay.
+//! What the scene shares is scaled once. One applier serves one run.
+class VRMLBase_UnitCoefficientApplier
+{
+public:
+  //! The coefficient is single precision, as the reader narrows it.
+  explicit VRMLBase_UnitCoefficientApplier(float theCoefficient) : myCoefficient(theCoefficient) {}
+
+  //! Scales theRoot and everything below it; a null root does nothing.
+  void Apply(const opencascade::handle<X3DGrouping_Transform>& theRoot);
+
+private:
+  void Scale(X3DGrouping_Transform& theTransform) const;
+  void Scale(X3DRendering_X3DGeometryNode& theGeometry);
+
+  float myCoefficient;
+  VRMLBase_VisitedSet myVisited;
+};
+
+} // namespace internal
+} // namespace tevra
+
+#endif

@@ -1,0 +1,97 @@
+#ifndef VRMLRM_def_container_HeaderFile
+#define VRMLRM_def_container_HeaderFile
+
+#include <scene/VRMLBase_Scene.hxx>
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace tevra {
+namespace internal {
+
+//! Connects USE references to DEF definitions of one VRML 2.0 parse. A USE leaves a typed
+//! slot behind; all slots of a name are filled when the name is defined again (with the
+//! definition in force until then) or when the whole text has been read.
+class VRMLRM_DEFContainer
+{
+public:
+  //! Fills one slot from a definition.
+  class BaseApplier
+  {
+  public:
+    virtual ~BaseApplier() = default;
+    virtual void Apply(const opencascade::handle<Standard_Transient>& theValue) = 0;
+  };
+
+  template <typename Slot>
+  class ConcreteApplier;
+
+  //! A handle field of a node. The applier holds the owner, so the slot outlives a node
+  //! that the scene drops before names are resolved.
+  template <typename T>
+  class ConcreteApplier<opencascade::handle<T>> : public BaseApplier
+  {
+  public:
+    ConcreteApplier(const opencascade::handle<Standard_Transient>& theOwner, opencascade::handle<T>& theSlot)
+      : myOwner(theOwner), mySlot(&theSlot)
+    {}
+
+    //! A value of another kind clears the slot.
+    void Apply(const opencascade::handle<Standard_Transient>& theValue) override { *mySlot = opencascade::handle<T>::DownCast(theValue); }
+
+  private:
+    opencascade::handle<Standard_Transient> myOwner;
+    opencascade::handle<T>* mySlot;
+  };
+
+  //! An entry of a children list, kept as owner and index because the list may grow and
+  //! move while the parse goes on.
+  class ChildApplier : public BaseApplier
+  {
+  public:
+    ChildApplier(const opencascade::handle<X3DGrouping_X3DGroupingNode>& theOwner, std::size_t theIndex)
+      : myOwner(theOwner), myIndex(theIndex)
+    {}
+
+    //! A value of another kind, or one that holds the owner itself (which would make the
+    //! scene a cycle), leaves the entry null.
+    void Apply(const opencascade::handle<Standard_Transient>& theValue) override;
+
+  private:
+    opencascade::handle<X3DGrouping_X3DGroupingNode> myOwner;
+    std::size_t myIndex;
+  };
+
+  //! Records theValue (possibly null) as the definition of theName. A name defined before
+  //! first hands its earlier definition to the slots waiting for it.
+  void Define(const std::string& theName, const opencascade::handle<Standard_Transient>& theValue);
+
+  //! Registers theSlot, a field of theOwner, as waiting for theName.
+  template <typename T>
+  void RegisterUse(const std::string& theName, const opencascade::handle<Standard_Transient>& theOwner, opencascade::handle<T>& theSlot)
+  {
+    AddApplier(theName, std::make_shared<ConcreteApplier<opencascade::handle<T>>>(theOwner, theSlot));
+  }
+
+  //! Registers entry theIndex of theOwner's children as waiting for theName.
+  void RegisterChildUse(const std::string& theName, const opencascade::handle<X3DGrouping_X3DGroupingNode>& theOwner, std::size_t theIndex);
+
+  //! Fills every waiting slot of every defined name with its current definition. Slots of
+  //! names never defined keep what they hold.
+  void PerformAllConnections();
+
+private:
+  void AddApplier(const std::string& theName, std::shared_ptr<BaseApplier> theApplier);
+  void TryPerform(const std::string& theName, const opencascade::handle<Standard_Transient>& theValue);
+
+  std::unordered_map<std::string, opencascade::handle<Standard_Transient>> myDefinitions;
+  std::unordered_map<std::string, std::vector<std::shared_ptr<BaseApplier>>> myPendingConnections;
+};
+
+} // namespace internal
+} // namespace tevra
+
+#endif

@@ -1,0 +1,22 @@
+#include <vrml2/drivers/VRMLRM_BoxDriver.hxx>
+
+#include <vrml2/drivers/body_loops.hxx>
+
+namespace tevra {
+namespace internal {
+
+void VRMLRM_BoxDriver::Paste(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, boost::intrusive_ptr<X3DCore_X3DNode>& theNode) const
+{
+  boost::intrusive_ptr<X3DGeometry3D_Box> aBox(new X3DGeometry3D_Box());
+  ReadNodeBody(theText, theContext, [&](const auto& theName) {
+    if (theName == "size") {
+      X3DBase_Vec3f& aSize = aBox->Size();
+      // the first component that is not a number ends the value
+      ReadFloat(theText, aSize.x) && ReadFloat(theText, aSize.y) && ReadFloat(theText, aSize.z);
+    }
+  });
+  theNode = aBox;
+}
+
+} // namespace internal
+} // namespace tevra

@@ -1,0 +1,98 @@
+#ifndef VRMLRM_body_loops_HeaderFile
+#define VRMLRM_body_loops_HeaderFile
+
+// The loops every VRML 2.0 driver reads its node body with: the field loop (field name,
+// then the value the driver reads), the statement loop (statement header, then what the
+// driver does with it), the children reader, and the reader of a shared array.
+
+#include <vrml2/def_container.hxx>
+#include <vrml2/parser.hxx>
+#include <vrml2/rules.hxx>
+
+namespace tevra {
+namespace internal {
+
+//! Field names up to (not including) the `}` that closes the body; theOnField(name)
+//! reads the value of each field it knows.
+template <typename OnField>
+void ReadFields(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, OnField&& theOnField)
+{
+  while (!IsNext(theText, VRMLRM_Token::CloseBrace)) {
+    const auto aName = ReadFieldName(theText);
+    theContext.Guard().Update(theText);
+    theOnField(aName);
+  }
+}
+
+//! A node body `{ field value ... }` read field by field.
+template <typename OnField>
+void ReadNodeBody(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, OnField&& theOnField)
+{
+  ConsumeOpenBracket(theText);
+  ReadFields(theText, theContext, theOnField);
+  ConsumeCloseBracket(theText);
+}
+
+//! A node body `{ statement ... }` read statement by statement; theOnStatement(header)
+//! reads what follows each header.
+template <typename OnStatement>
+void ReadNodeStatements(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, OnStatement&& theOnStatement)
+{
+  ConsumeOpenBracket(theText);
+  while (!IsNext(theText, VRMLRM_Token::CloseBrace)) {
+    StatementHeader aHeader;
+    ReadStatementHeader(aHeader, theText, theContext.Guard());
+    theOnStatement(static_cast<const StatementHeader&>(aHeader));
+  }
+  ConsumeCloseBracket(theText);
+}
+
+//! The value of a multiple-node field (`children`, `choice`, `level`): one statement, or
+//! a bracketed list of them, appended to theGroup's children.
+void ParseChildren(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, X3DGrouping_X3DGroupingNode& theGroup);
+
+//! Reads a list value into theSlot, creating the array first when the slot is empty;
+//! a second occurrence of the field extends the array.
+template <typename Array>
+void AppendArray(VRMLBase_View& theText, opencascade::handle<Array>& theSlot)
+{
+  if (theSlot.IsNull()) {
+    theSlot = new Array();
+  }
+  VRMLRM_ParserHelper::Parse(theText, *theSlot);
+}
+
+//! The value of a property node (`coord Coordinate { point [...] }`, `coord USE C`) read
+//! into theSlot, a field of theOwner; DEF and USE name the array itself.
+template <typename Array>
+void PasteSharedArray(const StatementHeader& theHeader, VRMLBase_View& theText, VRMLRM_ParserContext& theContext,
+                      const opencascade::handle<Standard_Transient>& theOwner, opencascade::handle<Array>& theSlot)
+{
+  if (theHeader.keyword == "USE" && !theHeader.name.empty()) {
+    theContext.DEFContainer().RegisterUse(theHeader.name, theOwner, theSlot);
+    return;
+  }
+  AppendArray(theText, theSlot);
+  if (theHeader.keyword == "DEF") {
+    theContext.DEFContainer().Define(theHeader.name, theSlot);
+  }
+}
+
+//! Puts the node of a statement into a node slot of theOwner: a node replaces what the
+//! slot held; a USE makes the slot wait for its name.
+template <typename T>
+void FillSlot(const StatementHeader& theHeader, const boost::intrusive_ptr<X3DCore_X3DNode>& theNode, VRMLRM_ParserContext& theContext,
+              const opencascade::handle<Standard_Transient>& theOwner, opencascade::handle<T>& theSlot)
+{
+  if (theNode) {
+    theSlot = opencascade::handle<T>::DownCast(ToHandle(theNode));
+  }
+  if (theHeader.keyword == "USE" && !theHeader.name.empty()) {
+    theContext.DEFContainer().RegisterUse(theHeader.name, theOwner, theSlot);
+  }
+}
+
+} // namespace internal
+} // namespace tevra
+
+#endif

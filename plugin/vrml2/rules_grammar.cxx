@@ -1,0 +1,116 @@
+// The structural rules as Qi rules, and the lexer functions that run them.
+
+#include <vrml2/rules_grammar.hxx>
+
+namespace tevra {
+namespace internal {
+
+namespace qi = boost::spirit::qi;
+
+namespace {
+
+template <uint8_t Classes>
+bool OneOf(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast)
+{
+  if (theFirst != theLast && VRMLRM_CharClass::Is(*theFirst, Classes)) {
+    ++theFirst;
+    return true;
+  }
+  return false;
+}
+
+typedef VRMLRM_CharClass CC;
+
+// Made at load time, so that no parse pays for (or races on) building the rules.
+const VRMLRM_Grammar& THE_GRAMMAR_AT_LOAD = VRMLRM_Grammar::Get();
+
+} // namespace
+
+const VRMLRM_Grammar& VRMLRM_Grammar::Get()
+{
+  static const VRMLRM_Grammar THE_GRAMMAR;
+  return THE_GRAMMAR;
+}
+
+VRMLRM_Grammar::VRMLRM_Grammar()
+{
+  WhiteSpace = VRMLRM_HandRule<&OneOf<CC::WhiteSpace>>();
+  Blank = VRMLRM_HandRule<&OneOf<CC::Blank>>();
+  Letter = VRMLRM_HandRule<&OneOf<CC::Letter>>();
+  Digit = VRMLRM_HandRule<&OneOf<CC::Digit>>();
+  SeparatorChar = VRMLRM_HandRule<&OneOf<CC::Separator>>();
+  IdentifierStartChar = VRMLRM_HandRule<&OneOf<CC::IdentifierStart>>();
+  IdentifierPartChar = VRMLRM_HandRule<&OneOf<CC::IdentifierPart>>();
+  NumberRunStartChar = VRMLRM_HandRule<&OneOf<CC::NumberRunStart>>();
+
+  LineEnd = VRMLRM_HandRule<&VRMLRM_Lexer::LineEnd>();
+  Comment = VRMLRM_HandRule<&VRMLRM_Lexer::Comment>();
+  CommentLine = Comment >> LineEnd;
+  Trash = VRMLRM_HandRule<&VRMLRM_Lexer::Trash>();
+  NumberRun = +(NumberRunStartChar >> *WhiteSpace);
+
+  DoubleQuoted = qi::lit('"') >> *~qi::char_('"') >> qi::lit('"');
+  SingleQuoted = qi::lit('\'') >> *~qi::char_('\'') >> qi::lit('\'');
+  AnyString = DoubleQuoted | SingleQuoted;
+  AnyStringToken = (qi::lit('"') >> *qi::omit[~qi::char_('"')] >> qi::lit('"'))
+                 | (qi::lit('\'') >> *qi::omit[~qi::char_('\'')] >> qi::lit('\''));
+
+  BracedBlock = VRMLRM_HandRule<&VRMLRM_Lexer::BracedBlock>();
+  BracketedBlock = VRMLRM_HandRule<&VRMLRM_Lexer::BracketedBlock>();
+
+  RouteLine = qi::lit("ROUTE") >> *qi::omit[~qi::char_("\r\n")] >> LineEnd;
+  SkipOver = *(*SeparatorChar >> (CommentLine | BracedBlock | BracketedBlock | AnyStringToken | NumberRun | RouteLine))
+          >> *SeparatorChar;
+
+  Identifier = IdentifierStartChar >> *IdentifierPartChar;
+  IdentifierText = qi::raw[Identifier];
+
+  OpenBracketChar = qi::lit('{') | qi::lit('[');
+  CloseBracketChar = qi::lit('}') | qi::lit(']');
+
+  BoolSymbols.add("TRUE", true)("FALSE", false);
+
+  // hold[]: a bracketed list that does not close leaves no strings behind for the bare
+  // alternative.
+  StringList = qi::hold[qi::lit('[') >> *AnyString >> qi::lit(']')] | *AnyString;
+
+  VersionHeader = qi::lit("#VRML") >> +(qi::lit('\t') | qi::lit(' ')) >> (qi::lit('V') | qi::lit('v')) >> qi::int_
+               >> qi::omit[+~qi::char_("\r\n")] >> (qi::lit("\r\n") | qi::lit('\r') | qi::lit('\n'));
+
+  OpenBracket = qi::lit('[');
+  CloseBracket = qi::lit(']');
+  OpenBrace = qi::lit('{');
+  CloseBrace = qi::lit('}');
+}
+
+bool VRMLRM_Lexer::AnyString(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast, VRMLBase_View* theValue)
+{
+  const VRMLRM_Iterator aStart = theFirst;
+  if (!qi::parse(theFirst, theLast, VRMLRM_Grammar::Get().AnyStringToken)) {
+    return false;
+  }
+  if (theValue) {
+    *theValue = VRMLBase_View(aStart + 1, static_cast<std::size_t>(theFirst - aStart) - 2);
+  }
+  return true;
+}
+
+bool VRMLRM_Lexer::Identifier(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast, VRMLBase_View* theValue)
+{
+  const VRMLRM_Iterator aStart = theFirst;
+  if (!qi::parse(theFirst, theLast, VRMLRM_Grammar::Get().Identifier)) {
+    return false;
+  }
+  if (theValue) {
+    *theValue = VRMLBase_View(aStart, static_cast<std::size_t>(theFirst - aStart));
+  }
+  return true;
+}
+
+void VRMLRM_Lexer::SkipOver(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast)
+{
+  qi::parse(theFirst, theLast, VRMLRM_Grammar::Get().SkipOver);
+}
+
+} // namespace internal
+} // namespace tevra

@@ -1,0 +1,165 @@
+#include <Base_AnalyticsCollector.hxx>
+#include <Base_Logger.hxx>
+#include <ModelData_Model.hxx>
+#include <frontend/VRML_Reader.hxx>
+#include <frontend/VRML_ReaderImpl.hxx>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+using namespace tevra;
+
+namespace {
+
+std::string Fixture(const char* theName)
+{
+  return std::string(TEVRA_FIXTURES_DIR) + "/frontend/" + theName;
+}
+
+bool Read(VRML_Reader& theReader, const std::string& thePath)
+{
+  return theReader.ReadFile(Base_UTF16String(thePath));
+}
+
+std::filesystem::path TempDir(const char* theName)
+{
+  const std::filesystem::path aDir = std::filesystem::path(::testing::TempDir()) / theName;
+  std::filesystem::remove_all(aDir);
+  std::filesystem::create_directories(aDir);
+  return aDir;
+}
+
+} // namespace
+
+TEST(VRML_Reader, UnopenablePathsLogCouldNotOpenAStream)
+{
+  const std::filesystem::path aDir = TempDir("tevra_reader_unopenable");
+  for (const std::string& aPath : {Fixture("missing.wrl"), aDir.string(), std::string()}) {
+    Base_ScopedLogCapture aCapture;
+    VRML_Reader aReader;
+    EXPECT_FALSE(Read(aReader, aPath)) << aPath;
+    ASSERT_EQ(aCapture.Sink().Size(), 1u) << aPath;
+    const Base_LogRecord aRecord = aCapture.Sink().Records().front();
+    EXPECT_EQ(aRecord.Text.ToUTF8(), "Could not open a stream");
+    EXPECT_EQ(aRecord.Level, 4);
+    EXPECT_FALSE(aRecord.Function.empty());
+  }
+  std::filesystem::remove_all(aDir);
+}
+
+TEST(VRML_Reader, NoUsableHeaderGivesFalseAndLogsNothing)
+{
+  const std::filesystem::path aDir = TempDir("tevra_reader_header");
+  const std::string anEmpty = (aDir / "empty.wrl").string();
+  { std::ofstream aFile(anEmpty); }
+  for (const std::string& aPath : {Fixture("version3.wrl"), Fixture("no_header.wrl"), anEmpty}) {
+    Base_ScopedLogCapture aCapture;
+    VRML_Reader aReader;
+    EXPECT_FALSE(Read(aReader, aPath)) << aPath;
+    EXPECT_EQ(aCapture.Sink().Size(), 0u) << aPath << ": " << aCapture.Sink().LastText();
+  }
+  std::filesystem::remove_all(aDir);
+}
+
+TEST(VRML_Reader, ReadsPlainGzippedAndNonAsciiNamedFiles)
+{
+  const std::filesystem::path aDir = TempDir("tevra_reader_names");
+  const std::filesystem::path aNonAscii = aDir / std::filesystem::u8path("w\xC3\xBCrfel \xE2\x82\xAC.wrl");
+  std::filesystem::copy_file(Fixture("one_shape.wrl"), aNonAscii);
+  for (const std::string& aPath : {Fixture("one_shape.wrl"), Fixture("one_shape_gzip.wrl"), aNonAscii.u8string()}) {
+    Base_ScopedLogCapture aCapture;
+    VRML_Reader aReader;
+    EXPECT_TRUE(Read(aReader, aPath)) << aPath << ": " << aCapture.Sink().LastText();
+    ModelData_Model aModel;
+    EXPECT_TRUE(aReader.Transfer(aModel));
+  }
+  std::filesystem::remove_all(aDir);
+}
+
+TEST(VRML_Reader, ParseErrorLogsTheFileAndTheReasonAndKeepsTheScene)
+{
+  VRML_Reader aReader;
+  ASSERT_TRUE(Read(aReader, Fixture("one_shape.wrl")));
+  Base_ScopedLogCapture aCapture;
+  const std::string aPath = Fixture("stray_brace.wrl");
+  EXPECT_FALSE(Read(aReader, aPath));
+  ASSERT_EQ(aCapture.Sink().Size(), 1u);
+  EXPECT_EQ(aCapture.Sink().LastText(), "Failed to decode file " + aPath + "due to: Invalid source");
+  EXPECT_EQ(aCapture.Sink().Records().front().Level, 4);
+  ModelData_Model aModel;
+  EXPECT_TRUE(aReader.Transfer(aModel));
+}
+
+TEST(VRML_Reader, FailedReadKeepsTheEarlierScene)
+{
+  VRML_Reader aReference;
+  ASSERT_TRUE(Read(aReference, Fixture("one_shape.wrl")));
+  ModelData_Model anExpected;
+  ASSERT_TRUE(aReference.Transfer(anExpected));
+
+  Base_ScopedLogCapture aCapture;
+  VRML_Reader aReader;
+  ASSERT_TRUE(Read(aReader, Fixture("one_shape.wrl")));
+  EXPECT_FALSE(Read(aReader, Fixture("missing.wrl")));
+  EXPECT_FALSE(Read(aReader, Fixture("version3.wrl")));
+  ModelData_Model aModel;
+  EXPECT_TRUE(aReader.Transfer(aModel));
+  EXPECT_EQ(aModel.Roots().size(), anExpected.Roots().size());
+}
+
+TEST(VRML_Reader, TransferWithoutReadLeavesTheModelUntouched)
+{
+  VRML_Reader aReader;
+  ModelData_Model aModel;
+  aModel.SetOriginalFileUnits(7.0, 8.0);
+  EXPECT_FALSE(aReader.Transfer(aModel));
+  EXPECT_TRUE(aModel.IsEmpty());
+  EXPECT_EQ(aModel.OriginalUnitCoefficient(), 7.0);
+  EXPECT_EQ(aModel.OriginalSecondUnit(), 8.0);
+
+  EXPECT_FALSE(Read(aReader, Fixture("missing.wrl")));
+  EXPECT_FALSE(aReader.Transfer(aModel));
+}
+
+TEST(VRML_ReaderParameters, MetresByDefaultAndCopiesShareOneImplementation)
+{
+  const VRML_ReaderParameters aParameters;
+  EXPECT_EQ(aParameters.LengthUnit(), 2);
+  EXPECT_EQ(aParameters.UnitCoef(), 1000.0);
+
+  VRML_Reader aReader;
+  VRML_ReaderParameters aCopy = aReader.Parameters();
+  EXPECT_EQ(aCopy.Impl(), aReader.Parameters().Impl());
+  aCopy.SetLengthUnit(Base_LengthUnit_Inch);
+  EXPECT_EQ(aReader.Parameters().LengthUnit(), Base_LengthUnit_Inch);
+
+  VRML_ReaderParameters anAssigned;
+  anAssigned = aCopy;
+  EXPECT_EQ(anAssigned.Impl(), aReader.Parameters().Impl());
+}
+
+TEST(VRML_Reader, TransferRecordsTheFileUnits)
+{
+  VRML_Reader aReader;
+  aReader.Parameters().SetLengthUnit(Base_LengthUnit_Inch);
+  ASSERT_TRUE(Read(aReader, Fixture("one_shape.wrl")));
+  ModelData_Model aModel;
+  ASSERT_TRUE(aReader.Transfer(aModel));
+  EXPECT_DOUBLE_EQ(aModel.OriginalUnitCoefficient(), 25.4);
+  EXPECT_DOUBLE_EQ(aModel.OriginalSecondUnit(), aReader.Parameters().Impl()->AngleUnitCoef());
+}
+
+TEST(VRML_ReaderImpl, ReadFileRecordsFormatAndParameters)
+{
+  internal::VRML_ReaderImpl aReader;
+  Base_ScopedLogCapture aCapture; // the missing file's message stays out of the output
+  aReader.ReadFile(Base_UTF16String(Fixture("missing.wrl")));
+  const auto aParams = Base_AnalyticsCollector::GlobalInstance().Params(aReader.EventToken());
+  ASSERT_GE(aParams.size(), 2u);
+  EXPECT_EQ(aParams[0], std::make_pair(Base_String("format"), Base_String("vrml")));
+  EXPECT_EQ(aParams[1].first, Base_String("reader.length_unit"));
+  EXPECT_EQ(aParams[1].second, Base_String("2"));
+}

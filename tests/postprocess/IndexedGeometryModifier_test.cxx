@@ -1,0 +1,290 @@
+// The modifier over hand-built scenes: what the shapes hold afterwards.
+
+#include "SceneBuilders.hxx"
+
+#include <postprocess/VRMLBase_IndexedGeometryModifier.hxx>
+
+#include <gtest/gtest.h>
+
+namespace tevra {
+namespace test {
+namespace {
+
+typedef internal::VRMLBase_IndexedGeometryModifier Modifier;
+
+opencascade::handle<X3DGeometry3D_IndexedFaceSet> MakeFaceSet(std::size_t theNbPoints, std::initializer_list<int32_t> theCoordIndex)
+{
+  opencascade::handle<X3DGeometry3D_IndexedFaceSet> aFaceSet = new X3DGeometry3D_IndexedFaceSet();
+  aFaceSet->Coord() = MakePoints(theNbPoints);
+  aFaceSet->CoordIndex() = MakeIndex(theCoordIndex);
+  return aFaceSet;
+}
+
+void AttachColors(X3DGeometry3D_IndexedFaceSet& theFaceSet, std::size_t theCount)
+{
+  theFaceSet.Color() = new X3DRendering_Color();
+  theFaceSet.GetColors() = new X3DBase_MFColor(X3DBase_MFColor::container_type(theCount, ModelData_Color(1.f, 0.f, 0.f)));
+}
+
+void AttachNormals(X3DGeometry3D_IndexedFaceSet& theFaceSet, std::size_t theCount)
+{
+  theFaceSet.Normal() = new X3DRendering_Normal();
+  theFaceSet.GetNormals() = new X3DBase_MFVec3f(X3DBase_MFVec3f::container_type(theCount, X3DBase_Vec3f(0.f, 0.f, 1.f)));
+}
+
+void AttachTexCoords(X3DGeometry3D_IndexedFaceSet& theFaceSet, std::size_t theCount)
+{
+  theFaceSet.TexCoord() = new X3DRendering_TextureCoordinate();
+  theFaceSet.GetTexCoords() = new X3DBase_MFVec2f(X3DBase_MFVec2f::container_type(theCount, ModelData_Point2d(0.5, 0.5)));
+}
+
+//! Runs the modifier over a root holding one shape of theGeometry; returns the shape.
+opencascade::handle<X3DShape_Shape> Convert(const opencascade::handle<X3DRendering_X3DGeometryNode>& theGeometry,
+                                            Modifier* theModifier = nullptr)
+{
+  opencascade::handle<X3DGrouping_Transform> aRoot = new X3DGrouping_Transform();
+  opencascade::handle<X3DShape_Shape> aShape = MakeShape(theGeometry);
+  aRoot->AddChildren(aShape);
+  Modifier aLocal;
+  (theModifier ? *theModifier : aLocal).Apply(aRoot);
+  return aShape;
+}
+
+opencascade::handle<X3DGeometry3D_IndexedFaceSet> ConvertedFaceSet(const opencascade::handle<X3DRendering_X3DGeometryNode>& theGeometry)
+{
+  return opencascade::handle<X3DGeometry3D_IndexedFaceSet>::DownCast(Convert(theGeometry)->Geometry());
+}
+
+TEST(IndexedGeometryModifier, FaceSetBecomesNewTriangleSetSharingItsArrays)
+{
+  opencascade::handle<X3DGeometry3D_IndexedFaceSet> aSource = MakeFaceSet(5, {0, 1, 2, 3, -1, 4, 0, 2, -1});
+  aSource->Ccw() = false;
+  aSource->NormalPerVertex() = false;
+  aSource->ColorPerVertex() = false;
+  AttachNormals(*aSource, 2);
+  AttachColors(*aSource, 2);
+  AttachTexCoords(*aSource, 5);
+  aSource->TexCoordIndex() = MakeIndex({4, 3, 2, 1, -1, 0, 1, 2, -1});
+  aSource->ColorIndex() = MakeIndex({1, 0});
+
+  const opencascade::handle<X3DGeometry3D_IndexedFaceSet> aResult = ConvertedFaceSet(aSource);
+  ASSERT_FALSE(aResult.IsNull());
+  EXPECT_NE(aResult, aSource);
+  EXPECT_EQ(Values(aSource->CoordIndex()), Ints({0, 1, 2, 3, -1, 4, 0, 2, -1})) << "the source stays as read";
+
+  EXPECT_EQ(aResult->Coord(), aSource->Coord());
+  EXPECT_EQ(Values(aResult->CoordIndex()), Ints({0, 1, 2, 0, 2, 3, 4, 0, 2}));
+  EXPECT_TRUE(aResult->Ccw()) << "winding is not carried over; corners keep the source's order";
+  EXPECT_TRUE(aResult->NormalPerVertex());
+  EXPECT_TRUE(aResult->ColorPerVertex());
+
+  EXPECT_EQ(aResult->Normal(), aSource->Normal());
+  EXPECT_EQ(Values(aResult->NormalIndex()), Ints({0, 0, 0, 0, 0, 0, 1, 1, 1}));
+  EXPECT_EQ(aResult->Color(), aSource->Color());
+  EXPECT_EQ(Values(aResult->ColorIndex()), Ints({1, 1, 1, 1, 1, 1, 0, 0, 0}));
+  EXPECT_EQ(aResult->TexCoord(), aSource->TexCoord());
+  EXPECT_EQ(Values(aResult->TexCoordIndex()), Ints({4, 3, 2, 4, 2, 1, 0, 1, 2}));
+}
+
+TEST(IndexedGeometryModifier, PropertiesCarriedOverOnlyWhenUsable)
+{
+  {
+    SCOPED_TRACE("texture coordinates without texCoordIndex");
+    opencascade::handle<X3DGeometry3D_IndexedFaceSet> aSource = MakeFaceSet(3, {0, 1, 2});
+    AttachTexCoords(*aSource, 3);
+    const opencascade::handle<X3DGeometry3D_IndexedFaceSet> aResult = ConvertedFaceSet(aSource);
+    ASSERT_FALSE(aResult.IsNull());
+    EXPECT_TRUE(aResult->TexCoord().IsNull());
+    EXPECT_TRUE(aResult->TexCoordIndex().IsNull());
+  }
+  {
+    SCOPED_TRACE("empty normal and colour arrays");
+    opencascade::handle<X3DGeometry3D_IndexedFaceSet> aSource = MakeFaceSet(3, {0, 1, 2});
+    AttachNormals(*aSource, 0);
+    AttachColors(*aSource, 0);
+    aSource->ColorIndex() = MakeIndex({0, 0, 0});
+    const opencascade::handle<X3DGeometry3D_IndexedFaceSet> aResult = ConvertedFaceSet(aSource);
+    ASSERT_FALSE(aResult.IsNull());
+    EXPECT_TRUE(aResult->Normal().IsNull());
+    EXPECT_TRUE(aResult->Color().IsNull());
+    EXPECT_TRUE(aResult->ColorIndex().IsNull());
+  }
+  {
+    SCOPED_TRACE("per-face colours ending before the last face");
+    opencascade::handle<X3DGeometry3D_IndexedFaceSet> aSource = MakeFaceSet(4, {0, 1, 2, -1, 2, 3, 0, -1});
+    aSource->ColorPerVertex() = false;
+    AttachColors(*aSource, 2);
+    aSource->ColorIndex() = MakeIndex({1});
+    AttachNormals(*aSource, 1);
+    const opencascade::handle<X3DGeometry3D_IndexedFaceSet> aResult = ConvertedFaceSet(aSource);
+    ASSERT_FALSE(aResult.IsNull());
+    EXPECT_TRUE(aResult->Color().IsNull());
+    EXPECT_TRUE(aResult->ColorIndex().IsNull());
+    EXPECT_EQ(Values(aResult->NormalIndex()), Ints({0, 0, 0, 0, 0, 0})) << "other properties are unaffected";
+  }
+}
+
+TEST(IndexedGeometryModifier, GeometryWithoutCoordinatesOrIndicesIsDropped)
+{
+  struct Case
+  {
+    const char* Name;
+    bool HasPoints;
+    std::size_t NbPoints;
+    bool HasIndex;
+    Ints Index;
+  };
+  const Case aCases[] = {
+    {"no coordinates", false, 0, true, {0, 1, 2}},
+    {"empty coordinates", true, 0, true, {0, 1, 2}},
+    {"no coordIndex", true, 3, false, {}},
+    {"empty coordIndex", true, 3, true, {}},
+  };
+  for (const Case& aCase : aCases) {
+    SCOPED_TRACE(aCase.Name);
+    opencascade::handle<X3DGeometry3D_IndexedFaceSet> aFaceSet = new X3DGeometry3D_IndexedFaceSet();
+    opencascade::handle<X3DRendering_IndexedLineSet> aLineSet = new X3DRendering_IndexedLineSet();
+    for (X3DRendering_X3DGeometryNode* aGeometry : {static_cast<X3DRendering_X3DGeometryNode*>(aFaceSet.get()),
+                                                    static_cast<X3DRendering_X3DGeometryNode*>(aLineSet.get())}) {
+      if (aCase.HasPoints) {
+        aGeometry->Coord() = MakePoints(aCase.NbPoints);
+      }
+    }
+    if (aCase.HasIndex) {
+      aFaceSet->CoordIndex() = new X3DBase_MFInt32(aCase.Index);
+      aLineSet->CoordIndex() = new X3DBase_MFInt32(aCase.Index);
+    }
+    EXPECT_TRUE(Convert(aFaceSet)->Geometry().IsNull());
+    EXPECT_TRUE(Convert(aLineSet)->Geometry().IsNull());
+  }
+}
+
+TEST(IndexedGeometryModifier, FaceSetIndicesPassAsWritten)
+{
+  // Out-of-range and negative values are the model's to drop; they are not checked here.
+  const opencascade::handle<X3DGeometry3D_IndexedFaceSet> aResult = ConvertedFaceSet(MakeFaceSet(3, {0, 1, 9, -1, -5, 2, 1}));
+  ASSERT_FALSE(aResult.IsNull());
+  EXPECT_EQ(Values(aResult->CoordIndex()), Ints({0, 1, 9, -5, 2, 1}));
+}
+
+TEST(IndexedGeometryModifier, LineSetBecomesExplicitPolylines)
+{
+  opencascade::handle<X3DRendering_IndexedLineSet> aSource = new X3DRendering_IndexedLineSet();
+  aSource->Coord() = new X3DBase_MFVec3d();
+  aSource->Coord()->Append(ModelData_Point(0, 0, 0));
+  aSource->Coord()->Append(ModelData_Point(1, 0, 0));
+  aSource->Coord()->Append(ModelData_Point(1, 1, 0));
+  aSource->CoordIndex() = MakeIndex({0, 1, 2, -1, 2, 0});
+  aSource->Color() = new X3DRendering_Color();
+
+  const opencascade::handle<X3DRendering_LineSet> aResult = opencascade::handle<X3DRendering_LineSet>::DownCast(Convert(aSource)->Geometry());
+  ASSERT_FALSE(aResult.IsNull());
+  ASSERT_FALSE(aResult->Coord().IsNull());
+  EXPECT_NE(aResult->Coord(), aSource->Coord());
+  const X3DBase_MFVec3d::container_type anExpected = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {1, 1, 0}, {0, 0, 0}};
+  EXPECT_EQ(aResult->Coord()->Values(), anExpected);
+  EXPECT_EQ(Values(aResult->VertexCount()), Ints({3, 2}));
+  EXPECT_TRUE(aResult->Color().IsNull());
+}
+
+TEST(IndexedGeometryModifier, LineSetSkipsAndCountsIndicesOutsideThePoints)
+{
+  struct Case
+  {
+    const char* Name;
+    Ints Index;
+    std::size_t NbPoints;
+    Ints Counts;
+    std::size_t Skipped;
+  };
+  const Case aCases[] = {
+    {"empty polylines and single points stay", {0, -1, -1, 1, 2}, 3, {1, 0, 2}, 0},
+    {"index past the end", {0, 3, 1, -1, 2}, 3, {2, 1}, 1},
+    {"negative index", {-2, 0, 1, -7}, 3, {2}, 2},
+    {"polyline left empty", {5, 6, -1, 0, 1}, 3, {0, 2}, 2},
+  };
+  for (const Case& aCase : aCases) {
+    SCOPED_TRACE(aCase.Name);
+    opencascade::handle<X3DRendering_IndexedLineSet> aSource = new X3DRendering_IndexedLineSet();
+    aSource->Coord() = MakePoints(aCase.NbPoints);
+    aSource->CoordIndex() = new X3DBase_MFInt32(aCase.Index);
+    Modifier aModifier;
+    const opencascade::handle<X3DRendering_LineSet> aResult =
+      opencascade::handle<X3DRendering_LineSet>::DownCast(Convert(aSource, &aModifier)->Geometry());
+    ASSERT_FALSE(aResult.IsNull());
+    EXPECT_EQ(Values(aResult->VertexCount()), aCase.Counts);
+    EXPECT_EQ(aModifier.SkippedLineIndices(), aCase.Skipped);
+    std::size_t aTotal = 0;
+    for (const int32_t aCount : aCase.Counts) {
+      aTotal += std::size_t(aCount);
+    }
+    EXPECT_EQ(aResult->Coord()->Size(), aTotal);
+  }
+}
+
+TEST(IndexedGeometryModifier, SharedGeometryConvertedOnceAndSharedNodesVisitedOnce)
+{
+  opencascade::handle<X3DGeometry3D_IndexedFaceSet> aFaceSet = MakeFaceSet(4, {0, 1, 2, 3});
+  opencascade::handle<X3DRendering_IndexedLineSet> aLineSet = new X3DRendering_IndexedLineSet();
+  aLineSet->Coord() = MakePoints(2);
+  aLineSet->CoordIndex() = MakeIndex({0, 1});
+  opencascade::handle<X3DGeometry3D_IndexedFaceSet> anEmpty = new X3DGeometry3D_IndexedFaceSet();
+  opencascade::handle<X3DGeometry3D_Box> aBox = new X3DGeometry3D_Box();
+
+  // Two shapes hold the same face set; one shape is itself used twice, under two groups.
+  opencascade::handle<X3DShape_Shape> aFirst = MakeShape(aFaceSet);
+  opencascade::handle<X3DShape_Shape> aSecond = MakeShape(aFaceSet);
+  opencascade::handle<X3DShape_Shape> aLines = MakeShape(aLineSet);
+  opencascade::handle<X3DShape_Shape> aMoreLines = MakeShape(aLineSet);
+  opencascade::handle<X3DShape_Shape> aNothing = MakeShape(anEmpty);
+  opencascade::handle<X3DShape_Shape> aNothingAgain = MakeShape(anEmpty);
+  opencascade::handle<X3DShape_Shape> aBoxShape = MakeShape(aBox);
+  opencascade::handle<X3DGrouping_Group> aGroup = new X3DGrouping_Group();
+  opencascade::handle<X3DGrouping_Switch> aSwitch = new X3DGrouping_Switch();
+  aGroup->AddChildren(aFirst);
+  aGroup->AddChildren(nullptr);
+  aGroup->AddChildren(aLines);
+  aSwitch->AddChildren(aSecond);
+  aSwitch->AddChildren(aFirst);
+  aSwitch->AddChildren(aMoreLines);
+  aSwitch->AddChildren(aNothing);
+  aSwitch->AddChildren(aNothingAgain);
+  aSwitch->AddChildren(aBoxShape);
+  aSwitch->AddChildren(new X3DNavigation_Viewpoint());
+  opencascade::handle<X3DGrouping_Transform> aRoot = new X3DGrouping_Transform();
+  aRoot->AddChildren(aGroup);
+  aRoot->AddChildren(aSwitch);
+  aRoot->AddChildren(aGroup);
+
+  Modifier().Apply(aRoot);
+
+  const opencascade::handle<X3DGeometry3D_IndexedFaceSet> aResult = opencascade::handle<X3DGeometry3D_IndexedFaceSet>::DownCast(aFirst->Geometry());
+  ASSERT_FALSE(aResult.IsNull());
+  EXPECT_NE(aResult, aFaceSet);
+  EXPECT_EQ(aSecond->Geometry(), aResult);
+  EXPECT_EQ(Values(aResult->CoordIndex()), Ints({0, 1, 2, 0, 2, 3})) << "a shape met twice is converted once";
+  EXPECT_TRUE(aLines->Geometry()->IsKind(STANDARD_TYPE(X3DRendering_LineSet)));
+  EXPECT_EQ(aMoreLines->Geometry(), aLines->Geometry());
+  EXPECT_TRUE(aNothing->Geometry().IsNull());
+  EXPECT_TRUE(aNothingAgain->Geometry().IsNull());
+  EXPECT_EQ(aBoxShape->Geometry(), aBox);
+}
+
+TEST(IndexedGeometryModifier, DeepSceneConvertedWithoutRecursion)
+{
+  opencascade::handle<X3DShape_Shape> aLeaf = MakeShape(MakeFaceSet(4, {0, 1, 2, 3}));
+  const DeepScene aScene(100000, aLeaf);
+  Modifier().Apply(aScene.Root());
+  const opencascade::handle<X3DGeometry3D_IndexedFaceSet> aResult = opencascade::handle<X3DGeometry3D_IndexedFaceSet>::DownCast(aLeaf->Geometry());
+  ASSERT_FALSE(aResult.IsNull());
+  EXPECT_EQ(Values(aResult->CoordIndex()), Ints({0, 1, 2, 0, 2, 3}));
+}
+
+TEST(IndexedGeometryModifier, NullRootDoesNothing)
+{
+  Modifier().Apply(opencascade::handle<X3DGrouping_Transform>());
+}
+
+} // namespace
+} // namespace test
+} // namespace tevra

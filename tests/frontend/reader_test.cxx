@@ -62,8 +62,7 @@ TEST(VRML_Reader, NoUsableHeaderGivesFalseAndLogsNothing)
   std::filesystem::remove_all(aDir);
 }
 
-// Disabled until the version header reader is in.
-TEST(VRML_Reader, DISABLED_ReadsPlainGzippedAndNonAsciiNamedFiles)
+TEST(VRML_Reader, ReadsPlainGzippedAndNonAsciiNamedFiles)
 {
   const std::filesystem::path aDir = TempDir("tevra_reader_names");
   const std::filesystem::path aNonAscii = aDir / std::filesystem::u8path("w\xC3\xBCrfel \xE2\x82\xAC.wrl");
@@ -78,8 +77,7 @@ TEST(VRML_Reader, DISABLED_ReadsPlainGzippedAndNonAsciiNamedFiles)
   std::filesystem::remove_all(aDir);
 }
 
-// Disabled until the version header reader and the parser are in.
-TEST(VRML_Reader, DISABLED_ParseErrorLogsTheFileAndTheReasonAndKeepsTheScene)
+TEST(VRML_Reader, ParseErrorLogsTheFileAndTheReasonAndKeepsTheScene)
 {
   VRML_Reader aReader;
   ASSERT_TRUE(Read(aReader, Fixture("one_shape.wrl")));
@@ -93,8 +91,7 @@ TEST(VRML_Reader, DISABLED_ParseErrorLogsTheFileAndTheReasonAndKeepsTheScene)
   EXPECT_TRUE(aReader.Transfer(aModel));
 }
 
-// Disabled until the version header reader is in.
-TEST(VRML_Reader, DISABLED_FailedReadKeepsTheEarlierScene)
+TEST(VRML_Reader, FailedReadKeepsTheEarlierScene)
 {
   VRML_Reader aReference;
   ASSERT_TRUE(Read(aReference, Fixture("one_shape.wrl")));
@@ -142,8 +139,7 @@ TEST(VRML_ReaderParameters, MetresByDefaultAndCopiesShareOneImplementation)
   EXPECT_EQ(anAssigned.Impl(), aReader.Parameters().Impl());
 }
 
-// Disabled until the version header reader is in.
-TEST(VRML_Reader, DISABLED_TransferRecordsTheFileUnits)
+TEST(VRML_Reader, TransferRecordsTheFileUnits)
 {
   VRML_Reader aReader;
   aReader.Parameters().SetLengthUnit(Base_LengthUnit_Inch);

@@ -1,6 +1,8 @@
+#include <Base_AnalyticsCollector.hxx>
 #include <Base_Logger.hxx>
 #include <ModelData_Model.hxx>
 #include <frontend/VRML_Reader.hxx>
+#include <frontend/VRML_ReaderImpl.hxx>
 
 #include <gtest/gtest.h>
 
@@ -148,4 +150,16 @@ TEST(VRML_Reader, TransferRecordsTheFileUnits)
   ASSERT_TRUE(aReader.Transfer(aModel));
   EXPECT_DOUBLE_EQ(aModel.OriginalUnitCoefficient(), 25.4);
   EXPECT_DOUBLE_EQ(aModel.OriginalSecondUnit(), aReader.Parameters().Impl()->AngleUnitCoef());
+}
+
+TEST(VRML_ReaderImpl, ReadFileRecordsFormatAndParameters)
+{
+  internal::VRML_ReaderImpl aReader;
+  Base_ScopedLogCapture aCapture; // the missing file's message stays out of the output
+  aReader.ReadFile(Base_UTF16String(Fixture("missing.wrl")));
+  const auto aParams = Base_AnalyticsCollector::GlobalInstance().Params(aReader.EventToken());
+  ASSERT_GE(aParams.size(), 2u);
+  EXPECT_EQ(aParams[0], std::make_pair(Base_String("format"), Base_String("vrml")));
+  EXPECT_EQ(aParams[1].first, Base_String("reader.length_unit"));
+  EXPECT_EQ(aParams[1].second, Base_String("2"));
 }

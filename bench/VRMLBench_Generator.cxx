@@ -1,0 +1,263 @@
+#include "VRMLBench_Generator.hxx"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <random>
+#include <stdexcept>
+#include <string>
+
+namespace tevra {
+namespace internal {
+
+namespace {
+
+//! Buffered output with the few number forms the file uses.
+class Writer
+{
+public:
+  explicit Writer(const std::string& thePath) : myFile(std::fopen(thePath.c_str(), "wb"), &std::fclose)
+  {
+    if (!myFile) {
+      throw std::runtime_error("cannot create " + thePath);
+    }
+    myBuffer.reserve(THE_CHUNK + 4096);
+  }
+
+  ~Writer() = default;
+
+  Writer& operator<<(const char* theText)
+  {
+    myBuffer += theText;
+    FlushIfFull();
+    return *this;
+  }
+
+  void Int(long long theValue)
+  {
+    char aDigits[24];
+    const auto aResult = std::to_chars(aDigits, aDigits + sizeof(aDigits), theValue);
+    myBuffer.append(aDigits, aResult.ptr);
+  }
+
+  //! theValue with up to theDigits significant digits, as exporters print them.
+  void Real(double theValue, int theDigits)
+  {
+    char aDigits[48];
+    const auto aResult = std::to_chars(aDigits, aDigits + sizeof(aDigits), theValue, std::chars_format::general, theDigits);
+    myBuffer.append(aDigits, aResult.ptr);
+  }
+
+  void Fixed(double theValue, int theDecimals)
+  {
+    char aDigits[48];
+    const auto aResult = std::to_chars(aDigits, aDigits + sizeof(aDigits), theValue, std::chars_format::fixed, theDecimals);
+    myBuffer.append(aDigits, aResult.ptr);
+  }
+
+  void Char(char c) { myBuffer += c; }
+
+  std::size_t Written() const { return myWritten + myBuffer.size(); }
+
+  void Close()
+  {
+    Flush();
+    if (std::fflush(myFile.get()) != 0 || std::ferror(myFile.get())) {
+      throw std::runtime_error("cannot write the generated file");
+    }
+  }
+
+private:
+  void FlushIfFull()
+  {
+    if (myBuffer.size() >= THE_CHUNK) {
+      Flush();
+    }
+  }
+
+  void Flush()
+  {
+    if (!myBuffer.empty() && std::fwrite(myBuffer.data(), 1, myBuffer.size(), myFile.get()) != myBuffer.size()) {
+      throw std::runtime_error("cannot write the generated file");
+    }
+    myWritten += myBuffer.size();
+    myBuffer.clear();
+  }
+
+  static constexpr std::size_t THE_CHUNK = 1 << 20;
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> myFile;
+  std::string myBuffer;
+  std::size_t myWritten = 0;
+};
+
+class Generator
+{
+public:
+  Generator(Writer& theOut, uint64_t theSeed) : myOut(theOut), myRandom(theSeed) {}
+
+  void Header()
+  {
+    myOut << "#VRML V2.0 utf8\n# Generated height fields for reading benchmarks.\n\n";
+    myOut << "WorldInfo { title \"benchmark\" info [ \"seeded\" ] }\n";
+    myOut << "NavigationInfo { type [ \"EXAMINE\", \"ANY\" ] }\n\n";
+  }
+
+  void Shape(VRMLBench_Statistics& theStats)
+  {
+    const std::size_t anIndex = theStats.Shapes + theStats.Uses;
+    myOut << "# shape ";
+    myOut.Int(static_cast<long long>(anIndex));
+    myOut << "\nDEF T";
+    myOut.Int(static_cast<long long>(anIndex));
+    myOut << " Transform {\n  translation ";
+    Triple(100.0, 6);
+    myOut << "\n  rotation 0 1 0 ";
+    myOut.Real(Uniform(0.0, 6.28), 6);
+    myOut << "\n  children [\n    Shape {\n      appearance Appearance {\n";
+    if (theStats.Shapes > 0 && Uniform(0.0, 1.0) < 0.15) {
+      // A copy of an earlier shape: its material and face set are shared, not written.
+      const long long anEarlier = static_cast<long long>(Uniform(0.0, double(theStats.Shapes)));
+      myOut << "        material USE M";
+      myOut.Int(anEarlier);
+      myOut << "\n      }\n      geometry USE F";
+      myOut.Int(anEarlier);
+      myOut << "\n    }\n  ]\n}\n\n";
+      ++theStats.Uses;
+      return;
+    }
+    const long long aName = static_cast<long long>(theStats.Shapes);
+    myOut << "        material DEF M";
+    myOut.Int(aName);
+    myOut << " Material {\n          diffuseColor ";
+    Color();
+    myOut << "\n          specularColor ";
+    Color();
+    myOut << "\n          shininess 0.2\n        }\n      }\n      geometry DEF F";
+    myOut.Int(aName);
+    myOut << " IndexedFaceSet {\n        solid FALSE\n        creaseAngle 0.5\n";
+    FaceSet(theStats);
+    myOut << "      }\n    }\n  ]\n}\n\n";
+    ++theStats.Shapes;
+  }
+
+private:
+  double Uniform(double theLow, double theHigh) { return std::uniform_real_distribution<double>(theLow, theHigh)(myRandom); }
+
+  void Triple(double theRange, int theDigits)
+  {
+    for (int i = 0; i < 3; ++i) {
+      if (i > 0) {
+        myOut.Char(' ');
+      }
+      myOut.Real(Uniform(-theRange, theRange), theDigits);
+    }
+  }
+
+  void Color()
+  {
+    for (int i = 0; i < 3; ++i) {
+      if (i > 0) {
+        myOut.Char(' ');
+      }
+      myOut.Fixed(Uniform(0.0, 1.0), 3);
+    }
+  }
+
+  //! A list of theCount items, a few per line, now and then a comment line in between.
+  template <typename Item>
+  void List(const char* theIndent, std::size_t theCount, std::size_t thePerLine, Item theItem)
+  {
+    for (std::size_t i = 0; i < theCount; ++i) {
+      if (i % thePerLine == 0) {
+        if (i > 0 && i % (thePerLine * 64) == 0) {
+          myOut << "\n" << theIndent << "# row ";
+          myOut.Int(static_cast<long long>(i));
+        }
+        myOut << "\n" << theIndent;
+      } else {
+        myOut << " ";
+      }
+      theItem(i);
+      myOut.Char(',');
+    }
+    myOut << "\n";
+  }
+
+  void FaceSet(VRMLBench_Statistics& theStats)
+  {
+    const std::size_t aRows = 10 + static_cast<std::size_t>(Uniform(0.0, 50.0));
+    const std::size_t aColumns = 10 + static_cast<std::size_t>(Uniform(0.0, 50.0));
+    const std::size_t aPoints = aRows * aColumns;
+    const char* anIndent = "            ";
+
+    myOut << "        coord Coordinate { point [";
+    List(anIndent, aPoints, 3, [&](std::size_t i) {
+      myOut.Real(double(i % aColumns) * 0.25 + Uniform(-0.01, 0.01), 7);
+      myOut.Char(' ');
+      myOut.Real(Uniform(-2.0, 2.0), 7);
+      myOut.Char(' ');
+      myOut.Real(double(i / aColumns) * -0.25, 7);
+    });
+    myOut << "        ] }\n        normal Normal { vector [";
+    List(anIndent, aPoints, 3, [&](std::size_t) {
+      const double aX = Uniform(-0.5, 0.5), aZ = Uniform(-0.5, 0.5);
+      const double aLength = std::sqrt(aX * aX + 1.0 + aZ * aZ);
+      myOut.Fixed(aX / aLength, 4);
+      myOut.Char(' ');
+      myOut.Fixed(1.0 / aLength, 4);
+      myOut.Char(' ');
+      myOut.Fixed(aZ / aLength, 4);
+    });
+    myOut << "        ] }\n        color Color { color [";
+    List(anIndent, aPoints, 4, [&](std::size_t) { Color(); });
+    myOut << "        ] }\n        texCoord TextureCoordinate { point [";
+    List(anIndent, aPoints, 4, [&](std::size_t i) {
+      myOut.Fixed(double(i % aColumns) / double(aColumns - 1), 4);
+      myOut.Char(' ');
+      myOut.Fixed(double(i / aColumns) / double(aRows - 1), 4);
+    });
+    myOut << "        ] }\n        coordIndex [";
+    const std::size_t aQuads = (aRows - 1) * (aColumns - 1);
+    List(anIndent, aQuads * 2, 2, [&](std::size_t i) {
+      const std::size_t aQuad = i / 2;
+      const long long aCorner = static_cast<long long>((aQuad / (aColumns - 1)) * aColumns + aQuad % (aColumns - 1));
+      const long long aBelow = aCorner + static_cast<long long>(aColumns);
+      const long long aTriangle[2][3] = {{aCorner, aBelow, aCorner + 1}, {aCorner + 1, aBelow, aBelow + 1}};
+      for (const long long aVertex : aTriangle[i % 2]) {
+        myOut.Int(aVertex);
+        myOut.Char(' ');
+      }
+      myOut.Int(-1);
+    });
+    myOut << "        ]\n";
+
+    theStats.Points += aPoints;
+    theStats.Normals += aPoints;
+    theStats.Colors += aPoints;
+    theStats.TexCoords += aPoints;
+    theStats.Indices += aQuads * 2 * 4;
+  }
+
+  Writer& myOut;
+  std::mt19937_64 myRandom;
+};
+
+} // namespace
+
+VRMLBench_Statistics VRMLBench_Generate(const std::string& thePath, std::size_t theTargetBytes, uint64_t theSeed)
+{
+  Writer anOut(thePath);
+  Generator aGenerator(anOut, theSeed);
+  VRMLBench_Statistics aStats;
+  aGenerator.Header();
+  while (anOut.Written() < theTargetBytes) {
+    aGenerator.Shape(aStats);
+  }
+  anOut.Close();
+  aStats.Bytes = anOut.Written();
+  return aStats;
+}
+
+} // namespace internal
+} // namespace tevra

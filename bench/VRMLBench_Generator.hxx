@@ -1,0 +1,41 @@
+#ifndef VRMLBench_Generator_HeaderFile
+#define VRMLBench_Generator_HeaderFile
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace tevra {
+namespace internal {
+
+//! What a generated file holds: the numbers written, and so the arrays a reader builds.
+struct VRMLBench_Statistics
+{
+  std::size_t Bytes = 0;
+  std::size_t Shapes = 0;    //!< face sets written out
+  std::size_t Uses = 0;      //!< shapes that USE an earlier face set and material
+  std::size_t Points = 0;    //!< coordinates (three doubles each once read)
+  std::size_t Normals = 0;   //!< three floats each
+  std::size_t Colors = 0;    //!< four floats each
+  std::size_t TexCoords = 0; //!< two doubles each
+  std::size_t Indices = 0;   //!< 32-bit integers of all index lists
+
+  //! The memory of the value arrays a reader builds from the file.
+  std::size_t ArrayBytes() const
+  {
+    return Points * 3 * sizeof(double) + Normals * 3 * sizeof(float) + Colors * 4 * sizeof(float)
+         + TexCoords * 2 * sizeof(double) + Indices * sizeof(int32_t);
+  }
+};
+
+//! Writes a VRML 2.0 file of about theTargetBytes (it stops after the first shape that
+//! reaches the size): transforms holding indexed face sets with coordinates, normals,
+//! colours, texture coordinates and their indices, materials, DEF/USE of face sets and
+//! materials, and comments, also inside the lists. The same seed gives the same file.
+//! Throws std::runtime_error when the file cannot be written.
+VRMLBench_Statistics VRMLBench_Generate(const std::string& thePath, std::size_t theTargetBytes, uint64_t theSeed);
+
+} // namespace internal
+} // namespace tevra
+
+#endif

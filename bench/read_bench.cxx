@@ -1,0 +1,349 @@
+// Reading throughput against the baseline of a plain fast_float scan over the same file.
+//
+//   tevra-bench-read [--large-mb N] [--small-mb N] [--runs N] [--seed N] [--dir DIR] [--keep]
+//
+// Generates a large and a small file (100 MB and 10 MB by default) into a temporary
+// folder and, for each, times: the baseline (every number of the file parsed with
+// fast_float), VRML_Reader::ReadFile, and the value readers alone driven the way the node
+// drivers drive them. Prints the throughputs (MB/s, best of the runs), the ratio to the
+// baseline, the peak resident memory of each reading against the budget of file size +
+// 1.5 x the arrays built, and how the time per MB of the two sizes compare.
+
+#include "VRMLBench_Generator.hxx"
+
+#include <frontend/VRML_Reader.hxx>
+#include <vrml2/rules.hxx>
+
+#include <fast_float/fast_float.h>
+#include <Standard_Failure.hxx>
+
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+using namespace tevra;
+using namespace tevra::internal;
+
+namespace {
+
+const double THE_MB = 1024.0 * 1024.0;
+
+//! The file mapped read-only for the time of one pass.
+class MappedFile
+{
+public:
+  explicit MappedFile(const std::string& thePath)
+  {
+    const int aFile = ::open(thePath.c_str(), O_RDONLY);
+    struct stat aStat;
+    if (aFile < 0 || ::fstat(aFile, &aStat) != 0) {
+      throw std::runtime_error("cannot open " + thePath);
+    }
+    mySize = static_cast<std::size_t>(aStat.st_size);
+    void* aData = ::mmap(nullptr, mySize, PROT_READ, MAP_PRIVATE, aFile, 0);
+    ::close(aFile);
+    if (aData == MAP_FAILED) {
+      throw std::runtime_error("cannot map " + thePath);
+    }
+    myData = static_cast<const char*>(aData);
+  }
+  ~MappedFile() { ::munmap(const_cast<char*>(myData), mySize); }
+  MappedFile(const MappedFile&) = delete;
+  MappedFile& operator=(const MappedFile&) = delete;
+
+  VRMLBase_View View() const { return VRMLBase_View(myData, mySize); }
+
+private:
+  const char* myData = nullptr;
+  std::size_t mySize = 0;
+};
+
+//! Resets the peak resident set of the process (Linux 4.0 and later); false if it cannot.
+bool ResetPeakMemory()
+{
+  std::ofstream aFile("/proc/self/clear_refs");
+  aFile << "5";
+  aFile.flush();
+  return static_cast<bool>(aFile);
+}
+
+//! The peak resident set since the last reset, in bytes (VmHWM), or 0.
+std::size_t PeakMemory()
+{
+  std::ifstream aFile("/proc/self/status");
+  std::string aLine;
+  while (std::getline(aFile, aLine)) {
+    if (aLine.compare(0, 6, "VmHWM:") == 0) {
+      return static_cast<std::size_t>(std::strtoull(aLine.c_str() + 6, nullptr, 10)) * 1024;
+    }
+  }
+  return 0;
+}
+
+std::size_t MaxRss()
+{
+  struct rusage aUsage;
+  ::getrusage(RUSAGE_SELF, &aUsage);
+  return static_cast<std::size_t>(aUsage.ru_maxrss) * 1024;
+}
+
+//! The baseline: every number of the text parsed with fast_float, words and comments
+//! passed over. Returns a checksum so that nothing is optimised away.
+double BaselineScan(const std::string& thePath, std::size_t& theNumbers)
+{
+  MappedFile aFile(thePath);
+  const VRMLBase_View aText = aFile.View();
+  const char* p = aText.data();
+  const char* const anEnd = p + aText.size();
+  double aSum = 0.0;
+  theNumbers = 0;
+  while (p != anEnd) {
+    const char c = *p;
+    if ((c >= '0' && c <= '9') || c == '-' || c == '.') {
+      double aValue = 0.0;
+      const fast_float::from_chars_result aResult = fast_float::from_chars(p, anEnd, aValue);
+      if (aResult.ptr != p) {
+        aSum += aValue;
+        ++theNumbers;
+        p = aResult.ptr;
+        continue;
+      }
+      ++p;
+    } else if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_') {
+      while (p != anEnd && (std::isalnum(static_cast<unsigned char>(*p)) || *p == '_')) {
+        ++p;
+      }
+    } else if (c == '#') {
+      p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(anEnd - p)));
+      p = p ? p : anEnd;
+    } else {
+      ++p;
+    }
+  }
+  return aSum;
+}
+
+//! The value readers alone, called the way the node drivers call them: field names, the
+//! node bodies entered, each known field read into its array. Returns the array bytes.
+std::size_t ReadWithRules(const std::string& thePath)
+{
+  MappedFile aFile(thePath);
+  VRMLBase_View aText = aFile.View();
+  VRMLRM_ParserHelper::ParseVersion(aText);
+  std::size_t aBytes = 0;
+  ModelData_Point aPoint;
+  ModelData_Color aColor;
+  X3DBase_SFRotation aRotation;
+  float aFloat = 0.f;
+  bool aFlag = false;
+  while (!aText.empty()) {
+    const VRMLBase_View aName = ReadFieldName(aText);
+    if (aName.empty()) {
+      if (!ConsumeCloseBracket(aText) && !ConsumeOpenBracket(aText) && !aText.empty()) {
+        aText.remove_prefix(1);
+      }
+    } else if (aName == "coord") {
+      X3DBase_MFVec3d anArray;
+      VRMLRM_ParserHelper::Parse(aText, anArray);
+      aBytes += anArray.Size() * sizeof(ModelData_Point);
+    } else if (aName == "normal") {
+      X3DBase_MFVec3f anArray;
+      VRMLRM_ParserHelper::Parse(aText, anArray);
+      aBytes += anArray.Size() * sizeof(X3DBase_Vec3f);
+    } else if (aName == "color") {
+      X3DBase_MFColor anArray;
+      VRMLRM_ParserHelper::Parse(aText, anArray);
+      aBytes += anArray.Size() * sizeof(ModelData_Color);
+    } else if (aName == "texCoord") {
+      X3DBase_MFVec2f anArray;
+      VRMLRM_ParserHelper::Parse(aText, anArray);
+      aBytes += anArray.Size() * sizeof(ModelData_Point2d);
+    } else if (aName == "coordIndex") {
+      X3DBase_MFInt32 anArray;
+      VRMLRM_ParserHelper::Parse(aText, anArray);
+      aBytes += anArray.Size() * sizeof(int32_t);
+    } else if (aName == "translation") {
+      VRMLRM_ParserHelper::Parse(aText, aPoint);
+    } else if (aName == "rotation") {
+      VRMLRM_ParserHelper::Parse(aText, aRotation);
+    } else if (aName == "diffuseColor" || aName == "specularColor") {
+      VRMLRM_ParserHelper::Parse(aText, aColor);
+    } else if (aName == "shininess" || aName == "creaseAngle") {
+      ReadFloat(aText, aFloat);
+    } else if (aName == "solid") {
+      ReadBool(aText, aFlag);
+    } else if (aName == "children") {
+      ConsumeOpenBracket(aText);
+    } else if (aName == "Transform" || aName == "Shape" || aName == "Appearance" || aName == "Material"
+               || aName == "IndexedFaceSet") {
+      ConsumeOpenBracket(aText);
+    }
+  }
+  return aBytes;
+}
+
+bool ReadWithReader(const std::string& thePath)
+{
+  VRML_Reader aReader;
+  try {
+    return aReader.ReadFile(Base_UTF16String(thePath));
+  } catch (const Standard_Failure& anError) {
+    std::fprintf(stderr, "VRML_Reader::ReadFile threw %s: %s\n", anError.DynamicType()->Name(), anError.GetMessageString());
+  } catch (const std::exception& anError) {
+    std::fprintf(stderr, "VRML_Reader::ReadFile threw: %s\n", anError.what());
+  }
+  return false;
+}
+
+struct Timing
+{
+  double Seconds = 0.0;   //!< best of the runs
+  std::size_t Peak = 0;   //!< peak resident memory of a run, bytes (0: not measurable)
+};
+
+Timing Measure(int theRuns, const std::function<void()>& theRun)
+{
+  Timing aTiming;
+  aTiming.Seconds = 1e300;
+  for (int i = 0; i < theRuns; ++i) {
+    const bool isReset = ResetPeakMemory();
+    const auto aStart = std::chrono::steady_clock::now();
+    theRun();
+    const std::chrono::duration<double> anElapsed = std::chrono::steady_clock::now() - aStart;
+    aTiming.Seconds = std::min(aTiming.Seconds, anElapsed.count());
+    if (isReset) {
+      aTiming.Peak = std::max(aTiming.Peak, PeakMemory());
+    }
+  }
+  return aTiming;
+}
+
+struct FileFigures
+{
+  VRMLBench_Statistics Stats;
+  Timing Baseline;
+  Timing Reader;
+  Timing Rules;
+  std::size_t RulesArrayBytes = 0;
+  bool IsRead = false;
+};
+
+FileFigures RunFile(const std::string& thePath, std::size_t theMegabytes, uint64_t theSeed, int theRuns)
+{
+  FileFigures aFigures;
+  aFigures.Stats = VRMLBench_Generate(thePath, theMegabytes * static_cast<std::size_t>(THE_MB), theSeed);
+  std::size_t aNumbers = 0;
+  volatile double aSink = 0.0;
+  aFigures.Baseline = Measure(theRuns, [&] { aSink = aSink + BaselineScan(thePath, aNumbers); });
+  aFigures.Reader = Measure(theRuns, [&] { aFigures.IsRead = ReadWithReader(thePath); });
+  aFigures.Rules = Measure(theRuns, [&] { aFigures.RulesArrayBytes = ReadWithRules(thePath); });
+  return aFigures;
+}
+
+double Throughput(const FileFigures& theFigures, const Timing& theTiming)
+{
+  return double(theFigures.Stats.Bytes) / THE_MB / theTiming.Seconds;
+}
+
+void Print(const char* theLabel, const FileFigures& theFigures)
+{
+  const double aBaseline = Throughput(theFigures, theFigures.Baseline);
+  const double aReader = Throughput(theFigures, theFigures.Reader);
+  const double aRules = Throughput(theFigures, theFigures.Rules);
+  const VRMLBench_Statistics& s = theFigures.Stats;
+  const double aBudget = double(s.Bytes) + 1.5 * double(s.ArrayBytes());
+  std::printf("%s file: %.1f MB, %zu face sets (+%zu USE), %zu points, %zu indices; arrays %.1f MB\n", theLabel,
+              double(s.Bytes) / THE_MB, s.Shapes, s.Uses, s.Points, s.Indices, double(s.ArrayBytes()) / THE_MB);
+  std::printf("  baseline (fast_float scan)  %8.1f MB/s\n", aBaseline);
+  std::printf("  VRML_Reader::ReadFile       %8.1f MB/s  ratio %5.1f %%  %s\n", aReader, 100.0 * aReader / aBaseline,
+              theFigures.IsRead ? "" : "(read FAILED)");
+  std::printf("  value readers alone         %8.1f MB/s  ratio %5.1f %%  (arrays %.1f MB)\n", aRules,
+              100.0 * aRules / aBaseline, double(theFigures.RulesArrayBytes) / THE_MB);
+  if (theFigures.Reader.Peak > 0) {
+    std::printf("  peak RSS: reader %.1f MB, readers alone %.1f MB; budget file + 1.5 x arrays = %.1f MB\n",
+                double(theFigures.Reader.Peak) / THE_MB, double(theFigures.Rules.Peak) / THE_MB, aBudget / THE_MB);
+  }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+  std::size_t aLargeMb = 100;
+  std::size_t aSmallMb = 10;
+  int aRuns = 3;
+  uint64_t aSeed = 20240601;
+  std::string aDir;
+  bool isKept = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string anArg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (anArg == "--large-mb" && hasValue) {
+      aLargeMb = std::strtoull(argv[++i], nullptr, 10);
+    } else if (anArg == "--small-mb" && hasValue) {
+      aSmallMb = std::strtoull(argv[++i], nullptr, 10);
+    } else if (anArg == "--runs" && hasValue) {
+      aRuns = std::max(1, std::atoi(argv[++i]));
+    } else if (anArg == "--seed" && hasValue) {
+      aSeed = std::strtoull(argv[++i], nullptr, 10);
+    } else if (anArg == "--dir" && hasValue) {
+      aDir = argv[++i];
+    } else if (anArg == "--keep") {
+      isKept = true;
+    } else {
+      std::fprintf(stderr, "usage: %s [--large-mb N] [--small-mb N] [--runs N] [--seed N] [--dir DIR] [--keep]\n", argv[0]);
+      return 2;
+    }
+  }
+
+  namespace fs = std::filesystem;
+  std::string aTemplate = (fs::temp_directory_path() / "tevra-bench-XXXXXX").string();
+  if (aDir.empty()) {
+    if (!::mkdtemp(aTemplate.data())) {
+      std::perror("mkdtemp");
+      return 1;
+    }
+    aDir = aTemplate;
+  }
+  const std::string aLargePath = (fs::path(aDir) / "large.wrl").string();
+  const std::string aSmallPath = (fs::path(aDir) / "small.wrl").string();
+
+  int aStatus = 0;
+  try {
+    const FileFigures aSmall = RunFile(aSmallPath, aSmallMb, aSeed, aRuns);
+    const FileFigures aLarge = RunFile(aLargePath, aLargeMb, aSeed, aRuns);
+    Print("small", aSmall);
+    Print("large", aLarge);
+    const auto aPerMb = [](const FileFigures& f, const Timing& t) { return t.Seconds / (double(f.Stats.Bytes) / THE_MB); };
+    std::printf("linearity: time per MB, large / small: reader %.2f, readers alone %.2f, baseline %.2f\n",
+                aPerMb(aLarge, aLarge.Reader) / aPerMb(aSmall, aSmall.Reader),
+                aPerMb(aLarge, aLarge.Rules) / aPerMb(aSmall, aSmall.Rules),
+                aPerMb(aLarge, aLarge.Baseline) / aPerMb(aSmall, aSmall.Baseline));
+    std::printf("peak RSS of the process (ru_maxrss): %.1f MB\n", double(MaxRss()) / THE_MB);
+  } catch (const std::exception& anError) {
+    std::fprintf(stderr, "benchmark failed: %s\n", anError.what());
+    aStatus = 1;
+  }
+  if (!isKept) {
+    std::error_code anIgnored;
+    fs::remove(aLargePath, anIgnored);
+    fs::remove(aSmallPath, anIgnored);
+    if (aDir == aTemplate) {
+      fs::remove(aDir, anIgnored);
+    }
+  }
+  return aStatus;
+}

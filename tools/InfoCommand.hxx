@@ -1,0 +1,17 @@
+#ifndef InfoCommand_HeaderFile
+#define InfoCommand_HeaderFile
+
+#include <string>
+#include <vector>
+
+namespace tevra {
+namespace tool {
+
+//! `tevra-vrml info FILE`: reads FILE, transfers it into a model and prints what the
+//! model holds. Returns the process exit code.
+int RunInfoCommand(const std::vector<std::string>& theArguments);
+
+} // namespace tool
+} // namespace tevra
+
+#endif

@@ -44,7 +44,7 @@ public:
     Register<TheImpl>();
     boost::interprocess::basic_vectorstream<std::vector<char>> aStream(std::ios::out | std::ios::binary);
     {
-      boost::archive::binary_oarchive anArchive(aStream);
+      boost::archive::binary_oarchive anArchive(static_cast<std::ostream&>(aStream));
       const std::string aName = TypeName<TheImpl>();
       anArchive << aName;
       anArchive << theImpl;
@@ -61,7 +61,7 @@ public:
     Register<TheImpl>();
     CheckSignatureLength(theData, theSize);
     boost::interprocess::basic_ibufferstream<char> aStream(theData, theSize, std::ios::in | std::ios::binary);
-    boost::archive::binary_iarchive anArchive(aStream);
+    boost::archive::binary_iarchive anArchive(static_cast<std::istream&>(aStream));
     if (LoadBoundedString(anArchive, aStream, theSize) != TypeName<TheImpl>()) {
       return false;
     }

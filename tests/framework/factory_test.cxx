@@ -62,7 +62,7 @@ std::size_t ArchiveHeaderSize()
 {
   boost::interprocess::basic_vectorstream<std::vector<char>> aStream(std::ios::out | std::ios::binary);
   {
-    boost::archive::binary_oarchive anArchive(aStream);
+    boost::archive::binary_oarchive anArchive(static_cast<std::ostream&>(aStream));
   }
   return aStream.vector().size();
 }

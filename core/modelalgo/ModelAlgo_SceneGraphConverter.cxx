@@ -1,12 +1,217 @@
 #include "ModelAlgo_SceneGraphConverter.hxx"
 
+#include "ModelAlgo_GeometryConverter.hxx"
+#include "ModelData_Assembly.hxx"
+#include "ModelData_Model.hxx"
+#include "ModelData_Part.hxx"
+#include "X3DGrouping_Billboard.hxx"
+#include "X3DGrouping_Switch.hxx"
+#include "X3DGrouping_Transform.hxx"
+#include "X3DNavigation_LOD.hxx"
+#include "X3DShape_Appearance.hxx"
+#include "X3DShape_Material.hxx"
+#include "X3DShape_Shape.hxx"
+#include "X3DShape_TwoSidedMaterial.hxx"
+#include "X3DTexturing_ImageTexture.hxx"
+
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
 namespace tevra {
 
-bool ModelAlgo_SceneGraphConverter::AddPoly(const opencascade::handle<X3DBase_SceneGraph>& theSceneGraph,
-                                            ModelData_Model&,
-                                            int)
+namespace {
+
+ModelData_Transformation FromRotation(const X3DBase_SFRotation& theRotation)
 {
-  return !theSceneGraph.IsNull(); // placeholder until the model lands
+  return ModelData_Transformation::FromRotation(ModelData_Point(theRotation.x, theRotation.y, theRotation.z), theRotation.angle);
+}
+
+//! T x C x R x SR x S x SR^-1 x C^-1.
+ModelData_Transformation TransformOf(const X3DGrouping_Transform& theNode)
+{
+  const ModelData_Transformation aCentre(theNode.Center());
+  const ModelData_Transformation anOrientation = FromRotation(theNode.ScaleOrientation());
+  return ModelData_Transformation(theNode.Translation()) * aCentre * FromRotation(theNode.Rotation()) * anOrientation
+       * ModelData_Transformation::FromScale(theNode.Scale()) * anOrientation.Inverted() * aCentre.Inverted();
+}
+
+ModelData_Color Scaled(const ModelData_Color& theColor, float theFactor)
+{
+  return ModelData_Color(theColor.r * theFactor, theColor.g * theFactor, theColor.b * theFactor, theColor.a);
+}
+
+template <typename Material>
+ModelData_Material MaterialOf(const Material& theNode)
+{
+  ModelData_Material aResult;
+  aResult.DiffuseColor = theNode.DiffuseColor();
+  aResult.AmbientColor = Scaled(theNode.DiffuseColor(), theNode.AmbientIntensity());
+  aResult.SpecularColor = theNode.SpecularColor();
+  aResult.EmissiveColor = theNode.EmissiveColor();
+  aResult.Shininess = theNode.Shininess();
+  aResult.Transparency = theNode.Transparency();
+  return aResult;
+}
+
+opencascade::handle<ModelData_Appearance> AppearanceOf(const X3DShape_Appearance& theNode)
+{
+  opencascade::handle<ModelData_Appearance> aResult = new ModelData_Appearance();
+  aResult->Name() = theNode.Name();
+  if (auto aMaterial = opencascade::handle<X3DShape_Material>::DownCast(theNode.Material())) {
+    aResult->SetMaterial(MaterialOf(*aMaterial));
+  } else if (auto aTwoSided = opencascade::handle<X3DShape_TwoSidedMaterial>::DownCast(theNode.Material())) {
+    aResult->SetMaterial(MaterialOf(*aTwoSided)); // the front side
+  }
+  if (auto aTexture = opencascade::handle<X3DTexturing_ImageTexture>::DownCast(theNode.Texture())) {
+    aResult->SetTexturePath(aTexture->Url());
+  }
+  return aResult;
+}
+
+//! One AddPoly run: the walk with its own stack and the maps that keep shared nodes shared.
+class SceneWalker
+{
+public:
+  SceneWalker(int theSegments) : myGeometry(theSegments) {}
+
+  opencascade::handle<ModelData_SceneGraphElement> Run(const opencascade::handle<X3DCore_X3DNode>& theRoot)
+  {
+    opencascade::handle<ModelData_Assembly> aTop = new ModelData_Assembly();
+    Place(theRoot, aTop);
+    Walk();
+    if (aTop->NbInstances() == 0) {
+      return nullptr;
+    }
+    // The root alone, unless its transform moves it: then the top assembly places it.
+    const opencascade::handle<ModelData_Instance>& aRoot = aTop->Instances().front();
+    if (aRoot->Transformation().IsIdentity(0.)) {
+      return aRoot->Reference();
+    }
+    return aTop;
+  }
+
+  std::size_t NbDroppedIndices() const { return myGeometry.NbDroppedIndices(); }
+
+private:
+  struct Frame
+  {
+    const X3DGrouping_X3DGroupingNode* Node;
+    opencascade::handle<ModelData_Assembly> Assembly;
+    std::size_t Next;
+    std::size_t End;
+  };
+
+  //! Places theNode in theParent, creating its element on first sight; a grouping node's
+  //! children are taken up by Walk.
+  void Place(const opencascade::handle<X3DCore_X3DNode>& theNode, const opencascade::handle<ModelData_Assembly>& theParent)
+  {
+    if (theNode.IsNull() || theNode->IsKind(STANDARD_TYPE(X3DGrouping_Billboard))) {
+      return; // a text label: the model holds no text
+    }
+    const auto aGroup = opencascade::handle<X3DGrouping_X3DGroupingNode>::DownCast(theNode);
+    const auto aShape = opencascade::handle<X3DShape_Shape>::DownCast(theNode);
+    if ((aGroup.IsNull() && aShape.IsNull()) || myPath.count(theNode.get()) != 0) {
+      return; // not part of the model, or a cycle back to a node being converted
+    }
+    const auto aTransform = opencascade::handle<X3DGrouping_Transform>::DownCast(theNode);
+    const ModelData_Transformation aPlacement = aTransform.IsNull() ? ModelData_Transformation() : TransformOf(*aTransform);
+    const auto aFound = myElements.find(theNode.get());
+    if (aFound != myElements.end()) {
+      theParent->AddInstance(aFound->second, aPlacement);
+      return;
+    }
+    opencascade::handle<ModelData_SceneGraphElement> anElement;
+    if (!aShape.IsNull()) {
+      anElement = PartOf(*aShape);
+    } else {
+      opencascade::handle<ModelData_Assembly> anAssembly = new ModelData_Assembly();
+      anAssembly->Name() = theNode->Name();
+      anElement = anAssembly;
+      Push(*aGroup, anAssembly);
+    }
+    myElements.emplace(theNode.get(), anElement);
+    theParent->AddInstance(anElement, aPlacement);
+  }
+
+  void Push(const X3DGrouping_X3DGroupingNode& theGroup, const opencascade::handle<ModelData_Assembly>& theAssembly)
+  {
+    const std::size_t aSize = theGroup.Children().size();
+    std::size_t aFirst = 0;
+    std::size_t anEnd = aSize;
+    if (const auto* aSwitch = dynamic_cast<const X3DGrouping_Switch*>(&theGroup)) {
+      const int32_t aChoice = aSwitch->WhichChoice();
+      const bool aValid = aChoice >= 0 && static_cast<std::size_t>(aChoice) < aSize;
+      aFirst = aValid ? static_cast<std::size_t>(aChoice) : 0;
+      anEnd = aValid ? aFirst + 1 : 0;
+    } else if (dynamic_cast<const X3DNavigation_LOD*>(&theGroup) != nullptr) {
+      anEnd = aSize > 0 ? 1 : 0;
+    }
+    myPath.insert(&theGroup);
+    myStack.push_back(Frame{&theGroup, theAssembly, aFirst, anEnd});
+  }
+
+  void Walk()
+  {
+    while (!myStack.empty()) {
+      Frame& aTop = myStack.back();
+      if (aTop.Next == aTop.End) {
+        myPath.erase(aTop.Node);
+        myStack.pop_back();
+        continue;
+      }
+      // Place may push: take what it needs before the frame can move.
+      const opencascade::handle<X3DCore_X3DNode> aChild(aTop.Node->Children()[aTop.Next++]);
+      const opencascade::handle<ModelData_Assembly> aParent = aTop.Assembly;
+      Place(aChild, aParent);
+    }
+  }
+
+  opencascade::handle<ModelData_Part> PartOf(const X3DShape_Shape& theShape)
+  {
+    opencascade::handle<ModelData_Part> aPart = new ModelData_Part(theShape.Name());
+    aPart->SetAppearance(AppearanceFor(theShape.Appearance()));
+    const opencascade::handle<ModelData_PolyShape> aPolyShape = myGeometry.Convert(theShape.Geometry());
+    if (!aPolyShape.IsNull()) {
+      aPart->PolyRepresentation()->AddShape(aPolyShape);
+    }
+    return aPart;
+  }
+
+  opencascade::handle<ModelData_Appearance> AppearanceFor(const opencascade::handle<X3DShape_X3DAppearanceNode>& theNode)
+  {
+    const auto anAppearance = opencascade::handle<X3DShape_Appearance>::DownCast(theNode);
+    if (anAppearance.IsNull()) {
+      return nullptr;
+    }
+    opencascade::handle<ModelData_Appearance>& aSlot = myAppearances[anAppearance.get()];
+    if (aSlot.IsNull()) {
+      aSlot = AppearanceOf(*anAppearance);
+    }
+    return aSlot;
+  }
+
+private:
+  internal::ModelAlgo_GeometryConverter myGeometry;
+  std::vector<Frame> myStack;
+  std::unordered_set<const X3DCore_X3DNode*> myPath;
+  std::unordered_map<const X3DCore_X3DNode*, opencascade::handle<ModelData_SceneGraphElement>> myElements;
+  std::unordered_map<const X3DShape_Appearance*, opencascade::handle<ModelData_Appearance>> myAppearances;
+};
+
+} // namespace
+
+bool ModelAlgo_SceneGraphConverter::AddPoly(const opencascade::handle<X3DBase_SceneGraph>& theSceneGraph,
+                                            ModelData_Model& theModel,
+                                            int thePrimitiveSegments)
+{
+  if (theSceneGraph.IsNull()) {
+    return false;
+  }
+  SceneWalker aWalker(thePrimitiveSegments);
+  theModel.AddRoot(aWalker.Run(theSceneGraph->Root()));
+  theModel.AddDroppedIndices(aWalker.NbDroppedIndices());
+  return true;
 }
 
 } // namespace tevra

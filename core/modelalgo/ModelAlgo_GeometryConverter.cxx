@@ -1,0 +1,392 @@
+#include "ModelAlgo_GeometryConverter.hxx"
+
+#include "ModelAlgo_PrimitiveTessellator.hxx"
+#include "ModelData_IndexedTriangleSet.hxx"
+#include "ModelData_PolyLineSet.hxx"
+#include "ModelData_PolyPointSet.hxx"
+#include "X3DGeometry3D_Box.hxx"
+#include "X3DGeometry3D_Cone.hxx"
+#include "X3DGeometry3D_Cylinder.hxx"
+#include "X3DGeometry3D_IndexedFaceSet.hxx"
+#include "X3DGeometry3D_Sphere.hxx"
+#include "X3DRendering_IndexedLineSet.hxx"
+#include "X3DRendering_LineSet.hxx"
+#include "X3DRendering_PointSet.hxx"
+
+#include <algorithm>
+#include <vector>
+
+namespace tevra {
+namespace internal {
+
+namespace {
+
+typedef ModelData_IndexedTriangleSet::Triangle Triangle;
+typedef ModelData_IndexedTriangleSet::TriangleList TriangleList;
+
+bool IsFilled(const opencascade::handle<X3DBase_MFInt32>& theArray)
+{
+  return !theArray.IsNull() && !theArray->IsEmpty();
+}
+
+template <typename Array>
+std::size_t SizeOf(const opencascade::handle<Array>& theArray)
+{
+  return theArray.IsNull() ? 0 : theArray->Size();
+}
+
+//! How one attribute of a face set (normals, colours or texture coordinates) finds its
+//! value for a corner, and the corner indices collected so far.
+class AttributeBinding
+{
+public:
+  AttributeBinding(std::size_t theNbValues, const opencascade::handle<X3DBase_MFInt32>& theIndex, bool thePerVertex)
+    : myNbValues(theNbValues),
+      myIndex(IsFilled(theIndex) ? theIndex.get() : nullptr),
+      myPerVertex(thePerVertex),
+      mySingle(theNbValues == 1 && myIndex == nullptr)
+  {}
+
+  bool IsActive() const { return myNbValues > 0; }
+  bool IsPerVertex() const { return myPerVertex || mySingle; }
+
+  //! The value index for the corner at thePosition of coordIndex (holding theCoord), in
+  //! face number theFace; -1 when it points outside the values (counted in theDropped).
+  int32_t Resolve(std::size_t thePosition, std::size_t theFace, int32_t theCoord, std::size_t& theDropped)
+  {
+    if (mySingle) {
+      return 0;
+    }
+    int64_t aValue = -1;
+    const std::size_t aSlot = myPerVertex ? thePosition : theFace;
+    if (myIndex != nullptr) {
+      aValue = aSlot < myIndex->Size() ? (*myIndex)[aSlot] : -1;
+    } else {
+      aValue = myPerVertex ? theCoord : static_cast<int64_t>(theFace);
+    }
+    if (aValue < 0 || static_cast<uint64_t>(aValue) >= myNbValues) {
+      ++theDropped;
+      myFailed = true;
+      return -1;
+    }
+    return static_cast<int32_t>(aValue);
+  }
+
+  TriangleList& Corners() { return myCorners; }
+  //! The corner indices, or nothing when any index was out of range.
+  TriangleList TakeCorners() { return myFailed || !IsActive() ? TriangleList() : std::move(myCorners); }
+
+private:
+  std::size_t myNbValues;
+  const X3DBase_MFInt32* myIndex;
+  bool myPerVertex;
+  bool mySingle;
+  bool myFailed = false;
+  TriangleList myCorners;
+};
+
+//! Per-face cache of resolved value indices, so that a corner shared by the triangles of
+//! a fan is looked up (and, when bad, counted) once.
+class FaceValues
+{
+public:
+  void Reset(std::size_t theSize) { myValues.assign(theSize, THE_UNRESOLVED); }
+
+  template <typename Resolver>
+  int32_t Get(std::size_t theCorner, Resolver&& theResolver)
+  {
+    if (myValues[theCorner] == THE_UNRESOLVED) {
+      myValues[theCorner] = theResolver();
+    }
+    return static_cast<int32_t>(myValues[theCorner]);
+  }
+
+private:
+  static constexpr int64_t THE_UNRESOLVED = INT64_MIN;
+  std::vector<int64_t> myValues;
+};
+
+opencascade::handle<ModelData_PolyShape> ConvertFaceSet(const X3DGeometry3D_IndexedFaceSet& theSet, std::size_t& theDropped)
+{
+  const opencascade::handle<X3DBase_MFVec3d>& aCoords = theSet.Coord();
+  const opencascade::handle<X3DBase_MFInt32>& aCoordIndex = theSet.CoordIndex();
+  if (aCoords.IsNull() || aCoords->IsEmpty() || !IsFilled(aCoordIndex)) {
+    return nullptr;
+  }
+  const std::size_t aNbPoints = aCoords->Size();
+  const X3DBase_MFInt32& anIndex = *aCoordIndex;
+
+  const opencascade::handle<X3DBase_MFVec3f>& aNormals = theSet.Normals();
+  const opencascade::handle<X3DBase_MFColor>& aColors = theSet.Colors();
+  const opencascade::handle<X3DBase_MFVec2f>& aTexCoords = theSet.TexCoords();
+  AttributeBinding aBindings[3] = {
+    AttributeBinding(SizeOf(aNormals), theSet.NormalIndex(), theSet.NormalPerVertex()),
+    AttributeBinding(SizeOf(aColors), theSet.ColorIndex(), theSet.ColorPerVertex()),
+    AttributeBinding(SizeOf(aTexCoords), theSet.TexCoordIndex(), true),
+  };
+  FaceValues aFaceValues[3];
+
+  opencascade::handle<ModelData_IndexedTriangleSet> aResult = new ModelData_IndexedTriangleSet();
+  TriangleList& aTriangles = aResult->Triangles();
+  const auto isValid = [aNbPoints](int32_t theCoord) { return theCoord >= 0 && static_cast<std::size_t>(theCoord) < aNbPoints; };
+  // With ccw FALSE the faces are clockwise: swapping two corners turns them round.
+  const int aSecond = theSet.Ccw() ? 1 : 2;
+  const int aThird = theSet.Ccw() ? 2 : 1;
+
+  const auto addFace = [&](std::size_t theStart, std::size_t theEnd, std::size_t theFace) {
+    const std::size_t aSize = theEnd - theStart;
+    for (std::size_t p = theStart; p < theEnd; ++p) {
+      theDropped += isValid(anIndex[p]) ? 0 : 1;
+    }
+    if (aSize < 3) {
+      return;
+    }
+    for (int a = 0; a < 3; ++a) {
+      aFaceValues[a].Reset(aBindings[a].IsPerVertex() ? aSize : 1);
+    }
+    for (std::size_t j = 1; j + 1 < aSize; ++j) {
+      const std::size_t aCorners[3] = {0, j, j + 1};
+      Triangle aTriangle;
+      bool aKeep = true;
+      for (int c = 0; c < 3; ++c) {
+        aTriangle[c] = anIndex[theStart + aCorners[c]];
+        aKeep = aKeep && isValid(aTriangle[c]);
+      }
+      if (!aKeep) {
+        continue;
+      }
+      aTriangles.push_back({aTriangle[0], aTriangle[aSecond], aTriangle[aThird]});
+      for (int a = 0; a < 3; ++a) {
+        AttributeBinding& aBinding = aBindings[a];
+        if (!aBinding.IsActive()) {
+          continue;
+        }
+        Triangle aValues;
+        for (int c = 0; c < 3; ++c) {
+          const std::size_t aCorner = aBinding.IsPerVertex() ? aCorners[c] : 0;
+          const std::size_t aPosition = theStart + aCorners[c];
+          aValues[c] = aFaceValues[a].Get(aCorner, [&] { return aBinding.Resolve(aPosition, theFace, anIndex[aPosition], theDropped); });
+        }
+        aBinding.Corners().push_back({aValues[0], aValues[aSecond], aValues[aThird]});
+      }
+    }
+  };
+
+  // Without any -1 and in threes, the list is the triangle list that post-processing
+  // leaves; otherwise -1 ends a face (an empty one too) and a last face needs no -1.
+  const bool aHasSeparator = std::find(anIndex.Values().begin(), anIndex.Values().end(), -1) != anIndex.Values().end();
+  if (!aHasSeparator && anIndex.Size() % 3 == 0) {
+    for (std::size_t aFace = 0; aFace < anIndex.Size() / 3; ++aFace) {
+      addFace(3 * aFace, 3 * aFace + 3, aFace);
+    }
+  } else {
+    std::size_t aStart = 0;
+    std::size_t aFace = 0;
+    for (std::size_t p = 0; p < anIndex.Size(); ++p) {
+      if (anIndex[p] == -1) {
+        addFace(aStart, p, aFace++);
+        aStart = p + 1;
+      }
+    }
+    if (aStart < anIndex.Size()) {
+      addFace(aStart, anIndex.Size(), aFace);
+    }
+  }
+  if (aTriangles.empty()) {
+    return nullptr;
+  }
+
+  aResult->Points().assign(aCoords->Values().begin(), aCoords->Values().end());
+  aResult->NormalIndices() = aBindings[0].TakeCorners();
+  if (aResult->HasNormals()) {
+    for (const X3DBase_Vec3f& v : aNormals->Values()) {
+      aResult->Normals().emplace_back(v.x, v.y, v.z);
+    }
+  }
+  aResult->ColorIndices() = aBindings[1].TakeCorners();
+  if (aResult->HasColors()) {
+    aResult->Colors().assign(aColors->Values().begin(), aColors->Values().end());
+  }
+  aResult->TexCoordIndices() = aBindings[2].TakeCorners();
+  if (aResult->HasTexCoords()) {
+    aResult->TexCoords().assign(aTexCoords->Values().begin(), aTexCoords->Values().end());
+  }
+  return aResult;
+}
+
+//! Collects polylines from source point indices; a polyline needs two points.
+class PolylineCollector
+{
+public:
+  PolylineCollector(const X3DBase_MFVec3d& thePoints, const opencascade::handle<X3DBase_MFColor>& theColors)
+    : myPoints(thePoints), myColors(theColors.IsNull() || theColors->IsEmpty() ? nullptr : theColors.get()),
+      myResult(new ModelData_PolyLineSet())
+  {}
+
+  void Add(std::size_t theSource)
+  {
+    myCurrent.push_back(theSource);
+  }
+
+  void EndPolyline(std::size_t& theDropped)
+  {
+    if (myCurrent.size() >= 2) {
+      for (const std::size_t aSource : myCurrent) {
+        myResult->Points().push_back(myPoints[aSource]);
+        if (myColors != nullptr && !myColorsFailed) {
+          if (aSource < myColors->Size()) {
+            myResult->Colors().push_back((*myColors)[aSource]);
+          } else {
+            ++theDropped;
+            myColorsFailed = true;
+          }
+        }
+      }
+      myResult->VertexCounts().push_back(static_cast<int32_t>(myCurrent.size()));
+    }
+    myCurrent.clear();
+  }
+
+  opencascade::handle<ModelData_PolyShape> Result()
+  {
+    if (myColorsFailed) {
+      myResult->Colors().clear();
+    }
+    return myResult->NbPolylines() == 0 ? nullptr : myResult;
+  }
+
+private:
+  const X3DBase_MFVec3d& myPoints;
+  const X3DBase_MFColor* myColors;
+  bool myColorsFailed = false;
+  std::vector<std::size_t> myCurrent;
+  opencascade::handle<ModelData_PolyLineSet> myResult;
+};
+
+opencascade::handle<ModelData_PolyShape> ConvertLineSet(const X3DRendering_LineSet& theSet, std::size_t& theDropped)
+{
+  const opencascade::handle<X3DBase_MFVec3d>& aCoords = theSet.Coord();
+  if (aCoords.IsNull() || !IsFilled(theSet.VertexCount())) {
+    return nullptr;
+  }
+  PolylineCollector aCollector(*aCoords, theSet.Colors());
+  std::size_t aNext = 0;
+  for (const int32_t aCount : theSet.VertexCount()->Values()) {
+    if (aCount < 0) {
+      ++theDropped;
+      continue;
+    }
+    // Points past the end of the array are missing: the polyline keeps what there is.
+    const std::size_t aWanted = static_cast<std::size_t>(aCount);
+    const std::size_t aPresent = std::min(aWanted, aCoords->Size() - std::min(aNext, aCoords->Size()));
+    theDropped += aWanted - aPresent;
+    for (std::size_t k = 0; k < aPresent; ++k) {
+      aCollector.Add(aNext + k);
+    }
+    aNext += aWanted;
+    aCollector.EndPolyline(theDropped);
+  }
+  return aCollector.Result();
+}
+
+opencascade::handle<ModelData_PolyShape> ConvertIndexedLineSet(const X3DRendering_IndexedLineSet& theSet, std::size_t& theDropped)
+{
+  const opencascade::handle<X3DBase_MFVec3d>& aCoords = theSet.Coord();
+  if (aCoords.IsNull() || !IsFilled(theSet.CoordIndex())) {
+    return nullptr;
+  }
+  // Colours of an indexed line set are not carried over, as for the post-processed form.
+  PolylineCollector aCollector(*aCoords, nullptr);
+  for (const int32_t anIndex : theSet.CoordIndex()->Values()) {
+    if (anIndex >= 0 && static_cast<std::size_t>(anIndex) < aCoords->Size()) {
+      aCollector.Add(static_cast<std::size_t>(anIndex));
+      continue;
+    }
+    // -1 ends the polyline; a bad index breaks it, so no segment is made up around it.
+    theDropped += anIndex == -1 ? 0 : 1;
+    aCollector.EndPolyline(theDropped);
+  }
+  aCollector.EndPolyline(theDropped);
+  return aCollector.Result();
+}
+
+opencascade::handle<ModelData_PolyShape> ConvertPointSet(const X3DRendering_PointSet& theSet, std::size_t& theDropped)
+{
+  const opencascade::handle<X3DBase_MFVec3d>& aCoords = theSet.Coord();
+  if (aCoords.IsNull() || aCoords->IsEmpty()) {
+    return nullptr;
+  }
+  opencascade::handle<ModelData_PolyPointSet> aResult = new ModelData_PolyPointSet();
+  aResult->Points().assign(aCoords->Values().begin(), aCoords->Values().end());
+  const opencascade::handle<X3DBase_MFColor>& aColors = theSet.Colors();
+  if (!aColors.IsNull() && !aColors->IsEmpty()) {
+    if (aColors->Size() >= aCoords->Size()) {
+      aResult->Colors().assign(aColors->Values().begin(), aColors->Values().begin() + aCoords->Size());
+    } else {
+      theDropped += aCoords->Size() - aColors->Size(); // points whose colour is missing
+    }
+  }
+  return aResult;
+}
+
+//! Null for a triangle set without triangles.
+opencascade::handle<ModelData_PolyShape> NonEmpty(const opencascade::handle<ModelData_IndexedTriangleSet>& theSet)
+{
+  if (theSet->NbTriangles() == 0) {
+    return nullptr;
+  }
+  return opencascade::handle<ModelData_PolyShape>(theSet.get());
+}
+
+} // namespace
+
+opencascade::handle<ModelData_PolyShape> ModelAlgo_GeometryConverter::Convert(const opencascade::handle<X3DRendering_X3DGeometryNode>& theGeometry)
+{
+  if (theGeometry.IsNull()) {
+    return nullptr;
+  }
+  const auto aFound = myShapes.find(theGeometry.get());
+  if (aFound != myShapes.end()) {
+    return aFound->second;
+  }
+  opencascade::handle<ModelData_PolyShape> aShape = Build(theGeometry);
+  if (!aShape.IsNull()) {
+    aShape->SetName(theGeometry->Name());
+  }
+  myShapes.emplace(theGeometry.get(), aShape);
+  return aShape;
+}
+
+opencascade::handle<ModelData_PolyShape> ModelAlgo_GeometryConverter::Build(const opencascade::handle<X3DRendering_X3DGeometryNode>& theGeometry)
+{
+  typedef ModelAlgo_PrimitiveTessellator Tessellator;
+  if (auto aFaceSet = opencascade::handle<X3DGeometry3D_IndexedFaceSet>::DownCast(theGeometry)) {
+    return ConvertFaceSet(*aFaceSet, myNbDropped);
+  }
+  if (auto aLineSet = opencascade::handle<X3DRendering_LineSet>::DownCast(theGeometry)) {
+    return ConvertLineSet(*aLineSet, myNbDropped);
+  }
+  if (auto anIndexedLineSet = opencascade::handle<X3DRendering_IndexedLineSet>::DownCast(theGeometry)) {
+    return ConvertIndexedLineSet(*anIndexedLineSet, myNbDropped);
+  }
+  if (auto aPointSet = opencascade::handle<X3DRendering_PointSet>::DownCast(theGeometry)) {
+    return ConvertPointSet(*aPointSet, myNbDropped);
+  }
+  if (auto aBox = opencascade::handle<X3DGeometry3D_Box>::DownCast(theGeometry)) {
+    return NonEmpty(Tessellator::Box(ModelData_Point(aBox->Size().x, aBox->Size().y, aBox->Size().z)));
+  }
+  if (auto aCone = opencascade::handle<X3DGeometry3D_Cone>::DownCast(theGeometry)) {
+    return NonEmpty(Tessellator::Cone(aCone->Height(), aCone->BottomRadius(), aCone->Side(), aCone->Bottom(), mySegments));
+  }
+  if (auto aCylinder = opencascade::handle<X3DGeometry3D_Cylinder>::DownCast(theGeometry)) {
+    return NonEmpty(Tessellator::Cylinder(aCylinder->Height(), aCylinder->Radius(), aCylinder->Side(), aCylinder->Top(),
+                                          aCylinder->Bottom(), mySegments));
+  }
+  if (auto aSphere = opencascade::handle<X3DGeometry3D_Sphere>::DownCast(theGeometry)) {
+    return NonEmpty(Tessellator::Sphere(aSphere->Radius(), mySegments));
+  }
+  return nullptr;
+}
+
+} // namespace internal
+} // namespace tevra

@@ -1,0 +1,538 @@
+#include "SceneBuilder.hxx"
+
+#include <ModelAlgo_SceneGraphConverter.hxx>
+#include <ModelData_Assembly.hxx>
+#include <ModelData_IndexedTriangleSet.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_ModelStatistics.hxx>
+#include <ModelData_Part.hxx>
+#include <ModelData_PolyLineSet.hxx>
+#include <ModelData_PolyPointSet.hxx>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace tevra;
+using namespace scene;
+
+namespace {
+
+const double THE_PI = 3.14159265358979323846;
+
+ModelData_Model Convert(const opencascade::handle<X3DCore_X3DNode>& theRoot, int theSegments = 32)
+{
+  ModelData_Model aModel;
+  EXPECT_TRUE(ModelAlgo_SceneGraphConverter::AddPoly(Scene(theRoot), aModel, theSegments));
+  return aModel;
+}
+
+//! The first part found in the model (depth first), or null.
+opencascade::handle<ModelData_Part> FirstPart(const ModelData_Model& theModel)
+{
+  class Finder : public ModelData_ElementVisitor
+  {
+  public:
+    opencascade::handle<ModelData_Part> Part;
+    void Visit(const opencascade::handle<ModelData_Part>& thePart) override
+    {
+      if (Part.IsNull()) {
+        Part = thePart;
+      }
+    }
+  } aFinder;
+  theModel.Accept(aFinder);
+  return aFinder.Part;
+}
+
+//! The only poly shape of the first part, or null.
+template <typename Shape>
+opencascade::handle<Shape> OnlyShape(const ModelData_Model& theModel)
+{
+  const opencascade::handle<ModelData_Part> aPart = FirstPart(theModel);
+  if (aPart.IsNull() || aPart->Representations().size() != 1 || aPart->Representations()[0]->Shapes().size() != 1) {
+    return nullptr;
+  }
+  return opencascade::handle<Shape>::DownCast(aPart->Representations()[0]->Shapes()[0]);
+}
+
+//! Names of the parts in placement order, joined by spaces.
+std::string PlacedParts(const ModelData_Model& theModel)
+{
+  class Names : public ModelData_ElementVisitor
+  {
+  public:
+    std::string Text;
+    void Visit(const opencascade::handle<ModelData_Part>& thePart) override
+    {
+      Text += (Text.empty() ? "" : " ") + thePart->Name().ToStdString();
+    }
+  } aNames;
+  theModel.Accept(aNames);
+  return aNames.Text;
+}
+
+ModelData_Transformation Rotation(const X3DBase_SFRotation& r, double theSign = 1.)
+{
+  return ModelData_Transformation::FromRotation(ModelData_Point(r.x, r.y, r.z), theSign * r.angle);
+}
+
+} // namespace
+
+TEST(ModelAlgo_SceneGraphConverter, TransformPlacesByTheVrmlOrder)
+{
+  struct Case
+  {
+    std::string Name;
+    ModelData_Point Translation, Center, Scale;
+    X3DBase_SFRotation Rotation, ScaleOrientation;
+    std::vector<std::pair<ModelData_Point, ModelData_Point>> Known; //!< points worked out by hand
+  };
+  const X3DBase_SFRotation aNone;
+  const Case aCases[] = {
+    {"translation", {1., 2., 3.}, {}, {1., 1., 1.}, aNone, aNone, {{{0., 0., 0.}, {1., 2., 3.}}}},
+    {"rotation about a centre", {}, {1., 0., 0.}, {1., 1., 1.}, {0., 0., 1., THE_PI / 2.}, aNone, {{{2., 0., 0.}, {1., 1., 0.}}}},
+    {"scale about a centre", {}, {1., 1., 1.}, {2., 3., 4.}, aNone, aNone, {{{2., 2., 2.}, {3., 4., 5.}}}},
+    {"oriented scale", {}, {}, {2., 1., 1.}, aNone, {0., 0., 1., THE_PI / 4.}, {{{1., 1., 0.}, {2., 2., 0.}}, {{1., -1., 0.}, {1., -1., 0.}}}},
+    {"all together", {5., -1., 2.}, {0.5, 1., -2.}, {2., 0.5, 3.}, {1., 2., 3., 0.9}, {-1., 0.3, 0.2, 1.3}, {}},
+  };
+  const ModelData_Point aProbes[] = {{0., 0., 0.}, {1., 0., 0.}, {0.3, -2., 7.}, {-4., 1., 1.5}};
+  for (const Case& aCase : aCases) {
+    SCOPED_TRACE(aCase.Name);
+    opencascade::handle<X3DGrouping_Transform> aTransform = Grouping<X3DGrouping_Transform>({Shape(new X3DRendering_PointSet())});
+    aTransform->Translation() = aCase.Translation;
+    aTransform->Center() = aCase.Center;
+    aTransform->Scale() = aCase.Scale;
+    aTransform->Rotation() = aCase.Rotation;
+    aTransform->ScaleOrientation() = aCase.ScaleOrientation;
+    const ModelData_Model aModel = Convert(Grouping<X3DGrouping_Group>({aTransform}));
+    const auto aRoot = opencascade::handle<ModelData_Assembly>::DownCast(aModel.Roots().at(0));
+    ASSERT_FALSE(aRoot.IsNull());
+    ASSERT_EQ(aRoot->NbInstances(), 1u);
+    const ModelData_Transformation& aPlacement = aRoot->Instances()[0]->Transformation();
+    for (const ModelData_Point& p : aProbes) {
+      // Step by step: p - C, SR^-1, S, SR, R, + C, + T.
+      ModelData_Point q = Rotation(aCase.ScaleOrientation, -1.).Transform(p - aCase.Center);
+      q = ModelData_Point(q.x * aCase.Scale.x, q.y * aCase.Scale.y, q.z * aCase.Scale.z);
+      q = Rotation(aCase.Rotation).Transform(Rotation(aCase.ScaleOrientation).Transform(q)) + aCase.Center + aCase.Translation;
+      EXPECT_NEAR((aPlacement.Transform(p) - q).Modulus(), 0., 1e-12);
+    }
+    for (const auto& aKnown : aCase.Known) {
+      EXPECT_NEAR((aPlacement.Transform(aKnown.first) - aKnown.second).Modulus(), 0., 1e-12);
+    }
+  }
+}
+
+TEST(ModelAlgo_SceneGraphConverter, RootTransformThatMovesIsPlacedByAnInstance)
+{
+  opencascade::handle<X3DGrouping_Transform> aRoot = Grouping<X3DGrouping_Transform>({Shape(nullptr, "s")}, "root");
+  ModelData_Model aModel = Convert(aRoot);
+  ASSERT_EQ(aModel.Roots().size(), 1u);
+  EXPECT_EQ(aModel.Roots()[0]->Name().ToStdString(), "root");
+
+  aRoot->Translation() = ModelData_Point(0., 0., 10.);
+  aModel = Convert(aRoot);
+  const auto aTop = opencascade::handle<ModelData_Assembly>::DownCast(aModel.Roots().at(0));
+  ASSERT_EQ(aTop->NbInstances(), 1u);
+  EXPECT_EQ(aTop->Instances()[0]->Reference()->Name().ToStdString(), "root");
+  EXPECT_EQ(aTop->Instances()[0]->Transformation().TranslationPart(), ModelData_Point(0., 0., 10.));
+
+  aModel = Convert(Shape(nullptr, "alone"));
+  EXPECT_EQ(PlacedParts(aModel), "alone");
+  ModelData_Model anEmpty;
+  EXPECT_FALSE(ModelAlgo_SceneGraphConverter::AddPoly(nullptr, anEmpty));
+  EXPECT_TRUE(ModelAlgo_SceneGraphConverter::AddPoly(Scene(nullptr), anEmpty));
+  EXPECT_TRUE(anEmpty.IsEmpty());
+}
+
+TEST(ModelAlgo_SceneGraphConverter, GroupingNodesChooseTheirChildren)
+{
+  const auto aChildren = [] {
+    return std::vector<opencascade::handle<X3DCore_X3DChildNode>>{Shape(nullptr, "a"), nullptr, Shape(nullptr, "c")};
+  };
+  struct Case
+  {
+    std::string Name;
+    std::function<opencascade::handle<X3DGrouping_X3DGroupingNode>()> Make;
+    std::string Expected;
+  };
+  const auto aSwitch = [&](int32_t theChoice) {
+    return [=] {
+      auto aNode = Grouping<X3DGrouping_Switch>(aChildren());
+      aNode->WhichChoice() = theChoice;
+      return opencascade::handle<X3DGrouping_X3DGroupingNode>(aNode);
+    };
+  };
+  const Case aCases[] = {
+    {"group", [&] { return Grouping<X3DGrouping_Group>(aChildren()); }, "a c"},
+    {"transform", [&] { return Grouping<X3DGrouping_Transform>(aChildren()); }, "a c"},
+    {"lod: first level", [&] { return Grouping<X3DNavigation_LOD>(aChildren()); }, "a"},
+    {"switch -1", aSwitch(-1), ""},
+    {"switch 0", aSwitch(0), "a"},
+    {"switch 1 (null child)", aSwitch(1), ""},
+    {"switch 2", aSwitch(2), "c"},
+    {"switch 3", aSwitch(3), ""},
+    {"switch -7", aSwitch(-7), ""},
+    {"billboard", [&] { return Grouping<X3DGrouping_Billboard>(aChildren()); }, ""},
+  };
+  for (const Case& aCase : aCases) {
+    SCOPED_TRACE(aCase.Name);
+    auto aRoot = Grouping<X3DGrouping_Group>({aCase.Make(), new X3DNavigation_Viewpoint(), Shape(nullptr, "z")});
+    EXPECT_EQ(PlacedParts(Convert(aRoot)), aCase.Expected + (aCase.Expected.empty() ? "" : " ") + "z");
+  }
+  // An empty LOD or Switch gives an empty assembly.
+  EXPECT_EQ(PlacedParts(Convert(Grouping<X3DNavigation_LOD>({}))), "");
+}
+
+TEST(ModelAlgo_SceneGraphConverter, FaceSetsExpandTheirCornerIndices)
+{
+  typedef std::vector<ModelData_IndexedTriangleSet::Triangle> List;
+  struct Case
+  {
+    std::string Name;
+    std::function<opencascade::handle<X3DGeometry3D_IndexedFaceSet>()> Make;
+    List Triangles, Normals, Colors, TexCoords; //!< empty: attribute absent
+    std::size_t Dropped;
+  };
+  // A quad and a triangle: fanned into (0 1 2) (0 2 3) and (2 3 0).
+  const auto aQuadAndTriangle = [] { return FaceSet(Square(), {0, 1, 2, 3, -1, 2, 3, 0, -1}); };
+  const auto with = [](std::function<opencascade::handle<X3DGeometry3D_IndexedFaceSet>()> theMake,
+                       std::function<void(X3DGeometry3D_IndexedFaceSet&)> theChange) {
+    return [=] {
+      auto aSet = theMake();
+      theChange(*aSet);
+      return aSet;
+    };
+  };
+  const ModelData_Color r(1.f, 0.f, 0.f), g(0.f, 1.f, 0.f), b(0.f, 0.f, 1.f), w(1.f, 1.f, 1.f);
+  const List aFanned = {{0, 1, 2}, {0, 2, 3}, {2, 3, 0}};
+  const Case aCases[] = {
+    {"plain", aQuadAndTriangle, aFanned, {}, {}, {}, 0},
+    {"colours per vertex, no index", with(aQuadAndTriangle, [&](auto& s) { SetColors(s, {r, g, b, w}); }), aFanned, {}, aFanned, {}, 0},
+    {"colours per vertex, indexed", with(aQuadAndTriangle, [&](auto& s) {
+       SetColors(s, {r, g, b, w});
+       s.ColorIndex() = Ints({3, 2, 1, 0, -1, 0, 1, 2, -1});
+     }),
+     aFanned, {}, {{3, 2, 1}, {3, 1, 0}, {0, 1, 2}}, {}, 0},
+    {"colours per face, no index", with(aQuadAndTriangle, [&](auto& s) {
+       SetColors(s, {r, g});
+       s.ColorPerVertex() = false;
+     }),
+     aFanned, {}, {{0, 0, 0}, {0, 0, 0}, {1, 1, 1}}, {}, 0},
+    {"colours per face, indexed", with(aQuadAndTriangle, [&](auto& s) {
+       SetColors(s, {r, g});
+       s.ColorPerVertex() = false;
+       s.ColorIndex() = Ints({1, 0});
+     }),
+     aFanned, {}, {{1, 1, 1}, {1, 1, 1}, {0, 0, 0}}, {}, 0},
+    {"one normal for all", with(aQuadAndTriangle, [&](auto& s) {
+       SetNormals(s, {{0.f, 0.f, 1.f}});
+       s.NormalPerVertex() = false;
+     }),
+     aFanned, {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, {}, {}, 0},
+    {"normals per face", with(aQuadAndTriangle, [&](auto& s) {
+       SetNormals(s, {{0.f, 0.f, 1.f}, {0.f, 0.f, -1.f}});
+       s.NormalPerVertex() = false;
+     }),
+     aFanned, {{0, 0, 0}, {0, 0, 0}, {1, 1, 1}}, {}, {}, 0},
+    {"post-processed triangles with corner indices", [] {
+       auto s = FaceSet(Square(), {0, 1, 2, 0, 2, 3});
+       SetNormals(*s, {{0.f, 0.f, 1.f}, {0.f, 0.f, -1.f}});
+       s->NormalIndex() = Ints({0, 0, 0, 1, 1, 1});
+       SetTexCoords(*s, {{0., 0.}, {1., 0.}, {1., 1.}, {0., 1.}});
+       s->TexCoordIndex() = Ints({3, 2, 1, 3, 1, 0});
+       return s;
+     },
+     {{0, 1, 2}, {0, 2, 3}}, {{0, 0, 0}, {1, 1, 1}}, {}, {{3, 2, 1}, {3, 1, 0}}, 0},
+    {"texture coordinates by coordIndex", with(aQuadAndTriangle, [&](auto& s) { SetTexCoords(s, {{0., 0.}, {1., 0.}, {1., 1.}, {0., 1.}}); }),
+     aFanned, {}, {}, aFanned, 0},
+    {"clockwise faces are turned round", with(aQuadAndTriangle, [&](auto& s) {
+       s.Ccw() = false;
+       SetColors(s, {r, g, b, w});
+     }),
+     {{0, 2, 1}, {0, 3, 2}, {2, 0, 3}}, {}, {{0, 2, 1}, {0, 3, 2}, {2, 0, 3}}, {}, 0},
+    {"faces of fewer than three corners", [] { return FaceSet(Square(), {0, 1, -1, -1, 1, 2, 3}); }, {{1, 2, 3}}, {}, {}, {}, 0},
+    // Out-of-range values: never read, counted, and the triangle or the attribute goes.
+    {"bad coordinate", [] { return FaceSet(Square(), {0, 1, 7, -1, 0, 2, 3, -1, 0, -2, 1}); }, {{0, 2, 3}}, {}, {}, {}, 2},
+    {"bad corner of a quad counts once", [] { return FaceSet(Square(), {0, 1, 9, 3, -1, 0, 1, 2}); }, {{0, 1, 2}}, {}, {}, {}, 1},
+    {"bad colour index", with(aQuadAndTriangle, [&](auto& s) {
+       SetColors(s, {r, g, b, w});
+       s.ColorIndex() = Ints({0, 1, 2, 9, -1, 0, 1, 2, -1});
+     }),
+     aFanned, {}, {}, {}, 1},
+    {"colour index shorter than coordIndex", with(aQuadAndTriangle, [&](auto& s) {
+       SetColors(s, {r, g, b, w});
+       s.ColorIndex() = Ints({0, 1, 2, 3, -1, 0});
+     }),
+     aFanned, {}, {}, {}, 2},
+    {"too few face colours", with(aQuadAndTriangle, [&](auto& s) {
+       SetColors(s, {r});
+       s.ColorPerVertex() = false;
+       s.ColorIndex() = Ints({0});
+     }),
+     aFanned, {}, {}, {}, 1},
+    {"per-vertex normals without index beyond the normals", with(aQuadAndTriangle, [&](auto& s) { SetNormals(s, {{0.f, 0.f, 1.f}, {0.f, 0.f, 1.f}}); }),
+     aFanned, {}, {}, {}, 4},
+    {"texture index out of step with coordIndex", with(aQuadAndTriangle, [&](auto& s) {
+       SetTexCoords(s, {{0., 0.}});
+       s.TexCoordIndex() = Ints({0, 0, 0, -1, 0, 0, 0});
+     }),
+     aFanned, {}, {}, {}, 2},
+  };
+  for (const Case& aCase : aCases) {
+    SCOPED_TRACE(aCase.Name);
+    const ModelData_Model aModel = Convert(Shape(aCase.Make()));
+    const auto aSet = OnlyShape<ModelData_IndexedTriangleSet>(aModel);
+    ASSERT_FALSE(aSet.IsNull());
+    EXPECT_EQ(aSet->Points().size(), 4u);
+    EXPECT_EQ(aSet->Triangles(), aCase.Triangles);
+    EXPECT_EQ(aSet->NormalIndices(), aCase.Normals);
+    EXPECT_EQ(aSet->ColorIndices(), aCase.Colors);
+    EXPECT_EQ(aSet->TexCoordIndices(), aCase.TexCoords);
+    EXPECT_EQ(aSet->HasColors() ? aSet->Colors().size() : 0u, aCase.Colors.empty() ? 0u : aCase.Make()->Colors()->Size());
+    EXPECT_EQ(aModel.NbDroppedIndices(), aCase.Dropped);
+  }
+}
+
+TEST(ModelAlgo_SceneGraphConverter, FaceSetWithoutUsableTrianglesGivesAnEmptyPart)
+{
+  const opencascade::handle<X3DGeometry3D_IndexedFaceSet> aCases[] = {
+    FaceSet(Square(), {}),
+    FaceSet(Points({}), {0, 1, 2}),
+    FaceSet(Square(), {0, 1, 5, -1}),
+    new X3DGeometry3D_IndexedFaceSet(),
+  };
+  for (const auto& aSet : aCases) {
+    const ModelData_Model aModel = Convert(Grouping<X3DGrouping_Group>({Shape(aSet, "s")}));
+    const auto aPart = FirstPart(aModel);
+    ASSERT_FALSE(aPart.IsNull());
+    EXPECT_TRUE(aPart->Representations().empty());
+  }
+}
+
+TEST(ModelAlgo_SceneGraphConverter, LinesAndPoints)
+{
+  struct Case
+  {
+    std::string Name;
+    std::function<opencascade::handle<X3DRendering_X3DGeometryNode>()> Make;
+    std::vector<int32_t> Counts;         //!< polylines; empty for a point set
+    std::vector<ModelData_Point> Points; //!< points of the result in order
+    std::size_t Colors;
+    std::size_t Dropped;
+  };
+  const ModelData_Point p0(0., 0., 0.), p1(1., 0., 0.), p2(1., 1., 0.), p3(0., 1., 0.);
+  const auto anIndexed = [](std::initializer_list<int32_t> theIndex) {
+    return [=] {
+      opencascade::handle<X3DRendering_IndexedLineSet> aSet = new X3DRendering_IndexedLineSet();
+      aSet->Coord() = Square();
+      aSet->CoordIndex() = Ints(theIndex);
+      return opencascade::handle<X3DRendering_X3DGeometryNode>(aSet);
+    };
+  };
+  const auto aLineSet = [](std::initializer_list<int32_t> theCounts, std::size_t theColors) {
+    return [=] {
+      opencascade::handle<X3DRendering_LineSet> aSet = new X3DRendering_LineSet();
+      aSet->Coord() = Square();
+      aSet->VertexCount() = Ints(theCounts);
+      if (theColors > 0) {
+        SetColors(*aSet, {});
+        aSet->GetColors()->Values().assign(theColors, ModelData_Color(1.f, 0.f, 0.f));
+      }
+      return opencascade::handle<X3DRendering_X3DGeometryNode>(aSet);
+    };
+  };
+  const auto aPointSet = [](std::size_t theColors) {
+    return [=] {
+      opencascade::handle<X3DRendering_PointSet> aSet = new X3DRendering_PointSet();
+      aSet->Coord() = Square();
+      SetColors(*aSet, {});
+      aSet->GetColors()->Values().assign(theColors, ModelData_Color(1.f, 0.f, 0.f));
+      return opencascade::handle<X3DRendering_X3DGeometryNode>(aSet);
+    };
+  };
+  const Case aCases[] = {
+    {"indexed", anIndexed({0, 1, 2, -1, 2, 0}), {3, 2}, {p0, p1, p2, p2, p0}, 0, 0},
+    {"indexed, single points left out", anIndexed({0, -1, -1, 3, 2}), {2}, {p3, p2}, 0, 0},
+    {"indexed, a bad index breaks the polyline", anIndexed({0, 1, 9, 2, 3, -3}), {2, 2}, {p0, p1, p2, p3}, 0, 2},
+    {"line set", aLineSet({2, 2}, 4), {2, 2}, {p0, p1, p2, p3}, 4, 0},
+    {"line set running past the points", aLineSet({3, 3}, 0), {3}, {p0, p1, p2}, 0, 2},
+    {"line set with a negative count", aLineSet({-1, 4}, 0), {4}, {p0, p1, p2, p3}, 0, 1},
+    {"line set with too few colours", aLineSet({4}, 3), {4}, {p0, p1, p2, p3}, 0, 1},
+    {"points", aPointSet(4), {}, {p0, p1, p2, p3}, 4, 0},
+    {"points with too few colours", aPointSet(1), {}, {p0, p1, p2, p3}, 0, 3},
+  };
+  for (const Case& aCase : aCases) {
+    SCOPED_TRACE(aCase.Name);
+    const ModelData_Model aModel = Convert(Shape(aCase.Make()));
+    if (aCase.Counts.empty()) {
+      const auto aSet = OnlyShape<ModelData_PolyPointSet>(aModel);
+      ASSERT_FALSE(aSet.IsNull());
+      EXPECT_EQ(aSet->Points(), aCase.Points);
+      EXPECT_EQ(aSet->Colors().size(), aCase.Colors);
+    } else {
+      const auto aSet = OnlyShape<ModelData_PolyLineSet>(aModel);
+      ASSERT_FALSE(aSet.IsNull());
+      EXPECT_EQ(aSet->VertexCounts(), aCase.Counts);
+      EXPECT_EQ(aSet->Points(), aCase.Points);
+      EXPECT_EQ(aSet->Colors().size(), aCase.Colors);
+    }
+    EXPECT_EQ(aModel.NbDroppedIndices(), aCase.Dropped);
+  }
+}
+
+TEST(ModelAlgo_SceneGraphConverter, SharedNodesStayShared)
+{
+  const auto aFaces = FaceSet(Square(), {0, 1, 2, 0, 2, 3});
+  opencascade::handle<X3DShape_Appearance> aLook = new X3DShape_Appearance();
+  auto aShared = Shape(aFaces, "shared");
+  aShared->Appearance() = aLook;
+  auto anOther = Shape(aFaces, "other"); // same geometry, a shape of its own
+  anOther->Appearance() = aLook;
+  auto aMoved = Grouping<X3DGrouping_Transform>({aShared}, "moved");
+  aMoved->Translation() = ModelData_Point(5., 0., 0.);
+  auto aRoot = Grouping<X3DGrouping_Group>({aShared, aMoved, anOther, aMoved});
+
+  const ModelData_Model aModel = Convert(aRoot);
+  EXPECT_EQ(PlacedParts(aModel), "shared shared other shared");
+  const auto aTop = opencascade::handle<ModelData_Assembly>::DownCast(aModel.Roots().at(0));
+  ASSERT_EQ(aTop->NbInstances(), 4u);
+  const auto aMovedAssembly = opencascade::handle<ModelData_Assembly>::DownCast(aTop->Instances()[1]->Reference());
+  ASSERT_FALSE(aMovedAssembly.IsNull());
+  EXPECT_EQ(aTop->Instances()[3]->Reference(), aMovedAssembly);
+  EXPECT_EQ(aTop->Instances()[3]->Transformation().TranslationPart(), ModelData_Point(5., 0., 0.));
+  const auto aSharedPart = opencascade::handle<ModelData_Part>::DownCast(aTop->Instances()[0]->Reference());
+  EXPECT_EQ(aMovedAssembly->Instances()[0]->Reference(), aSharedPart);
+  const auto anOtherPart = opencascade::handle<ModelData_Part>::DownCast(aTop->Instances()[2]->Reference());
+  ASSERT_NE(anOtherPart, aSharedPart);
+  EXPECT_EQ(anOtherPart->Representations()[0]->Shapes()[0], aSharedPart->Representations()[0]->Shapes()[0]);
+  EXPECT_EQ(anOtherPart->Appearance(), aSharedPart->Appearance());
+
+  const ModelData_ModelStatistics aStatistics = ModelData_ModelStatistics::Compute(aModel);
+  EXPECT_EQ(aStatistics.Parts, 2u);
+  EXPECT_EQ(aStatistics.Shapes, 1u);
+  EXPECT_EQ(aStatistics.Instances, 5u);
+  EXPECT_EQ(aStatistics.Triangles, 8u);
+  EXPECT_EQ(aStatistics.UniqueTriangles, 4u);
+}
+
+TEST(ModelAlgo_SceneGraphConverter, AppearancesCarryMaterialAndTexture)
+{
+  opencascade::handle<X3DShape_Material> aMaterial = new X3DShape_Material();
+  aMaterial->DiffuseColor() = ModelData_Color(0.5f, 1.f, 0.f);
+  aMaterial->AmbientIntensity() = 0.5f;
+  aMaterial->SpecularColor() = ModelData_Color(0.1f, 0.2f, 0.3f);
+  aMaterial->EmissiveColor() = ModelData_Color(0.4f, 0.5f, 0.6f);
+  aMaterial->Shininess() = 0.7f;
+  aMaterial->Transparency() = 0.25f;
+  opencascade::handle<X3DTexturing_ImageTexture> aTexture = new X3DTexturing_ImageTexture();
+  aTexture->Url() = Base_String("/images/wood.png");
+  opencascade::handle<X3DShape_Appearance> aLook = new X3DShape_Appearance();
+  aLook->Name() = Base_String("look");
+  aLook->Material() = aMaterial;
+  aLook->Texture() = aTexture;
+  auto aShape = Shape(new X3DGeometry3D_Box(), "box");
+  aShape->Appearance() = aLook;
+
+  const auto aPart = FirstPart(Convert(aShape));
+  ASSERT_FALSE(aPart->Appearance().IsNull());
+  const ModelData_Appearance& anAppearance = *aPart->Appearance();
+  EXPECT_EQ(anAppearance.Name().ToStdString(), "look");
+  ASSERT_TRUE(anAppearance.HasMaterial());
+  EXPECT_EQ(anAppearance.Material().DiffuseColor, ModelData_Color(0.5f, 1.f, 0.f));
+  EXPECT_EQ(anAppearance.Material().AmbientColor, ModelData_Color(0.25f, 0.5f, 0.f));
+  EXPECT_EQ(anAppearance.Material().SpecularColor, ModelData_Color(0.1f, 0.2f, 0.3f));
+  EXPECT_EQ(anAppearance.Material().EmissiveColor, ModelData_Color(0.4f, 0.5f, 0.6f));
+  EXPECT_EQ(anAppearance.Material().Shininess, 0.7f);
+  EXPECT_EQ(anAppearance.Material().Transparency, 0.25f);
+  EXPECT_EQ(anAppearance.TexturePath().ToStdString(), "/images/wood.png");
+
+  opencascade::handle<X3DShape_TwoSidedMaterial> aTwoSided = new X3DShape_TwoSidedMaterial();
+  aTwoSided->DiffuseColor() = ModelData_Color(0.f, 0.f, 1.f);
+  aTwoSided->BackDiffuseColor() = ModelData_Color(1.f, 0.f, 0.f);
+  aLook->Material() = aTwoSided;
+  aLook->Texture().Nullify();
+  const auto aFront = FirstPart(Convert(aShape))->Appearance();
+  EXPECT_EQ(aFront->Material().DiffuseColor, ModelData_Color(0.f, 0.f, 1.f));
+  EXPECT_FALSE(aFront->HasTexture());
+
+  aLook->Material().Nullify();
+  EXPECT_FALSE(FirstPart(Convert(aShape))->Appearance()->HasMaterial());
+  aShape->Appearance().Nullify();
+  EXPECT_TRUE(FirstPart(Convert(aShape))->Appearance().IsNull());
+}
+
+TEST(ModelAlgo_SceneGraphConverter, PrimitivesAreTessellatedWithTheSegmentCount)
+{
+  struct Case
+  {
+    std::string Name;
+    opencascade::handle<X3DRendering_X3DGeometryNode> Geometry;
+    int Segments;
+    std::size_t Triangles;
+  };
+  opencascade::handle<X3DGeometry3D_Cylinder> anOpenCylinder = new X3DGeometry3D_Cylinder();
+  anOpenCylinder->Top() = false;
+  anOpenCylinder->Bottom() = false;
+  opencascade::handle<X3DGeometry3D_Cone> aBareCone = new X3DGeometry3D_Cone();
+  aBareCone->Side() = false;
+  aBareCone->Bottom() = false;
+  const Case aCases[] = {
+    {"box", new X3DGeometry3D_Box(), 32, 12},
+    {"cylinder", new X3DGeometry3D_Cylinder(), 32, 4 * 32},
+    {"cylinder, 8 segments", new X3DGeometry3D_Cylinder(), 8, 4 * 8},
+    {"open cylinder", anOpenCylinder, 10, 2 * 10},
+    {"cone", new X3DGeometry3D_Cone(), 16, 2 * 16},
+    {"sphere", new X3DGeometry3D_Sphere(), 8, 2 * 8 * 3},
+  };
+  for (const Case& aCase : aCases) {
+    SCOPED_TRACE(aCase.Name);
+    const auto aSet = OnlyShape<ModelData_IndexedTriangleSet>(Convert(Shape(aCase.Geometry), aCase.Segments));
+    ASSERT_FALSE(aSet.IsNull());
+    EXPECT_EQ(aSet->NbTriangles(), aCase.Triangles);
+    EXPECT_TRUE(aSet->HasNormals());
+    EXPECT_TRUE(aSet->HasTexCoords());
+  }
+  // Nothing to draw: the part stays without geometry.
+  EXPECT_TRUE(FirstPart(Convert(Shape(aBareCone)))->Representations().empty());
+}
+
+TEST(ModelAlgo_SceneGraphConverter, CycleStopsAtANodeOnThePath)
+{
+  auto anInner = Grouping<X3DGrouping_Transform>({Shape(nullptr, "s")}, "inner");
+  auto anOuter = Grouping<X3DGrouping_Group>({anInner}, "outer");
+  anInner->AddChildren(anOuter); // outer -> inner -> outer
+  anOuter->AddChildren(anOuter); // outer -> outer
+  const ModelData_Model aModel = Convert(anOuter);
+  EXPECT_EQ(PlacedParts(aModel), "s");
+  const auto aRoot = opencascade::handle<ModelData_Assembly>::DownCast(aModel.Roots().at(0));
+  ASSERT_EQ(aRoot->NbInstances(), 1u);
+  const auto anInnerAssembly = opencascade::handle<ModelData_Assembly>::DownCast(aRoot->Instances()[0]->Reference());
+  EXPECT_EQ(anInnerAssembly->NbInstances(), 1u);
+  // The scene holds itself: break the cycle so it can be freed.
+  anInner->Children().clear();
+  anOuter->Children().clear();
+}
+
+TEST(ModelAlgo_SceneGraphConverter, DeepNestingDoesNotOverflowTheStack)
+{
+  const int aDepth = 100000;
+  std::vector<opencascade::handle<X3DGrouping_Group>> aLevels(aDepth);
+  for (int i = aDepth - 1; i >= 0; --i) {
+    aLevels[i] = Grouping<X3DGrouping_Group>({});
+    aLevels[i]->AddChildren(i + 1 < aDepth ? opencascade::handle<X3DCore_X3DChildNode>(aLevels[i + 1])
+                                           : opencascade::handle<X3DCore_X3DChildNode>(Shape(FaceSet(Square(), {0, 1, 2}), "deep")));
+  }
+  {
+    const ModelData_Model aModel = Convert(aLevels[0]);
+    const ModelData_ModelStatistics aStatistics = ModelData_ModelStatistics::Compute(aModel);
+    EXPECT_EQ(aStatistics.Instances, static_cast<std::size_t>(aDepth));
+    EXPECT_EQ(aStatistics.Triangles, 1u);
+  }
+  // Free the scene from the bottom up: its nodes release their children recursively.
+  for (int i = aDepth - 1; i >= 0; --i) {
+    aLevels[i]->Children().clear();
+  }
+}

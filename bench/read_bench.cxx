@@ -15,6 +15,7 @@
 #include <vrml2/rules.hxx>
 
 #include <fast_float/fast_float.h>
+#include <Standard_Failure.hxx>
 
 #include <sys/mman.h>
 #include <sys/resource.h>
@@ -197,7 +198,14 @@ std::size_t ReadWithRules(const std::string& thePath)
 bool ReadWithReader(const std::string& thePath)
 {
   VRML_Reader aReader;
-  return aReader.ReadFile(Base_UTF16String(thePath));
+  try {
+    return aReader.ReadFile(Base_UTF16String(thePath));
+  } catch (const Standard_Failure& anError) {
+    std::fprintf(stderr, "VRML_Reader::ReadFile threw %s: %s\n", anError.DynamicType()->Name(), anError.GetMessageString());
+  } catch (const std::exception& anError) {
+    std::fprintf(stderr, "VRML_Reader::ReadFile threw: %s\n", anError.what());
+  }
+  return false;
 }
 
 struct Timing

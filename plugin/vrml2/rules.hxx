@@ -145,13 +145,25 @@ public:
   static int BracketCounter(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast) noexcept;
 };
 
+//! The end of the view's text.
+inline VRMLRM_Iterator VRMLRM_End(const VRMLBase_View& theText) noexcept
+{
+  return theText.data() + theText.size();
+}
+
+//! Advances the view to thePosition, a position inside it.
+inline void VRMLRM_MoveTo(VRMLBase_View& theText, VRMLRM_Iterator thePosition) noexcept
+{
+  theText.remove_prefix(static_cast<std::size_t>(thePosition - theText.data()));
+}
+
 //! Runs a rule function of VRMLRM_Lexer over a view and advances the view by its match.
 template <typename Function>
 bool VRMLRM_Advance(VRMLBase_View& theText, Function theRule)
 {
   VRMLRM_Iterator aFirst = theText.data();
-  const bool isMatched = theRule(aFirst, theText.data() + theText.size());
-  theText.remove_prefix(static_cast<std::size_t>(aFirst - theText.data()));
+  const bool isMatched = theRule(aFirst, VRMLRM_End(theText));
+  VRMLRM_MoveTo(theText, aFirst);
   return isMatched;
 }
 

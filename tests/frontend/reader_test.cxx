@@ -1,6 +1,9 @@
+#include <Base_AnalyticsCollector.hxx>
 #include <Base_Logger.hxx>
 #include <ModelData_Model.hxx>
+#include <X3DGrouping_Transform.hxx>
 #include <frontend/VRML_Reader.hxx>
+#include <frontend/VRML_ReaderImpl.hxx>
 
 #include <gtest/gtest.h>
 
@@ -69,10 +72,15 @@ TEST(VRML_Reader, ReadsPlainGzippedAndNonAsciiNamedFiles)
   std::filesystem::copy_file(Fixture("one_shape.wrl"), aNonAscii);
   for (const std::string& aPath : {Fixture("one_shape.wrl"), Fixture("one_shape_gzip.wrl"), aNonAscii.u8string()}) {
     Base_ScopedLogCapture aCapture;
-    VRML_Reader aReader;
-    EXPECT_TRUE(Read(aReader, aPath)) << aPath << ": " << aCapture.Sink().LastText();
+    internal::VRML_ReaderImpl aReader;
+    ASSERT_TRUE(aReader.ReadFile(Base_UTF16String(aPath))) << aPath << ": " << aCapture.Sink().LastText();
+    ASSERT_FALSE(aReader.Document().IsNull());
+    const auto aRoot = opencascade::handle<X3DGrouping_Transform>::DownCast(aReader.Document()->SceneGraph()->Root());
+    ASSERT_FALSE(aRoot.IsNull());
+    EXPECT_EQ(aRoot->Children().size(), 1u);
     ModelData_Model aModel;
     EXPECT_TRUE(aReader.Transfer(aModel));
+    EXPECT_FALSE(aModel.IsEmpty());
   }
   std::filesystem::remove_all(aDir);
 }
@@ -89,6 +97,7 @@ TEST(VRML_Reader, ParseErrorLogsTheFileAndTheReasonAndKeepsTheScene)
   EXPECT_EQ(aCapture.Sink().Records().front().Level, 4);
   ModelData_Model aModel;
   EXPECT_TRUE(aReader.Transfer(aModel));
+  EXPECT_FALSE(aModel.IsEmpty());
 }
 
 TEST(VRML_Reader, FailedReadKeepsTheEarlierScene)
@@ -105,6 +114,7 @@ TEST(VRML_Reader, FailedReadKeepsTheEarlierScene)
   EXPECT_FALSE(Read(aReader, Fixture("version3.wrl")));
   ModelData_Model aModel;
   EXPECT_TRUE(aReader.Transfer(aModel));
+  EXPECT_FALSE(aModel.IsEmpty());
   EXPECT_EQ(aModel.Roots().size(), anExpected.Roots().size());
 }
 
@@ -148,4 +158,16 @@ TEST(VRML_Reader, TransferRecordsTheFileUnits)
   ASSERT_TRUE(aReader.Transfer(aModel));
   EXPECT_DOUBLE_EQ(aModel.OriginalUnitCoefficient(), 25.4);
   EXPECT_DOUBLE_EQ(aModel.OriginalSecondUnit(), aReader.Parameters().Impl()->AngleUnitCoef());
+}
+
+TEST(VRML_ReaderImpl, ReadFileRecordsFormatAndParameters)
+{
+  internal::VRML_ReaderImpl aReader;
+  Base_ScopedLogCapture aCapture; // the missing file's message stays out of the output
+  aReader.ReadFile(Base_UTF16String(Fixture("missing.wrl")));
+  const auto aParams = Base_AnalyticsCollector::GlobalInstance().Params(aReader.EventToken());
+  ASSERT_GE(aParams.size(), 2u);
+  EXPECT_EQ(aParams[0], std::make_pair(Base_String("format"), Base_String("vrml")));
+  EXPECT_EQ(aParams[1].first, Base_String("reader.length_unit"));
+  EXPECT_EQ(aParams[1].second, Base_String("2"));
 }

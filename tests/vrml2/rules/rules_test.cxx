@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <limits>
 #include <string>
 #include <vector>
@@ -297,6 +299,7 @@ TEST(VRMLRM_Rules, Strings)
     {"'single' ", "single", ""},
     {"\"back\\\" rest\"", "back\\", "rest\""},
     {"\"it's\"", "it's", ""},
+    {"\"caf\xC3\xA9 \xFF\"", "caf\xC3\xA9 \xFF", ""},
     {"\"unclosed", "kept", "\"unclosed"},
     {"  none", "kept", "none"},
   };
@@ -355,6 +358,7 @@ TEST(VRMLRM_Rules, ReadFieldNamePassesOverUnreadValues)
     {"# comment\n\"str\" 'q' name", "name", ""},
     {"1 2\nROUTE A.x TO B.y\n  diffuseColor 1 0 0", "diffuseColor", " 1 0 0"},
     {"ROUTEfoo bar\nnext", "next", ""},
+    {"# \xE9\xFF\n'\xC3\xA9' ROUTE \xA0\x85\r\nnext", "next", ""},
     {"  } rest", "", "} rest"},
     {" ] rest", "", "] rest"},
     {" + x", "", "+ x"},
@@ -528,6 +532,55 @@ TEST(VRMLRM_Rules, BlockTextNeedsACharacterBeforeANestedBlock)
     VRMLRM_Iterator aFirst = aText.data();
     EXPECT_EQ(VRMLRM_Lexer::BracketedText(aFirst, aText.data() + aText.size()), aCase.isMatched) << aCase.text;
     EXPECT_EQ(aFirst, aCase.isMatched ? aText.data() + aText.size() : aText.data()) << aCase.text;
+  }
+}
+
+} // namespace
+
+namespace {
+
+// Every reader on every prefix of a text, each copied into a buffer of exactly its size:
+// a read past the end shows under AddressSanitizer, and no reader may move the view
+// outside itself.
+TEST(VRMLRM_Rules, EveryReaderStaysInsideEveryPrefix)
+{
+  const std::string aSample =
+    "#VRML V2.0 utf8\r\n# c\nDEF T Transform { translation 1.5e+2 -.5 +3. rotation 0 1 0 inf\n"
+    " children [ Shape { geometry IndexedFaceSet { coord Coordinate { point [ 1 2 3, 4 5 6 ] }\n"
+    " coordIndex [ 0, 1, 2, -1 # x\n 2147483647 ] } } ] } url [ \"a\\\" 'b' ] TRUE FALSE\n"
+    "ROUTE A.b TO C.d\n{ [ ] } 0x1A nan 1e 1-2 ";
+  const std::vector<std::function<void(VRMLBase_View&)>> aReaders = {
+    [](VRMLBase_View& t) { VRMLRM_ParserHelper::ParseVersion(t); },
+    [](VRMLBase_View& t) { X3DBase_MFInt32 v; VRMLRM_ParserHelper::Parse(t, v); },
+    [](VRMLBase_View& t) { X3DBase_MFFloat v; VRMLRM_ParserHelper::Parse(t, v); },
+    [](VRMLBase_View& t) { X3DBase_MFVec2f v; VRMLRM_ParserHelper::Parse(t, v); },
+    [](VRMLBase_View& t) { X3DBase_MFVec3f v; VRMLRM_ParserHelper::Parse(t, v); },
+    [](VRMLBase_View& t) { X3DBase_MFVec3d v; VRMLRM_ParserHelper::Parse(t, v); },
+    [](VRMLBase_View& t) { X3DBase_MFColor v; VRMLRM_ParserHelper::Parse(t, v); },
+    [](VRMLBase_View& t) { X3DBase_SFRotation v; VRMLRM_ParserHelper::Parse(t, v); },
+    [](VRMLBase_View& t) { Base_String v; VRMLRM_ParserHelper::Parse(t, v); },
+    [](VRMLBase_View& t) { std::vector<std::string> v; VRMLRM_ParserHelper::Parse(t, v); },
+    [](VRMLBase_View& t) { int32_t v; ReadInt32(t, v); },
+    [](VRMLBase_View& t) { double v; ReadDouble(t, v); },
+    [](VRMLBase_View& t) { bool v; ReadBool(t, v); },
+    [](VRMLBase_View& t) { ReadFieldName(t); },
+    [](VRMLBase_View& t) { ConsumeOpenBracket(t); },
+    [](VRMLBase_View& t) { ConsumeCloseBracket(t); },
+    [](VRMLBase_View& t) { ConsumeCloseBrackets(t, CountOpenBrackets(t)); },
+    [](VRMLBase_View& t) { IsNext(t, VRMLRM_Token::CloseBrace); },
+  };
+  for (std::size_t aLength = 0; aLength <= aSample.size(); ++aLength) {
+    for (std::size_t aStart = 0; aStart < aLength; aStart += 7) {
+      const std::size_t aSize = aLength - aStart;
+      std::unique_ptr<char[]> aBuffer(new char[aSize == 0 ? 1 : aSize]);
+      std::copy(aSample.begin() + aStart, aSample.begin() + aLength, aBuffer.get());
+      for (const auto& aReader : aReaders) {
+        VRMLBase_View aText(aBuffer.get(), aSize);
+        aReader(aText);
+        ASSERT_GE(aText.data(), aBuffer.get());
+        ASSERT_EQ(aText.data() + aText.size(), aBuffer.get() + aSize);
+      }
+    }
   }
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 //! Attaches a new property node to theSlot unless one is there; returns it.
 template <typename T>
-const opencascade::handle<T>& Attach(opencascade::handle<T>& theSlot)
+opencascade::handle<T> Attach(opencascade::handle<T>& theSlot)
 {
   if (theSlot.IsNull()) {
     theSlot = new T();
@@ -30,15 +30,18 @@ void VRMLRM_IndexedFaceSetDriver::Paste(VRMLBase_View& theText, VRMLRM_ParserCon
     } else if (aType == "coordIndex") {
       AppendArray(theText, aSet->CoordIndex());
     } else if (aType == "normal" || aType == "Normal") {
-      PasteSharedArray(theHeader, theText, theContext, Attach(aSet->Normal()), aSet->GetNormals());
+      const opencascade::handle<X3DRendering_Normal> aNormal = Attach(aSet->Normal());
+      PasteSharedArray(theHeader, theText, theContext, aNormal, aNormal->Vector());
     } else if (aType == "normalIndex") {
       AppendArray(theText, aSet->NormalIndex());
     } else if (aType == "color" || aType == "Color") {
-      PasteSharedArray(theHeader, theText, theContext, Attach(aSet->Color()), aSet->GetColors());
+      const opencascade::handle<X3DRendering_Color> aColor = Attach(aSet->Color());
+      PasteSharedArray(theHeader, theText, theContext, aColor, aColor->Color());
     } else if (aType == "colorIndex") {
       AppendArray(theText, aSet->ColorIndex());
     } else if (aType == "texCoord" || aType == "TextureCoordinate") {
-      PasteSharedArray(theHeader, theText, theContext, Attach(aSet->TexCoord()), aSet->GetTexCoords());
+      const opencascade::handle<X3DRendering_TextureCoordinate> aTexCoord = Attach(aSet->TexCoord());
+      PasteSharedArray(theHeader, theText, theContext, aTexCoord, aTexCoord->Point());
     } else if (aType == "texCoordIndex") {
       AppendArray(theText, aSet->TexCoordIndex());
     } else if (theHeader.field == "ccw") {

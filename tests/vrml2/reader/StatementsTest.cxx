@@ -1,0 +1,143 @@
+#include "../ReadScene.hxx"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace tevra;
+using tevra::test::Child;
+using tevra::test::FixturePath;
+using tevra::test::ReadScene;
+using tevra::test::RefusalMessage;
+using tevra::test::SceneReader;
+
+namespace {
+
+TEST(VRML2Statements, TopLevelNodesAndDefNames)
+{
+  auto aRoot = ReadScene(FixturePath("statements.wrl"));
+  ASSERT_FALSE(aRoot.IsNull());
+  // Material, a type in another case, Coordinate, Viewpoint, ROUTE and EXTERNPROTO give no child
+  ASSERT_EQ(aRoot->Children().size(), 5u);
+  auto aBox = Child<X3DGrouping_Transform>(*aRoot, 0);
+  ASSERT_FALSE(aBox.IsNull());
+  EXPECT_EQ(aBox->Name(), "My Box");
+  // a brace glued to the type name is taken into the DEF name up to the next opening bracket
+  auto aGlued = Child<X3DShape_Shape>(*aRoot, 1);
+  ASSERT_FALSE(aGlued.IsNull());
+  EXPECT_EQ(aGlued->Name(), "T Transform{ translation 1 2 3 }");
+  auto aSpaced = Child<X3DGrouping_Transform>(*aRoot, 2);
+  ASSERT_FALSE(aSpaced.IsNull());
+  EXPECT_EQ(aSpaced->Name(), "U");
+  EXPECT_EQ(aSpaced->Translation(), ModelData_Point(1, 2, 3));
+  EXPECT_FALSE(Child<X3DShape_Shape>(*aRoot, 3).IsNull());
+  EXPECT_TRUE(aRoot->Children()[3]->Name().IsEmpty());
+  EXPECT_EQ(aRoot->Children()[4], aRoot->Children()[0]); // USE of a name with a space
+}
+
+TEST(VRML2Statements, UseResolution)
+{
+  auto aRoot = ReadScene(FixturePath("def_use.wrl"));
+  ASSERT_FALSE(aRoot.IsNull());
+  const X3DBase_ChildList& aChildren = aRoot->Children();
+  ASSERT_EQ(aChildren.size(), 14u);
+  EXPECT_FALSE(aChildren[1].IsNull());
+  EXPECT_EQ(aChildren[0], aChildren[1]); // forward use
+  EXPECT_TRUE(aChildren[2].IsNull());    // never defined
+  EXPECT_EQ(aChildren[4], aChildren[3]); // redefinition: each use gets the definition in force
+  EXPECT_EQ(aChildren[6], aChildren[5]);
+  EXPECT_NE(aChildren[3], aChildren[5]);
+  EXPECT_EQ(aChildren[7], aChildren[8]); // the definition in force when the name is defined again
+  // a Material where a child node or a geometry is expected
+  EXPECT_TRUE(aChildren[10].IsNull());
+  EXPECT_TRUE(Child<X3DShape_Shape>(*aRoot, 11)->Geometry().IsNull());
+  // uses inside a children list
+  auto aGroup = Child<X3DGrouping_Group>(*aRoot, 12);
+  ASSERT_EQ(aGroup->Children().size(), 3u);
+  EXPECT_EQ(aGroup->Children()[0], aChildren[1]);
+  EXPECT_EQ(aGroup->Children()[1], aChildren[1]);
+  EXPECT_EQ(aGroup->Children()[2], aChildren[5]);
+  // a node that is only defined, not attached
+  auto anAppearance = Child<X3DShape_Shape>(*aRoot, 13)->Appearance();
+  ASSERT_FALSE(anAppearance.IsNull());
+  EXPECT_EQ(anAppearance->Name(), "AP");
+}
+
+TEST(VRML2Statements, InvalidSourceIsLoggedWithThePath)
+{
+  for (const char* aName : {"stray_bracket.wrl", "stall.wrl", "cut_off.wrl"}) {
+    const std::string aPath = FixturePath(aName);
+    EXPECT_EQ(RefusalMessage(aPath), "Failed to decode file " + aPath + "due to: Invalid source");
+  }
+}
+
+class TempFolder
+{
+public:
+  explicit TempFolder(const char* theName) : myPath(std::filesystem::path(testing::TempDir()) / theName)
+  {
+    std::filesystem::remove_all(myPath);
+    std::filesystem::create_directories(myPath);
+  }
+  ~TempFolder() { std::filesystem::remove_all(myPath); }
+
+  std::string Write(const char* theName, const std::string& theText) const
+  {
+    const std::string aPath = (myPath / theName).string();
+    std::ofstream(aPath, std::ios::binary) << theText;
+    return aPath;
+  }
+
+private:
+  std::filesystem::path myPath;
+};
+
+TEST(VRML2Statements, DeepNestingIsRefusedCleanly)
+{
+  TempFolder aFolder("tevra_vrml2_nesting");
+  const std::string aHeader = "#VRML V2.0 utf8\n";
+  std::string aGroups = aHeader;
+  for (int i = 0; i < 1000000; ++i) {
+    aGroups += "Group { children [ ";
+  }
+  for (const std::string& aPath : {aFolder.Write("brackets.wrl", aHeader + std::string(1000000, '[')),
+                                   aFolder.Write("groups.wrl", aGroups)}) {
+    EXPECT_EQ(RefusalMessage(aPath), "Failed to decode file " + aPath + "due to: Invalid source");
+  }
+}
+
+class CancelOnFirstReport : public Base_ProgressObserver
+{
+public:
+  void ChangedValue(const Base_ProgressStatus& theStatus) override { const_cast<Base_ProgressStatus&>(theStatus).Cancel(); }
+  void Canceled(const Base_ProgressStatus&) override {}
+};
+
+TEST(VRML2Statements, CancelledReadKeepsWhatWasRead)
+{
+  TempFolder aFolder("tevra_vrml2_cancel");
+  std::string aText = "#VRML V2.0 utf8\n";
+  for (int i = 0; i < 200000; ++i) {
+    aText += "DEF S Shape { geometry Box { size 1 2 3 } }\nUSE S\n";
+  }
+  const std::string aPath = aFolder.Write("large.wrl", aText);
+
+  Base_ProgressStatus aStatus = Base_ProgressStatus::Create();
+  CancelOnFirstReport aCanceller;
+  aStatus.Register(&aCanceller);
+  SceneReader aReader;
+  aReader.SetProgressStatus(aStatus);
+  EXPECT_TRUE(aReader.ReadFile(Base_UTF16String(aPath)));
+  aStatus.Unregister(&aCanceller);
+
+  // the first report comes after the third statement; the read stops there, with its
+  // names resolved
+  auto aRoot = aReader.Root();
+  ASSERT_FALSE(aRoot.IsNull());
+  ASSERT_EQ(aRoot->Children().size(), 3u);
+  EXPECT_EQ(aRoot->Children()[1], aRoot->Children()[0]);
+  EXPECT_FALSE(Child<X3DShape_Shape>(*aRoot, 2)->Geometry().IsNull());
+}
+
+} // namespace

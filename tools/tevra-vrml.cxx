@@ -16,7 +16,7 @@ struct Command
 };
 
 const Command THE_COMMANDS[] = {
-  {"info", "info FILE          read a VRML file and print what the model holds", &tevra::tool::RunInfoCommand},
+  {"info", "info FILE [--json] read a VRML file and print what the model holds", &tevra::tool::RunInfoCommand},
 };
 
 void PrintUsage(std::ostream& theStream)

@@ -1,11 +1,15 @@
 #ifndef ModelAlgo_SceneGraphConverter_HeaderFile
 #define ModelAlgo_SceneGraphConverter_HeaderFile
 
+#include "Base_ProgressStatus.hxx"
+#include "Base_WriterParametersImpl.hxx"
 #include "X3DBase_SceneGraph.hxx"
 
 namespace tevra {
 
+class ModelData_FileTextureRepository;
 class ModelData_Model;
+class ModelData_SceneGraphElementFilter;
 
 //! Turns scene graphs into polygonal model data and back.
 class ModelAlgo_SceneGraphConverter
@@ -22,6 +26,18 @@ public:
   static bool AddPoly(const opencascade::handle<X3DBase_SceneGraph>& theSceneGraph,
                       ModelData_Model& theModel,
                       int thePrimitiveSegments = 32);
+
+  //! The reverse: a polygonal scene of the elements the filter takes. Instances become
+  //! transforms, parts shapes with triangle face sets, line sets and point sets, and
+  //! appearances appearance nodes. With theKeepSharing an element placed several times
+  //! gives one shared node. With a texture repository every texture image is registered
+  //! there and referred to by its path in it. Null when the progress status is canceled.
+  static opencascade::handle<X3DBase_SceneGraph> ConvertToPoly(const ModelData_Model& theModel,
+                                                               const ModelData_SceneGraphElementFilter& theFilter,
+                                                               const Base_ProgressStatus& theProgress,
+                                                               bool theKeepSharing,
+                                                               Base_RepresentationSelector theRepresentation,
+                                                               ModelData_FileTextureRepository* theTextures = nullptr);
 };
 
 } // namespace tevra

@@ -1,6 +1,7 @@
 #include <Base_AnalyticsCollector.hxx>
 #include <Base_Logger.hxx>
 #include <ModelData_Model.hxx>
+#include <X3DGrouping_Transform.hxx>
 #include <frontend/VRML_Reader.hxx>
 #include <frontend/VRML_ReaderImpl.hxx>
 
@@ -71,10 +72,15 @@ TEST(VRML_Reader, ReadsPlainGzippedAndNonAsciiNamedFiles)
   std::filesystem::copy_file(Fixture("one_shape.wrl"), aNonAscii);
   for (const std::string& aPath : {Fixture("one_shape.wrl"), Fixture("one_shape_gzip.wrl"), aNonAscii.u8string()}) {
     Base_ScopedLogCapture aCapture;
-    VRML_Reader aReader;
-    EXPECT_TRUE(Read(aReader, aPath)) << aPath << ": " << aCapture.Sink().LastText();
+    internal::VRML_ReaderImpl aReader;
+    ASSERT_TRUE(aReader.ReadFile(Base_UTF16String(aPath))) << aPath << ": " << aCapture.Sink().LastText();
+    ASSERT_FALSE(aReader.Document().IsNull());
+    const auto aRoot = opencascade::handle<X3DGrouping_Transform>::DownCast(aReader.Document()->SceneGraph()->Root());
+    ASSERT_FALSE(aRoot.IsNull());
+    EXPECT_EQ(aRoot->Children().size(), 1u);
     ModelData_Model aModel;
     EXPECT_TRUE(aReader.Transfer(aModel));
+    EXPECT_FALSE(aModel.IsEmpty());
   }
   std::filesystem::remove_all(aDir);
 }
@@ -91,6 +97,7 @@ TEST(VRML_Reader, ParseErrorLogsTheFileAndTheReasonAndKeepsTheScene)
   EXPECT_EQ(aCapture.Sink().Records().front().Level, 4);
   ModelData_Model aModel;
   EXPECT_TRUE(aReader.Transfer(aModel));
+  EXPECT_FALSE(aModel.IsEmpty());
 }
 
 TEST(VRML_Reader, FailedReadKeepsTheEarlierScene)
@@ -107,6 +114,7 @@ TEST(VRML_Reader, FailedReadKeepsTheEarlierScene)
   EXPECT_FALSE(Read(aReader, Fixture("version3.wrl")));
   ModelData_Model aModel;
   EXPECT_TRUE(aReader.Transfer(aModel));
+  EXPECT_FALSE(aModel.IsEmpty());
   EXPECT_EQ(aModel.Roots().size(), anExpected.Roots().size());
 }
 

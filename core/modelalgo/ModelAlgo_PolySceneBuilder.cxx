@@ -1,0 +1,390 @@
+#include "ModelAlgo_PolySceneBuilder.hxx"
+
+#include "ModelAlgo_SceneGraphConverter.hxx"
+#include "ModelAlgo_TransformDecomposition.hxx"
+#include "ModelData_Assembly.hxx"
+#include "ModelData_FileTextureRepository.hxx"
+#include "ModelData_IndexedTriangleSet.hxx"
+#include "ModelData_Model.hxx"
+#include "ModelData_Part.hxx"
+#include "ModelData_PolyLineSet.hxx"
+#include "ModelData_PolyPointSet.hxx"
+#include "ModelData_SceneGraphElementFilter.hxx"
+#include "X3DGeometry3D_IndexedFaceSet.hxx"
+#include "X3DGrouping_Group.hxx"
+#include "X3DGrouping_Transform.hxx"
+#include "X3DRendering_LineSet.hxx"
+#include "X3DRendering_PointSet.hxx"
+#include "X3DShape_Appearance.hxx"
+#include "X3DShape_Material.hxx"
+#include "X3DShape_Shape.hxx"
+#include "X3DTexturing_ImageTexture.hxx"
+
+#include <algorithm>
+
+namespace tevra {
+
+namespace {
+
+typedef ModelData_IndexedTriangleSet::TriangleList TriangleList;
+
+opencascade::handle<X3DBase_MFVec3d> PointsOf(const ModelData_PolyShape& theShape)
+{
+  opencascade::handle<X3DBase_MFVec3d> aPoints = new X3DBase_MFVec3d();
+  aPoints->Values().assign(theShape.Points().begin(), theShape.Points().end());
+  return aPoints;
+}
+
+opencascade::handle<X3DBase_MFInt32> CornersOf(const TriangleList& theTriangles)
+{
+  opencascade::handle<X3DBase_MFInt32> anIndices = new X3DBase_MFInt32();
+  anIndices->Values().reserve(theTriangles.size() * 3);
+  for (const auto& aTriangle : theTriangles) {
+    anIndices->Values().insert(anIndices->Values().end(), aTriangle.begin(), aTriangle.end());
+  }
+  return anIndices;
+}
+
+opencascade::handle<X3DRendering_Color> ColorNodeOf(const std::vector<ModelData_Color>& theColors)
+{
+  opencascade::handle<X3DRendering_Color> aNode = new X3DRendering_Color();
+  aNode->Color() = new X3DBase_MFColor();
+  aNode->Color()->Values().assign(theColors.begin(), theColors.end());
+  return aNode;
+}
+
+opencascade::handle<X3DRendering_X3DGeometryNode> FaceSetOf(const ModelData_IndexedTriangleSet& theTriangles)
+{
+  opencascade::handle<X3DGeometry3D_IndexedFaceSet> aFaceSet = new X3DGeometry3D_IndexedFaceSet();
+  aFaceSet->Coord() = PointsOf(theTriangles);
+  aFaceSet->CoordIndex() = CornersOf(theTriangles.Triangles());
+  if (theTriangles.HasNormals()) {
+    aFaceSet->Normal() = new X3DRendering_Normal();
+    opencascade::handle<X3DBase_MFVec3f> aVectors = new X3DBase_MFVec3f();
+    aVectors->Values().reserve(theTriangles.Normals().size());
+    for (const ModelData_Point& aNormal : theTriangles.Normals()) {
+      aVectors->Append(X3DBase_Vec3f(float(aNormal.x), float(aNormal.y), float(aNormal.z)));
+    }
+    aFaceSet->GetNormals() = aVectors;
+    aFaceSet->NormalIndex() = CornersOf(theTriangles.NormalIndices());
+  }
+  if (theTriangles.HasColors()) {
+    aFaceSet->Color() = ColorNodeOf(theTriangles.Colors());
+    aFaceSet->ColorIndex() = CornersOf(theTriangles.ColorIndices());
+  }
+  if (theTriangles.HasTexCoords()) {
+    aFaceSet->TexCoord() = new X3DRendering_TextureCoordinate();
+    aFaceSet->GetTexCoords() = new X3DBase_MFVec2f();
+    aFaceSet->GetTexCoords()->Values().assign(theTriangles.TexCoords().begin(), theTriangles.TexCoords().end());
+    aFaceSet->TexCoordIndex() = CornersOf(theTriangles.TexCoordIndices());
+  }
+  return aFaceSet;
+}
+
+opencascade::handle<X3DRendering_X3DGeometryNode> LineSetOf(const ModelData_PolyLineSet& theLines)
+{
+  opencascade::handle<X3DRendering_LineSet> aLineSet = new X3DRendering_LineSet();
+  aLineSet->Coord() = PointsOf(theLines);
+  aLineSet->VertexCount() = new X3DBase_MFInt32();
+  aLineSet->VertexCount()->Values().assign(theLines.VertexCounts().begin(), theLines.VertexCounts().end());
+  if (theLines.HasColors()) {
+    aLineSet->Color() = ColorNodeOf(theLines.Colors());
+  }
+  return aLineSet;
+}
+
+opencascade::handle<X3DRendering_X3DGeometryNode> PointSetOf(const ModelData_PolyPointSet& thePoints)
+{
+  opencascade::handle<X3DRendering_PointSet> aPointSet = new X3DRendering_PointSet();
+  aPointSet->Coord() = PointsOf(thePoints);
+  if (thePoints.HasColors()) {
+    aPointSet->Color() = ColorNodeOf(thePoints.Colors());
+  }
+  return aPointSet;
+}
+
+//! The scene's ambient intensity is a fraction of the diffuse colour; take it from the
+//! strongest diffuse component.
+float AmbientIntensityOf(const ModelData_Material& theMaterial)
+{
+  const ModelData_Color& aDiffuse = theMaterial.DiffuseColor;
+  const ModelData_Color& anAmbient = theMaterial.AmbientColor;
+  float anIntensity = 0.f;
+  if (aDiffuse.r >= aDiffuse.g && aDiffuse.r >= aDiffuse.b) {
+    anIntensity = aDiffuse.r > 0.f ? anAmbient.r / aDiffuse.r : anAmbient.r;
+  } else if (aDiffuse.g >= aDiffuse.b) {
+    anIntensity = anAmbient.g / aDiffuse.g;
+  } else {
+    anIntensity = anAmbient.b / aDiffuse.b;
+  }
+  return std::clamp(anIntensity, 0.f, 1.f);
+}
+
+//! The representation to write: the one with the most (finest) or fewest (coarsest)
+//! triangles, segments and points; the first of equals.
+opencascade::handle<ModelData_PolyRepresentation> ChosenRepresentation(const ModelData_Part& thePart,
+                                                                       Base_RepresentationSelector theSelector)
+{
+  opencascade::handle<ModelData_PolyRepresentation> aChosen;
+  std::size_t aChosenSize = 0;
+  for (const auto& aRepresentation : thePart.Representations()) {
+    std::size_t aSize = 0;
+    for (const auto& aShape : aRepresentation->Shapes()) {
+      if (const auto* aTriangles = dynamic_cast<const ModelData_IndexedTriangleSet*>(aShape.get())) {
+        aSize += aTriangles->NbTriangles();
+      } else if (const auto* aLines = dynamic_cast<const ModelData_PolyLineSet*>(aShape.get())) {
+        aSize += aLines->NbSegments();
+      } else {
+        aSize += aShape->Points().size();
+      }
+    }
+    const bool isBetter = theSelector == Base_Representation_Coarsest ? aSize < aChosenSize : aSize > aChosenSize;
+    if (aChosen.IsNull() || isBetter) {
+      aChosen = aRepresentation;
+      aChosenSize = aSize;
+    }
+  }
+  return aChosen;
+}
+
+} // namespace
+
+opencascade::handle<X3DBase_SceneGraph> ModelAlgo_SceneGraphConverter::ConvertToPoly(const ModelData_Model& theModel,
+                                                                                     const ModelData_SceneGraphElementFilter& theFilter,
+                                                                                     const Base_ProgressStatus& theProgress,
+                                                                                     bool theKeepSharing,
+                                                                                     Base_RepresentationSelector theRepresentation,
+                                                                                     ModelData_FileTextureRepository* theTextures)
+{
+  ModelAlgo_PolySceneBuilder aBuilder(theFilter, theProgress, theKeepSharing, theRepresentation, theTextures);
+  return aBuilder.Perform(theModel);
+}
+
+ModelAlgo_PolySceneBuilder::ModelAlgo_PolySceneBuilder(const ModelData_SceneGraphElementFilter& theFilter,
+                                                       const Base_ProgressStatus& theProgress,
+                                                       bool theKeepSharing,
+                                                       Base_RepresentationSelector theRepresentation,
+                                                       ModelData_FileTextureRepository* theTextures)
+  : myFilter(theFilter),
+    myProgress(theProgress),
+    myKeepSharing(theKeepSharing),
+    myRepresentation(theRepresentation),
+    myTextures(theTextures)
+{}
+
+ModelAlgo_PolySceneBuilder::~ModelAlgo_PolySceneBuilder() = default;
+
+opencascade::handle<X3DBase_SceneGraph> ModelAlgo_PolySceneBuilder::Perform(const ModelData_Model& theModel)
+{
+  Base_ProgressScope aScope(myProgress);
+  aScope.SetRange(0., double(std::max<std::size_t>(theModel.Roots().size(), 1)));
+  opencascade::handle<X3DGrouping_Transform> aRoot;
+  const ModelData_Model::ElementList& aRoots = theModel.Roots();
+  const auto aRootAssembly = aRoots.size() == 1 ? opencascade::handle<ModelData_Assembly>::DownCast(aRoots.front())
+                                                : opencascade::handle<ModelData_Assembly>();
+  if (!aRootAssembly.IsNull() && myFilter.Accept(aRootAssembly)) {
+    aRoot = AssemblyNode(aRootAssembly, ModelData_Transformation());
+  } else {
+    aRoot = new X3DGrouping_Transform();
+    for (const auto& anElement : aRoots) {
+      aRoot->AddChildren(ElementNode(anElement, ModelData_Transformation()));
+      aScope.Increment();
+    }
+  }
+  if (myIsCanceled || myProgress.WasCanceled()) {
+    return nullptr;
+  }
+  return new X3DBase_SceneGraph(aRoot);
+}
+
+opencascade::handle<X3DCore_X3DChildNode> ModelAlgo_PolySceneBuilder::ElementNode(const opencascade::handle<ModelData_SceneGraphElement>& theElement,
+                                                                                  const ModelData_Transformation& thePlacement)
+{
+  if (theElement.IsNull() || myIsCanceled || !myFilter.Accept(theElement) || myPath.count(theElement.get()) != 0) {
+    return nullptr; // left out, or a cycle back to an element being converted
+  }
+  if (myProgress.WasCanceled()) {
+    myIsCanceled = true;
+    return nullptr;
+  }
+  if (const auto anInstance = opencascade::handle<ModelData_Instance>::DownCast(theElement)) {
+    myPath.insert(theElement.get());
+    const opencascade::handle<X3DCore_X3DChildNode> aNode =
+      ElementNode(anInstance->Reference(), thePlacement * anInstance->Transformation());
+    myPath.erase(theElement.get());
+    return aNode;
+  }
+  if (const auto anAssembly = opencascade::handle<ModelData_Assembly>::DownCast(theElement)) {
+    return AssemblyNode(anAssembly, thePlacement);
+  }
+  const auto aPart = opencascade::handle<ModelData_Part>::DownCast(theElement);
+  if (aPart.IsNull()) {
+    return nullptr;
+  }
+  const opencascade::handle<X3DCore_X3DChildNode> aPartNode = PartNode(aPart);
+  if (thePlacement.IsIdentity(0.)) {
+    return aPartNode;
+  }
+  const auto aKey = std::make_pair(static_cast<const ModelData_SceneGraphElement*>(aPart.get()), KeyOf(thePlacement));
+  if (myKeepSharing) {
+    const auto aFound = myPlacedNodes.find(aKey);
+    if (aFound != myPlacedNodes.end()) {
+      return aFound->second;
+    }
+  }
+  opencascade::handle<X3DGrouping_Transform> aTransform = PlacedTransform(thePlacement);
+  aTransform->AddChildren(aPartNode);
+  if (myKeepSharing) {
+    myPlacedNodes.emplace(aKey, aTransform);
+  }
+  return aTransform;
+}
+
+opencascade::handle<X3DGrouping_Transform> ModelAlgo_PolySceneBuilder::AssemblyNode(const opencascade::handle<ModelData_Assembly>& theAssembly,
+                                                                                    const ModelData_Transformation& thePlacement)
+{
+  const auto aKey = std::make_pair(static_cast<const ModelData_SceneGraphElement*>(theAssembly.get()), KeyOf(thePlacement));
+  if (myKeepSharing) {
+    const auto aFound = myPlacedNodes.find(aKey);
+    if (aFound != myPlacedNodes.end()) {
+      return aFound->second;
+    }
+  }
+  opencascade::handle<X3DGrouping_Transform> aTransform = PlacedTransform(thePlacement);
+  aTransform->Name() = theAssembly->Name();
+  myPath.insert(theAssembly.get());
+  for (const auto& anInstance : theAssembly->Instances()) {
+    const opencascade::handle<X3DCore_X3DChildNode> aChild = ElementNode(anInstance, ModelData_Transformation());
+    if (!aChild.IsNull()) {
+      aTransform->AddChildren(aChild);
+    }
+  }
+  myPath.erase(theAssembly.get());
+  if (myKeepSharing) {
+    myPlacedNodes.emplace(aKey, aTransform);
+  }
+  return aTransform;
+}
+
+opencascade::handle<X3DCore_X3DChildNode> ModelAlgo_PolySceneBuilder::PartNode(const opencascade::handle<ModelData_Part>& thePart)
+{
+  if (myKeepSharing) {
+    const auto aFound = myPartNodes.find(thePart.get());
+    if (aFound != myPartNodes.end()) {
+      return aFound->second;
+    }
+  }
+  opencascade::handle<X3DCore_X3DChildNode> aNode;
+  const opencascade::handle<ModelData_PolyRepresentation> aRepresentation = ChosenRepresentation(*thePart, myRepresentation);
+  const std::size_t aNbShapes = aRepresentation.IsNull() ? 0 : aRepresentation->Shapes().size();
+  if (aNbShapes <= 1) {
+    opencascade::handle<X3DShape_Shape> aShape =
+      ShapeNode(aNbShapes == 0 ? opencascade::handle<ModelData_PolyShape>() : aRepresentation->Shapes().front(), thePart->Appearance());
+    aShape->Name() = thePart->Name();
+    aNode = aShape;
+  } else {
+    opencascade::handle<X3DGrouping_Group> aGroup = new X3DGrouping_Group();
+    aGroup->Name() = thePart->Name();
+    for (const auto& aPolyShape : aRepresentation->Shapes()) {
+      opencascade::handle<X3DShape_Shape> aShape = ShapeNode(aPolyShape, thePart->Appearance());
+      aShape->Name() = aPolyShape->Name();
+      aGroup->AddChildren(aShape);
+    }
+    aNode = aGroup;
+  }
+  if (myKeepSharing) {
+    myPartNodes.emplace(thePart.get(), aNode);
+  }
+  return aNode;
+}
+
+opencascade::handle<X3DShape_Shape> ModelAlgo_PolySceneBuilder::ShapeNode(const opencascade::handle<ModelData_PolyShape>& theShape,
+                                                                          const opencascade::handle<ModelData_Appearance>& theDefaultAppearance)
+{
+  opencascade::handle<X3DShape_Shape> aShape = new X3DShape_Shape();
+  const opencascade::handle<ModelData_Appearance>& anAppearance =
+    !theShape.IsNull() && !theShape->Appearance().IsNull() ? theShape->Appearance() : theDefaultAppearance;
+  aShape->Appearance() = AppearanceNode(anAppearance);
+  aShape->Geometry() = GeometryNode(theShape);
+  return aShape;
+}
+
+opencascade::handle<X3DRendering_X3DGeometryNode> ModelAlgo_PolySceneBuilder::GeometryNode(const opencascade::handle<ModelData_PolyShape>& theShape)
+{
+  if (theShape.IsNull()) {
+    return nullptr;
+  }
+  if (myKeepSharing) {
+    const auto aFound = myGeometryNodes.find(theShape.get());
+    if (aFound != myGeometryNodes.end()) {
+      return aFound->second;
+    }
+  }
+  opencascade::handle<X3DRendering_X3DGeometryNode> aNode;
+  if (const auto* aTriangles = dynamic_cast<const ModelData_IndexedTriangleSet*>(theShape.get())) {
+    aNode = FaceSetOf(*aTriangles);
+  } else if (const auto* aLines = dynamic_cast<const ModelData_PolyLineSet*>(theShape.get())) {
+    aNode = LineSetOf(*aLines);
+  } else if (const auto* aPoints = dynamic_cast<const ModelData_PolyPointSet*>(theShape.get())) {
+    aNode = PointSetOf(*aPoints);
+  }
+  if (myKeepSharing && !aNode.IsNull()) {
+    myGeometryNodes.emplace(theShape.get(), aNode);
+  }
+  return aNode;
+}
+
+opencascade::handle<X3DShape_Appearance> ModelAlgo_PolySceneBuilder::AppearanceNode(const opencascade::handle<ModelData_Appearance>& theAppearance)
+{
+  if (theAppearance.IsNull()) {
+    return nullptr;
+  }
+  // Shared in the scene whatever the sharing flag: an appearance is not an element.
+  opencascade::handle<X3DShape_Appearance>& aSlot = myAppearanceNodes[theAppearance.get()];
+  if (!aSlot.IsNull()) {
+    return aSlot;
+  }
+  aSlot = new X3DShape_Appearance();
+  aSlot->Name() = theAppearance->Name();
+  if (theAppearance->HasMaterial()) {
+    const ModelData_Material& aSource = theAppearance->Material();
+    opencascade::handle<X3DShape_Material> aMaterial = new X3DShape_Material();
+    aMaterial->AmbientIntensity() = AmbientIntensityOf(aSource);
+    aMaterial->DiffuseColor() = aSource.DiffuseColor;
+    aMaterial->EmissiveColor() = aSource.EmissiveColor;
+    aMaterial->Shininess() = aSource.Shininess;
+    aMaterial->SpecularColor() = aSource.SpecularColor;
+    aMaterial->Transparency() = aSource.Transparency;
+    aSlot->Material() = aMaterial;
+  }
+  if (theAppearance->HasTexture()) {
+    opencascade::handle<X3DTexturing_ImageTexture> aTexture = new X3DTexturing_ImageTexture();
+    aTexture->Url() = myTextures ? myTextures->Register(theAppearance->TexturePath()) : theAppearance->TexturePath();
+    aSlot->Texture() = aTexture;
+  }
+  return aSlot;
+}
+
+ModelAlgo_PolySceneBuilder::PlacementKey ModelAlgo_PolySceneBuilder::KeyOf(const ModelData_Transformation& thePlacement)
+{
+  PlacementKey aKey;
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 4; ++j) {
+      aKey[i * 4 + j] = thePlacement.Value(i, j);
+    }
+  }
+  return aKey;
+}
+
+opencascade::handle<X3DGrouping_Transform> ModelAlgo_PolySceneBuilder::PlacedTransform(const ModelData_Transformation& thePlacement)
+{
+  opencascade::handle<X3DGrouping_Transform> aTransform = new X3DGrouping_Transform();
+  const ModelAlgo_TransformDecomposition aFields = ModelAlgo_TransformDecomposition::Decompose(thePlacement);
+  aTransform->Translation() = aFields.Translation;
+  aTransform->Rotation() = aFields.Rotation;
+  aTransform->Scale() = aFields.Scale;
+  aTransform->ScaleOrientation() = aFields.ScaleOrientation;
+  return aTransform;
+}
+
+} // namespace tevra

@@ -1,0 +1,83 @@
+#ifndef ModelAlgo_PolySceneBuilder_HeaderFile
+#define ModelAlgo_PolySceneBuilder_HeaderFile
+
+#include "Base_ProgressStatus.hxx"
+#include "Base_WriterParametersImpl.hxx"
+#include "ModelData_Transformation.hxx"
+#include "X3DBase_SceneGraph.hxx"
+
+#include <array>
+#include <map>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+
+namespace tevra {
+
+class ModelData_Appearance;
+class ModelData_Assembly;
+class ModelData_FileTextureRepository;
+class ModelData_Model;
+class ModelData_Part;
+class ModelData_PolyShape;
+class ModelData_SceneGraphElement;
+class ModelData_SceneGraphElementFilter;
+class X3DCore_X3DChildNode;
+class X3DGrouping_Transform;
+class X3DRendering_X3DGeometryNode;
+class X3DShape_Appearance;
+class X3DShape_Shape;
+
+//! Builds the polygonal scene of a model (the work of ConvertToPoly). The root is a
+//! transform: the model's single root assembly itself, or a transform holding the roots.
+//! An instance placing an assembly becomes a transform with the assembly's name and the
+//! instance's placement, holding the assembly's instances; a part becomes a shape named
+//! after it (a group of shapes when its representation has several), inside a transform
+//! only when its placement is not the identity. With sharing kept, an element placed
+//! twice the same way, a poly shape and an appearance each give one node.
+class ModelAlgo_PolySceneBuilder
+{
+public:
+  ModelAlgo_PolySceneBuilder(const ModelData_SceneGraphElementFilter& theFilter,
+                             const Base_ProgressStatus& theProgress,
+                             bool theKeepSharing,
+                             Base_RepresentationSelector theRepresentation,
+                             ModelData_FileTextureRepository* theTextures);
+  ~ModelAlgo_PolySceneBuilder();
+
+  //! The scene, or null when the progress status was canceled.
+  opencascade::handle<X3DBase_SceneGraph> Perform(const ModelData_Model& theModel);
+
+private:
+  typedef std::array<double, 12> PlacementKey;
+
+  opencascade::handle<X3DCore_X3DChildNode> ElementNode(const opencascade::handle<ModelData_SceneGraphElement>& theElement,
+                                                        const ModelData_Transformation& thePlacement);
+  opencascade::handle<X3DGrouping_Transform> AssemblyNode(const opencascade::handle<ModelData_Assembly>& theAssembly,
+                                                          const ModelData_Transformation& thePlacement);
+  opencascade::handle<X3DCore_X3DChildNode> PartNode(const opencascade::handle<ModelData_Part>& thePart);
+  opencascade::handle<X3DShape_Shape> ShapeNode(const opencascade::handle<ModelData_PolyShape>& theShape,
+                                                const opencascade::handle<ModelData_Appearance>& theDefaultAppearance);
+  opencascade::handle<X3DRendering_X3DGeometryNode> GeometryNode(const opencascade::handle<ModelData_PolyShape>& theShape);
+  opencascade::handle<X3DShape_Appearance> AppearanceNode(const opencascade::handle<ModelData_Appearance>& theAppearance);
+
+  static PlacementKey KeyOf(const ModelData_Transformation& thePlacement);
+  static opencascade::handle<X3DGrouping_Transform> PlacedTransform(const ModelData_Transformation& thePlacement);
+
+  const ModelData_SceneGraphElementFilter& myFilter;
+  Base_ProgressStatus myProgress;
+  bool myKeepSharing;
+  Base_RepresentationSelector myRepresentation;
+  ModelData_FileTextureRepository* myTextures;
+  bool myIsCanceled = false;
+
+  std::unordered_set<const ModelData_SceneGraphElement*> myPath;
+  std::map<std::pair<const ModelData_SceneGraphElement*, PlacementKey>, opencascade::handle<X3DGrouping_Transform>> myPlacedNodes;
+  std::unordered_map<const ModelData_Part*, opencascade::handle<X3DCore_X3DChildNode>> myPartNodes;
+  std::unordered_map<const ModelData_PolyShape*, opencascade::handle<X3DRendering_X3DGeometryNode>> myGeometryNodes;
+  std::unordered_map<const ModelData_Appearance*, opencascade::handle<X3DShape_Appearance>> myAppearanceNodes;
+};
+
+} // namespace tevra
+
+#endif

@@ -1,0 +1,57 @@
+#ifndef ModelData_FileTextureRepository_HeaderFile
+#define ModelData_FileTextureRepository_HeaderFile
+
+#include "Base_String.hxx"
+#include "Base_UTF16String.hxx"
+
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace tevra {
+
+//! Collects the texture images a written file refers to and copies them beside it, into
+//! the sub-folder "Textures/". Each image gets a plain file name of its own there, so a
+//! name from the model can never place a copy outside that folder.
+class ModelData_FileTextureRepository
+{
+public:
+  ModelData_FileTextureRepository() = default;
+
+  //! The sub-folder the images go to, relative to the written file: "Textures/".
+  static const char* Folder() { return "Textures/"; }
+
+  //! Registers the image at theSourcePath (UTF-8) and returns where the written file finds
+  //! it: "Textures/<name>". The same source gives the same path; different sources get
+  //! different names (compared without regard to ASCII case).
+  Base_String Register(const Base_String& theSourcePath);
+
+  std::size_t NbTextures() const { return myTextures.size(); }
+  //! The source path and the file name of image theIndex, in order of registration.
+  const Base_String& SourcePath(std::size_t theIndex) const { return myTextures[theIndex].Source; }
+  const Base_String& FileName(std::size_t theIndex) const { return myTextures[theIndex].Name; }
+
+  //! Copies every registered image once into theDir + "Textures/", creating the folder.
+  //! An image that cannot be copied is logged and the others are still copied. True when
+  //! every image is in place.
+  bool CopyTexturesTo(const Base_UTF16String& theDir) const;
+
+  void Clear();
+
+private:
+  struct Texture
+  {
+    Base_String Source;
+    Base_String Name;
+  };
+
+  std::vector<Texture> myTextures;
+  std::unordered_map<std::string, std::size_t> myBySource;
+  std::unordered_set<std::string> myFoldedNames;
+};
+
+} // namespace tevra
+
+#endif

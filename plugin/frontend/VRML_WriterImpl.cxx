@@ -1,0 +1,154 @@
+#include <frontend/VRML_WriterImpl.hxx>
+
+#include <frontend/VRML_WriterParametersImpl.hxx>
+#include <writer/AddDrivers.hxx>
+#include <writer/VRMLBase_Formatter.hxx>
+
+#include <Base_AnalyticsCollector.hxx>
+#include <Base_Helper.hxx>
+#include <Base_OFStream.hxx>
+#include <ModelAlgo_SceneGraphConverter.hxx>
+#include <ModelData_Model.hxx>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <system_error>
+#include <unistd.h>
+
+namespace tevra {
+namespace internal {
+
+namespace {
+
+//! A name for the file that is written first, in the folder of theTarget, so that the
+//! final rename stays within one file system.
+std::filesystem::path TemporaryPathFor(const std::filesystem::path& theTarget)
+{
+  static std::atomic<unsigned> THE_COUNTER{0};
+  std::filesystem::path aPath = theTarget;
+  aPath += ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(THE_COUNTER++);
+  return aPath;
+}
+
+//! The file a write to thePath replaces: a symbolic link's target, not the link.
+std::filesystem::path ReplacedFile(const std::filesystem::path& thePath)
+{
+  std::error_code anError;
+  if (std::filesystem::is_symlink(thePath, anError)) {
+    const std::filesystem::path aTarget = std::filesystem::canonical(thePath, anError);
+    if (!anError) {
+      return aTarget;
+    }
+  }
+  return thePath;
+}
+
+} // namespace
+
+VRML_WriterImpl::VRML_WriterImpl() = default;
+
+VRML_WriterImpl::~VRML_WriterImpl() = default;
+
+bool VRML_WriterImpl::Transfer(const ModelData_Model& theModel, const ModelData_SceneGraphElementFilter& theFilter)
+{
+  Base_AnalyticsCollector& anAnalytics = Base_AnalyticsCollector::GlobalInstance();
+  anAnalytics.AddParam(EventToken(), "format", "vrml");
+  anAnalytics.AddWriterParameters(EventToken(), myParameters);
+
+  const Base_WriterParametersImpl& aParameters = *myParameters.Impl();
+  const opencascade::handle<X3DBase_SceneGraph> aSceneGraph =
+    ModelAlgo_SceneGraphConverter::ConvertToPoly(theModel,
+                                                 theFilter,
+                                                 ProgressStatus(),
+                                                 aParameters.KeepSharing(),
+                                                 aParameters.Representation(),
+                                                 aParameters.WriteTextures() ? &myTextureRepository : nullptr);
+  if (aSceneGraph.IsNull()) {
+    return false;
+  }
+  if (myParameters.SaveViewpoint()) {
+    const opencascade::handle<X3DGrouping_X3DGroupingNode> aRoot = opencascade::handle<X3DGrouping_X3DGroupingNode>::DownCast(aSceneGraph->Root());
+    if (!aRoot.IsNull()) {
+      opencascade::handle<X3DNavigation_Viewpoint> aViewpoint = new X3DNavigation_Viewpoint();
+      aViewpoint->SetDefaultSettings(theModel);
+      aRoot->AddChildren(aViewpoint);
+    }
+  }
+  myDocument = new X3DBase_Document(aSceneGraph);
+  return true;
+}
+
+bool VRML_WriterImpl::Transfer(const opencascade::handle<X3DBase_Document>& theDocument)
+{
+  myDocument = theDocument;
+  return !myDocument.IsNull();
+}
+
+bool VRML_WriterImpl::WriteFile(std::ostream& theStream)
+{
+  if (myDocument.IsNull() || !theStream.good()) {
+    return false;
+  }
+  VRMLBase_Formatter aFormatter(theStream);
+  aFormatter.UnitCoefficient() = myParameters.UnitCoef();
+  aFormatter.WriteTextures() = myParameters.WriteTextures();
+  AddDrivers(aFormatter.Drivers());
+  aFormatter.Format(myDocument);
+  // A stream that failed on the way (a full disk, a closed pipe) is a failed write.
+  return theStream.good();
+}
+
+bool VRML_WriterImpl::WriteFile(const Base_UTF16String& thePath)
+{
+  if (myDocument.IsNull() || thePath.IsEmpty()) {
+    return false;
+  }
+  const std::filesystem::path aTarget = ReplacedFile(std::filesystem::u8path(thePath.ToUTF8()));
+  std::error_code anError;
+  const std::filesystem::file_status aStatus = std::filesystem::status(aTarget, anError);
+  if (std::filesystem::is_directory(aStatus)) {
+    return false;
+  }
+  // A regular file (or none yet) is replaced only once the new text is complete; a device
+  // or a pipe is written as it is.
+  const bool isReplaced = !std::filesystem::exists(aStatus) || std::filesystem::is_regular_file(aStatus);
+  const std::filesystem::path anOutput = isReplaced ? TemporaryPathFor(aTarget) : aTarget;
+  bool isWritten = false;
+  {
+    Base_OFStream aStream(Base_UTF16String(anOutput.u8string()));
+    if (!aStream.IsOpen()) {
+      return false;
+    }
+    isWritten = WriteFile(aStream.Stream());
+    if (std::ofstream* aFile = dynamic_cast<std::ofstream*>(&aStream.Stream())) {
+      aFile->close();
+      isWritten = isWritten && !aFile->fail();
+    }
+  }
+  if (isReplaced) {
+    if (isWritten && std::filesystem::is_regular_file(aStatus)) {
+      std::filesystem::permissions(anOutput, aStatus.permissions(), anError); // keep those of the file replaced
+    }
+    anError.clear();
+    if (isWritten) {
+      std::filesystem::rename(anOutput, aTarget, anError);
+      isWritten = !anError;
+    }
+    if (!isWritten) {
+      std::filesystem::remove(anOutput, anError);
+    }
+  }
+  if (!isWritten) {
+    return false;
+  }
+  Base_UTF16String aDir;
+  if (Base_Helper::FileDir(thePath, aDir)) {
+    myTextureRepository.CopyTexturesTo(aDir);
+  }
+  return true;
+}
+
+} // namespace internal
+} // namespace tevra

@@ -1,0 +1,28 @@
+#ifndef VRML_WriterParameters_HeaderFile
+#define VRML_WriterParameters_HeaderFile
+
+#include <Base_WriterParameters.hxx>
+
+namespace tevra {
+
+class VRML_WriterParametersImpl;
+
+//! Parameters of VRML_Writer. VRML files are in metres: a new object has the length unit
+//! Base_LengthUnit_Metre. SaveViewpoint starts from the core setting Base_Setting_SaveViewpoint.
+//! Copies share one implementation object.
+class VRML_WriterParameters : public Base_WriterParameters
+{
+public:
+  VRML_WriterParameters();
+
+  //! Whether a viewpoint that frames the model is appended to the scene.
+  bool& SaveViewpoint();
+  bool SaveViewpoint() const;
+
+private:
+  VRML_WriterParametersImpl& VRMLImpl() const;
+};
+
+} // namespace tevra
+
+#endif

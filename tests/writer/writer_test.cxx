@@ -1,0 +1,244 @@
+#include <frontend/VRML_Writer.hxx>
+#include <frontend/VRML_WriterImpl.hxx>
+
+#include <Base_Logger.hxx>
+#include <Base_Settings.hxx>
+#include <ModelData_Assembly.hxx>
+#include <ModelData_IndexedTriangleSet.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_Part.hxx>
+#include <ModelData_SceneGraphElementFilter.hxx>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/resource.h>
+
+namespace tevra {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& thePath)
+{
+  std::ifstream aFile(thePath, std::ios::binary);
+  std::ostringstream aText;
+  aText << aFile.rdbuf();
+  return aText.str();
+}
+
+void WriteAll(const fs::path& thePath, const std::string& theText)
+{
+  std::ofstream(thePath, std::ios::binary) << theText;
+}
+
+//! A fresh folder below the system's temporary folder, removed with the object.
+class TemporaryFolder
+{
+public:
+  TemporaryFolder()
+  {
+    myPath = fs::temp_directory_path() / ("tevra_writer_" + std::to_string(::getpid()) + "_" + std::to_string(theCounter++));
+    fs::create_directories(myPath);
+  }
+  ~TemporaryFolder()
+  {
+    std::error_code anError;
+    fs::remove_all(myPath, anError);
+  }
+  const fs::path& Path() const { return myPath; }
+  std::size_t NbEntries() const { return std::distance(fs::directory_iterator(myPath), fs::directory_iterator()); }
+
+private:
+  static inline int theCounter = 0;
+  fs::path myPath;
+};
+
+//! A triangle of size theSize (millimetres) with an appearance.
+opencascade::handle<ModelData_Part> TrianglePart(const char* theName, double theSize, const opencascade::handle<ModelData_Appearance>& theAppearance)
+{
+  opencascade::handle<ModelData_IndexedTriangleSet> aTriangles = new ModelData_IndexedTriangleSet();
+  aTriangles->Points() = {{0., 0., 0.}, {theSize, 0., 0.}, {0., theSize, 0.}};
+  aTriangles->Triangles() = {{0, 1, 2}};
+  opencascade::handle<ModelData_Part> aPart = new ModelData_Part(theName);
+  aPart->PolyRepresentation()->AddShape(aTriangles);
+  aPart->SetAppearance(theAppearance);
+  return aPart;
+}
+
+//! One part placed twice (the second time moved by 2 m), with a red textured appearance.
+ModelData_Model SharedPartModel(const std::string& theTexturePath = "/nonexistent/wood.png")
+{
+  ModelData_Material aMaterial;
+  aMaterial.DiffuseColor = ModelData_Color(1.f, 0.f, 0.f);
+  opencascade::handle<ModelData_Appearance> anAppearance = new ModelData_Appearance(aMaterial);
+  anAppearance->SetTexturePath(theTexturePath);
+  const opencascade::handle<ModelData_Part> aPart = TrianglePart("Leaf", 1000., anAppearance);
+  opencascade::handle<ModelData_Assembly> aRoot = new ModelData_Assembly();
+  aRoot->SetName("Tree");
+  aRoot->AddInstance(aPart);
+  aRoot->AddInstance(aPart, ModelData_Transformation(ModelData_Point(2000., 0., 0.)));
+  ModelData_Model aModel;
+  aModel.AddRoot(aRoot);
+  return aModel;
+}
+
+std::string WriteToText(VRML_Writer& theWriter)
+{
+  std::ostringstream aStream;
+  EXPECT_TRUE(theWriter.WriteFile(aStream));
+  return aStream.str();
+}
+
+TEST(VRML_Writer, ParametersStartInMetresWithTheViewpointSetting)
+{
+  VRML_WriterParameters aParameters;
+  EXPECT_EQ(aParameters.LengthUnit(), Base_LengthUnit_Metre);
+  EXPECT_DOUBLE_EQ(aParameters.UnitCoef(), 1000.);
+  EXPECT_FALSE(aParameters.SaveViewpoint());
+  Base_Settings::Default()->SetBoolValue(Base_Setting_SaveViewpoint, true);
+  EXPECT_TRUE(VRML_WriterParameters().SaveViewpoint());
+  Base_Settings::Default()->Reset(Base_Setting_SaveViewpoint);
+
+  VRML_WriterParameters aCopy = aParameters;
+  aCopy.SaveViewpoint() = true;
+  EXPECT_TRUE(aParameters.SaveViewpoint()); // copies share the values
+}
+
+TEST(VRML_Writer, WritesTheModelWithSharedPartsOnce)
+{
+  VRML_Writer aWriter;
+  ASSERT_TRUE(aWriter.Transfer(SharedPartModel(), ModelData_SceneGraphElementFilter()));
+  const std::string aText = WriteToText(aWriter);
+  EXPECT_EQ(aText.rfind("#VRML V2.0 utf8\nDEF Tree Transform {\n  children [\n    DEF Leaf Shape {\n", 0), 0u) << aText;
+  EXPECT_NE(aText.find("      translation 2 0 0\n      children [\n        USE Leaf\n"), std::string::npos) << aText;
+  EXPECT_NE(aText.find("diffuseColor 1 0 0\n"), std::string::npos) << aText;
+  EXPECT_NE(aText.find("url [ \"wood.png\" \"Textures/wood.png\" ]"), std::string::npos) << aText;
+  EXPECT_NE(aText.find("0 1 2 -1 \n"), std::string::npos) << aText;
+  EXPECT_NE(aText.find("        1 0 0,\n"), std::string::npos) << "coordinates in metres\n" << aText;
+  // The same document written again gives the same bytes.
+  EXPECT_EQ(WriteToText(aWriter), aText);
+}
+
+TEST(VRML_Writer, OptionsChangeWhatIsWritten)
+{
+  VRML_Writer aWriter;
+  aWriter.Parameters().WriteTextures() = false;
+  aWriter.Parameters().SaveViewpoint() = true;
+  aWriter.Parameters().SetLengthUnit(Base_LengthUnit_Millimetre);
+  ASSERT_TRUE(aWriter.Transfer(SharedPartModel(), ModelData_SceneGraphElementFilter()));
+  const std::string aText = WriteToText(aWriter);
+  EXPECT_EQ(aText.find("ImageTexture"), std::string::npos) << aText;
+  EXPECT_EQ(aText.find("texture"), std::string::npos) << aText;
+  EXPECT_NE(aText.find("        1000 0 0,\n"), std::string::npos) << aText;
+  // The viewpoint is the last child of the root and frames the model (0..3000 x 0..1000).
+  const std::string anEnd = " Viewpoint {\n      position 1500 500 4131.71476643\n      centerOfRotation 1500 500 0\n    }\n  ]\n}\n";
+  ASSERT_GT(aText.size(), anEnd.size());
+  EXPECT_EQ(aText.substr(aText.size() - anEnd.size()), anEnd) << aText;
+}
+
+TEST(VRML_Writer, NothingIsWrittenBeforeTransfer)
+{
+  TemporaryFolder aFolder;
+  VRML_Writer aWriter;
+  std::ostringstream aStream;
+  EXPECT_FALSE(aWriter.WriteFile(aStream));
+  EXPECT_TRUE(aStream.str().empty());
+  EXPECT_FALSE(aWriter.WriteFile(Base_UTF16String((aFolder.Path() / "out.wrl").u8string())));
+  EXPECT_EQ(aFolder.NbEntries(), 0u);
+}
+
+TEST(VRML_Writer, FailedStreamsGiveFalse)
+{
+  VRML_Writer aWriter;
+  ASSERT_TRUE(aWriter.Transfer(SharedPartModel(), ModelData_SceneGraphElementFilter()));
+  std::ostringstream aBad;
+  aBad.setstate(std::ios::failbit);
+  EXPECT_FALSE(aWriter.WriteFile(aBad));
+
+  std::ofstream aFull("/dev/full");
+  ASSERT_TRUE(aFull.is_open());
+  EXPECT_FALSE(aWriter.WriteFile(aFull)); // no space left: the flush at the end fails
+  EXPECT_FALSE(aWriter.WriteFile(Base_UTF16String("/dev/full")));
+}
+
+TEST(VRML_Writer, FailedWritesLeaveTheOldFileInPlace)
+{
+  TemporaryFolder aFolder;
+  VRML_Writer aWriter;
+  ASSERT_TRUE(aWriter.Transfer(SharedPartModel(), ModelData_SceneGraphElementFilter()));
+
+  EXPECT_FALSE(aWriter.WriteFile(Base_UTF16String((aFolder.Path() / "missing" / "out.wrl").u8string())));
+  EXPECT_FALSE(aWriter.WriteFile(Base_UTF16String("/proc/tevra_out.wrl")));
+
+  const fs::path aDirectory = aFolder.Path() / "taken.wrl";
+  fs::create_directory(aDirectory);
+  EXPECT_FALSE(aWriter.WriteFile(Base_UTF16String(aDirectory.u8string())));
+  EXPECT_TRUE(fs::is_directory(aDirectory));
+
+  // A file size limit makes the write fail half-way, as a full disk would.
+  const fs::path aTarget = aFolder.Path() / "old.wrl";
+  WriteAll(aTarget, "#VRML V2.0 utf8\n# the good old file\n");
+  rlimit anOld;
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &anOld), 0);
+  void (*aHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit aSmall = anOld;
+  aSmall.rlim_cur = 64;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &aSmall), 0);
+  const bool isWritten = aWriter.WriteFile(Base_UTF16String(aTarget.u8string()));
+  ::setrlimit(RLIMIT_FSIZE, &anOld);
+  std::signal(SIGXFSZ, aHandler);
+  EXPECT_FALSE(isWritten);
+  EXPECT_EQ(ReadAll(aTarget), "#VRML V2.0 utf8\n# the good old file\n");
+  EXPECT_EQ(aFolder.NbEntries(), 2u) << "no temporary file is left behind";
+
+  // Without the limit the same write replaces the file.
+  EXPECT_TRUE(aWriter.WriteFile(Base_UTF16String(aTarget.u8string())));
+  EXPECT_EQ(ReadAll(aTarget), WriteToText(aWriter));
+}
+
+TEST(VRML_Writer, TexturesAreCopiedBesideTheFile)
+{
+  TemporaryFolder aFolder;
+  const fs::path aSource = aFolder.Path() / "images";
+  fs::create_directories(aSource);
+  WriteAll(aSource / "wood.png", "png bytes");
+  const std::shared_ptr<Base_CaptureLogSink> aLog = std::make_shared<Base_CaptureLogSink>();
+  Base_Logger::GlobalInstance().AddSink(aLog);
+
+  VRML_Writer aWriter;
+  ASSERT_TRUE(aWriter.Transfer(SharedPartModel((aSource / "wood.png").u8string()), ModelData_SceneGraphElementFilter()));
+  const fs::path anOutput = aFolder.Path() / "out" / "scene.wrl";
+  fs::create_directories(anOutput.parent_path());
+  ASSERT_TRUE(aWriter.WriteFile(Base_UTF16String(anOutput.u8string())));
+  EXPECT_EQ(ReadAll(aFolder.Path() / "out" / "Textures" / "wood.png"), "png bytes");
+  EXPECT_TRUE(aLog->Records().empty());
+
+  // An image that cannot be copied is logged; the scene is written all the same.
+  VRML_Writer aMissing;
+  ASSERT_TRUE(aMissing.Transfer(SharedPartModel((aSource / "gone.png").u8string()), ModelData_SceneGraphElementFilter()));
+  const fs::path aSecond = aFolder.Path() / "second.wrl";
+  EXPECT_TRUE(aMissing.WriteFile(Base_UTF16String(aSecond.u8string())));
+  EXPECT_NE(ReadAll(aSecond).find("Textures/gone.png"), std::string::npos);
+  ASSERT_FALSE(aLog->Records().empty());
+  EXPECT_NE(aLog->LastText().find("gone.png"), std::string::npos) << aLog->LastText();
+  Base_Logger::GlobalInstance().RemoveSink(aLog);
+}
+
+TEST(VRML_Writer, DocumentTransfer)
+{
+  internal::VRML_WriterImpl aWriter;
+  EXPECT_FALSE(aWriter.Transfer(opencascade::handle<X3DBase_Document>()));
+  opencascade::handle<X3DBase_Document> aDocument = new X3DBase_Document();
+  aDocument->Meta().emplace_back("generator", "test");
+  EXPECT_TRUE(aWriter.Transfer(aDocument));
+  std::ostringstream aStream;
+  EXPECT_TRUE(aWriter.WriteFile(aStream));
+  EXPECT_EQ(aStream.str(), "#VRML V2.0 utf8\n# META \"generator\" \"test\"\n");
+}
+
+} // namespace
+} // namespace tevra

@@ -7,8 +7,8 @@
 namespace tevra {
 namespace tool {
 
-//! `tevra-vrml info FILE`: reads FILE, transfers it into a model and prints what the
-//! model holds. Returns the process exit code.
+//! `tevra-vrml info FILE [--json]`: reads FILE, transfers it into a model and prints the
+//! model's statistics, as text or as one JSON object. Returns the process exit code.
 int RunInfoCommand(const std::vector<std::string>& theArguments);
 
 } // namespace tool

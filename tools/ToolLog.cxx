@@ -19,9 +19,14 @@ ToolLog::~ToolLog()
   aLogger.AddSink(std::make_shared<Base_StderrLogSink>());
 }
 
+std::string ToolLog::LastMessage() const
+{
+  return mySink->LastText();
+}
+
 void ToolLog::ReportFailure(const std::string& theWhat) const
 {
-  const std::string aReason = mySink->LastText();
+  const std::string aReason = LastMessage();
   std::cerr << "tevra-vrml: " << theWhat;
   if (!aReason.empty()) {
     std::cerr << ": " << aReason;

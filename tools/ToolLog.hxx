@@ -18,6 +18,9 @@ public:
   ToolLog(const ToolLog&) = delete;
   ToolLog& operator=(const ToolLog&) = delete;
 
+  //! The last message logged while the command ran (UTF-8), or empty.
+  std::string LastMessage() const;
+
   //! Prints "tevra-vrml: theWhat: <last logged message>" (or only theWhat) to stderr.
   void ReportFailure(const std::string& theWhat) const;
 

@@ -17,7 +17,7 @@ struct Command
 };
 
 const Command THE_COMMANDS[] = {
-  {"info", "info FILE          read a VRML file and print what the model holds", &tevra::tool::RunInfoCommand},
+  {"info", "info FILE [--json] read a VRML file and print what the model holds", &tevra::tool::RunInfoCommand},
   {"convert", "convert IN OUT     write a VRML file as VRML 2.0 (--unit U, --viewpoint, --no-textures)", &tevra::tool::RunConvertCommand},
 };
 

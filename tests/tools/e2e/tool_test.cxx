@@ -1,36 +1,10 @@
+#include "ToolRun.hxx"
+
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
-
-struct ToolRun
-{
-  int ExitCode = -1;
-  std::string Output; // stdout and stderr
-};
-
-// The tool is built beside the libraries: <build>/bin next to <build>/lib.
-ToolRun RunTool(const std::string& theArguments)
-{
-  const std::string aCommand = std::string(TEVRA_PLUGIN_DIR) + "/../bin/tevra-vrml " + theArguments + " 2>&1";
-  ToolRun aRun;
-  FILE* aPipe = ::popen(aCommand.c_str(), "r");
-  if (!aPipe) {
-    return aRun;
-  }
-  std::array<char, 4096> aBuffer;
-  std::size_t aRead = 0;
-  while ((aRead = std::fread(aBuffer.data(), 1, aBuffer.size(), aPipe)) > 0) {
-    aRun.Output.append(aBuffer.data(), aRead);
-  }
-  const int aStatus = ::pclose(aPipe);
-  aRun.ExitCode = WIFEXITED(aStatus) ? WEXITSTATUS(aStatus) : -1;
-  return aRun;
-}
 
 std::string Sample()
 {

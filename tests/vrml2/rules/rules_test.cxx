@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <limits>
 #include <string>
 #include <vector>
@@ -22,6 +24,27 @@ template <typename Array>
 std::vector<typename Array::value_type> ValuesOf(const Array& theArray)
 {
   return std::vector<typename Array::value_type>(theArray.Values().begin(), theArray.Values().end());
+}
+
+//! A list read from text: the values appended and the text left after it.
+template <typename T>
+struct ListCase
+{
+  const char* text;
+  std::vector<T> values;
+  const char* rest;
+};
+
+template <typename Array>
+void CheckListCases(const std::vector<ListCase<typename Array::value_type>>& theCases)
+{
+  for (const auto& aCase : theCases) {
+    VRMLBase_View aText(aCase.text);
+    Array anArray;
+    VRMLRM_ParserHelper::Parse(aText, anArray);
+    EXPECT_EQ(ValuesOf(anArray), aCase.values) << aCase.text;
+    EXPECT_EQ(Rest(aText), aCase.rest) << aCase.text;
+  }
 }
 
 struct VersionCase
@@ -167,16 +190,9 @@ TEST(VRMLRM_Rules, ReadBoolIsCaseSensitive)
   }
 }
 
-struct IntListCase
-{
-  const char* text;
-  std::vector<int32_t> values;
-  const char* rest;
-};
-
 TEST(VRMLRM_Rules, IntegerLists)
 {
-  const IntListCase aCases[] = {
+  CheckListCases<X3DBase_MFInt32>({
     {"[ 0, 1, 2, -1, 3 4 5 -1 ] x", {0, 1, 2, -1, 3, 4, 5, -1}, " x"},
     {"[ 1 # note\n 2 ]", {1, 2}, ""},
     {"[1#c\n2]", {1, 2}, ""},
@@ -188,14 +204,7 @@ TEST(VRMLRM_Rules, IntegerLists)
     {"[ 0x10 ]", {0}, "x10 ]"},
     {"[ 1 2 }", {1, 2}, ""},
     {"[ 1 2 ", {1, 2}, " "},
-  };
-  for (const IntListCase& aCase : aCases) {
-    VRMLBase_View aText(aCase.text);
-    X3DBase_MFInt32 anArray;
-    VRMLRM_ParserHelper::Parse(aText, anArray);
-    EXPECT_EQ(ValuesOf(anArray), aCase.values) << aCase.text;
-    EXPECT_EQ(Rest(aText), aCase.rest) << aCase.text;
-  }
+  });
 }
 
 TEST(VRMLRM_Rules, FloatListsNeedSeparators)
@@ -212,16 +221,9 @@ TEST(VRMLRM_Rules, FloatListsNeedSeparators)
   EXPECT_EQ(Rest(aSecond), " z");
 }
 
-struct Vec3Case
-{
-  const char* text;
-  std::vector<X3DBase_Vec3f> values;
-  const char* rest;
-};
-
 TEST(VRMLRM_Rules, ElementListsDropIncompleteElements)
 {
-  const Vec3Case aCases[] = {
+  CheckListCases<X3DBase_MFVec3f>({
     {"[ 1 2 3, 4 5 6 ] n", {{1, 2, 3}, {4, 5, 6}}, " n"},
     {"[ 1 2 3 4 ]", {{1, 2, 3}}, ""},
     {"[ ]", {}, ""},
@@ -231,14 +233,7 @@ TEST(VRMLRM_Rules, ElementListsDropIncompleteElements)
     {"Coordinate { point [ 1 2 3 ] } next", {{1, 2, 3}}, " next"},
     {"Normal { vector [ 1 0 0 ] ", {{1, 0, 0}}, " "},
     {"[ 1 2 x 4 5 6 ]", {}, "x 4 5 6 ]"},
-  };
-  for (const Vec3Case& aCase : aCases) {
-    VRMLBase_View aText(aCase.text);
-    X3DBase_MFVec3f anArray;
-    VRMLRM_ParserHelper::Parse(aText, anArray);
-    EXPECT_EQ(ValuesOf(anArray), aCase.values) << aCase.text;
-    EXPECT_EQ(Rest(aText), aCase.rest) << aCase.text;
-  }
+  });
 }
 
 TEST(VRMLRM_Rules, OtherElementLists)
@@ -297,6 +292,7 @@ TEST(VRMLRM_Rules, Strings)
     {"'single' ", "single", ""},
     {"\"back\\\" rest\"", "back\\", "rest\""},
     {"\"it's\"", "it's", ""},
+    {"\"caf\xC3\xA9 \xFF\"", "caf\xC3\xA9 \xFF", ""},
     {"\"unclosed", "kept", "\"unclosed"},
     {"  none", "kept", "none"},
   };
@@ -355,6 +351,7 @@ TEST(VRMLRM_Rules, ReadFieldNamePassesOverUnreadValues)
     {"# comment\n\"str\" 'q' name", "name", ""},
     {"1 2\nROUTE A.x TO B.y\n  diffuseColor 1 0 0", "diffuseColor", " 1 0 0"},
     {"ROUTEfoo bar\nnext", "next", ""},
+    {"# \xE9\xFF\n'\xC3\xA9' ROUTE \xA0\x85\r\nnext", "next", ""},
     {"  } rest", "", "} rest"},
     {" ] rest", "", "] rest"},
     {" + x", "", "+ x"},
@@ -528,6 +525,55 @@ TEST(VRMLRM_Rules, BlockTextNeedsACharacterBeforeANestedBlock)
     VRMLRM_Iterator aFirst = aText.data();
     EXPECT_EQ(VRMLRM_Lexer::BracketedText(aFirst, aText.data() + aText.size()), aCase.isMatched) << aCase.text;
     EXPECT_EQ(aFirst, aCase.isMatched ? aText.data() + aText.size() : aText.data()) << aCase.text;
+  }
+}
+
+} // namespace
+
+namespace {
+
+// Every reader on every prefix of a text, each copied into a buffer of exactly its size:
+// a read past the end shows under AddressSanitizer, and no reader may move the view
+// outside itself.
+TEST(VRMLRM_Rules, EveryReaderStaysInsideEveryPrefix)
+{
+  const std::string aSample =
+    "#VRML V2.0 utf8\r\n# c\nDEF T Transform { translation 1.5e+2 -.5 +3. rotation 0 1 0 inf\n"
+    " children [ Shape { geometry IndexedFaceSet { coord Coordinate { point [ 1 2 3, 4 5 6 ] }\n"
+    " coordIndex [ 0, 1, 2, -1 # x\n 2147483647 ] } } ] } url [ \"a\\\" 'b' ] TRUE FALSE\n"
+    "ROUTE A.b TO C.d\n{ [ ] } 0x1A nan 1e 1-2 ";
+  const std::vector<std::function<void(VRMLBase_View&)>> aReaders = {
+    [](VRMLBase_View& t) { VRMLRM_ParserHelper::ParseVersion(t); },
+    [](VRMLBase_View& t) { X3DBase_MFInt32 v; VRMLRM_ParserHelper::Parse(t, v); },
+    [](VRMLBase_View& t) { X3DBase_MFFloat v; VRMLRM_ParserHelper::Parse(t, v); },
+    [](VRMLBase_View& t) { X3DBase_MFVec2f v; VRMLRM_ParserHelper::Parse(t, v); },
+    [](VRMLBase_View& t) { X3DBase_MFVec3f v; VRMLRM_ParserHelper::Parse(t, v); },
+    [](VRMLBase_View& t) { X3DBase_MFVec3d v; VRMLRM_ParserHelper::Parse(t, v); },
+    [](VRMLBase_View& t) { X3DBase_MFColor v; VRMLRM_ParserHelper::Parse(t, v); },
+    [](VRMLBase_View& t) { X3DBase_SFRotation v; VRMLRM_ParserHelper::Parse(t, v); },
+    [](VRMLBase_View& t) { Base_String v; VRMLRM_ParserHelper::Parse(t, v); },
+    [](VRMLBase_View& t) { std::vector<std::string> v; VRMLRM_ParserHelper::Parse(t, v); },
+    [](VRMLBase_View& t) { int32_t v; ReadInt32(t, v); },
+    [](VRMLBase_View& t) { double v; ReadDouble(t, v); },
+    [](VRMLBase_View& t) { bool v; ReadBool(t, v); },
+    [](VRMLBase_View& t) { ReadFieldName(t); },
+    [](VRMLBase_View& t) { ConsumeOpenBracket(t); },
+    [](VRMLBase_View& t) { ConsumeCloseBracket(t); },
+    [](VRMLBase_View& t) { ConsumeCloseBrackets(t, CountOpenBrackets(t)); },
+    [](VRMLBase_View& t) { IsNext(t, VRMLRM_Token::CloseBrace); },
+  };
+  for (std::size_t aLength = 0; aLength <= aSample.size(); ++aLength) {
+    for (std::size_t aStart = 0; aStart < aLength; aStart += 7) {
+      const std::size_t aSize = aLength - aStart;
+      std::unique_ptr<char[]> aBuffer(new char[aSize == 0 ? 1 : aSize]);
+      std::copy(aSample.begin() + aStart, aSample.begin() + aLength, aBuffer.get());
+      for (const auto& aReader : aReaders) {
+        VRMLBase_View aText(aBuffer.get(), aSize);
+        aReader(aText);
+        ASSERT_GE(aText.data(), aBuffer.get());
+        ASSERT_EQ(aText.data() + aText.size(), aBuffer.get() + aSize);
+      }
+    }
   }
 }
 

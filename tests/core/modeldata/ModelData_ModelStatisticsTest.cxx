@@ -1,0 +1,101 @@
+#include <ModelData_Assembly.hxx>
+#include <ModelData_IndexedTriangleSet.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_ModelStatistics.hxx>
+#include <ModelData_Part.hxx>
+#include <ModelData_PolyLineSet.hxx>
+#include <ModelData_PolyPointSet.hxx>
+
+#include <gtest/gtest.h>
+
+using namespace tevra;
+
+namespace {
+
+const double THE_PI = 3.14159265358979323846;
+
+opencascade::handle<ModelData_Part> PartWith(const opencascade::handle<ModelData_PolyShape>& theShape)
+{
+  opencascade::handle<ModelData_Part> aPart = new ModelData_Part();
+  aPart->PolyRepresentation()->AddShape(theShape);
+  return aPart;
+}
+
+opencascade::handle<ModelData_Appearance> Look(bool theMaterial, const char* theTexture)
+{
+  opencascade::handle<ModelData_Appearance> anAppearance = new ModelData_Appearance();
+  if (theMaterial) {
+    anAppearance->SetMaterial(ModelData_Material());
+  }
+  anAppearance->SetTexturePath(theTexture);
+  return anAppearance;
+}
+
+} // namespace
+
+TEST(ModelData_ModelStatistics, CountsPlacedAndUniqueGeometry)
+{
+  // Two triangles spanning x in [0, 1], y in [0, 2].
+  opencascade::handle<ModelData_IndexedTriangleSet> aTriangles = new ModelData_IndexedTriangleSet();
+  aTriangles->Points() = {{0., 0., 0.}, {1., 0., 0.}, {1., 2., 0.}, {0., 2., 0.}};
+  aTriangles->Triangles() = {{0, 1, 2}, {0, 2, 3}};
+  opencascade::handle<ModelData_PolyLineSet> aLines = new ModelData_PolyLineSet();
+  aLines->Points() = {{0., 0., 0.}, {0., 0., 1.}, {0., 0., 2.}, {5., 5., 5.}, {5., 5., 6.}};
+  aLines->VertexCounts() = {3, 2};
+  opencascade::handle<ModelData_PolyPointSet> aPoints = new ModelData_PolyPointSet();
+  aPoints->Points() = {{0., 0., -1.}};
+
+  opencascade::handle<ModelData_Part> aPanel = PartWith(aTriangles);
+  aPanel->SetAppearance(Look(true, "wood.png"));
+  opencascade::handle<ModelData_Part> aTwin = PartWith(aTriangles); // shares the shape
+  aTwin->SetAppearance(Look(true, "wood.png"));                     // same texture file
+  opencascade::handle<ModelData_Part> aWires = PartWith(aLines);
+  aWires->PolyRepresentation()->AddShape(aPoints);
+  aWires->SetAppearance(Look(false, ""));
+
+  // The panel three times: at the origin, turned a quarter about z and moved to x = 10,
+  // and inside a sub-assembly placed twice (once through a scale of 2).
+  opencascade::handle<ModelData_Assembly> aSub = new ModelData_Assembly();
+  aSub->AddInstance(aPanel, ModelData_Transformation(ModelData_Point(0., 0., 3.)));
+  opencascade::handle<ModelData_Assembly> aRoot = new ModelData_Assembly();
+  aRoot->AddInstance(aPanel);
+  aRoot->AddInstance(aPanel, ModelData_Transformation(ModelData_Point(10., 0., 0.))
+                               * ModelData_Transformation::FromRotation(ModelData_Point(0., 0., 1.), THE_PI / 2.));
+  aRoot->AddInstance(aSub);
+  aRoot->AddInstance(aSub, ModelData_Transformation::FromScale(ModelData_Point(2., 2., 2.)));
+  aRoot->AddInstance(aTwin);
+  aRoot->AddInstance(aWires);
+
+  ModelData_Model aModel;
+  aModel.AddRoot(aRoot);
+  aModel.AddDroppedIndices(7);
+  const ModelData_ModelStatistics s = ModelData_ModelStatistics::Compute(aModel);
+  EXPECT_EQ(s.Parts, 3u);
+  EXPECT_EQ(s.Instances, 7u); // six in the root, one in the sub-assembly
+  EXPECT_EQ(s.Shapes, 3u);
+  EXPECT_EQ(s.Triangles, 2u * 5u); // the panel four times, its twin once
+  EXPECT_EQ(s.UniqueTriangles, 4u);
+  EXPECT_EQ(s.Segments, 3u);
+  EXPECT_EQ(s.Points, 1u);
+  EXPECT_EQ(s.Materials, 2u);
+  EXPECT_EQ(s.Textures, 1u);
+  EXPECT_EQ(s.DroppedIndices, 7u);
+  ASSERT_TRUE(s.HasBox);
+  // The turned panel reaches x = 8 .. 10; the scaled one y = 4 and z = 6.
+  EXPECT_NEAR(s.BoxMin.x, 0., 1e-12);
+  EXPECT_NEAR(s.BoxMax.x, 10., 1e-12);
+  EXPECT_NEAR(s.BoxMin.y, 0., 1e-12);
+  EXPECT_NEAR(s.BoxMax.y, 5., 1e-12);
+  EXPECT_NEAR(s.BoxMin.z, -1., 1e-12);
+  EXPECT_NEAR(s.BoxMax.z, 6., 1e-12);
+}
+
+TEST(ModelData_ModelStatistics, EmptyModelHasNoBox)
+{
+  ModelData_Model aModel;
+  aModel.AddRoot(new ModelData_Part());
+  const ModelData_ModelStatistics s = ModelData_ModelStatistics::Compute(aModel);
+  EXPECT_EQ(s.Parts, 1u);
+  EXPECT_EQ(s.Triangles, 0u);
+  EXPECT_FALSE(s.HasBox);
+}

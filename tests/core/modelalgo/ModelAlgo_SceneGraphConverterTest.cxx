@@ -324,7 +324,7 @@ TEST(ModelAlgo_SceneGraphConverter, LinesAndPoints)
     std::size_t Dropped;
   };
   const ModelData_Point p0(0., 0., 0.), p1(1., 0., 0.), p2(1., 1., 0.), p3(0., 1., 0.);
-  const auto anIndexed = [](std::initializer_list<int32_t> theIndex) {
+  const auto anIndexed = [](std::vector<int32_t> theIndex) {
     return [=] {
       opencascade::handle<X3DRendering_IndexedLineSet> aSet = new X3DRendering_IndexedLineSet();
       aSet->Coord() = Square();
@@ -332,7 +332,7 @@ TEST(ModelAlgo_SceneGraphConverter, LinesAndPoints)
       return opencascade::handle<X3DRendering_X3DGeometryNode>(aSet);
     };
   };
-  const auto aLineSet = [](std::initializer_list<int32_t> theCounts, std::size_t theColors) {
+  const auto aLineSet = [](std::vector<int32_t> theCounts, std::size_t theColors) {
     return [=] {
       opencascade::handle<X3DRendering_LineSet> aSet = new X3DRendering_LineSet();
       aSet->Coord() = Square();

@@ -13,7 +13,7 @@ namespace scene {
 
 using namespace tevra;
 
-inline opencascade::handle<X3DBase_MFInt32> Ints(std::initializer_list<int32_t> theValues)
+inline opencascade::handle<X3DBase_MFInt32> Ints(const std::vector<int32_t>& theValues)
 {
   opencascade::handle<X3DBase_MFInt32> anArray = new X3DBase_MFInt32();
   anArray->Values().assign(theValues.begin(), theValues.end());

@@ -7,6 +7,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace tevra {
 namespace internal {
@@ -124,6 +125,7 @@ public:
       myOut.Int(anEarlier);
       myOut << "\n    }\n  ]\n}\n\n";
       ++theStats.Uses;
+      theStats.Triangles += myTriangles[static_cast<std::size_t>(anEarlier)];
       return;
     }
     const long long aName = static_cast<long long>(theStats.Shapes);
@@ -237,10 +239,13 @@ private:
     theStats.Colors += aPoints;
     theStats.TexCoords += aPoints;
     theStats.Indices += aQuads * 2 * 4;
+    theStats.Triangles += aQuads * 2;
+    myTriangles.push_back(aQuads * 2);
   }
 
   Writer& myOut;
   std::mt19937_64 myRandom;
+  std::vector<std::size_t> myTriangles; //!< of each face set written, for its USEs
 };
 
 } // namespace

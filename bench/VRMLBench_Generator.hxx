@@ -19,6 +19,7 @@ struct VRMLBench_Statistics
   std::size_t Colors = 0;    //!< four floats each
   std::size_t TexCoords = 0; //!< two doubles each
   std::size_t Indices = 0;   //!< 32-bit integers of all index lists
+  std::size_t Triangles = 0; //!< of all shapes, a USE counting its face set again
 
   //! The memory of the value arrays a reader builds from the file.
   std::size_t ArrayBytes() const

@@ -11,6 +11,8 @@
 
 #include "VRMLBench_Generator.hxx"
 
+#include <ModelData_Model.hxx>
+#include <ModelData_ModelStatistics.hxx>
 #include <frontend/VRML_Reader.hxx>
 #include <vrml2/rules.hxx>
 
@@ -123,7 +125,7 @@ double BaselineScan(const std::string& thePath, std::size_t& theNumbers)
       }
       ++p;
     } else if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_') {
-      while (p != anEnd && (std::isalnum(static_cast<unsigned char>(*p)) || *p == '_')) {
+      while (p != anEnd && VRMLRM_CharClass::Is(*p, VRMLRM_CharClass::IdentifierPart)) {
         ++p;
       }
     } else if (c == '#') {
@@ -195,11 +197,12 @@ std::size_t ReadWithRules(const std::string& thePath)
   return aBytes;
 }
 
-bool ReadWithReader(const std::string& thePath)
+//! Reads the file through VRML_Reader; with theModel, also transfers it there.
+bool ReadWithReader(const std::string& thePath, ModelData_Model* theModel = nullptr)
 {
   VRML_Reader aReader;
   try {
-    return aReader.ReadFile(Base_UTF16String(thePath));
+    return aReader.ReadFile(Base_UTF16String(thePath)) && (!theModel || aReader.Transfer(*theModel));
   } catch (const Standard_Failure& anError) {
     std::fprintf(stderr, "VRML_Reader::ReadFile threw %s: %s\n", anError.DynamicType()->Name(), anError.GetMessageString());
   } catch (const std::exception& anError) {
@@ -239,6 +242,8 @@ struct FileFigures
   Timing Rules;
   std::size_t RulesArrayBytes = 0;
   bool IsRead = false;
+  std::size_t Triangles = 0; //!< unique triangles of the transferred model
+  std::size_t MaxRssAfterReader = 0; //!< ru_maxrss once the reader has run
 };
 
 FileFigures RunFile(const std::string& thePath, std::size_t theMegabytes, uint64_t theSeed, int theRuns)
@@ -247,9 +252,15 @@ FileFigures RunFile(const std::string& thePath, std::size_t theMegabytes, uint64
   aFigures.Stats = VRMLBench_Generate(thePath, theMegabytes * static_cast<std::size_t>(THE_MB), theSeed);
   std::size_t aNumbers = 0;
   volatile double aSink = 0.0;
+  aSink = aSink + BaselineScan(thePath, aNumbers); // warm-up: the file in the page cache, the CPU awake
   aFigures.Baseline = Measure(theRuns, [&] { aSink = aSink + BaselineScan(thePath, aNumbers); });
   aFigures.Reader = Measure(theRuns, [&] { aFigures.IsRead = ReadWithReader(thePath); });
+  aFigures.MaxRssAfterReader = MaxRss();
   aFigures.Rules = Measure(theRuns, [&] { aFigures.RulesArrayBytes = ReadWithRules(thePath); });
+  ModelData_Model aModel;
+  if (ReadWithReader(thePath, &aModel)) {
+    aFigures.Triangles = ModelData_ModelStatistics::Compute(aModel).UniqueTriangles;
+  }
   return aFigures;
 }
 
@@ -272,6 +283,7 @@ void Print(const char* theLabel, const FileFigures& theFigures)
               theFigures.IsRead ? "" : "(read FAILED)");
   std::printf("  value readers alone         %8.1f MB/s  ratio %5.1f %%  (arrays %.1f MB)\n", aRules,
               100.0 * aRules / aBaseline, double(theFigures.RulesArrayBytes) / THE_MB);
+  std::printf("  scene check: %zu triangles transferred, %zu expected\n", theFigures.Triangles, s.Triangles);
   if (theFigures.Reader.Peak > 0) {
     std::printf("  peak RSS: reader %.1f MB, readers alone %.1f MB; budget file + 1.5 x arrays = %.1f MB\n",
                 double(theFigures.Reader.Peak) / THE_MB, double(theFigures.Rules.Peak) / THE_MB, aBudget / THE_MB);
@@ -284,7 +296,7 @@ int main(int argc, char** argv)
 {
   std::size_t aLargeMb = 100;
   std::size_t aSmallMb = 10;
-  int aRuns = 3;
+  int aRuns = 5;
   uint64_t aSeed = 20240601;
   std::string aDir;
   bool isKept = false;
@@ -332,7 +344,8 @@ int main(int argc, char** argv)
                 aPerMb(aLarge, aLarge.Reader) / aPerMb(aSmall, aSmall.Reader),
                 aPerMb(aLarge, aLarge.Rules) / aPerMb(aSmall, aSmall.Rules),
                 aPerMb(aLarge, aLarge.Baseline) / aPerMb(aSmall, aSmall.Baseline));
-    std::printf("peak RSS of the process (ru_maxrss): %.1f MB\n", double(MaxRss()) / THE_MB);
+    std::printf("peak RSS of the process (ru_maxrss): %.1f MB after the large read, %.1f MB with the transfer check\n",
+                double(aLarge.MaxRssAfterReader) / THE_MB, double(MaxRss()) / THE_MB);
   } catch (const std::exception& anError) {
     std::fprintf(stderr, "benchmark failed: %s\n", anError.what());
     aStatus = 1;

@@ -4,6 +4,8 @@
 #include <Base_Helper.hxx>
 #include <Base_Logger.hxx>
 #include <ModelAlgo_SceneGraphConverter.hxx>
+#include <postprocess/VRMLBase_IndexedGeometryModifier.hxx>
+#include <postprocess/VRMLBase_UnitCoefficientApplier.hxx>
 #include <scene/VRMLBase_Exception.hxx>
 #include <vrml2/parser.hxx>
 #include <vrml2/rules.hxx>
@@ -82,7 +84,28 @@ bool VRML_ReaderImpl::Read(const Base_IFStream& theStream, const Base_UTF16Strin
   }
   opencascade::handle<X3DBase_SceneGraph> aSceneGraph = new X3DBase_SceneGraph(ToHandle(aRoot));
   myDocument = new X3DBase_Document(aSceneGraph);
+  myIsPostProcessed = false;
   return true;
+}
+
+// The scene is post-processed once per read. Doing it again at every Transfer would fan
+// the triangle lists anew and multiply every length once more; a later Transfer with
+// another coefficient rescales by the ratio of the two instead.
+void VRML_ReaderImpl::PostProcess(float theCoefficient)
+{
+  const opencascade::handle<X3DBase_SceneGraph>& aSceneGraph = myDocument->SceneGraph();
+  const opencascade::handle<X3DGrouping_Transform> aRoot =
+    aSceneGraph.IsNull() ? nullptr : opencascade::handle<X3DGrouping_Transform>::DownCast(aSceneGraph->Root());
+  if (!myIsPostProcessed) {
+    VRMLBase_IndexedGeometryModifier().Apply(aRoot);
+    VRMLBase_UnitCoefficientApplier(theCoefficient).Apply(aRoot);
+    myIsPostProcessed = true;
+    myAppliedCoefficient = theCoefficient;
+  } else if (theCoefficient != myAppliedCoefficient && myAppliedCoefficient != 0.f) {
+    // (Lengths scaled by 0 cannot be recovered; they stay 0.)
+    VRMLBase_UnitCoefficientApplier(static_cast<float>(double(theCoefficient) / double(myAppliedCoefficient))).Apply(aRoot);
+    myAppliedCoefficient = theCoefficient;
+  }
 }
 
 bool VRML_ReaderImpl::Transfer(ModelData_Model& theModel)
@@ -92,8 +115,7 @@ bool VRML_ReaderImpl::Transfer(ModelData_Model& theModel)
   }
   const Base_ReaderParametersImpl& aParameters = *myParameters.Impl();
 
-  // Post-processing of the scene goes here, before the core sees it: the indexed
-  // geometry modifier, then the unit coefficient applier.
+  PostProcess(static_cast<float>(aParameters.UnitCoef()));
 
   ModelAlgo_SceneGraphConverter::AddPoly(myDocument->SceneGraph(), theModel, aParameters.PrimitiveSegments());
   Base_Helper::SetOriginalFileUnits(theModel, aParameters.UnitCoef(), aParameters.AngleUnitCoef());

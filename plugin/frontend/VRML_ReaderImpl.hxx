@@ -30,8 +30,13 @@ public:
   const opencascade::handle<X3DBase_Document>& Document() const noexcept { return myDocument; }
 
 private:
+  //! Converts the document's indexed geometry and scales it by theCoefficient, once.
+  void PostProcess(float theCoefficient);
+
   VRML_ReaderParameters myParameters;
   opencascade::handle<X3DBase_Document> myDocument;
+  bool myIsPostProcessed = false;   //!< the document's scene is converted and scaled
+  float myAppliedCoefficient = 0.f; //!< the coefficient its lengths are scaled by
 };
 
 } // namespace internal

@@ -13,8 +13,9 @@
 // - The readers (ReadInt32, ReadFieldName, ...) and VRMLRM_ParserHelper::Parse.
 // The same rules exist as Boost.Spirit Qi rules, for building grammars on top of them,
 // in vrml2/rules_grammar.hxx (VRMLRM_Grammar). Each rule has one definition: the hot
-// ones (character classes, LineEnd, Comment, Trash, the balanced blocks, numbers) are
-// written by hand and wrapped as Qi parsers; the structural ones (SkipOver, Identifier,
+// ones (character classes, LineEnd, Comment, Trash, the balanced blocks, numbers,
+// BracketCounter and the number lists) are written by hand, and wrapped as Qi parsers
+// where a grammar may want them; the structural ones (SkipOver, NumberRun, Identifier,
 // strings, RouteLine, BoolSymbols, StringList, VersionHeader) are Qi rules that the
 // functions here run.
 

@@ -31,7 +31,7 @@ TEST(VRML2Drivers, Grouping)
 {
   auto aRoot = ReadScene(FixturePath("grouping.wrl"));
   ASSERT_FALSE(aRoot.IsNull());
-  ASSERT_EQ(aRoot->Children().size(), 15u);
+  ASSERT_EQ(aRoot->Children().size(), 17u);
 
   auto aDefault = Child<X3DGrouping_Transform>(*aRoot, 0);
   EXPECT_EQ(aDefault->Center(), ModelData_Point(0, 0, 0));
@@ -99,6 +99,9 @@ TEST(VRML2Drivers, Grouping)
     EXPECT_EQ(aDefaultLabel->Size(), 0.3f) << i;
     EXPECT_EQ(aDefaultLabel->Color(), ModelData_Color(0.5f, 0.5f, 0.5f, 1)) << i;
   }
+  // a shape with other geometry or a shared material is passed over whole
+  EXPECT_EQ(Child<X3DGrouping_Billboard>(*aRoot, 15)->Text(), "D");
+  EXPECT_FALSE(Child<X3DShape_Shape>(*aRoot, 16).IsNull());
 }
 
 TEST(VRML2Drivers, ShapeAppearanceMaterial)

@@ -26,6 +26,27 @@ std::vector<typename Array::value_type> ValuesOf(const Array& theArray)
   return std::vector<typename Array::value_type>(theArray.Values().begin(), theArray.Values().end());
 }
 
+//! A list read from text: the values appended and the text left after it.
+template <typename T>
+struct ListCase
+{
+  const char* text;
+  std::vector<T> values;
+  const char* rest;
+};
+
+template <typename Array>
+void CheckListCases(const std::vector<ListCase<typename Array::value_type>>& theCases)
+{
+  for (const auto& aCase : theCases) {
+    VRMLBase_View aText(aCase.text);
+    Array anArray;
+    VRMLRM_ParserHelper::Parse(aText, anArray);
+    EXPECT_EQ(ValuesOf(anArray), aCase.values) << aCase.text;
+    EXPECT_EQ(Rest(aText), aCase.rest) << aCase.text;
+  }
+}
+
 struct VersionCase
 {
   const char* text;
@@ -169,16 +190,9 @@ TEST(VRMLRM_Rules, ReadBoolIsCaseSensitive)
   }
 }
 
-struct IntListCase
-{
-  const char* text;
-  std::vector<int32_t> values;
-  const char* rest;
-};
-
 TEST(VRMLRM_Rules, IntegerLists)
 {
-  const IntListCase aCases[] = {
+  CheckListCases<X3DBase_MFInt32>({
     {"[ 0, 1, 2, -1, 3 4 5 -1 ] x", {0, 1, 2, -1, 3, 4, 5, -1}, " x"},
     {"[ 1 # note\n 2 ]", {1, 2}, ""},
     {"[1#c\n2]", {1, 2}, ""},
@@ -190,14 +204,7 @@ TEST(VRMLRM_Rules, IntegerLists)
     {"[ 0x10 ]", {0}, "x10 ]"},
     {"[ 1 2 }", {1, 2}, ""},
     {"[ 1 2 ", {1, 2}, " "},
-  };
-  for (const IntListCase& aCase : aCases) {
-    VRMLBase_View aText(aCase.text);
-    X3DBase_MFInt32 anArray;
-    VRMLRM_ParserHelper::Parse(aText, anArray);
-    EXPECT_EQ(ValuesOf(anArray), aCase.values) << aCase.text;
-    EXPECT_EQ(Rest(aText), aCase.rest) << aCase.text;
-  }
+  });
 }
 
 TEST(VRMLRM_Rules, FloatListsNeedSeparators)
@@ -214,16 +221,9 @@ TEST(VRMLRM_Rules, FloatListsNeedSeparators)
   EXPECT_EQ(Rest(aSecond), " z");
 }
 
-struct Vec3Case
-{
-  const char* text;
-  std::vector<X3DBase_Vec3f> values;
-  const char* rest;
-};
-
 TEST(VRMLRM_Rules, ElementListsDropIncompleteElements)
 {
-  const Vec3Case aCases[] = {
+  CheckListCases<X3DBase_MFVec3f>({
     {"[ 1 2 3, 4 5 6 ] n", {{1, 2, 3}, {4, 5, 6}}, " n"},
     {"[ 1 2 3 4 ]", {{1, 2, 3}}, ""},
     {"[ ]", {}, ""},
@@ -233,14 +233,7 @@ TEST(VRMLRM_Rules, ElementListsDropIncompleteElements)
     {"Coordinate { point [ 1 2 3 ] } next", {{1, 2, 3}}, " next"},
     {"Normal { vector [ 1 0 0 ] ", {{1, 0, 0}}, " "},
     {"[ 1 2 x 4 5 6 ]", {}, "x 4 5 6 ]"},
-  };
-  for (const Vec3Case& aCase : aCases) {
-    VRMLBase_View aText(aCase.text);
-    X3DBase_MFVec3f anArray;
-    VRMLRM_ParserHelper::Parse(aText, anArray);
-    EXPECT_EQ(ValuesOf(anArray), aCase.values) << aCase.text;
-    EXPECT_EQ(Rest(aText), aCase.rest) << aCase.text;
-  }
+  });
 }
 
 TEST(VRMLRM_Rules, OtherElementLists)

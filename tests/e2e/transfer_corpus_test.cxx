@@ -1,0 +1,173 @@
+// Every real-world file of the corpus read and transferred into a model. Refusals are
+// reported, not judged here. For files of plain face sets, lines and points that an
+// independent reader reads (PEER-COUNTS.tsv), the model must draw what it draws.
+
+#include <ModelData_Model.hxx>
+#include <ModelData_ModelStatistics.hxx>
+#include <Standard_Failure.hxx>
+#include <frontend/VRML_Reader.hxx>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace tevra {
+namespace test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct PeerCounts
+{
+  int Version = 0;
+  bool Reads = false;
+  std::size_t Triangles = 0;
+  std::size_t Segments = 0;
+  std::size_t Points = 0;
+  bool PlainFaceSets = false;
+};
+
+//! A count column; empty where the peer read nothing.
+std::size_t Count(const std::string& theColumn)
+{
+  return theColumn.empty() ? 0 : std::stoul(theColumn);
+}
+
+//! path -> counts, from the tab-separated table with a header row.
+std::map<std::string, PeerCounts> LoadPeerCounts(const fs::path& theTable)
+{
+  std::map<std::string, PeerCounts> aCounts;
+  std::ifstream aFile(theTable);
+  std::string aLine;
+  std::getline(aFile, aLine);
+  while (std::getline(aFile, aLine)) {
+    std::vector<std::string> aColumns;
+    std::istringstream aRow(aLine);
+    for (std::string aColumn; std::getline(aRow, aColumn, '\t');) {
+      aColumns.push_back(aColumn);
+    }
+    if (aColumns.size() < 7) {
+      continue;
+    }
+    PeerCounts& aPeer = aCounts[aColumns[0]];
+    aPeer.Version = std::stoi(aColumns[1]);
+    aPeer.Reads = aColumns[2] == "yes";
+    aPeer.Triangles = Count(aColumns[3]);
+    aPeer.Segments = Count(aColumns[4]);
+    aPeer.Points = Count(aColumns[5]);
+    aPeer.PlainFaceSets = aColumns[6] == "yes";
+  }
+  return aCounts;
+}
+
+bool IsSceneFile(const fs::path& thePath)
+{
+  std::string aName = thePath.filename().string();
+  std::transform(aName.begin(), aName.end(), aName.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  for (const char* anEnding : {".wrl", ".wrl.gz", ".wrz", ".vrml"}) {
+    const std::string anEnd(anEnding);
+    if (aName.size() > anEnd.size() && aName.compare(aName.size() - anEnd.size(), anEnd.size(), anEnd) == 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::vector<fs::path> SceneFiles(const fs::path& theFolder)
+{
+  std::vector<fs::path> aFiles;
+  for (const fs::directory_entry& anEntry : fs::recursive_directory_iterator(theFolder)) {
+    if (anEntry.is_regular_file() && IsSceneFile(anEntry.path())) {
+      aFiles.push_back(anEntry.path());
+    }
+  }
+  std::sort(aFiles.begin(), aFiles.end());
+  return aFiles;
+}
+
+enum class Outcome
+{
+  Transferred,
+  Compared,
+  Refused,
+  NotReadVersion1,
+  Failed
+};
+
+TEST(TransferCorpus, EveryFileReadsAndTransfersIntoAModel)
+{
+  const fs::path aCorpus(TEVRA_CORPUS_DIR);
+  if (!fs::is_directory(aCorpus)) {
+    GTEST_SKIP() << "no corpus at " << aCorpus << "; nothing to read";
+  }
+  const std::map<std::string, PeerCounts> aPeers = LoadPeerCounts(aCorpus / "PEER-COUNTS.tsv");
+  const std::vector<fs::path> aFiles = SceneFiles(aCorpus);
+  ASSERT_FALSE(aFiles.empty());
+
+  std::map<Outcome, std::size_t> aTally;
+  for (const fs::path& aPath : aFiles) {
+    const std::string aName = fs::relative(aPath, aCorpus).generic_string();
+    const auto aPeerFound = aPeers.find(aName);
+    const PeerCounts* aPeer = aPeerFound == aPeers.end() ? nullptr : &aPeerFound->second;
+
+    VRML_Reader aReader;
+    bool isRead = false;
+    try {
+      isRead = aReader.ReadFile(Base_UTF16String(aPath.string()));
+    } catch (const Standard_Failure& anError) {
+      ADD_FAILURE() << aName << ": ReadFile threw " << anError.GetMessageString();
+      ++aTally[Outcome::Failed];
+      continue;
+    } catch (const std::exception& anError) {
+      ADD_FAILURE() << aName << ": ReadFile threw " << anError.what();
+      ++aTally[Outcome::Failed];
+      continue;
+    }
+    if (!isRead) {
+      const bool isVersion1 = aPeer != nullptr && aPeer->Version == 1;
+      std::cout << aName << ": " << (isVersion1 ? "VRML 1.0, not read" : "refused") << "\n";
+      ++aTally[isVersion1 ? Outcome::NotReadVersion1 : Outcome::Refused];
+      continue;
+    }
+
+    ModelData_Model aModel;
+    ASSERT_TRUE(aReader.Transfer(aModel)) << aName;
+    const ModelData_ModelStatistics aStats = ModelData_ModelStatistics::Compute(aModel);
+    std::cout << aName << ": triangles " << aStats.Triangles << ", segments " << aStats.Segments << ", points " << aStats.Points;
+    if (aPeer != nullptr) {
+      std::cout << " (peer " << aPeer->Triangles << ", " << aPeer->Segments << ", " << aPeer->Points << ")";
+    }
+    std::cout << "\n";
+    ++aTally[Outcome::Transferred];
+
+    // Only plain files are comparable: elsewhere the peer also draws nodes this reader
+    // does not read (Extrusion, Text, Inline ...).
+    if (aPeer == nullptr || !aPeer->Reads || !aPeer->PlainFaceSets) {
+      continue;
+    }
+    EXPECT_TRUE(aPeer->Triangles == 0 || aStats.Triangles > 0) << aName << ": no triangles";
+    EXPECT_TRUE(aPeer->Segments == 0 || aStats.Segments > 0) << aName << ": no polyline segments";
+    EXPECT_TRUE(aPeer->Points == 0 || aStats.Points > 0) << aName << ": no points";
+    // Fanning each polygon of n corners into n - 2 triangles draws what the peer draws.
+    EXPECT_EQ(aStats.Triangles, aPeer->Triangles) << aName;
+    EXPECT_EQ(aStats.Segments, aPeer->Segments) << aName;
+    EXPECT_EQ(aStats.Points, aPeer->Points) << aName;
+    ++aTally[Outcome::Compared];
+  }
+
+  std::cout << aFiles.size() << " files: " << aTally[Outcome::Transferred] << " transferred (" << aTally[Outcome::Compared]
+            << " compared with the peer), " << aTally[Outcome::Refused] << " refused, " << aTally[Outcome::NotReadVersion1]
+            << " VRML 1.0 not read, " << aTally[Outcome::Failed] << " failed\n";
+}
+
+} // namespace
+} // namespace test
+} // namespace tevra

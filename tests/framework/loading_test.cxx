@@ -1,0 +1,132 @@
+#include <Base_ConverterFramework.hxx>
+#include <Base_Logger.hxx>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+using namespace tevra;
+namespace fs = std::filesystem;
+
+namespace {
+
+bool SameFile(const Base_UTF16String& theA, const fs::path& theB)
+{
+  std::error_code anError;
+  return fs::equivalent(fs::path(theA.ToUTF8()), theB, anError);
+}
+
+bool Logged(const Base_CaptureLogSink& theSink, const std::string& thePart)
+{
+  for (const Base_LogRecord& aRecord : theSink.Records()) {
+    if (aRecord.Text.ToUTF8().find(thePart) != std::string::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
+//! A scratch plug-in folder, removed at the end of the test.
+class PluginFolder
+{
+public:
+  PluginFolder()
+    : myPath(fs::temp_directory_path() / ("tevra_plugins_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())))
+  {
+    fs::remove_all(myPath);
+    fs::create_directories(myPath);
+  }
+  ~PluginFolder() { fs::remove_all(myPath); }
+
+  const fs::path& Path() const { return myPath; }
+  void Link(const fs::path& theTarget) const { fs::create_symlink(theTarget, myPath / theTarget.filename()); }
+  void Write(const std::string& theName, const std::string& theText) const { std::ofstream(myPath / theName) << theText; }
+
+  Base_ConverterFrameworkParameters Parameters() const
+  {
+    Base_ConverterFrameworkParameters aParameters;
+    aParameters.PluginFolder() = Base_UTF16String(myPath.string());
+    return aParameters;
+  }
+
+private:
+  fs::path myPath;
+};
+
+const fs::path THE_VRML_PLUGIN = fs::path(TEVRA_PLUGIN_DIR) / "libTevraVRML.so";
+
+} // namespace
+
+TEST(Base_ConverterFramework, DefaultFolderIsTheCoreLibrarysAndHoldsTheVRMLPlugin)
+{
+  EXPECT_TRUE(SameFile(Base_ConverterFrameworkParameters::DefaultPluginFolder(), TEVRA_PLUGIN_DIR));
+
+  Base_ScopedLogCapture aCapture(Base_LogLevel_Warning);
+  Base_ConverterFramework aFramework;
+  ASSERT_EQ(aFramework.Plugins().size(), 1u);
+  const auto& aPlugin = aFramework.Plugins().front();
+  EXPECT_TRUE(SameFile(aPlugin->Path(), THE_VRML_PLUGIN));
+  EXPECT_EQ(aPlugin->ReadExtensions(), std::vector<Base_UTF16String>{Base_UTF16String(".wrl")});
+  EXPECT_EQ(aPlugin->WriteExtensions(), std::vector<Base_UTF16String>{Base_UTF16String(".wrl")});
+  EXPECT_FALSE(Logged(aCapture.Sink(), "libTevraCore.so")) << "the core library is not a plug-in candidate";
+}
+
+TEST(Base_ConverterFramework, NonPluginFilesAreReportedAndSkipped)
+{
+  PluginFolder aFolder;
+  aFolder.Link(THE_VRML_PLUGIN);
+  aFolder.Link(fs::path(TEVRA_TEST_PLUGIN_DIR) / "libTevraTestNoEntryPoint.so");
+  aFolder.Write("libgarbage.so", "not a shared library");
+  aFolder.Write("readme.txt", "ignored: not a shared library name");
+
+  Base_ScopedLogCapture aCapture(Base_LogLevel_Warning);
+  Base_ConverterFramework aFramework(aFolder.Parameters());
+  ASSERT_EQ(aFramework.Plugins().size(), 1u);
+  EXPECT_EQ(fs::path(aFramework.Plugins().front()->Path().ToUTF8()).filename(), "libTevraVRML.so");
+  EXPECT_TRUE(Logged(aCapture.Sink(), "libgarbage.so"));
+  // It links the VRML plug-in, so a plain lookup would find that plug-in's entry point.
+  EXPECT_TRUE(Logged(aCapture.Sink(), "libTevraTestNoEntryPoint.so: no entry point CreateConverterFactory"));
+  EXPECT_FALSE(Logged(aCapture.Sink(), "readme.txt"));
+}
+
+TEST(Base_ConverterFramework, MissingFolderGivesNoPluginsAndAReport)
+{
+  Base_ConverterFrameworkParameters aParameters;
+  aParameters.PluginFolder() = Base_UTF16String("/nonexistent/tevra/plugins");
+  Base_ScopedLogCapture aCapture(Base_LogLevel_Warning);
+  Base_ConverterFramework aFramework(aParameters);
+  EXPECT_TRUE(aFramework.Plugins().empty());
+  EXPECT_TRUE(Logged(aCapture.Sink(), "/nonexistent/tevra/plugins"));
+  EXPECT_EQ(aFramework.CreateReader(Base_UTF16String("a.wrl")), nullptr);
+  EXPECT_TRUE(Logged(aCapture.Sink(), "no plug-in reads a.wrl"));
+}
+
+TEST(Base_ConverterFramework, RecognisesWrlByTheFileNamesExtensionInAnyCase)
+{
+  Base_ConverterFramework aFramework;
+  const struct
+  {
+    const char* Path;
+    bool IsVRML;
+  } THE_CASES[] = {
+    {"model.wrl", true},
+    {"MODEL.WRL", true},
+    {"dir/sub/Model.Wrl", true},
+    {"C:\\models\\box.wRl", true},
+    {"/a.b/c.wrl", true},
+    {"model.obj", false},
+    {"model.wrl.gz", false},
+    {"model.wrz", false},
+    {"dir.wrl/model", false},
+    {"dir/.wrl", false},
+    {"model.wr", false},
+    {"", false},
+  };
+  for (const auto& aCase : THE_CASES) {
+    const Base_UTF16String aPath(aCase.Path);
+    EXPECT_EQ(aFramework.FindPluginToRead(aPath) != nullptr, aCase.IsVRML) << aCase.Path;
+    EXPECT_EQ(aFramework.FindPluginToWrite(aPath) != nullptr, aCase.IsVRML) << aCase.Path;
+  }
+}

@@ -41,7 +41,7 @@ TEST(VRML2Statements, UseResolution)
   auto aRoot = ReadScene(FixturePath("def_use.wrl"));
   ASSERT_FALSE(aRoot.IsNull());
   const X3DBase_ChildList& aChildren = aRoot->Children();
-  ASSERT_EQ(aChildren.size(), 14u);
+  ASSERT_EQ(aChildren.size(), 15u);
   EXPECT_FALSE(aChildren[1].IsNull());
   EXPECT_EQ(aChildren[0], aChildren[1]); // forward use
   EXPECT_TRUE(aChildren[2].IsNull());    // never defined
@@ -62,6 +62,10 @@ TEST(VRML2Statements, UseResolution)
   auto anAppearance = Child<X3DShape_Shape>(*aRoot, 13)->Appearance();
   ASSERT_FALSE(anAppearance.IsNull());
   EXPECT_EQ(anAppearance->Name(), "AP");
+  // a node where an array is expected
+  auto aPoints = opencascade::handle<X3DRendering_PointSet>::DownCast(Child<X3DShape_Shape>(*aRoot, 14)->Geometry());
+  ASSERT_FALSE(aPoints.IsNull());
+  EXPECT_TRUE(aPoints->Coord().IsNull());
 }
 
 TEST(VRML2Statements, InvalidSourceIsLoggedWithThePath)

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 
 using namespace tevra;
 using tevra::test::Child;
@@ -11,6 +9,7 @@ using tevra::test::FixturePath;
 using tevra::test::ReadScene;
 using tevra::test::RefusalMessage;
 using tevra::test::SceneReader;
+using tevra::test::TempFolder;
 
 namespace {
 
@@ -75,27 +74,6 @@ TEST(VRML2Statements, InvalidSourceIsLoggedWithThePath)
     EXPECT_EQ(RefusalMessage(aPath), "Failed to decode file " + aPath + "due to: Invalid source");
   }
 }
-
-class TempFolder
-{
-public:
-  explicit TempFolder(const char* theName) : myPath(std::filesystem::path(testing::TempDir()) / theName)
-  {
-    std::filesystem::remove_all(myPath);
-    std::filesystem::create_directories(myPath);
-  }
-  ~TempFolder() { std::filesystem::remove_all(myPath); }
-
-  std::string Write(const char* theName, const std::string& theText) const
-  {
-    const std::string aPath = (myPath / theName).string();
-    std::ofstream(aPath, std::ios::binary) << theText;
-    return aPath;
-  }
-
-private:
-  std::filesystem::path myPath;
-};
 
 TEST(VRML2Statements, DeepNestingIsRefusedCleanly)
 {

@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 
 using namespace tevra;
 using tevra::test::Child;
 using tevra::test::FixturePath;
 using tevra::test::ReadScene;
+using tevra::test::TempFolder;
 
 namespace {
 
@@ -283,17 +282,14 @@ TEST(VRML2Drivers, ImageTexturePaths)
   EXPECT_TRUE(aTexture(3)->Url().IsEmpty()); // a second url replaces the first
 
   // a name that exists as written is taken as written
-  const std::filesystem::path aTemp = std::filesystem::path(testing::TempDir()) / "tevra_vrml2_texture";
-  std::filesystem::create_directories(aTemp);
-  const std::string anImage = (aTemp / "image.png").string();
-  std::ofstream(anImage) << "x";
-  const std::string aScene = (aTemp / "scene.wrl").string();
-  std::ofstream(aScene) << "#VRML V2.0 utf8\nShape { appearance Appearance { texture ImageTexture { url \"" << anImage << "\" } } }\n";
+  TempFolder aTemp("tevra_vrml2_texture");
+  const std::string anImage = aTemp.Write("image.png", "x");
+  const std::string aScene =
+    aTemp.Write("scene.wrl", "#VRML V2.0 utf8\nShape { appearance Appearance { texture ImageTexture { url \"" + anImage + "\" } } }\n");
   auto anAbsolute = ReadScene(aScene);
   ASSERT_FALSE(anAbsolute.IsNull());
   auto anAppearance = opencascade::handle<X3DShape_Appearance>::DownCast(Child<X3DShape_Shape>(*anAbsolute, 0)->Appearance());
   EXPECT_EQ(opencascade::handle<X3DTexturing_ImageTexture>::DownCast(anAppearance->Texture())->Url(), Base_String(anImage));
-  std::filesystem::remove_all(aTemp);
 }
 
 } // namespace

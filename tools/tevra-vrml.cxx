@@ -1,5 +1,6 @@
 // tevra-vrml: the command-line face of the VRML plug-in.
 
+#include "ConvertCommand.hxx"
 #include "InfoCommand.hxx"
 
 #include <iostream>
@@ -17,6 +18,7 @@ struct Command
 
 const Command THE_COMMANDS[] = {
   {"info", "info FILE [--json] read a VRML file and print what the model holds", &tevra::tool::RunInfoCommand},
+  {"convert", "convert IN OUT     write a VRML file as VRML 2.0 (--unit U, --viewpoint, --no-textures)", &tevra::tool::RunConvertCommand},
 };
 
 void PrintUsage(std::ostream& theStream)

@@ -1,12 +1,14 @@
 #include "ConvertCommand.hxx"
 
+#include "ToolFramework.hxx"
 #include "ToolLog.hxx"
 
 #include <ModelData_Model.hxx>
 #include <ModelData_ModelStatistics.hxx>
 #include <ModelData_SceneGraphElementFilter.hxx>
-#include <frontend/VRML_Reader.hxx>
-#include <frontend/VRML_Writer.hxx>
+#include <Base_Reader.hxx>
+#include <Base_Writer.hxx>
+#include <frontend/VRML_WriterParameters.hxx>
 
 #include <iostream>
 
@@ -37,16 +39,16 @@ bool ParseUnit(const std::string& theName, Base_LengthUnit& theUnit)
 int RunConvertCommand(const std::vector<std::string>& theArguments)
 {
   std::vector<std::string> aFiles;
-  VRML_Writer aWriter;
+  VRML_WriterParameters aParameters;
   for (std::size_t i = 0; i < theArguments.size(); ++i) {
     const std::string& anArgument = theArguments[i];
     Base_LengthUnit aUnit;
     if (anArgument == "--viewpoint") {
-      aWriter.Parameters().SaveViewpoint() = true;
+      aParameters.SaveViewpoint() = true;
     } else if (anArgument == "--no-textures") {
-      aWriter.Parameters().WriteTextures() = false;
+      aParameters.WriteTextures() = false;
     } else if (anArgument == "--unit" && i + 1 < theArguments.size() && ParseUnit(theArguments[i + 1], aUnit)) {
-      aWriter.Parameters().SetLengthUnit(aUnit);
+      aParameters.SetLengthUnit(aUnit);
       ++i;
     } else if (anArgument.rfind("--", 0) == 0) {
       std::cerr << "tevra-vrml: bad option '" << anArgument << "'\n" << THE_USAGE;
@@ -65,18 +67,27 @@ int RunConvertCommand(const std::vector<std::string>& theArguments)
   ModelData_Model aModel;
   {
     ToolLog aLog;
-    VRML_Reader aReader;
-    if (!aReader.ReadFile(Base_UTF16String(anInput)) || !aReader.Transfer(aModel)) {
+    const std::shared_ptr<Base_Reader> aReader = ToolFramework().CreateReader(Base_UTF16String(anInput));
+    if (!aReader || !aReader->ReadFile(Base_UTF16String(anInput)) || !aReader->Transfer(aModel)) {
       aLog.ReportFailure("cannot read " + anInput);
       return 1;
     }
   }
+  std::shared_ptr<Base_Writer> aWriter;
+  {
+    ToolLog aLog;
+    const std::shared_ptr<Base_ConverterPlugin> aPlugin = ToolFramework().FindPluginToWrite(Base_UTF16String(anOutput));
+    if (!aPlugin || !aPlugin->SetWriterParameters(aParameters) || !(aWriter = aPlugin->CreateWriter())) {
+      aLog.ReportFailure("cannot write " + anOutput + (aPlugin ? "" : ": no plug-in writes such files"));
+      return 1;
+    }
+  }
   // Messages of the write (images that could not be copied) go to stderr as they come.
-  if (!aWriter.Transfer(aModel, ModelData_SceneGraphElementFilter())) {
+  if (!aWriter->Transfer(aModel, ModelData_SceneGraphElementFilter())) {
     std::cerr << "tevra-vrml: cannot convert the model of " << anInput << "\n";
     return 1;
   }
-  if (!aWriter.WriteFile(Base_UTF16String(anOutput))) {
+  if (!aWriter->WriteFile(Base_UTF16String(anOutput))) {
     std::cerr << "tevra-vrml: cannot write " << anOutput << "\n";
     return 1;
   }

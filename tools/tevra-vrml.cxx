@@ -2,6 +2,7 @@
 
 #include "ConvertCommand.hxx"
 #include "InfoCommand.hxx"
+#include "ToolFramework.hxx"
 
 #include <iostream>
 #include <string>
@@ -27,7 +28,8 @@ void PrintUsage(std::ostream& theStream)
   for (const Command& aCommand : THE_COMMANDS) {
     theStream << "  " << aCommand.Synopsis << "\n";
   }
-  theStream << "\n  --help             show this text\n";
+  theStream << "\n  --help             show this text\n\n";
+  tevra::tool::PrintFormats(theStream);
 }
 
 } // namespace

@@ -150,7 +150,7 @@ inline bool IsCloser(char theChar)
 //! At a line end or the end of the text.
 inline bool AtLineEnd(const char* theP, const char* theEnd)
 {
-  return theP == theEnd || *theP == '\r' || *theP == '\n';
+  return theP == theEnd || VRMLRM_CharClass::IsLineBreak(*theP);
 }
 
 //! Zero or more comments: `#` up to the next line end.

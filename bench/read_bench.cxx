@@ -7,13 +7,20 @@
 // fast_float), VRML_Reader::ReadFile, and the value readers alone driven the way the node
 // drivers drive them. Prints the throughputs (MB/s, best of the runs), the ratio to the
 // baseline, the peak resident memory of each reading against the budget of file size +
-// 1.5 x the arrays built, and how the time per MB of the two sizes compare.
+// 1.5 x the arrays built, and how the time per MB of the two sizes compare. Then the
+// Transfer of the read file into a model, against the read: in all, and by step (indexed
+// geometry modifier, unit coefficient applier, AddPoly), with the peak memory of read
+// and transfer together.
 
 #include "VRMLBench_Generator.hxx"
 
+#include <ModelAlgo_SceneGraphConverter.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_ModelStatistics.hxx>
 #include <frontend/VRML_Reader.hxx>
+#include <frontend/VRML_ReaderImpl.hxx>
+#include <postprocess/VRMLBase_IndexedGeometryModifier.hxx>
+#include <postprocess/VRMLBase_UnitCoefficientApplier.hxx>
 #include <vrml2/rules.hxx>
 
 #include <fast_float/fast_float.h>
@@ -234,6 +241,62 @@ Timing Measure(int theRuns, const std::function<void()>& theRun)
   return aTiming;
 }
 
+//! Transfer of a file read beforehand (the read is not timed): the whole of
+//! VRML_Reader::Transfer, and its steps one by one on a read of their own.
+struct TransferFigures
+{
+  double Transfer = 1e300; //!< best of the runs, seconds
+  double Modifier = 1e300;
+  double Applier = 1e300;
+  double AddPoly = 1e300;
+  std::size_t Peak = 0;    //!< peak resident memory of read and transfer, bytes (0: not measurable)
+  bool IsTransferred = false;
+};
+
+double SecondsSince(const std::chrono::steady_clock::time_point& theStart)
+{
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - theStart).count();
+}
+
+TransferFigures MeasureTransfer(const std::string& thePath, int theRuns)
+{
+  TransferFigures aFigures;
+  for (int i = 0; i < theRuns; ++i) {
+    const bool isReset = ResetPeakMemory();
+    {
+      VRML_Reader aReader;
+      ModelData_Model aModel;
+      if (!aReader.ReadFile(Base_UTF16String(thePath))) {
+        return aFigures;
+      }
+      const auto aStart = std::chrono::steady_clock::now();
+      aFigures.IsTransferred = aReader.Transfer(aModel);
+      aFigures.Transfer = std::min(aFigures.Transfer, SecondsSince(aStart));
+    }
+    if (isReset) {
+      aFigures.Peak = std::max(aFigures.Peak, PeakMemory());
+    }
+
+    VRML_ReaderImpl aReader;
+    if (!aReader.ReadFile(Base_UTF16String(thePath))) {
+      return aFigures;
+    }
+    const opencascade::handle<X3DBase_SceneGraph>& aScene = aReader.Document()->SceneGraph();
+    const opencascade::handle<X3DGrouping_Transform> aRoot = opencascade::handle<X3DGrouping_Transform>::DownCast(aScene->Root());
+    auto aStart = std::chrono::steady_clock::now();
+    VRMLBase_IndexedGeometryModifier().Apply(aRoot);
+    aFigures.Modifier = std::min(aFigures.Modifier, SecondsSince(aStart));
+    aStart = std::chrono::steady_clock::now();
+    VRMLBase_UnitCoefficientApplier(static_cast<float>(aReader.Parameters().Impl()->UnitCoef())).Apply(aRoot);
+    aFigures.Applier = std::min(aFigures.Applier, SecondsSince(aStart));
+    ModelData_Model aModel;
+    aStart = std::chrono::steady_clock::now();
+    ModelAlgo_SceneGraphConverter::AddPoly(aScene, aModel, aReader.Parameters().Impl()->PrimitiveSegments());
+    aFigures.AddPoly = std::min(aFigures.AddPoly, SecondsSince(aStart));
+  }
+  return aFigures;
+}
+
 struct FileFigures
 {
   VRMLBench_Statistics Stats;
@@ -244,6 +307,7 @@ struct FileFigures
   bool IsRead = false;
   std::size_t Triangles = 0; //!< unique triangles of the transferred model
   std::size_t MaxRssAfterReader = 0; //!< ru_maxrss once the reader has run
+  TransferFigures Transfer;
 };
 
 FileFigures RunFile(const std::string& thePath, std::size_t theMegabytes, uint64_t theSeed, int theRuns)
@@ -261,6 +325,7 @@ FileFigures RunFile(const std::string& thePath, std::size_t theMegabytes, uint64
   if (ReadWithReader(thePath, &aModel)) {
     aFigures.Triangles = ModelData_ModelStatistics::Compute(aModel).UniqueTriangles;
   }
+  aFigures.Transfer = MeasureTransfer(thePath, theRuns);
   return aFigures;
 }
 
@@ -287,6 +352,13 @@ void Print(const char* theLabel, const FileFigures& theFigures)
   if (theFigures.Reader.Peak > 0) {
     std::printf("  peak RSS: reader %.1f MB, readers alone %.1f MB; budget file + 1.5 x arrays = %.1f MB\n",
                 double(theFigures.Reader.Peak) / THE_MB, double(theFigures.Rules.Peak) / THE_MB, aBudget / THE_MB);
+  }
+  const TransferFigures& t = theFigures.Transfer;
+  std::printf("  VRML_Reader::Transfer       %8.3f s    %5.1f %% of the read (%.3f s)  %s\n", t.Transfer,
+              100.0 * t.Transfer / theFigures.Reader.Seconds, theFigures.Reader.Seconds, t.IsTransferred ? "" : "(transfer FAILED)");
+  std::printf("    modifier %.3f s, applier %.3f s, AddPoly %.3f s\n", t.Modifier, t.Applier, t.AddPoly);
+  if (t.Peak > 0) {
+    std::printf("  peak RSS: read + transfer %.1f MB\n", double(t.Peak) / THE_MB);
   }
 }
 
@@ -344,6 +416,12 @@ int main(int argc, char** argv)
                 aPerMb(aLarge, aLarge.Reader) / aPerMb(aSmall, aSmall.Reader),
                 aPerMb(aLarge, aLarge.Rules) / aPerMb(aSmall, aSmall.Rules),
                 aPerMb(aLarge, aLarge.Baseline) / aPerMb(aSmall, aSmall.Baseline));
+    const auto aTransferPerMb = [](const FileFigures& f, double theSeconds) { return theSeconds / (double(f.Stats.Bytes) / THE_MB); };
+    std::printf("           transfer %.2f (modifier %.2f, applier %.2f, AddPoly %.2f)\n",
+                aTransferPerMb(aLarge, aLarge.Transfer.Transfer) / aTransferPerMb(aSmall, aSmall.Transfer.Transfer),
+                aTransferPerMb(aLarge, aLarge.Transfer.Modifier) / aTransferPerMb(aSmall, aSmall.Transfer.Modifier),
+                aTransferPerMb(aLarge, aLarge.Transfer.Applier) / aTransferPerMb(aSmall, aSmall.Transfer.Applier),
+                aTransferPerMb(aLarge, aLarge.Transfer.AddPoly) / aTransferPerMb(aSmall, aSmall.Transfer.AddPoly));
     std::printf("peak RSS of the process (ru_maxrss): %.1f MB after the large read, %.1f MB with the transfer check\n",
                 double(aLarge.MaxRssAfterReader) / THE_MB, double(MaxRss()) / THE_MB);
   } catch (const std::exception& anError) {

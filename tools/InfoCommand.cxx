@@ -1,12 +1,13 @@
 #include "InfoCommand.hxx"
 
 #include "JsonText.hxx"
+#include "ToolFramework.hxx"
 #include "ToolLog.hxx"
 
 #include <Base_IFStream.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_ModelStatistics.hxx>
-#include <frontend/VRML_Reader.hxx>
+#include <Base_Reader.hxx>
 #include <vrml2/rules.hxx>
 
 #include <chrono>
@@ -51,11 +52,11 @@ InfoResult Inspect(const std::string& thePath)
   InfoResult aResult;
   aResult.Path = thePath;
   ToolLog aLog;
-  VRML_Reader aReader;
+  const std::shared_ptr<Base_Reader> aReader = ToolFramework().CreateReader(Base_UTF16String(thePath));
   ModelData_Model aModel;
 
   auto aStart = std::chrono::steady_clock::now();
-  const bool aRead = aReader.ReadFile(Base_UTF16String(thePath));
+  const bool aRead = aReader && aReader->ReadFile(Base_UTF16String(thePath));
   aResult.ReadSeconds = SecondsSince(aStart);
   aResult.Version = HeaderVersion(thePath);
   if (!aRead) {
@@ -63,7 +64,7 @@ InfoResult Inspect(const std::string& thePath)
     return aResult;
   }
   aStart = std::chrono::steady_clock::now();
-  const bool aTransferred = aReader.Transfer(aModel);
+  const bool aTransferred = aReader->Transfer(aModel);
   aResult.TransferSeconds = SecondsSince(aStart);
   if (!aTransferred) {
     aResult.Error = aLog.LastMessage().empty() ? "cannot transfer " + thePath : aLog.LastMessage();

@@ -1,6 +1,8 @@
 // tevra-vrml: the command-line face of the VRML plug-in.
 
+#include "ConvertCommand.hxx"
 #include "InfoCommand.hxx"
+#include "ToolFramework.hxx"
 
 #include <iostream>
 #include <string>
@@ -17,6 +19,7 @@ struct Command
 
 const Command THE_COMMANDS[] = {
   {"info", "info FILE [--json] read a VRML file and print what the model holds", &tevra::tool::RunInfoCommand},
+  {"convert", "convert IN OUT     write a VRML file as VRML 2.0 (--unit U, --viewpoint, --no-textures)", &tevra::tool::RunConvertCommand},
 };
 
 void PrintUsage(std::ostream& theStream)
@@ -25,7 +28,8 @@ void PrintUsage(std::ostream& theStream)
   for (const Command& aCommand : THE_COMMANDS) {
     theStream << "  " << aCommand.Synopsis << "\n";
   }
-  theStream << "\n  --help             show this text\n";
+  theStream << "\n  --help             show this text\n\n";
+  tevra::tool::PrintFormats(theStream);
 }
 
 } // namespace

@@ -60,13 +60,13 @@ public:
   template <class Archive>
   void serialize(Archive& theArchive, const unsigned int /*theVersion*/)
   {
-    theArchive & myReadTextures;
-    theArchive & myReadMaterials;
-    theArchive & myReadNormals;
-    theArchive & myReadLines;
-    theArchive & myReadPoints;
-    theArchive & myTessellatePrimitives;
-    theArchive & mySkipEmptyParts;
+    SerializeFlag(theArchive, myReadTextures);
+    SerializeFlag(theArchive, myReadMaterials);
+    SerializeFlag(theArchive, myReadNormals);
+    SerializeFlag(theArchive, myReadLines);
+    SerializeFlag(theArchive, myReadPoints);
+    SerializeFlag(theArchive, myTessellatePrimitives);
+    SerializeFlag(theArchive, mySkipEmptyParts);
     theArchive & myUnitCoef;
     theArchive & myAngleUnitCoef;
     theArchive & myLengthUnit;
@@ -75,6 +75,17 @@ public:
 
 private:
   friend class boost::serialization::access;
+
+  // A flag travels as the one byte a bool is stored in, but loads through an unsigned
+  // char: an archive from elsewhere may hold any byte there, and a bool holding
+  // anything but 0 or 1 is undefined behaviour.
+  template <typename Archive>
+  static void SerializeFlag(Archive& theArchive, bool& theFlag)
+  {
+    unsigned char aByte = theFlag ? 1 : 0;
+    theArchive & aByte;
+    theFlag = aByte != 0;
+  }
 
   // Declared (and serialized) in this order: seven flags, two doubles, two int32.
   bool myReadTextures = true;

@@ -106,7 +106,8 @@ private:
   std::vector<int64_t> myValues;
 };
 
-opencascade::handle<ModelData_PolyShape> ConvertFaceSet(const X3DGeometry3D_IndexedFaceSet& theSet, std::size_t& theDropped)
+opencascade::handle<ModelData_PolyShape> ConvertFaceSet(const X3DGeometry3D_IndexedFaceSet& theSet, std::size_t& theDropped,
+                                                        ModelAlgo_IndexRemap& theRemap)
 {
   const opencascade::handle<X3DBase_MFVec3d>& aCoords = theSet.Coord();
   const opencascade::handle<X3DBase_MFInt32>& aCoordIndex = theSet.CoordIndex();
@@ -196,20 +197,21 @@ opencascade::handle<ModelData_PolyShape> ConvertFaceSet(const X3DGeometry3D_Inde
     return nullptr;
   }
 
-  aResult->Points().assign(aCoords->Values().begin(), aCoords->Values().end());
+  // Keep only the values the corners use: several face sets often share one large
+  // coordinate (or colour) array, and each would otherwise copy all of it.
+  theRemap.Compact(aTriangles, aCoords->Values(), aResult->Points(), [](const ModelData_Point& p) { return p; });
   aResult->NormalIndices() = aBindings[0].TakeCorners();
   if (aResult->HasNormals()) {
-    for (const X3DBase_Vec3f& v : aNormals->Values()) {
-      aResult->Normals().emplace_back(v.x, v.y, v.z);
-    }
+    theRemap.Compact(aResult->NormalIndices(), aNormals->Values(), aResult->Normals(),
+                     [](const X3DBase_Vec3f& v) { return ModelData_Point(v.x, v.y, v.z); });
   }
   aResult->ColorIndices() = aBindings[1].TakeCorners();
   if (aResult->HasColors()) {
-    aResult->Colors().assign(aColors->Values().begin(), aColors->Values().end());
+    theRemap.Compact(aResult->ColorIndices(), aColors->Values(), aResult->Colors(), [](const ModelData_Color& c) { return c; });
   }
   aResult->TexCoordIndices() = aBindings[2].TakeCorners();
   if (aResult->HasTexCoords()) {
-    aResult->TexCoords().assign(aTexCoords->Values().begin(), aTexCoords->Values().end());
+    theRemap.Compact(aResult->TexCoordIndices(), aTexCoords->Values(), aResult->TexCoords(), [](const ModelData_Point2d& p) { return p; });
   }
   return aResult;
 }
@@ -361,7 +363,7 @@ opencascade::handle<ModelData_PolyShape> ModelAlgo_GeometryConverter::Build(cons
 {
   typedef ModelAlgo_PrimitiveTessellator Tessellator;
   if (auto aFaceSet = opencascade::handle<X3DGeometry3D_IndexedFaceSet>::DownCast(theGeometry)) {
-    return ConvertFaceSet(*aFaceSet, myNbDropped);
+    return ConvertFaceSet(*aFaceSet, myNbDropped, myRemap);
   }
   if (auto aLineSet = opencascade::handle<X3DRendering_LineSet>::DownCast(theGeometry)) {
     return ConvertLineSet(*aLineSet, myNbDropped);

@@ -1,6 +1,7 @@
 #ifndef ModelAlgo_GeometryConverter_HeaderFile
 #define ModelAlgo_GeometryConverter_HeaderFile
 
+#include "ModelAlgo_IndexRemap.hxx"
 #include "ModelData_PolyShape.hxx"
 #include "X3DRendering_X3DGeometryNode.hxx"
 
@@ -34,6 +35,7 @@ private:
 private:
   int mySegments;
   std::size_t myNbDropped = 0;
+  ModelAlgo_IndexRemap myRemap;
   std::unordered_map<const X3DRendering_X3DGeometryNode*, opencascade::handle<ModelData_PolyShape>> myShapes;
 };
 

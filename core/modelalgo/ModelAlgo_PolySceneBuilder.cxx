@@ -1,5 +1,7 @@
 #include "ModelAlgo_PolySceneBuilder.hxx"
 
+#include "Base_DepthScope.hxx"
+#include "Base_Logger.hxx"
 #include "ModelAlgo_SceneGraphConverter.hxx"
 #include "ModelAlgo_TransformDecomposition.hxx"
 #include "ModelData_Assembly.hxx"
@@ -147,6 +149,7 @@ opencascade::handle<ModelData_PolyRepresentation> ChosenRepresentation(const Mod
   return aChosen;
 }
 
+
 } // namespace
 
 opencascade::handle<X3DBase_SceneGraph> ModelAlgo_SceneGraphConverter::ConvertToPoly(const ModelData_Model& theModel,
@@ -191,6 +194,15 @@ opencascade::handle<X3DBase_SceneGraph> ModelAlgo_PolySceneBuilder::Perform(cons
       aScope.Increment();
     }
   }
+  if (myIsTooDeep) {
+    Base_Logger& aLogger = Base_Logger::GlobalInstance();
+    if (aLogger.CanAccept(Base_LogLevel_Error)) {
+      aLogger.ForcedLog(Base_LogLevel_Error,
+                        Base_UTF16String("The model is nested more than " + std::to_string(THE_MAX_DEPTH) + " elements deep"),
+                        Base_LogLocation{__func__, __FILE__, __LINE__});
+    }
+    return nullptr;
+  }
   if (myIsCanceled || myProgress.WasCanceled()) {
     return nullptr;
   }
@@ -200,9 +212,14 @@ opencascade::handle<X3DBase_SceneGraph> ModelAlgo_PolySceneBuilder::Perform(cons
 opencascade::handle<X3DCore_X3DChildNode> ModelAlgo_PolySceneBuilder::ElementNode(const opencascade::handle<ModelData_SceneGraphElement>& theElement,
                                                                                   const ModelData_Transformation& thePlacement)
 {
-  if (theElement.IsNull() || myIsCanceled || !myFilter.Accept(theElement) || myPath.count(theElement.get()) != 0) {
+  if (theElement.IsNull() || myIsCanceled || myIsTooDeep || !myFilter.Accept(theElement) || myPath.count(theElement.get()) != 0) {
     return nullptr; // left out, or a cycle back to an element being converted
   }
+  if (myDepth >= THE_MAX_DEPTH) {
+    myIsTooDeep = true;
+    return nullptr;
+  }
+  const Base_DepthScope aScope(myDepth);
   if (myProgress.WasCanceled()) {
     myIsCanceled = true;
     return nullptr;

@@ -45,7 +45,12 @@ public:
                              ModelData_FileTextureRepository* theTextures);
   ~ModelAlgo_PolySceneBuilder();
 
-  //! The scene, or null when the progress status was canceled.
+  //! Elements (instances and what they place) nested deeper than this below a root make
+  //! the conversion fail: its recursion stays far from the end of the stack.
+  static constexpr int THE_MAX_DEPTH = 2000;
+
+  //! The scene, or null when the progress status was canceled or the model is nested
+  //! more than THE_MAX_DEPTH elements deep (that is logged).
   opencascade::handle<X3DBase_SceneGraph> Perform(const ModelData_Model& theModel);
 
 private:
@@ -70,6 +75,8 @@ private:
   Base_RepresentationSelector myRepresentation;
   ModelData_FileTextureRepository* myTextures;
   bool myIsCanceled = false;
+  bool myIsTooDeep = false;
+  int myDepth = 0;
 
   std::unordered_set<const ModelData_SceneGraphElement*> myPath;
   std::map<std::pair<const ModelData_SceneGraphElement*, PlacementKey>, opencascade::handle<X3DGrouping_Transform>> myPlacedNodes;

@@ -85,10 +85,21 @@ public:
     }
     // The root alone, unless its transform moves it: then the top assembly places it.
     const opencascade::handle<ModelData_Instance>& aRoot = aTop->Instances().front();
-    if (aRoot->Transformation().IsIdentity(0.)) {
-      return aRoot->Reference();
+    if (!aRoot->Transformation().IsIdentity(0.)) {
+      return aTop;
     }
-    return aTop;
+    // The unnamed root transform that a reader wraps around a file gives way to the file's
+    // one top-level group when that is placed as it is: a written model (always a single
+    // top-level node) then reads back with the structure it was written from.
+    const auto aWrapper = opencascade::handle<ModelData_Assembly>::DownCast(aRoot->Reference());
+    if (!aWrapper.IsNull() && theRoot->Name().IsEmpty() && theRoot->IsKind(STANDARD_TYPE(X3DGrouping_Transform))
+        && aWrapper->NbInstances() == 1) {
+      const opencascade::handle<ModelData_Instance>& anOnly = aWrapper->Instances().front();
+      if (anOnly->Transformation().IsIdentity(0.) && anOnly->Reference()->IsKind(STANDARD_TYPE(ModelData_Assembly))) {
+        return anOnly->Reference();
+      }
+    }
+    return aRoot->Reference();
   }
 
   std::size_t NbDroppedIndices() const { return myGeometry.NbDroppedIndices(); }

@@ -4,6 +4,7 @@
 #include <Base_Helper.hxx>
 #include <Base_Logger.hxx>
 #include <ModelAlgo_SceneGraphConverter.hxx>
+#include <ModelData_Model.hxx>
 #include <postprocess/VRMLBase_IndexedGeometryModifier.hxx>
 #include <postprocess/VRMLBase_UnitCoefficientApplier.hxx>
 #include <scene/VRMLBase_Exception.hxx>
@@ -97,7 +98,9 @@ void VRML_ReaderImpl::PostProcess(float theCoefficient)
   const opencascade::handle<X3DGrouping_Transform> aRoot =
     aSceneGraph.IsNull() ? nullptr : opencascade::handle<X3DGrouping_Transform>::DownCast(aSceneGraph->Root());
   if (!myIsPostProcessed) {
-    VRMLBase_IndexedGeometryModifier().Apply(aRoot);
+    VRMLBase_IndexedGeometryModifier aModifier;
+    aModifier.Apply(aRoot);
+    mySkippedLineIndices = aModifier.SkippedLineIndices();
     VRMLBase_UnitCoefficientApplier(theCoefficient).Apply(aRoot);
     myIsPostProcessed = true;
     myAppliedCoefficient = theCoefficient;
@@ -116,6 +119,8 @@ bool VRML_ReaderImpl::Transfer(ModelData_Model& theModel)
   const Base_ReaderParametersImpl& aParameters = *myParameters.Impl();
 
   PostProcess(static_cast<float>(aParameters.UnitCoef()));
+  // Line-set indices naming no point were left out of the polylines.
+  theModel.AddDroppedIndices(mySkippedLineIndices);
 
   ModelAlgo_SceneGraphConverter::AddPoly(myDocument->SceneGraph(), theModel, aParameters.PrimitiveSegments());
   Base_Helper::SetOriginalFileUnits(theModel, aParameters.UnitCoef(), aParameters.AngleUnitCoef());

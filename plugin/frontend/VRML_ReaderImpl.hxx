@@ -6,6 +6,8 @@
 #include <X3DBase_Document.hxx>
 #include <frontend/VRML_ReaderParameters.hxx>
 
+#include <cstddef>
+
 namespace tevra {
 namespace internal {
 
@@ -37,6 +39,7 @@ private:
   opencascade::handle<X3DBase_Document> myDocument;
   bool myIsPostProcessed = false;   //!< the document's scene is converted and scaled
   float myAppliedCoefficient = 0.f; //!< the coefficient its lengths are scaled by
+  std::size_t mySkippedLineIndices = 0; //!< line-set indices outside their points
 };
 
 } // namespace internal

@@ -4,7 +4,10 @@
 #include <writer/AddDrivers.hxx>
 #include <writer/VRMLBase_Formatter.hxx>
 
+#include <scene/VRMLBase_Exception.hxx>
+
 #include <Base_AnalyticsCollector.hxx>
+#include <Base_Logger.hxx>
 #include <Base_Helper.hxx>
 #include <Base_OFStream.hxx>
 #include <ModelAlgo_SceneGraphConverter.hxx>
@@ -95,7 +98,16 @@ bool VRML_WriterImpl::WriteFile(std::ostream& theStream)
   aFormatter.UnitCoefficient() = myParameters.UnitCoef();
   aFormatter.WriteTextures() = myParameters.WriteTextures();
   AddDrivers(aFormatter.Drivers());
-  aFormatter.Format(myDocument);
+  try {
+    aFormatter.Format(myDocument);
+  } catch (const VRMLBase_Exception& anError) {
+    Base_Logger& aLogger = Base_Logger::GlobalInstance();
+    if (aLogger.CanAccept(Base_LogLevel_Error)) {
+      aLogger.ForcedLog(Base_LogLevel_Error, Base_UTF16String("Failed to write the scene due to: ") + anError.What(),
+                        Base_LogLocation{__func__, __FILE__, __LINE__});
+    }
+    return false;
+  }
   // A stream that failed on the way (a full disk, a closed pipe) is a failed write.
   return theStream.good();
 }

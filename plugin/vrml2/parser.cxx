@@ -20,8 +20,9 @@
 #include <vrml2/drivers/VRMLRM_TransformDriver.hxx>
 #include <vrml2/rules.hxx>
 
+#include <boost/container/small_vector.hpp>
+
 #include <cstring>
-#include <vector>
 
 namespace tevra {
 namespace internal {
@@ -133,7 +134,8 @@ private:
 
 namespace {
 
-typedef std::vector<VRMLBase_View> TokenList;
+// A header has a handful of pieces: kept on the stack.
+typedef boost::container::small_vector<VRMLBase_View, 16> TokenList;
 
 inline bool IsWhite(char theChar)
 {
@@ -148,7 +150,7 @@ inline bool IsCloser(char theChar)
 //! At a line end or the end of the text.
 inline bool AtLineEnd(const char* theP, const char* theEnd)
 {
-  return theP == theEnd || *theP == '\r' || *theP == '\n';
+  return theP == theEnd || VRMLRM_CharClass::IsLineBreak(*theP);
 }
 
 //! Zero or more comments: `#` up to the next line end.

@@ -2,6 +2,10 @@
 
 #include <writer/VRMLBase_WMDriver.hxx>
 
+#include <scene/VRMLBase_Exception.hxx>
+
+#include <Base_DepthScope.hxx>
+
 #include <string>
 
 namespace tevra {
@@ -35,6 +39,7 @@ bool IsForbiddenInName(unsigned char theByte, bool theIsFirst)
       return theIsFirst && theByte >= '0' && theByte <= '9';
   }
 }
+
 
 } // namespace
 
@@ -94,9 +99,16 @@ void VRMLBase_Formatter::Paste(const opencascade::handle<X3DCore_X3DNode>& theNo
   aLine.append(aDriver->NodeKeyword());
   aLine.append(" {");
   WriteLine(aLine);
-  myIndentation += 2;
-  aDriver->Paste(theNode, this, theField);
-  myIndentation -= 2;
+  // Drivers come back here for what a node holds: bound the depth of that recursion.
+  if (myDepth >= THE_MAX_DEPTH) {
+    throw VRMLBase_Exception(Base_UTF16String("The scene is nested more than " + std::to_string(THE_MAX_DEPTH) + " levels deep"));
+  }
+  {
+    const Base_DepthScope aScope(myDepth);
+    myIndentation += 2;
+    aDriver->Paste(theNode, this, theField);
+    myIndentation -= 2;
+  }
   WriteLine("}");
 }
 

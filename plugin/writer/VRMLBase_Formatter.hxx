@@ -36,7 +36,11 @@ public:
   //! Writes the whole document; a null document writes nothing. Flushes the stream.
   void Format(const opencascade::handle<X3DBase_Document>& theDocument);
 
-  //! Writes one node as a statement, prefixed by theField when given.
+  //! Nodes nested deeper than this are not written: Paste throws VRMLBase_Exception.
+  static constexpr int THE_MAX_DEPTH = 4096;
+
+  //! Writes one node as a statement, prefixed by theField when given. Throws
+  //! VRMLBase_Exception for a node nested more than THE_MAX_DEPTH levels deep.
   void Paste(const opencascade::handle<X3DCore_X3DNode>& theNode, const char* theField = nullptr);
 
   //! Writes the line "<indentation>a[ b][ c]". A negative step unindents before the line,
@@ -78,6 +82,7 @@ private:
   std::unordered_set<Base_String, Base_StringHash> myUsedNames;
   NCollection_DataMap<opencascade::handle<X3DCore_X3DNode>, Base_String> myNodeNames;
   int myIndentation = 0;
+  int myDepth = 0;
 };
 
 } // namespace internal

@@ -146,6 +146,10 @@ TEST_F(ReaderTransfer, MixedGeometryReachesTheSceneConverted)
   EXPECT_EQ(aStats.Triangles, 4u);
   EXPECT_EQ(aStats.Segments, 3u);
   EXPECT_EQ(aStats.Points, 2u);
+  EXPECT_EQ(myModel.NbDroppedIndices(), 1u) << "the skipped line-set index is counted";
+  ModelData_Model aSecond;
+  ASSERT_TRUE(myReader.Transfer(aSecond));
+  EXPECT_EQ(aSecond.NbDroppedIndices(), 1u);
 }
 
 TEST_F(ReaderTransfer, SecondTransferConvertsAndScalesNothingAgain)

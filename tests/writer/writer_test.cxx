@@ -228,6 +228,43 @@ TEST(VRML_Writer, TexturesAreCopiedBesideTheFile)
   Base_Logger::GlobalInstance().RemoveSink(aLog);
 }
 
+TEST(VRML_Writer, TooDeepNestingFailsCleanly)
+{
+  Base_ScopedLogCapture aLog;
+  // A model: refused by the conversion.
+  opencascade::handle<ModelData_Assembly> aTop = new ModelData_Assembly();
+  opencascade::handle<ModelData_Assembly> anAssembly = aTop;
+  for (int i = 0; i < 5000; ++i) {
+    opencascade::handle<ModelData_Assembly> anInner = new ModelData_Assembly();
+    anAssembly->AddInstance(anInner);
+    anAssembly = anInner;
+  }
+  anAssembly->AddInstance(TrianglePart("deep", 1., nullptr));
+  ModelData_Model aModel;
+  aModel.AddRoot(aTop);
+  VRML_Writer aWriter;
+  EXPECT_FALSE(aWriter.Transfer(aModel, ModelData_SceneGraphElementFilter()));
+  EXPECT_NE(aLog.Sink().LastText().find("nested more than"), std::string::npos) << aLog.Sink().LastText();
+
+  // A scene: refused by the formatter, and no file is left behind.
+  std::vector<opencascade::handle<X3DGrouping_Group>> aLevels(5000);
+  for (std::size_t i = aLevels.size(); i-- > 0;) {
+    aLevels[i] = new X3DGrouping_Group();
+    if (i + 1 < aLevels.size()) {
+      aLevels[i]->AddChildren(aLevels[i + 1]);
+    }
+  }
+  internal::VRML_WriterImpl aSceneWriter;
+  ASSERT_TRUE(aSceneWriter.Transfer(new X3DBase_Document(new X3DBase_SceneGraph(aLevels.front()))));
+  TemporaryFolder aFolder;
+  EXPECT_FALSE(aSceneWriter.WriteFile(Base_UTF16String((aFolder.Path() / "deep.wrl").u8string())));
+  EXPECT_EQ(aFolder.NbEntries(), 0u);
+  EXPECT_NE(aLog.Sink().LastText().find("nested more than 4096 levels"), std::string::npos) << aLog.Sink().LastText();
+  for (auto& aLevel : aLevels) {
+    aLevel->Children().clear();
+  }
+}
+
 TEST(VRML_Writer, DocumentTransfer)
 {
   internal::VRML_WriterImpl aWriter;

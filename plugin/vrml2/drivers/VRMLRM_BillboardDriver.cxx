@@ -8,7 +8,8 @@ namespace internal {
 namespace {
 
 //! Passes over names up to theType (DEF names included), runs theBody there, and ends
-//! after the `}` that closes that node.
+//! after the `}` that closes that node. A USE or a node of another type is passed over
+//! whole, leaving the `}` of the enclosing node to it.
 template <typename Body>
 void ParseExpectedNode(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, const char* theType, Body&& theBody)
 {
@@ -21,6 +22,13 @@ void ParseExpectedNode(VRMLBase_View& theText, VRMLRM_ParserContext& theContext,
     theContext.Guard().Update(theText);
     if (aName == theType) {
       theBody();
+    } else if (aName == "USE") {
+      ReadFieldName(theText);
+      theContext.Guard().Update(theText);
+      return;
+    } else if (!aName.empty() && IsNext(theText, VRMLRM_Token::OpenBrace)) {
+      SkipOver(theText);
+      return;
     }
     if (IsNext(theText, VRMLRM_Token::CloseBrace)) {
       ConsumeCloseBracket(theText);

@@ -133,3 +133,22 @@ TEST(Base_ReaderParametersImpl, FieldsAreSevenFlagsTwoDoublesTwoInt32)
   std::memcpy(&aSegments, aBytes.data() + 7 + 2 * sizeof(double) + sizeof(std::int32_t), sizeof(aSegments));
   EXPECT_EQ(aSegments, -3);
 }
+
+TEST(Base_ReaderParametersImpl, AnyNonZeroFlagByteLoadsAsTrue)
+{
+  std::string aBytes;
+  {
+    std::stringstream aBuffer;
+    boost::archive::binary_oarchive anArchive(aBuffer, boost::archive::no_header);
+    Base_ReaderParametersImpl anImpl = ChangedParameters();
+    anImpl.serialize(anArchive, 0);
+    aBytes = aBuffer.str();
+  }
+  aBytes[0] = 2; // not a bool value; must not be copied into one as it stands
+  std::stringstream aBuffer(aBytes);
+  boost::archive::binary_iarchive anArchive(aBuffer, boost::archive::no_header);
+  Base_ReaderParametersImpl aLoaded;
+  aLoaded.serialize(anArchive, 0);
+  EXPECT_TRUE(aLoaded.ReadTextures());
+  EXPECT_FALSE(aLoaded.SkipEmptyParts());
+}

@@ -283,17 +283,58 @@ TEST(ModelAlgo_SceneGraphConverter, FaceSetsExpandTheirCornerIndices)
   };
   for (const Case& aCase : aCases) {
     SCOPED_TRACE(aCase.Name);
-    const ModelData_Model aModel = Convert(Shape(aCase.Make()));
+    const auto aSource = aCase.Make();
+    const ModelData_Model aModel = Convert(Shape(aSource));
     const auto aSet = OnlyShape<ModelData_IndexedTriangleSet>(aModel);
     ASSERT_FALSE(aSet.IsNull());
-    EXPECT_EQ(aSet->Points().size(), 4u);
-    EXPECT_EQ(aSet->Triangles(), aCase.Triangles);
-    EXPECT_EQ(aSet->NormalIndices(), aCase.Normals);
-    EXPECT_EQ(aSet->ColorIndices(), aCase.Colors);
-    EXPECT_EQ(aSet->TexCoordIndices(), aCase.TexCoords);
-    EXPECT_EQ(aSet->HasColors() ? aSet->Colors().size() : 0u, aCase.Colors.empty() ? 0u : aCase.Make()->Colors()->Size());
+    // The model keeps only the values in use, renumbered: compare the values at each corner.
+    const auto aCheck = [](const List& theCorners, const List& theExpected, const auto& theValues, const auto& theSourceValues,
+                           const auto& theEqual, const char* theWhat) {
+      SCOPED_TRACE(theWhat);
+      ASSERT_EQ(theCorners.size(), theExpected.size());
+      for (std::size_t t = 0; t < theCorners.size(); ++t) {
+        for (int c = 0; c < 3; ++c) {
+          EXPECT_TRUE(theEqual(theValues.at(theCorners[t][c]), theSourceValues.at(theExpected[t][c]))) << "triangle " << t << " corner " << c;
+        }
+      }
+      EXPECT_LE(theValues.size(), theSourceValues.size()); // nothing unused is kept
+    };
+    const auto anEqual = [](const auto& a, const auto& b) { return a == b; };
+    const auto anEqualNormal = [](const ModelData_Point& a, const X3DBase_Vec3f& b) { return a == ModelData_Point(b.x, b.y, b.z); };
+    aCheck(aSet->Triangles(), aCase.Triangles, aSet->Points(), aSource->Coord()->Values(), anEqual, "points");
+    EXPECT_EQ(aSet->HasNormals(), !aCase.Normals.empty());
+    if (aSet->HasNormals()) {
+      aCheck(aSet->NormalIndices(), aCase.Normals, aSet->Normals(), aSource->Normals()->Values(), anEqualNormal, "normals");
+    }
+    EXPECT_EQ(aSet->HasColors(), !aCase.Colors.empty());
+    if (aSet->HasColors()) {
+      aCheck(aSet->ColorIndices(), aCase.Colors, aSet->Colors(), aSource->Colors()->Values(), anEqual, "colours");
+    }
+    EXPECT_EQ(aSet->HasTexCoords(), !aCase.TexCoords.empty());
+    if (aSet->HasTexCoords()) {
+      aCheck(aSet->TexCoordIndices(), aCase.TexCoords, aSet->TexCoords(), aSource->TexCoords()->Values(), anEqual, "texture coordinates");
+    }
     EXPECT_EQ(aModel.NbDroppedIndices(), aCase.Dropped);
   }
+}
+
+TEST(ModelAlgo_SceneGraphConverter, FaceSetsSharingCoordinatesKeepOnlyTheirOwnPoints)
+{
+  opencascade::handle<X3DBase_MFVec3d> aShared = new X3DBase_MFVec3d();
+  for (int i = 0; i < 1000; ++i) {
+    aShared->Append(ModelData_Point(i, 0., 0.));
+  }
+  (*aShared)[999].y = 1.;
+  auto aMoved = Grouping<X3DGrouping_Transform>({Shape(FaceSet(aShared, {997, 998, 999}), "far")});
+  aMoved->Translation() = ModelData_Point(-990., 0., 0.);
+  const ModelData_Model aModel = Convert(Grouping<X3DGrouping_Group>({Shape(FaceSet(aShared, {0, 1, 999}), "near"), aMoved}));
+  const auto aNear = OnlyShape<ModelData_IndexedTriangleSet>(aModel);
+  ASSERT_FALSE(aNear.IsNull());
+  EXPECT_EQ(aNear->Points(), (std::vector<ModelData_Point>{{0., 0., 0.}, {1., 0., 0.}, {999., 1., 0.}}));
+  // Unused points do not stretch the box: the far triangle lands on x 7 .. 9.
+  const ModelData_ModelStatistics aStatistics = ModelData_ModelStatistics::Compute(aModel);
+  EXPECT_EQ(aStatistics.BoxMax.x, 999.);
+  EXPECT_EQ(aStatistics.BoxMin.x, 0.);
 }
 
 TEST(ModelAlgo_SceneGraphConverter, FaceSetWithoutUsableTrianglesGivesAnEmptyPart)

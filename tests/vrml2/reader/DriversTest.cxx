@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 
 using namespace tevra;
 using tevra::test::Child;
 using tevra::test::FixturePath;
 using tevra::test::ReadScene;
+using tevra::test::TempFolder;
 
 namespace {
 
@@ -31,7 +30,7 @@ TEST(VRML2Drivers, Grouping)
 {
   auto aRoot = ReadScene(FixturePath("grouping.wrl"));
   ASSERT_FALSE(aRoot.IsNull());
-  ASSERT_EQ(aRoot->Children().size(), 15u);
+  ASSERT_EQ(aRoot->Children().size(), 17u);
 
   auto aDefault = Child<X3DGrouping_Transform>(*aRoot, 0);
   EXPECT_EQ(aDefault->Center(), ModelData_Point(0, 0, 0));
@@ -99,6 +98,9 @@ TEST(VRML2Drivers, Grouping)
     EXPECT_EQ(aDefaultLabel->Size(), 0.3f) << i;
     EXPECT_EQ(aDefaultLabel->Color(), ModelData_Color(0.5f, 0.5f, 0.5f, 1)) << i;
   }
+  // a shape with other geometry or a shared material is passed over whole
+  EXPECT_EQ(Child<X3DGrouping_Billboard>(*aRoot, 15)->Text(), "D");
+  EXPECT_FALSE(Child<X3DShape_Shape>(*aRoot, 16).IsNull());
 }
 
 TEST(VRML2Drivers, ShapeAppearanceMaterial)
@@ -280,17 +282,14 @@ TEST(VRML2Drivers, ImageTexturePaths)
   EXPECT_TRUE(aTexture(3)->Url().IsEmpty()); // a second url replaces the first
 
   // a name that exists as written is taken as written
-  const std::filesystem::path aTemp = std::filesystem::path(testing::TempDir()) / "tevra_vrml2_texture";
-  std::filesystem::create_directories(aTemp);
-  const std::string anImage = (aTemp / "image.png").string();
-  std::ofstream(anImage) << "x";
-  const std::string aScene = (aTemp / "scene.wrl").string();
-  std::ofstream(aScene) << "#VRML V2.0 utf8\nShape { appearance Appearance { texture ImageTexture { url \"" << anImage << "\" } } }\n";
+  TempFolder aTemp("tevra_vrml2_texture");
+  const std::string anImage = aTemp.Write("image.png", "x");
+  const std::string aScene =
+    aTemp.Write("scene.wrl", "#VRML V2.0 utf8\nShape { appearance Appearance { texture ImageTexture { url \"" + anImage + "\" } } }\n");
   auto anAbsolute = ReadScene(aScene);
   ASSERT_FALSE(anAbsolute.IsNull());
   auto anAppearance = opencascade::handle<X3DShape_Appearance>::DownCast(Child<X3DShape_Shape>(*anAbsolute, 0)->Appearance());
   EXPECT_EQ(opencascade::handle<X3DTexturing_ImageTexture>::DownCast(anAppearance->Texture())->Url(), Base_String(anImage));
-  std::filesystem::remove_all(aTemp);
 }
 
 } // namespace

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 
 using namespace tevra;
 using tevra::test::Child;
@@ -11,6 +9,7 @@ using tevra::test::FixturePath;
 using tevra::test::ReadScene;
 using tevra::test::RefusalMessage;
 using tevra::test::SceneReader;
+using tevra::test::TempFolder;
 
 namespace {
 
@@ -41,7 +40,7 @@ TEST(VRML2Statements, UseResolution)
   auto aRoot = ReadScene(FixturePath("def_use.wrl"));
   ASSERT_FALSE(aRoot.IsNull());
   const X3DBase_ChildList& aChildren = aRoot->Children();
-  ASSERT_EQ(aChildren.size(), 14u);
+  ASSERT_EQ(aChildren.size(), 15u);
   EXPECT_FALSE(aChildren[1].IsNull());
   EXPECT_EQ(aChildren[0], aChildren[1]); // forward use
   EXPECT_TRUE(aChildren[2].IsNull());    // never defined
@@ -62,6 +61,10 @@ TEST(VRML2Statements, UseResolution)
   auto anAppearance = Child<X3DShape_Shape>(*aRoot, 13)->Appearance();
   ASSERT_FALSE(anAppearance.IsNull());
   EXPECT_EQ(anAppearance->Name(), "AP");
+  // a node where an array is expected
+  auto aPoints = opencascade::handle<X3DRendering_PointSet>::DownCast(Child<X3DShape_Shape>(*aRoot, 14)->Geometry());
+  ASSERT_FALSE(aPoints.IsNull());
+  EXPECT_TRUE(aPoints->Coord().IsNull());
 }
 
 TEST(VRML2Statements, InvalidSourceIsLoggedWithThePath)
@@ -71,27 +74,6 @@ TEST(VRML2Statements, InvalidSourceIsLoggedWithThePath)
     EXPECT_EQ(RefusalMessage(aPath), "Failed to decode file " + aPath + "due to: Invalid source");
   }
 }
-
-class TempFolder
-{
-public:
-  explicit TempFolder(const char* theName) : myPath(std::filesystem::path(testing::TempDir()) / theName)
-  {
-    std::filesystem::remove_all(myPath);
-    std::filesystem::create_directories(myPath);
-  }
-  ~TempFolder() { std::filesystem::remove_all(myPath); }
-
-  std::string Write(const char* theName, const std::string& theText) const
-  {
-    const std::string aPath = (myPath / theName).string();
-    std::ofstream(aPath, std::ios::binary) << theText;
-    return aPath;
-  }
-
-private:
-  std::filesystem::path myPath;
-};
 
 TEST(VRML2Statements, DeepNestingIsRefusedCleanly)
 {

@@ -1,0 +1,192 @@
+// Read -> transfer -> write -> read -> transfer gives the same model: the same counts and
+// the same extent, with shared parts still shared. Runs over the writer fixtures (one per
+// node kind) and over every file of the shared corpus that the reader accepts.
+
+#include <Base_IFStream.hxx>
+#include <Base_Logger.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_ModelStatistics.hxx>
+#include <ModelData_SceneGraphElementFilter.hxx>
+#include <frontend/VRML_Reader.hxx>
+#include <frontend/VRML_Writer.hxx>
+#include <vrml2/rules.hxx>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+using namespace tevra;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool ReadModel(const fs::path& thePath, ModelData_Model& theModel)
+{
+  VRML_Reader aReader;
+  return aReader.ReadFile(Base_UTF16String(thePath.u8string())) && aReader.Transfer(theModel);
+}
+
+//! "" when the two models agree, else what differs.
+std::string Compare(const ModelData_ModelStatistics& theFirst, const ModelData_ModelStatistics& theSecond)
+{
+  std::ostringstream aDifferences;
+  const auto aCount = [&](const char* theName, std::size_t theA, std::size_t theB) {
+    if (theA != theB) {
+      aDifferences << theName << " " << theA << " -> " << theB << "; ";
+    }
+  };
+  aCount("parts", theFirst.Parts, theSecond.Parts);
+  aCount("instances", theFirst.Instances, theSecond.Instances);
+  aCount("triangles", theFirst.Triangles, theSecond.Triangles);
+  aCount("unique triangles", theFirst.UniqueTriangles, theSecond.UniqueTriangles);
+  aCount("segments", theFirst.Segments, theSecond.Segments);
+  aCount("points", theFirst.Points, theSecond.Points);
+  aCount("materials", theFirst.Materials, theSecond.Materials);
+  aCount("textures", theFirst.Textures, theSecond.Textures);
+  if (theFirst.HasBox != theSecond.HasBox) {
+    aDifferences << "box present " << theFirst.HasBox << " -> " << theSecond.HasBox << "; ";
+  } else if (theFirst.HasBox) {
+    const ModelData_Point& a = theFirst.BoxMin;
+    const ModelData_Point& b = theFirst.BoxMax;
+    const double aSize = std::max({std::fabs(b.x - a.x), std::fabs(b.y - a.y), std::fabs(b.z - a.z),
+                                   std::fabs(a.x), std::fabs(a.y), std::fabs(a.z), std::fabs(b.x), std::fabs(b.y), std::fabs(b.z)});
+    const double aTolerance = 1e-6 * std::max(aSize, 1e-300);
+    const double aMin[] = {theSecond.BoxMin.x - a.x, theSecond.BoxMin.y - a.y, theSecond.BoxMin.z - a.z};
+    const double aMax[] = {theSecond.BoxMax.x - b.x, theSecond.BoxMax.y - b.y, theSecond.BoxMax.z - b.z};
+    for (int i = 0; i < 3; ++i) {
+      if (!(std::fabs(aMin[i]) <= aTolerance && std::fabs(aMax[i]) <= aTolerance)) {
+        aDifferences << "box moved by " << aMin[i] << " / " << aMax[i] << " on axis " << i << "; ";
+      }
+    }
+  }
+  return aDifferences.str();
+}
+
+class RoundTrip : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    myFolder = fs::temp_directory_path() / ("tevra_roundtrip_" + std::to_string(::getpid()));
+    fs::create_directories(myFolder);
+  }
+  void TearDown() override
+  {
+    std::error_code anError;
+    fs::remove_all(myFolder, anError);
+  }
+
+  //! Round trip of thePath: "" when the models agree, else what went wrong.
+  std::string Check(const fs::path& thePath, ModelData_ModelStatistics& theFirst)
+  {
+    ModelData_Model aFirst;
+    if (!ReadModel(thePath, aFirst)) {
+      return "not read";
+    }
+    theFirst = ModelData_ModelStatistics::Compute(aFirst);
+    VRML_Writer aWriter;
+    if (!aWriter.Transfer(aFirst, ModelData_SceneGraphElementFilter())) {
+      return "not converted";
+    }
+    const fs::path anOutput = myFolder / "out.wrl";
+    if (!aWriter.WriteFile(Base_UTF16String(anOutput.u8string()))) {
+      return "not written";
+    }
+    std::ostringstream aText;
+    aText << std::ifstream(anOutput, std::ios::binary).rdbuf();
+    std::ostringstream anAgain;
+    if (!aWriter.WriteFile(anAgain) || anAgain.str() != aText.str()) {
+      return "a second write differs";
+    }
+    ModelData_Model aSecond;
+    if (!ReadModel(anOutput, aSecond)) {
+      return "written file not read";
+    }
+    return Compare(theFirst, ModelData_ModelStatistics::Compute(aSecond));
+  }
+
+  fs::path myFolder;
+};
+
+TEST_F(RoundTrip, FixturesOfEveryNodeKind)
+{
+  const fs::path aFixtures = fs::path(TEVRA_FIXTURES_DIR) / "writer";
+  std::vector<fs::path> aFiles;
+  for (const auto& anEntry : fs::directory_iterator(aFixtures)) {
+    if (anEntry.path().extension() == ".wrl") {
+      aFiles.push_back(anEntry.path());
+    }
+  }
+  std::sort(aFiles.begin(), aFiles.end());
+  ASSERT_FALSE(aFiles.empty());
+  ModelData_ModelStatistics aTotal;
+  for (const fs::path& aPath : aFiles) {
+    ModelData_ModelStatistics aStatistics;
+    EXPECT_EQ(Check(aPath, aStatistics), "") << aPath.filename();
+    EXPECT_TRUE(aStatistics.Parts > 0) << aPath.filename() << " holds nothing to compare";
+    aTotal.Segments += aStatistics.Segments;
+    aTotal.Points += aStatistics.Points;
+    aTotal.Textures += aStatistics.Textures;
+  }
+  // Every kind of content took part.
+  EXPECT_GT(aTotal.Segments, 0u);
+  EXPECT_GT(aTotal.Points, 0u);
+  EXPECT_GT(aTotal.Textures, 0u);
+}
+
+TEST_F(RoundTrip, SharedPartsStayShared)
+{
+  ModelData_ModelStatistics aStatistics;
+  ASSERT_EQ(Check(fs::path(TEVRA_FIXTURES_DIR) / "writer" / "shared.wrl", aStatistics), "");
+  EXPECT_LT(aStatistics.UniqueTriangles, aStatistics.Triangles);
+  EXPECT_LT(aStatistics.Parts, aStatistics.Instances);
+}
+
+TEST_F(RoundTrip, EveryCorpusFileTheReaderAccepts)
+{
+  const fs::path aCorpus(TEVRA_CORPUS_DIR);
+  if (!fs::is_directory(aCorpus)) {
+    GTEST_SKIP() << "no corpus at " << aCorpus;
+  }
+  std::vector<fs::path> aFiles;
+  for (const auto& anEntry : fs::recursive_directory_iterator(aCorpus)) {
+    if (anEntry.is_regular_file()) {
+      aFiles.push_back(anEntry.path());
+    }
+  }
+  std::sort(aFiles.begin(), aFiles.end());
+  std::size_t aChecked = 0;
+  std::size_t aSkipped = 0;
+  for (const fs::path& aPath : aFiles) {
+    Base_ScopedLogCapture aQuiet(Base_LogLevel_Off);
+    {
+      const Base_IFStream aStream{Base_UTF16String(aPath.u8string())};
+      internal::VRMLBase_View aText(aStream.IsOpen() ? aStream.MMapData() : "", aStream.IsOpen() ? aStream.MMapSize() : 0);
+      if (internal::VRMLRM_ParserHelper::ParseVersion(aText) != 2) {
+        ++aSkipped; // not VRML 2.0 (VRML 1.0 is not read yet), or not VRML at all
+        continue;
+      }
+    }
+    ModelData_ModelStatistics aStatistics;
+    const std::string aResult = Check(aPath, aStatistics);
+    if (aResult == "not read") {
+      ++aSkipped; // refused on purpose (bad/ and warnings/ files)
+      continue;
+    }
+    ++aChecked;
+    EXPECT_EQ(aResult, "") << fs::relative(aPath, aCorpus).string();
+  }
+  std::cout << aChecked << " corpus files round-tripped, " << aSkipped << " skipped\n";
+  EXPECT_GT(aChecked, 100u);
+}
+
+} // namespace

@@ -5,14 +5,12 @@
 #include <ModelData_Model.hxx>
 #include <ModelData_ModelStatistics.hxx>
 #include <Standard_Failure.hxx>
-#include <frontend/VRML_Reader.hxx>
-#if __has_include(<frontend/VRML_Writer.hxx>)
 #include <ModelData_SceneGraphElementFilter.hxx>
+#include <frontend/VRML_Reader.hxx>
 #include <frontend/VRML_Writer.hxx>
-#define HOSTILE_WRITER 1
-#endif
 
 #include <cerrno>
+#include <cmath>
 #include <csignal>
 #include <exception>
 #include <fstream>
@@ -79,11 +77,11 @@ void RunHere(const std::string& thePath, bool theIsWritten, RunResult& theResult
   theResult.Triangles = static_cast<long>(aCounts.Triangles);
   theResult.Segments = static_cast<long>(aCounts.Segments);
   theResult.Points = static_cast<long>(aCounts.Points);
+  theResult.IsFinite = !aCounts.HasBox || (std::isfinite(aCounts.BoxMin.SquareModulus()) && std::isfinite(aCounts.BoxMax.SquareModulus()));
   if (!theIsWritten) {
     return;
   }
 
-#ifdef HOSTILE_WRITER
   const std::string aWritten = thePath + ".written.wrl";
   tevra::VRML_Writer aWriter;
   theResult.IsWritten = aWriter.Transfer(aModel, tevra::ModelData_SceneGraphElementFilter())
@@ -97,10 +95,6 @@ void RunHere(const std::string& thePath, bool theIsWritten, RunResult& theResult
   if (theResult.IsReadBack) {
     theResult.BackTriangles = static_cast<long>(tevra::ModelData_ModelStatistics::Compute(aBackModel).Triangles);
   }
-#else
-  theResult.IsWritten = theResult.IsReadBack = true;
-  theResult.BackTriangles = theResult.Triangles;
-#endif
 }
 
 std::string Serialize(const RunResult& theResult)
@@ -108,7 +102,7 @@ std::string Serialize(const RunResult& theResult)
   std::ostringstream aStream;
   aStream << theResult.IsRead << ' ' << theResult.IsTransferred << ' ' << theResult.IsWritten << ' '
           << theResult.IsReadBack << ' ' << theResult.Parts << ' ' << theResult.Triangles << ' '
-          << theResult.Segments << ' ' << theResult.Points << ' ' << theResult.BackTriangles << ' '
+          << theResult.Segments << ' ' << theResult.Points << ' ' << theResult.IsFinite << ' ' << theResult.BackTriangles << ' '
           << theResult.Failure.size() << ' ' << theResult.Failure << '\n'
           << theResult.Message;
   return aStream.str();
@@ -120,7 +114,7 @@ bool Deserialize(const std::string& theText, RunResult& theResult)
   size_t aFailureSize = 0;
   aStream >> theResult.IsRead >> theResult.IsTransferred >> theResult.IsWritten >> theResult.IsReadBack
     >> theResult.Parts >> theResult.Triangles >> theResult.Segments >> theResult.Points
-    >> theResult.BackTriangles >> aFailureSize;
+    >> theResult.IsFinite >> theResult.BackTriangles >> aFailureSize;
   if (!aStream || aStream.get() != ' ') {
     return false;
   }

@@ -23,6 +23,7 @@ struct RunResult
   long Triangles = -1;
   long Segments = -1;        //!< polyline segments
   long Points = -1;
+  bool IsFinite = true;      //!< every placed point of the model is finite
   long BackTriangles = -1;   //!< triangles of the model read back
   long MemoryMB = 0;         //!< peak resident memory of the child over the parent's
 };

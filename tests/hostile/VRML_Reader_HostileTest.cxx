@@ -135,7 +135,10 @@ protected:
       if (aCase.IsWritten) {
         EXPECT_TRUE(aResult.IsWritten);
         EXPECT_TRUE(aResult.IsReadBack);
-        EXPECT_EQ(aResult.BackTriangles, aResult.Triangles);
+        // Points at infinity or NaN have no text form to come back from.
+        if (aResult.IsFinite) {
+          EXPECT_EQ(aResult.BackTriangles, aResult.Triangles);
+        }
       }
     }
   }
@@ -246,13 +249,12 @@ TEST_F(HostileTest, Bytes)
   });
 }
 
-// Strings that never end: inside a node the field loop cannot pass the quote; as the
-// last thing of the file the rest is dropped.
+// Strings that never end: the field loop cannot pass the quote.
 TEST_F(HostileTest, UnterminatedStrings)
 {
   Check({
     Refused("unterminated_string", [] { return Fixture("unterminated_string.wrl"); }),
-    Accepted("unterminated_string_at_end", [] { return Fixture("unterminated_string_at_end.wrl"); }, 12, 12, 1),
+    Refused("unterminated_string_at_end", [] { return Fixture("unterminated_string_at_end.wrl"); }),
   });
 }
 

@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
@@ -87,7 +88,7 @@ private:
       throw boost::archive::archive_exception(boost::archive::archive_exception::input_stream_error);
     }
     std::memcpy(&aLength, theData, sizeof(aLength));
-    if (aLength != std::strlen(boost::archive::BOOST_ARCHIVE_SIGNATURE())) {
+    if (aLength != std::string_view(boost::archive::BOOST_ARCHIVE_SIGNATURE()).size()) {
       throw boost::archive::archive_exception(boost::archive::archive_exception::invalid_signature);
     }
   }

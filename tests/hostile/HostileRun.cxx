@@ -52,7 +52,7 @@ long ResidentKB()
 
 //! The road itself, in this process. Every object is gone when it returns, so that a
 //! leak check afterwards sees what the road lost.
-void RunHere(const std::string& thePath, bool theIsWritten, RunResult& theResult)
+void RunHere(const std::string& thePath, bool theIsWritten, bool theIsCounted, RunResult& theResult)
 {
   auto aSink = std::make_shared<tevra::Base_CaptureLogSink>();
   tevra::Base_Logger& aLogger = tevra::Base_Logger::GlobalInstance();
@@ -72,12 +72,14 @@ void RunHere(const std::string& thePath, bool theIsWritten, RunResult& theResult
   if (!theResult.IsTransferred) {
     return;
   }
-  const tevra::ModelData_ModelStatistics aCounts = tevra::ModelData_ModelStatistics::Compute(aModel);
-  theResult.Parts = static_cast<long>(aCounts.Parts);
-  theResult.Triangles = static_cast<long>(aCounts.Triangles);
-  theResult.Segments = static_cast<long>(aCounts.Segments);
-  theResult.Points = static_cast<long>(aCounts.Points);
-  theResult.IsFinite = !aCounts.HasBox || (std::isfinite(aCounts.BoxMin.SquareModulus()) && std::isfinite(aCounts.BoxMax.SquareModulus()));
+  if (theIsCounted) {
+    const tevra::ModelData_ModelStatistics aCounts = tevra::ModelData_ModelStatistics::Compute(aModel);
+    theResult.Parts = static_cast<long>(aCounts.Parts);
+    theResult.Triangles = static_cast<long>(aCounts.Triangles);
+    theResult.Segments = static_cast<long>(aCounts.Segments);
+    theResult.Points = static_cast<long>(aCounts.Points);
+    theResult.IsFinite = !aCounts.HasBox || (std::isfinite(aCounts.BoxMin.SquareModulus()) && std::isfinite(aCounts.BoxMax.SquareModulus()));
+  }
   if (!theIsWritten) {
     return;
   }
@@ -92,7 +94,7 @@ void RunHere(const std::string& thePath, bool theIsWritten, RunResult& theResult
   tevra::VRML_Reader aBackReader;
   tevra::ModelData_Model aBackModel;
   theResult.IsReadBack = aBackReader.ReadFile(tevra::Base_UTF16String(aWritten)) && aBackReader.Transfer(aBackModel);
-  if (theResult.IsReadBack) {
+  if (theResult.IsReadBack && theIsCounted) {
     theResult.BackTriangles = static_cast<long>(tevra::ModelData_ModelStatistics::Compute(aBackModel).Triangles);
   }
 }
@@ -131,7 +133,7 @@ bool Deserialize(const std::string& theText, RunResult& theResult)
 
 } // namespace
 
-RunResult Run(const std::string& thePath, bool theIsWritten, unsigned theSeconds)
+RunResult Run(const std::string& thePath, bool theIsWritten, bool theIsCounted, unsigned theSeconds)
 {
   RunResult aResult;
   const long aParentKB = ResidentKB();
@@ -151,7 +153,7 @@ RunResult Run(const std::string& thePath, bool theIsWritten, unsigned theSeconds
     // An exception that leaves the road is a finding of this case; the child must not
     // hand it back to the test runner it was forked from.
     try {
-      RunHere(thePath, theIsWritten, aResult);
+      RunHere(thePath, theIsWritten, theIsCounted, aResult);
     } catch (const tevra::Base_Exception& anError) {
       aResult.Failure = "exception: " + anError.What().ToUTF8();
     } catch (const Standard_Failure& anError) {

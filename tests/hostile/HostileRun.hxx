@@ -29,8 +29,10 @@ struct RunResult
 };
 
 //! Reads the file at thePath, transfers it and, with theIsWritten, writes the model to
-//! VRML and reads that back. The child is killed after theSeconds.
-RunResult Run(const std::string& thePath, bool theIsWritten, unsigned theSeconds);
+//! VRML and reads that back. With theIsCounted the models are counted (the counts visit
+//! every placement, which a scene that shares groups many times multiplies). The child
+//! is killed after theSeconds.
+RunResult Run(const std::string& thePath, bool theIsWritten, bool theIsCounted, unsigned theSeconds);
 
 } // namespace hostile
 

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 const char THE_HEADER[] = "#VRML V2.0 utf8\n";
@@ -54,6 +56,7 @@ struct HostileCase
   long MaxSegments = 0;
   long MaxParts = 0;
   bool IsWritten = false;            //!< also write the model and read it back
+  bool IsCounted = true;             //!< count the model and check the bounds
   long MaxMemoryMB = 256;
 };
 
@@ -92,7 +95,7 @@ protected:
     for (const HostileCase& aCase : theCases) {
       SCOPED_TRACE(aCase.Name);
       const std::string aPath = Write(aCase.Name, aCase.Text());
-      const hostile::RunResult aResult = hostile::Run(aPath, aCase.IsWritten, THE_HANG_SECONDS);
+      const hostile::RunResult aResult = hostile::Run(aPath, aCase.IsWritten, aCase.IsCounted, THE_HANG_SECONDS);
       ASSERT_EQ(aResult.Failure, "");
       EXPECT_LE(aResult.MemoryMB, aCase.MaxMemoryMB * MemoryFactor());
 
@@ -105,15 +108,17 @@ protected:
       }
       ASSERT_TRUE(aResult.IsRead) << aResult.Message;
       ASSERT_TRUE(aResult.IsTransferred);
-      EXPECT_GE(aResult.Triangles, aCase.MinTriangles);
-      EXPECT_LE(aResult.Triangles, aCase.MaxTriangles);
-      EXPECT_LE(aResult.Segments, aCase.MaxSegments);
-      EXPECT_LE(aResult.Parts, aCase.MaxParts);
+      if (aCase.IsCounted) {
+        EXPECT_GE(aResult.Triangles, aCase.MinTriangles);
+        EXPECT_LE(aResult.Triangles, aCase.MaxTriangles);
+        EXPECT_LE(aResult.Segments, aCase.MaxSegments);
+        EXPECT_LE(aResult.Parts, aCase.MaxParts);
+      }
       if (aCase.IsWritten) {
         EXPECT_TRUE(aResult.IsWritten);
         EXPECT_TRUE(aResult.IsReadBack);
         // Points at infinity or NaN have no text form to come back from.
-        if (aResult.IsFinite) {
+        if (aCase.IsCounted && aResult.IsFinite) {
           EXPECT_EQ(aResult.BackTriangles, aResult.Triangles);
         }
       }
@@ -254,7 +259,7 @@ TEST_F(HostileTest, LineEnds)
     }
     return aText;
   };
-  const hostile::RunResult aReference = hostile::Run(Write(aLF.Name, aLF.Text()), false, THE_HANG_SECONDS);
+  const hostile::RunResult aReference = hostile::Run(Write(aLF.Name, aLF.Text()), false, true, THE_HANG_SECONDS);
   ASSERT_TRUE(aReference.IsTransferred) << aReference.Failure << aReference.Message;
   aCR.MinTriangles = aCR.MaxTriangles = aReference.Triangles;
   aCR.MaxSegments = aReference.Segments;
@@ -268,7 +273,30 @@ TEST_F(HostileTest, SelfReference)
   Check({
     Accepted("self_use", [] { return Fixture("self_use.wrl"); }, 0, 0, 0),
     Accepted("use_cycle", [] { return Fixture("use_cycle.wrl"); }, 12, 24, 1),
+    Refused("self_use_then_stray_brace", [] { return Fixture("self_use.wrl") + "DEF A Group { }\n}\n"; }),
   });
+}
+
+// Many USE of a large group, through one name and through many: telling a USE that
+// closes a cycle from one that does not must not search the group again for each of
+// them. (The models are not counted: the counts visit each of the 10^9 placements.)
+TEST_F(HostileTest, ManyUsesOfALargeGroup)
+{
+  HostileCase aOneName = Accepted("one_name", [] {
+    return WithHeader("DEF A Group { children [ " + Repeat("Group { } ", 50000) + "] }\nGroup { children [\n"
+                      + Repeat("USE A\n", 80000) + "] }\n");
+  }, 0, 0, 0);
+  HostileCase aManyNames = Accepted("many_names", [] {
+    std::string aText = WithHeader("DEF B Group { children [ " + Repeat("Group { } ", 50000) + "] }\n");
+    std::string aUses = "Group { children [\n";
+    for (int anIndex = 0; anIndex < 15000; ++anIndex) {
+      aText += "DEF N" + std::to_string(anIndex) + " Group { children [\nUSE B\n] }\n";
+      aUses += "USE N" + std::to_string(anIndex) + "\n";
+    }
+    return aText + aUses + "] }\n";
+  }, 0, 0, 0);
+  aOneName.IsCounted = aManyNames.IsCounted = false;
+  Check({aOneName, aManyNames});
 }
 
 // A real file cut at every tenth of its length: each piece is read as far as it goes
@@ -283,7 +311,7 @@ TEST_F(HostileTest, Truncation)
   for (const std::string& aFile : aFiles) {
     SCOPED_TRACE(aFile);
     const std::string aText = tevra::test::ReadText(aFile);
-    const hostile::RunResult aWhole = hostile::Run(aFile, false, THE_HANG_SECONDS);
+    const hostile::RunResult aWhole = hostile::Run(aFile, false, true, THE_HANG_SECONDS);
     ASSERT_TRUE(aWhole.IsTransferred) << aWhole.Failure << aWhole.Message;
     std::vector<HostileCase> aCases;
     for (int aTenth = 1; aTenth < 10; ++aTenth) {

@@ -6,10 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
+#include <support/TempFolder.hxx>
+
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -33,15 +32,9 @@ std::string Repeat(const std::string& theText, size_t theCount)
   return aResult;
 }
 
-std::string Load(const std::string& thePath)
-{
-  std::ifstream aFile(thePath, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(aFile), std::istreambuf_iterator<char>());
-}
-
 std::string Fixture(const char* theName)
 {
-  return Load(std::string(TEVRA_FIXTURES_DIR) + "/hostile/" + theName);
+  return tevra::test::ReadText(std::string(TEVRA_FIXTURES_DIR) + "/hostile/" + theName);
 }
 
 //! What a case must give.
@@ -94,21 +87,7 @@ HostileCase Accepted(std::string theName, std::function<std::string()> theText,
 class HostileTest : public testing::Test
 {
 protected:
-  void SetUp() override
-  {
-    char aTemplate[] = "/tmp/tevra-hostile.XXXXXX";
-    ASSERT_NE(mkdtemp(aTemplate), nullptr);
-    myFolder = aTemplate;
-  }
-
-  void TearDown() override { std::system(("rm -rf '" + myFolder + "'").c_str()); }
-
-  std::string Write(const std::string& theName, const std::string& theText)
-  {
-    const std::string aPath = myFolder + "/" + theName + ".wrl";
-    std::ofstream(aPath, std::ios::binary) << theText;
-    return aPath;
-  }
+  std::string Write(const std::string& theName, const std::string& theText) const { return myFolder.Write(theName + ".wrl", theText); }
 
   //! Runs every case and checks it against its expectation.
   void Check(const std::vector<HostileCase>& theCases)
@@ -172,7 +151,7 @@ protected:
 #endif
   }
 
-  std::string myFolder;
+  const tevra::test::TempFolder myFolder{"tevra-hostile"};
 };
 
 std::string WithHeader(const std::string& theBody)
@@ -341,7 +320,7 @@ TEST_F(HostileTest, Truncation)
   }
   for (const std::string& aFile : aFiles) {
     SCOPED_TRACE(aFile);
-    const std::string aText = Load(aFile);
+    const std::string aText = tevra::test::ReadText(aFile);
     const hostile::RunResult aWhole = hostile::Run(aFile, false, true, THE_HANG_SECONDS);
     ASSERT_TRUE(aWhole.IsTransferred) << aWhole.Failure << aWhole.Message;
     std::vector<HostileCase> aCases;

@@ -72,7 +72,9 @@ const VRMLRM_DriverMap& DriverRegistry()
 VRMLRM_ParserHangupDetector::VRMLRM_ParserHangupDetector(const VRMLBase_View& theText)
   : myLength(theText.size()), myEnd(theText.data() + theText.size())
 {
-  if (const void* aNul = std::memchr(theText.data(), '\0', theText.size())) {
+  // (memchr must not see the null data of an empty default view)
+  const void* aNul = theText.empty() ? nullptr : std::memchr(theText.data(), '\0', theText.size());
+  if (aNul != nullptr) {
     myLength = static_cast<std::size_t>(static_cast<const char*>(aNul) - theText.data());
   }
 }

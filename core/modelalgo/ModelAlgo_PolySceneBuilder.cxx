@@ -2,7 +2,6 @@
 
 #include "Base_DepthScope.hxx"
 #include "Base_Logger.hxx"
-#include "ModelAlgo_SceneGraphConverter.hxx"
 #include "ModelAlgo_TransformDecomposition.hxx"
 #include "ModelData_Assembly.hxx"
 #include "ModelData_FileTextureRepository.hxx"
@@ -152,19 +151,7 @@ opencascade::handle<ModelData_PolyRepresentation> ChosenRepresentation(const Mod
   return aChosen;
 }
 
-
 } // namespace
-
-opencascade::handle<X3DBase_SceneGraph> ModelAlgo_SceneGraphConverter::ConvertToPoly(const ModelData_Model& theModel,
-                                                                                     const ModelData_SceneGraphElementFilter& theFilter,
-                                                                                     const Base_ProgressStatus& theProgress,
-                                                                                     bool theKeepSharing,
-                                                                                     Base_RepresentationSelector theRepresentation,
-                                                                                     ModelData_FileTextureRepository* theTextures)
-{
-  ModelAlgo_PolySceneBuilder aBuilder(theFilter, theProgress, theKeepSharing, theRepresentation, theTextures);
-  return aBuilder.Perform(theModel);
-}
 
 ModelAlgo_PolySceneBuilder::ModelAlgo_PolySceneBuilder(const ModelData_SceneGraphElementFilter& theFilter,
                                                        const Base_ProgressStatus& theProgress,

@@ -13,7 +13,6 @@
 #include <cmath>
 #include <csignal>
 #include <exception>
-#include <fstream>
 #include <memory>
 #include <sstream>
 
@@ -36,19 +35,6 @@
 namespace hostile {
 
 namespace {
-
-//! Resident memory of this process now, in kB.
-long ResidentKB()
-{
-  std::ifstream aStatus("/proc/self/status");
-  std::string aLine;
-  while (std::getline(aStatus, aLine)) {
-    if (aLine.compare(0, 6, "VmRSS:") == 0) {
-      return std::stol(aLine.substr(6));
-    }
-  }
-  return 0;
-}
 
 //! The road itself, in this process. Every object is gone when it returns, so that a
 //! leak check afterwards sees what the road lost.
@@ -136,7 +122,6 @@ bool Deserialize(const std::string& theText, RunResult& theResult)
 RunResult Run(const std::string& thePath, bool theIsWritten, bool theIsCounted, unsigned theSeconds)
 {
   RunResult aResult;
-  const long aParentKB = ResidentKB();
   int aPipe[2];
   if (pipe(aPipe) != 0) {
     aResult.Failure = "no pipe";
@@ -198,7 +183,7 @@ RunResult Run(const std::string& thePath, bool theIsWritten, bool theIsCounted, 
   rusage aUsage {};
   while (wait4(aChild, &aStatus, 0, &aUsage) < 0 && errno == EINTR) {
   }
-  aResult.MemoryMB = (aUsage.ru_maxrss - aParentKB) / 1024;
+  aResult.MemoryMB = aUsage.ru_maxrss / 1024;
   if (WIFSIGNALED(aStatus)) {
     aResult.Failure = WTERMSIG(aStatus) == SIGALRM ? "hung" : "signal " + std::to_string(WTERMSIG(aStatus));
   } else if (WEXITSTATUS(aStatus) != 0) {

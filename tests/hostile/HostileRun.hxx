@@ -25,7 +25,7 @@ struct RunResult
   long Points = -1;
   bool IsFinite = true;      //!< every placed point of the model is finite
   long BackTriangles = -1;   //!< triangles of the model read back
-  long MemoryMB = 0;         //!< peak resident memory of the child over the parent's
+  long MemoryMB = 0;         //!< peak resident memory of the child (with the pages it shares with the test)
 };
 
 //! Reads the file at thePath, transfers it and, with theIsWritten, writes the model to

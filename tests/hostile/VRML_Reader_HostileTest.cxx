@@ -277,9 +277,10 @@ TEST_F(HostileTest, SelfReference)
   });
 }
 
-// Many USE of a large group, through one name and through many: telling a USE that
-// closes a cycle from one that does not must not search the group again for each of
-// them. (The models are not counted: the counts visit each of the 10^9 placements.)
+// Many USE of a large group, through one name and through many, and groups shared at
+// every level: telling a USE that closes a cycle from one that does not must not search
+// the group again for each of them, and transfer and write keep the sharing. (The models
+// are not counted: the counts visit every one of the 10^9 and more placements.)
 TEST_F(HostileTest, ManyUsesOfALargeGroup)
 {
   HostileCase aOneName = Accepted("one_name", [] {
@@ -295,8 +296,17 @@ TEST_F(HostileTest, ManyUsesOfALargeGroup)
     }
     return aText + aUses + "] }\n";
   }, 0, 0, 0);
-  aOneName.IsCounted = aManyNames.IsCounted = false;
-  Check({aOneName, aManyNames});
+  // 40 levels, each using the one below twice: 2^40 boxes as placed, 41 groups as read.
+  HostileCase aDoubling = Accepted("doubling_levels", [] {
+    std::string aText = WithHeader("DEF L0 Shape { geometry Box { } }\n");
+    for (int aLevel = 1; aLevel <= 40; ++aLevel) {
+      const std::string aBelow = "USE L" + std::to_string(aLevel - 1) + "\n";
+      aText += "DEF L" + std::to_string(aLevel) + " Group { children [\n" + aBelow + aBelow + "] }\n";
+    }
+    return aText;
+  }, 0, 0, 0);
+  aOneName.IsCounted = aManyNames.IsCounted = aDoubling.IsCounted = false;
+  Check({aOneName, aManyNames, aDoubling});
 }
 
 // A real file cut at every tenth of its length: each piece is read as far as it goes

@@ -1,10 +1,14 @@
 // Whatever the reader accepts must survive the way back: read -> Transfer -> write ->
 // read again. The written text has to be read back, and give the same geometry: the
 // same counts and the same bounding box within print precision. Geometry placed at
-// infinite or NaN coordinates has no text form to come back from; it is only read.
+// infinite or NaN coordinates has no text form to come back from, and a model whose
+// shared parts are placed more than a million times is not counted (the statistics
+// visit every placement); those are only read.
 
 #include "fuzz_input.hxx"
 
+#include <ModelData_Assembly.hxx>
+#include <ModelData_Instance.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_ModelStatistics.hxx>
 #include <ModelData_SceneGraphElementFilter.hxx>
@@ -16,10 +20,43 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
+#include <unordered_map>
 
 namespace {
 
 using tevra::ModelData_ModelStatistics;
+
+const double THE_MAX_PLACEMENTS = 1e6;
+
+//! How often the parts below theElement are placed, each shared element counted once.
+//! Recursive: the inputs (at most 64 kB) cannot nest deeper than a few thousand levels.
+double Placements(const opencascade::handle<tevra::ModelData_SceneGraphElement>& theElement,
+                  std::unordered_map<const tevra::ModelData_SceneGraphElement*, double>& theCounts)
+{
+  const auto aFound = theCounts.find(theElement.get());
+  if (aFound != theCounts.end()) {
+    return aFound->second;
+  }
+  theCounts.emplace(theElement.get(), 0.0); // a cycle back to this element adds nothing
+  double aCount = 1.0;
+  if (const auto* anAssembly = dynamic_cast<const tevra::ModelData_Assembly*>(theElement.get())) {
+    aCount = 0.0;
+    for (const auto& anInstance : anAssembly->Instances()) {
+      aCount += Placements(anInstance->Reference(), theCounts);
+    }
+  }
+  return theCounts[theElement.get()] = aCount;
+}
+
+bool IsCountable(const tevra::ModelData_Model& theModel)
+{
+  std::unordered_map<const tevra::ModelData_SceneGraphElement*, double> aCounts;
+  double aTotal = 0.0;
+  for (const auto& aRoot : theModel.Roots()) {
+    aTotal += Placements(aRoot, aCounts);
+  }
+  return aTotal <= THE_MAX_PLACEMENTS;
+}
 
 bool IsFinite(const ModelData_ModelStatistics& theCounts)
 {
@@ -97,6 +134,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* theData, size_t theSize)
     std::abort();
   }
 
+  if (!IsCountable(aModel)) {
+    return 0;
+  }
   const ModelData_ModelStatistics aFirst = ModelData_ModelStatistics::Compute(aModel);
   const ModelData_ModelStatistics aSecond = ModelData_ModelStatistics::Compute(aSecondModel);
   if (IsFinite(aFirst) && !IsSameGeometry(aFirst, aSecond)) {

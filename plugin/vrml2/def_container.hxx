@@ -47,23 +47,37 @@ public:
     opencascade::handle<T>* mySlot;
   };
 
+  //! An entry of a children list: a group and the position of the entry in its list.
+  struct ChildEntry
+  {
+    opencascade::handle<X3DGrouping_X3DGroupingNode> Owner;
+    std::size_t Index;
+  };
+
   //! An entry of a children list, kept as owner and index because the list may grow and
   //! move while the parse goes on.
   class ChildApplier : public BaseApplier
   {
   public:
-    ChildApplier(const opencascade::handle<X3DGrouping_X3DGroupingNode>& theOwner, std::size_t theIndex)
-      : myOwner(theOwner), myIndex(theIndex)
+    ChildApplier(const opencascade::handle<X3DGrouping_X3DGroupingNode>& theOwner, std::size_t theIndex, std::vector<ChildEntry>& theFilled)
+      : myEntry{theOwner, theIndex}, myFilled(&theFilled)
     {}
 
-    //! A value of another kind, or one that holds the owner itself (which would make the
-    //! scene a cycle), leaves the entry null.
+    //! A value of another kind leaves the entry null. A filled entry is noted in the
+    //! container, which empties it again if it closes a cycle (PerformAllConnections).
     void Apply(const opencascade::handle<Standard_Transient>& theValue) override;
 
   private:
-    opencascade::handle<X3DGrouping_X3DGroupingNode> myOwner;
-    std::size_t myIndex;
+    ChildEntry myEntry;
+    std::vector<ChildEntry>* myFilled;
   };
+
+  VRMLRM_DEFContainer() = default;
+  VRMLRM_DEFContainer(const VRMLRM_DEFContainer&) = delete;
+  VRMLRM_DEFContainer& operator=(const VRMLRM_DEFContainer&) = delete;
+  //! A parse that ended early (an exception) may leave children entries that close a
+  //! cycle; they are emptied here so that no cycle of handles outlives the parse.
+  ~VRMLRM_DEFContainer();
 
   //! Records theValue (possibly null) as the definition of theName. A name defined before
   //! first hands its earlier definition to the slots waiting for it.
@@ -80,12 +94,18 @@ public:
   void RegisterChildUse(const std::string& theName, const opencascade::handle<X3DGrouping_X3DGroupingNode>& theOwner, std::size_t theIndex);
 
   //! Fills every waiting slot of every defined name with its current definition. Slots of
-  //! names never defined keep what they hold.
+  //! names never defined keep what they hold. A children entry that would put a group
+  //! inside itself stays null: of the entries that together close a cycle, each is kept
+  //! unless the ones filled before it already lead back to its group.
   void PerformAllConnections();
 
 private:
   void AddApplier(const std::string& theName, std::shared_ptr<BaseApplier> theApplier);
   void TryPerform(const std::string& theName, const opencascade::handle<Standard_Transient>& theValue);
+  void BreakCycles();
+
+  std::vector<ChildEntry> myFilledEntries; //!< children entries filled by a USE, in order
+  bool myIsResolved = false;
 
   std::unordered_map<std::string, opencascade::handle<Standard_Transient>> myDefinitions;
   std::unordered_map<std::string, std::vector<std::shared_ptr<BaseApplier>>> myPendingConnections;

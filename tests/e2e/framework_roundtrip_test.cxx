@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <support/TempFolder.hxx>
+
 #include <filesystem>
 #include <string>
 
@@ -36,9 +38,7 @@ ModelData_ModelStatistics ReadThroughFramework(const Base_ConverterFramework& th
 TEST(FrameworkRoundTrip, FixturesReadWrittenAndReadAgainGiveTheSameModel)
 {
   const Base_ConverterFramework aFramework;
-  const fs::path anOutputFolder = fs::temp_directory_path() / "tevra_framework_roundtrip";
-  fs::remove_all(anOutputFolder);
-  fs::create_directories(anOutputFolder);
+  const test::TempFolder anOutputFolder("tevra_framework_roundtrip");
 
   for (const char* aFixture : {"samples/cube.wrl", "model/shared.wrl"}) {
     SCOPED_TRACE(aFixture);
@@ -53,7 +53,7 @@ TEST(FrameworkRoundTrip, FixturesReadWrittenAndReadAgainGiveTheSameModel)
     ASSERT_GT(aRead.Triangles, 0u);
 
     // Upper case on purpose: recognition ignores the case of the extension.
-    const fs::path anOutput = anOutputFolder / (anInput.stem().string() + ".WRL");
+    const fs::path anOutput = anOutputFolder.Path() / (anInput.stem().string() + ".WRL");
     const Base_UTF16String anOutputPath(anOutput.string());
     const std::shared_ptr<Base_Writer> aWriter = aFramework.CreateWriter(anOutputPath);
     ASSERT_NE(aWriter, nullptr);
@@ -71,5 +71,4 @@ TEST(FrameworkRoundTrip, FixturesReadWrittenAndReadAgainGiveTheSameModel)
     EXPECT_LT((anAgain.BoxMin - aRead.BoxMin).Modulus(), 1e-6);
     EXPECT_LT((anAgain.BoxMax - aRead.BoxMax).Modulus(), 1e-6);
   }
-  fs::remove_all(anOutputFolder);
 }

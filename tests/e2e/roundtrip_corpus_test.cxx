@@ -13,14 +13,14 @@
 
 #include <gtest/gtest.h>
 
+#include <support/TempFolder.hxx>
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 using namespace tevra;
@@ -74,17 +74,6 @@ std::string Compare(const ModelData_ModelStatistics& theFirst, const ModelData_M
 class RoundTrip : public ::testing::Test
 {
 protected:
-  void SetUp() override
-  {
-    myFolder = fs::temp_directory_path() / ("tevra_roundtrip_" + std::to_string(::getpid()));
-    fs::create_directories(myFolder);
-  }
-  void TearDown() override
-  {
-    std::error_code anError;
-    fs::remove_all(myFolder, anError);
-  }
-
   //! Round trip of thePath: "" when the models agree, else what went wrong.
   std::string Check(const fs::path& thePath, ModelData_ModelStatistics& theFirst)
   {
@@ -97,14 +86,12 @@ protected:
     if (!aWriter.Transfer(aFirst, ModelData_SceneGraphElementFilter())) {
       return "not converted";
     }
-    const fs::path anOutput = myFolder / "out.wrl";
+    const fs::path anOutput = myFolder.Path() / "out.wrl";
     if (!aWriter.WriteFile(Base_UTF16String(anOutput.u8string()))) {
       return "not written";
     }
-    std::ostringstream aText;
-    aText << std::ifstream(anOutput, std::ios::binary).rdbuf();
     std::ostringstream anAgain;
-    if (!aWriter.WriteFile(anAgain) || anAgain.str() != aText.str()) {
+    if (!aWriter.WriteFile(anAgain) || anAgain.str() != test::ReadText(anOutput)) {
       return "a second write differs";
     }
     ModelData_Model aSecond;
@@ -114,7 +101,7 @@ protected:
     return Compare(theFirst, ModelData_ModelStatistics::Compute(aSecond));
   }
 
-  fs::path myFolder;
+  const test::TempFolder myFolder{"tevra_roundtrip"};
 };
 
 TEST_F(RoundTrip, FixturesOfEveryNodeKind)

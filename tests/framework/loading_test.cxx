@@ -3,8 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <support/TempFolder.hxx>
+
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 using namespace tevra;
@@ -32,27 +33,19 @@ bool Logged(const Base_CaptureLogSink& theSink, const std::string& thePart)
 class PluginFolder
 {
 public:
-  PluginFolder()
-    : myPath(fs::temp_directory_path() / ("tevra_plugins_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())))
-  {
-    fs::remove_all(myPath);
-    fs::create_directories(myPath);
-  }
-  ~PluginFolder() { fs::remove_all(myPath); }
-
-  const fs::path& Path() const { return myPath; }
-  void Link(const fs::path& theTarget) const { fs::create_symlink(theTarget, myPath / theTarget.filename()); }
-  void Write(const std::string& theName, const std::string& theText) const { std::ofstream(myPath / theName) << theText; }
+  const fs::path& Path() const { return myFolder.Path(); }
+  void Link(const fs::path& theTarget) const { fs::create_symlink(theTarget, Path() / theTarget.filename()); }
+  void Write(const std::string& theName, const std::string& theText) const { myFolder.Write(theName, theText); }
 
   Base_ConverterFrameworkParameters Parameters() const
   {
     Base_ConverterFrameworkParameters aParameters;
-    aParameters.PluginFolder() = Base_UTF16String(myPath.string());
+    aParameters.PluginFolder() = Base_UTF16String(Path().string());
     return aParameters;
   }
 
 private:
-  fs::path myPath;
+  const tevra::test::TempFolder myFolder{"tevra_plugins"};
 };
 
 const fs::path THE_VRML_PLUGIN = fs::path(TEVRA_PLUGIN_DIR) / "libTevraVRML.so";

@@ -7,8 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <support/TempFolder.hxx>
+
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 using namespace tevra;
@@ -25,20 +26,13 @@ bool Read(VRML_Reader& theReader, const std::string& thePath)
   return theReader.ReadFile(Base_UTF16String(thePath));
 }
 
-std::filesystem::path TempDir(const char* theName)
-{
-  const std::filesystem::path aDir = std::filesystem::path(::testing::TempDir()) / theName;
-  std::filesystem::remove_all(aDir);
-  std::filesystem::create_directories(aDir);
-  return aDir;
-}
 
 } // namespace
 
 TEST(VRML_Reader, UnopenablePathsLogCouldNotOpenAStream)
 {
-  const std::filesystem::path aDir = TempDir("tevra_reader_unopenable");
-  for (const std::string& aPath : {Fixture("missing.wrl"), aDir.string(), std::string()}) {
+  const test::TempFolder aDir("tevra_reader_unopenable");
+  for (const std::string& aPath : {Fixture("missing.wrl"), aDir.Path().string(), std::string()}) {
     Base_ScopedLogCapture aCapture;
     VRML_Reader aReader;
     EXPECT_FALSE(Read(aReader, aPath)) << aPath;
@@ -48,27 +42,24 @@ TEST(VRML_Reader, UnopenablePathsLogCouldNotOpenAStream)
     EXPECT_EQ(aRecord.Level, 4);
     EXPECT_FALSE(aRecord.Function.empty());
   }
-  std::filesystem::remove_all(aDir);
 }
 
 TEST(VRML_Reader, NoUsableHeaderGivesFalseAndLogsNothing)
 {
-  const std::filesystem::path aDir = TempDir("tevra_reader_header");
-  const std::string anEmpty = (aDir / "empty.wrl").string();
-  { std::ofstream aFile(anEmpty); }
+  const test::TempFolder aDir("tevra_reader_header");
+  const std::string anEmpty = aDir.Write("empty.wrl", "");
   for (const std::string& aPath : {Fixture("version3.wrl"), Fixture("no_header.wrl"), anEmpty}) {
     Base_ScopedLogCapture aCapture;
     VRML_Reader aReader;
     EXPECT_FALSE(Read(aReader, aPath)) << aPath;
     EXPECT_EQ(aCapture.Sink().Size(), 0u) << aPath << ": " << aCapture.Sink().LastText();
   }
-  std::filesystem::remove_all(aDir);
 }
 
 TEST(VRML_Reader, ReadsPlainGzippedAndNonAsciiNamedFiles)
 {
-  const std::filesystem::path aDir = TempDir("tevra_reader_names");
-  const std::filesystem::path aNonAscii = aDir / std::filesystem::u8path("w\xC3\xBCrfel \xE2\x82\xAC.wrl");
+  const test::TempFolder aDir("tevra_reader_names");
+  const std::filesystem::path aNonAscii = aDir.Path() / std::filesystem::u8path("w\xC3\xBCrfel \xE2\x82\xAC.wrl");
   std::filesystem::copy_file(Fixture("one_shape.wrl"), aNonAscii);
   for (const std::string& aPath : {Fixture("one_shape.wrl"), Fixture("one_shape_gzip.wrl"), aNonAscii.u8string()}) {
     Base_ScopedLogCapture aCapture;
@@ -82,7 +73,6 @@ TEST(VRML_Reader, ReadsPlainGzippedAndNonAsciiNamedFiles)
     EXPECT_TRUE(aReader.Transfer(aModel));
     EXPECT_FALSE(aModel.IsEmpty());
   }
-  std::filesystem::remove_all(aDir);
 }
 
 TEST(VRML_Reader, ParseErrorLogsTheFileAndTheReasonAndKeepsTheScene)

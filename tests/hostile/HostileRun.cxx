@@ -13,7 +13,6 @@
 #include <cmath>
 #include <csignal>
 #include <exception>
-#include <fstream>
 #include <memory>
 #include <sstream>
 
@@ -37,22 +36,9 @@ namespace hostile {
 
 namespace {
 
-//! Resident memory of this process now, in kB.
-long ResidentKB()
-{
-  std::ifstream aStatus("/proc/self/status");
-  std::string aLine;
-  while (std::getline(aStatus, aLine)) {
-    if (aLine.compare(0, 6, "VmRSS:") == 0) {
-      return std::stol(aLine.substr(6));
-    }
-  }
-  return 0;
-}
-
 //! The road itself, in this process. Every object is gone when it returns, so that a
 //! leak check afterwards sees what the road lost.
-void RunHere(const std::string& thePath, bool theIsWritten, RunResult& theResult)
+void RunHere(const std::string& thePath, bool theIsWritten, bool theIsCounted, RunResult& theResult)
 {
   auto aSink = std::make_shared<tevra::Base_CaptureLogSink>();
   tevra::Base_Logger& aLogger = tevra::Base_Logger::GlobalInstance();
@@ -72,12 +58,14 @@ void RunHere(const std::string& thePath, bool theIsWritten, RunResult& theResult
   if (!theResult.IsTransferred) {
     return;
   }
-  const tevra::ModelData_ModelStatistics aCounts = tevra::ModelData_ModelStatistics::Compute(aModel);
-  theResult.Parts = static_cast<long>(aCounts.Parts);
-  theResult.Triangles = static_cast<long>(aCounts.Triangles);
-  theResult.Segments = static_cast<long>(aCounts.Segments);
-  theResult.Points = static_cast<long>(aCounts.Points);
-  theResult.IsFinite = !aCounts.HasBox || (std::isfinite(aCounts.BoxMin.SquareModulus()) && std::isfinite(aCounts.BoxMax.SquareModulus()));
+  if (theIsCounted) {
+    const tevra::ModelData_ModelStatistics aCounts = tevra::ModelData_ModelStatistics::Compute(aModel);
+    theResult.Parts = static_cast<long>(aCounts.Parts);
+    theResult.Triangles = static_cast<long>(aCounts.Triangles);
+    theResult.Segments = static_cast<long>(aCounts.Segments);
+    theResult.Points = static_cast<long>(aCounts.Points);
+    theResult.IsFinite = !aCounts.HasBox || (std::isfinite(aCounts.BoxMin.SquareModulus()) && std::isfinite(aCounts.BoxMax.SquareModulus()));
+  }
   if (!theIsWritten) {
     return;
   }
@@ -92,7 +80,7 @@ void RunHere(const std::string& thePath, bool theIsWritten, RunResult& theResult
   tevra::VRML_Reader aBackReader;
   tevra::ModelData_Model aBackModel;
   theResult.IsReadBack = aBackReader.ReadFile(tevra::Base_UTF16String(aWritten)) && aBackReader.Transfer(aBackModel);
-  if (theResult.IsReadBack) {
+  if (theResult.IsReadBack && theIsCounted) {
     theResult.BackTriangles = static_cast<long>(tevra::ModelData_ModelStatistics::Compute(aBackModel).Triangles);
   }
 }
@@ -131,10 +119,9 @@ bool Deserialize(const std::string& theText, RunResult& theResult)
 
 } // namespace
 
-RunResult Run(const std::string& thePath, bool theIsWritten, unsigned theSeconds)
+RunResult Run(const std::string& thePath, bool theIsWritten, bool theIsCounted, unsigned theSeconds)
 {
   RunResult aResult;
-  const long aParentKB = ResidentKB();
   int aPipe[2];
   if (pipe(aPipe) != 0) {
     aResult.Failure = "no pipe";
@@ -151,7 +138,7 @@ RunResult Run(const std::string& thePath, bool theIsWritten, unsigned theSeconds
     // An exception that leaves the road is a finding of this case; the child must not
     // hand it back to the test runner it was forked from.
     try {
-      RunHere(thePath, theIsWritten, aResult);
+      RunHere(thePath, theIsWritten, theIsCounted, aResult);
     } catch (const tevra::Base_Exception& anError) {
       aResult.Failure = "exception: " + anError.What().ToUTF8();
     } catch (const Standard_Failure& anError) {
@@ -196,7 +183,7 @@ RunResult Run(const std::string& thePath, bool theIsWritten, unsigned theSeconds
   rusage aUsage {};
   while (wait4(aChild, &aStatus, 0, &aUsage) < 0 && errno == EINTR) {
   }
-  aResult.MemoryMB = (aUsage.ru_maxrss - aParentKB) / 1024;
+  aResult.MemoryMB = aUsage.ru_maxrss / 1024;
   if (WIFSIGNALED(aStatus)) {
     aResult.Failure = WTERMSIG(aStatus) == SIGALRM ? "hung" : "signal " + std::to_string(WTERMSIG(aStatus));
   } else if (WEXITSTATUS(aStatus) != 0) {

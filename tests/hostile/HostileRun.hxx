@@ -25,12 +25,14 @@ struct RunResult
   long Points = -1;
   bool IsFinite = true;      //!< every placed point of the model is finite
   long BackTriangles = -1;   //!< triangles of the model read back
-  long MemoryMB = 0;         //!< peak resident memory of the child over the parent's
+  long MemoryMB = 0;         //!< peak resident memory of the child (with the pages it shares with the test)
 };
 
 //! Reads the file at thePath, transfers it and, with theIsWritten, writes the model to
-//! VRML and reads that back. The child is killed after theSeconds.
-RunResult Run(const std::string& thePath, bool theIsWritten, unsigned theSeconds);
+//! VRML and reads that back. With theIsCounted the models are counted (the counts visit
+//! every placement, which a scene that shares groups many times multiplies). The child
+//! is killed after theSeconds.
+RunResult Run(const std::string& thePath, bool theIsWritten, bool theIsCounted, unsigned theSeconds);
 
 } // namespace hostile
 

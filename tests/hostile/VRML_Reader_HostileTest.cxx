@@ -6,10 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
+#include <support/TempFolder.hxx>
+
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -33,15 +32,9 @@ std::string Repeat(const std::string& theText, size_t theCount)
   return aResult;
 }
 
-std::string Load(const std::string& thePath)
-{
-  std::ifstream aFile(thePath, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(aFile), std::istreambuf_iterator<char>());
-}
-
 std::string Fixture(const char* theName)
 {
-  return Load(std::string(TEVRA_FIXTURES_DIR) + "/hostile/" + theName);
+  return tevra::test::ReadText(std::string(TEVRA_FIXTURES_DIR) + "/hostile/" + theName);
 }
 
 //! What a case must give.
@@ -63,6 +56,7 @@ struct HostileCase
   long MaxSegments = 0;
   long MaxParts = 0;
   bool IsWritten = false;            //!< also write the model and read it back
+  bool IsCounted = true;             //!< count the model and check the bounds
   long MaxMemoryMB = 256;
 };
 
@@ -93,21 +87,7 @@ HostileCase Accepted(std::string theName, std::function<std::string()> theText,
 class HostileTest : public testing::Test
 {
 protected:
-  void SetUp() override
-  {
-    char aTemplate[] = "/tmp/tevra-hostile.XXXXXX";
-    ASSERT_NE(mkdtemp(aTemplate), nullptr);
-    myFolder = aTemplate;
-  }
-
-  void TearDown() override { std::system(("rm -rf '" + myFolder + "'").c_str()); }
-
-  std::string Write(const std::string& theName, const std::string& theText)
-  {
-    const std::string aPath = myFolder + "/" + theName + ".wrl";
-    std::ofstream(aPath, std::ios::binary) << theText;
-    return aPath;
-  }
+  std::string Write(const std::string& theName, const std::string& theText) const { return myFolder.Write(theName + ".wrl", theText); }
 
   //! Runs every case and checks it against its expectation.
   void Check(const std::vector<HostileCase>& theCases)
@@ -115,7 +95,7 @@ protected:
     for (const HostileCase& aCase : theCases) {
       SCOPED_TRACE(aCase.Name);
       const std::string aPath = Write(aCase.Name, aCase.Text());
-      const hostile::RunResult aResult = hostile::Run(aPath, aCase.IsWritten, THE_HANG_SECONDS);
+      const hostile::RunResult aResult = hostile::Run(aPath, aCase.IsWritten, aCase.IsCounted, THE_HANG_SECONDS);
       ASSERT_EQ(aResult.Failure, "");
       EXPECT_LE(aResult.MemoryMB, aCase.MaxMemoryMB * MemoryFactor());
 
@@ -128,15 +108,17 @@ protected:
       }
       ASSERT_TRUE(aResult.IsRead) << aResult.Message;
       ASSERT_TRUE(aResult.IsTransferred);
-      EXPECT_GE(aResult.Triangles, aCase.MinTriangles);
-      EXPECT_LE(aResult.Triangles, aCase.MaxTriangles);
-      EXPECT_LE(aResult.Segments, aCase.MaxSegments);
-      EXPECT_LE(aResult.Parts, aCase.MaxParts);
+      if (aCase.IsCounted) {
+        EXPECT_GE(aResult.Triangles, aCase.MinTriangles);
+        EXPECT_LE(aResult.Triangles, aCase.MaxTriangles);
+        EXPECT_LE(aResult.Segments, aCase.MaxSegments);
+        EXPECT_LE(aResult.Parts, aCase.MaxParts);
+      }
       if (aCase.IsWritten) {
         EXPECT_TRUE(aResult.IsWritten);
         EXPECT_TRUE(aResult.IsReadBack);
         // Points at infinity or NaN have no text form to come back from.
-        if (aResult.IsFinite) {
+        if (aCase.IsCounted && aResult.IsFinite) {
           EXPECT_EQ(aResult.BackTriangles, aResult.Triangles);
         }
       }
@@ -169,7 +151,7 @@ protected:
 #endif
   }
 
-  std::string myFolder;
+  const tevra::test::TempFolder myFolder{"tevra-hostile"};
 };
 
 std::string WithHeader(const std::string& theBody)
@@ -277,7 +259,7 @@ TEST_F(HostileTest, LineEnds)
     }
     return aText;
   };
-  const hostile::RunResult aReference = hostile::Run(Write(aLF.Name, aLF.Text()), false, THE_HANG_SECONDS);
+  const hostile::RunResult aReference = hostile::Run(Write(aLF.Name, aLF.Text()), false, true, THE_HANG_SECONDS);
   ASSERT_TRUE(aReference.IsTransferred) << aReference.Failure << aReference.Message;
   aCR.MinTriangles = aCR.MaxTriangles = aReference.Triangles;
   aCR.MaxSegments = aReference.Segments;
@@ -291,7 +273,40 @@ TEST_F(HostileTest, SelfReference)
   Check({
     Accepted("self_use", [] { return Fixture("self_use.wrl"); }, 0, 0, 0),
     Accepted("use_cycle", [] { return Fixture("use_cycle.wrl"); }, 12, 24, 1),
+    Refused("self_use_then_stray_brace", [] { return Fixture("self_use.wrl") + "DEF A Group { }\n}\n"; }),
   });
+}
+
+// Many USE of a large group, through one name and through many, and groups shared at
+// every level: telling a USE that closes a cycle from one that does not must not search
+// the group again for each of them, and transfer and write keep the sharing. (The models
+// are not counted: the counts visit every one of the 10^9 and more placements.)
+TEST_F(HostileTest, ManyUsesOfALargeGroup)
+{
+  HostileCase aOneName = Accepted("one_name", [] {
+    return WithHeader("DEF A Group { children [ " + Repeat("Group { } ", 50000) + "] }\nGroup { children [\n"
+                      + Repeat("USE A\n", 80000) + "] }\n");
+  }, 0, 0, 0);
+  HostileCase aManyNames = Accepted("many_names", [] {
+    std::string aText = WithHeader("DEF B Group { children [ " + Repeat("Group { } ", 50000) + "] }\n");
+    std::string aUses = "Group { children [\n";
+    for (int anIndex = 0; anIndex < 15000; ++anIndex) {
+      aText += "DEF N" + std::to_string(anIndex) + " Group { children [\nUSE B\n] }\n";
+      aUses += "USE N" + std::to_string(anIndex) + "\n";
+    }
+    return aText + aUses + "] }\n";
+  }, 0, 0, 0);
+  // 40 levels, each using the one below twice: 2^40 boxes as placed, 41 groups as read.
+  HostileCase aDoubling = Accepted("doubling_levels", [] {
+    std::string aText = WithHeader("DEF L0 Shape { geometry Box { } }\n");
+    for (int aLevel = 1; aLevel <= 40; ++aLevel) {
+      const std::string aBelow = "USE L" + std::to_string(aLevel - 1) + "\n";
+      aText += "DEF L" + std::to_string(aLevel) + " Group { children [\n" + aBelow + aBelow + "] }\n";
+    }
+    return aText;
+  }, 0, 0, 0);
+  aOneName.IsCounted = aManyNames.IsCounted = aDoubling.IsCounted = false;
+  Check({aOneName, aManyNames, aDoubling});
 }
 
 // A real file cut at every tenth of its length: each piece is read as far as it goes
@@ -305,8 +320,8 @@ TEST_F(HostileTest, Truncation)
   }
   for (const std::string& aFile : aFiles) {
     SCOPED_TRACE(aFile);
-    const std::string aText = Load(aFile);
-    const hostile::RunResult aWhole = hostile::Run(aFile, false, THE_HANG_SECONDS);
+    const std::string aText = tevra::test::ReadText(aFile);
+    const hostile::RunResult aWhole = hostile::Run(aFile, false, true, THE_HANG_SECONDS);
     ASSERT_TRUE(aWhole.IsTransferred) << aWhole.Failure << aWhole.Message;
     std::vector<HostileCase> aCases;
     for (int aTenth = 1; aTenth < 10; ++aTenth) {

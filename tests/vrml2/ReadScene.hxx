@@ -10,11 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <string>
+#include <support/TempFolder.hxx>
 
-#include <unistd.h>
+#include <string>
 
 namespace tevra {
 namespace test {
@@ -60,30 +58,6 @@ inline std::string RefusalMessage(const std::string& thePath)
   EXPECT_EQ(aCapture.Sink().Size(), 1u) << thePath;
   return aCapture.Sink().LastText();
 }
-
-class TempFolder
-{
-public:
-  //! A folder of this process only: other runs of the tests may work beside it.
-  explicit TempFolder(const char* theName)
-    : myPath(std::filesystem::path(testing::TempDir()) / (std::string(theName) + "_" + std::to_string(::getpid())))
-  {
-    std::filesystem::remove_all(myPath);
-    std::filesystem::create_directories(myPath);
-  }
-  ~TempFolder() { std::filesystem::remove_all(myPath); }
-
-  //! Writes theText to a file of the folder; returns its path.
-  std::string Write(const char* theName, const std::string& theText) const
-  {
-    const std::string aPath = (myPath / theName).string();
-    std::ofstream(aPath, std::ios::binary) << theText;
-    return aPath;
-  }
-
-private:
-  std::filesystem::path myPath;
-};
 
 //! The entry at theIndex of a children list, cast to T (null when it is not a T).
 template <typename T>

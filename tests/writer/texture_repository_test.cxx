@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <support/TempFolder.hxx>
+
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <unistd.h>
 
 namespace tevra {
 namespace {
@@ -39,13 +39,13 @@ TEST(ModelData_FileTextureRepository, NamesArePlainAndUnique)
 
 TEST(ModelData_FileTextureRepository, CopiesEachImageOnceIntoItsFolderOnly)
 {
-  const fs::path aRoot = fs::temp_directory_path() / ("tevra_textures_" + std::to_string(::getpid()));
-  fs::remove_all(aRoot);
+  const test::TempFolder aFolder("tevra_textures");
+  const fs::path& aRoot = aFolder.Path();
   fs::create_directories(aRoot / "src" / "sub");
   fs::create_directories(aRoot / "out");
-  std::ofstream(aRoot / "src" / "a.png") << "A";
-  std::ofstream(aRoot / "src" / "sub" / "a.png") << "B";
-  std::ofstream(aRoot / "src" / "victim") << "keep";
+  test::WriteText(aRoot / "src" / "a.png", "A");
+  test::WriteText(aRoot / "src" / "sub" / "a.png", "B");
+  test::WriteText(aRoot / "src" / "victim", "keep");
 
   ModelData_FileTextureRepository aRepository;
   aRepository.Register((aRoot / "src" / "a.png").u8string());
@@ -60,18 +60,14 @@ TEST(ModelData_FileTextureRepository, CopiesEachImageOnceIntoItsFolderOnly)
     aCopied.insert(fs::relative(anEntry.path(), aRoot / "out").generic_string());
   }
   EXPECT_EQ(aCopied, (std::set<std::string>{"Textures", "Textures/a.png", "Textures/a_1.png", "Textures/victim"}));
-  std::ifstream aSecond(aRoot / "out" / "Textures" / "a_1.png");
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aSecond), {}), "B");
-  std::ifstream aVictim(aRoot / "src" / "victim");
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aVictim), {}), "keep");
+  EXPECT_EQ(test::ReadText(aRoot / "out" / "Textures" / "a_1.png"), "B");
+  EXPECT_EQ(test::ReadText(aRoot / "src" / "victim"), "keep");
 
   // Writing into the folder the images already are in leaves them as they are.
   ModelData_FileTextureRepository aSame;
   aSame.Register((aRoot / "out" / "Textures" / "a.png").u8string());
   EXPECT_TRUE(aSame.CopyTexturesTo((aRoot / "out").u8string() + "/"));
-  std::ifstream aFirst(aRoot / "out" / "Textures" / "a.png");
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aFirst), {}), "A");
-  fs::remove_all(aRoot);
+  EXPECT_EQ(test::ReadText(aRoot / "out" / "Textures" / "a.png"), "A");
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <support/TempFolder.hxx>
+
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -22,40 +24,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& thePath)
+using test::ReadText;
+using test::TempFolder;
+using test::WriteText;
+
+std::size_t NbEntries(const TempFolder& theFolder)
 {
-  std::ifstream aFile(thePath, std::ios::binary);
-  std::ostringstream aText;
-  aText << aFile.rdbuf();
-  return aText.str();
+  return std::distance(fs::directory_iterator(theFolder.Path()), fs::directory_iterator());
 }
-
-void WriteAll(const fs::path& thePath, const std::string& theText)
-{
-  std::ofstream(thePath, std::ios::binary) << theText;
-}
-
-//! A fresh folder below the system's temporary folder, removed with the object.
-class TemporaryFolder
-{
-public:
-  TemporaryFolder()
-  {
-    myPath = fs::temp_directory_path() / ("tevra_writer_" + std::to_string(::getpid()) + "_" + std::to_string(theCounter++));
-    fs::create_directories(myPath);
-  }
-  ~TemporaryFolder()
-  {
-    std::error_code anError;
-    fs::remove_all(myPath, anError);
-  }
-  const fs::path& Path() const { return myPath; }
-  std::size_t NbEntries() const { return std::distance(fs::directory_iterator(myPath), fs::directory_iterator()); }
-
-private:
-  static inline int theCounter = 0;
-  fs::path myPath;
-};
 
 //! A triangle of size theSize (millimetres) with an appearance.
 opencascade::handle<ModelData_Part> TrianglePart(const char* theName, double theSize, const opencascade::handle<ModelData_Appearance>& theAppearance)
@@ -142,13 +118,13 @@ TEST(VRML_Writer, OptionsChangeWhatIsWritten)
 
 TEST(VRML_Writer, NothingIsWrittenBeforeTransfer)
 {
-  TemporaryFolder aFolder;
+  TempFolder aFolder("tevra_writer");
   VRML_Writer aWriter;
   std::ostringstream aStream;
   EXPECT_FALSE(aWriter.WriteFile(aStream));
   EXPECT_TRUE(aStream.str().empty());
   EXPECT_FALSE(aWriter.WriteFile(Base_UTF16String((aFolder.Path() / "out.wrl").u8string())));
-  EXPECT_EQ(aFolder.NbEntries(), 0u);
+  EXPECT_EQ(NbEntries(aFolder), 0u);
 }
 
 TEST(VRML_Writer, FailedStreamsGiveFalse)
@@ -167,7 +143,7 @@ TEST(VRML_Writer, FailedStreamsGiveFalse)
 
 TEST(VRML_Writer, FailedWritesLeaveTheOldFileInPlace)
 {
-  TemporaryFolder aFolder;
+  TempFolder aFolder("tevra_writer");
   VRML_Writer aWriter;
   ASSERT_TRUE(aWriter.Transfer(SharedPartModel(), ModelData_SceneGraphElementFilter()));
 
@@ -181,7 +157,7 @@ TEST(VRML_Writer, FailedWritesLeaveTheOldFileInPlace)
 
   // A file size limit makes the write fail half-way, as a full disk would.
   const fs::path aTarget = aFolder.Path() / "old.wrl";
-  WriteAll(aTarget, "#VRML V2.0 utf8\n# the good old file\n");
+  WriteText(aTarget, "#VRML V2.0 utf8\n# the good old file\n");
   rlimit anOld;
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &anOld), 0);
   void (*aHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
@@ -192,20 +168,20 @@ TEST(VRML_Writer, FailedWritesLeaveTheOldFileInPlace)
   ::setrlimit(RLIMIT_FSIZE, &anOld);
   std::signal(SIGXFSZ, aHandler);
   EXPECT_FALSE(isWritten);
-  EXPECT_EQ(ReadAll(aTarget), "#VRML V2.0 utf8\n# the good old file\n");
-  EXPECT_EQ(aFolder.NbEntries(), 2u) << "no temporary file is left behind";
+  EXPECT_EQ(ReadText(aTarget), "#VRML V2.0 utf8\n# the good old file\n");
+  EXPECT_EQ(NbEntries(aFolder), 2u) << "no temporary file is left behind";
 
   // Without the limit the same write replaces the file.
   EXPECT_TRUE(aWriter.WriteFile(Base_UTF16String(aTarget.u8string())));
-  EXPECT_EQ(ReadAll(aTarget), WriteToText(aWriter));
+  EXPECT_EQ(ReadText(aTarget), WriteToText(aWriter));
 }
 
 TEST(VRML_Writer, TexturesAreCopiedBesideTheFile)
 {
-  TemporaryFolder aFolder;
+  TempFolder aFolder("tevra_writer");
   const fs::path aSource = aFolder.Path() / "images";
   fs::create_directories(aSource);
-  WriteAll(aSource / "wood.png", "png bytes");
+  WriteText(aSource / "wood.png", "png bytes");
   const std::shared_ptr<Base_CaptureLogSink> aLog = std::make_shared<Base_CaptureLogSink>();
   Base_Logger::GlobalInstance().AddSink(aLog);
 
@@ -214,7 +190,7 @@ TEST(VRML_Writer, TexturesAreCopiedBesideTheFile)
   const fs::path anOutput = aFolder.Path() / "out" / "scene.wrl";
   fs::create_directories(anOutput.parent_path());
   ASSERT_TRUE(aWriter.WriteFile(Base_UTF16String(anOutput.u8string())));
-  EXPECT_EQ(ReadAll(aFolder.Path() / "out" / "Textures" / "wood.png"), "png bytes");
+  EXPECT_EQ(ReadText(aFolder.Path() / "out" / "Textures" / "wood.png"), "png bytes");
   EXPECT_TRUE(aLog->Records().empty());
 
   // An image that cannot be copied is logged; the scene is written all the same.
@@ -222,7 +198,7 @@ TEST(VRML_Writer, TexturesAreCopiedBesideTheFile)
   ASSERT_TRUE(aMissing.Transfer(SharedPartModel((aSource / "gone.png").u8string()), ModelData_SceneGraphElementFilter()));
   const fs::path aSecond = aFolder.Path() / "second.wrl";
   EXPECT_TRUE(aMissing.WriteFile(Base_UTF16String(aSecond.u8string())));
-  EXPECT_NE(ReadAll(aSecond).find("Textures/gone.png"), std::string::npos);
+  EXPECT_NE(ReadText(aSecond).find("Textures/gone.png"), std::string::npos);
   ASSERT_FALSE(aLog->Records().empty());
   EXPECT_NE(aLog->LastText().find("gone.png"), std::string::npos) << aLog->LastText();
   Base_Logger::GlobalInstance().RemoveSink(aLog);
@@ -256,9 +232,9 @@ TEST(VRML_Writer, TooDeepNestingFailsCleanly)
   }
   internal::VRML_WriterImpl aSceneWriter;
   ASSERT_TRUE(aSceneWriter.Transfer(new X3DBase_Document(new X3DBase_SceneGraph(aLevels.front()))));
-  TemporaryFolder aFolder;
+  TempFolder aFolder("tevra_writer");
   EXPECT_FALSE(aSceneWriter.WriteFile(Base_UTF16String((aFolder.Path() / "deep.wrl").u8string())));
-  EXPECT_EQ(aFolder.NbEntries(), 0u);
+  EXPECT_EQ(NbEntries(aFolder), 0u);
   EXPECT_NE(aLog.Sink().LastText().find("nested more than 4096 levels"), std::string::npos) << aLog.Sink().LastText();
   for (auto& aLevel : aLevels) {
     aLevel->Children().clear();

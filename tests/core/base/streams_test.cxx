@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <support/TempFolder.hxx>
+
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 using namespace tevra;
@@ -21,11 +21,7 @@ std::string Fixture(const char* theName)
   return std::string(TEVRA_FIXTURES_DIR) + "/base/" + theName;
 }
 
-std::string ReadAll(const std::string& thePath)
-{
-  std::ifstream aFile(thePath, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(aFile), std::istreambuf_iterator<char>());
-}
+using test::ReadText;
 
 std::string Text(const Base_IFStream& theStream)
 {
@@ -35,23 +31,9 @@ std::string Text(const Base_IFStream& theStream)
 class StreamsTest : public ::testing::Test
 {
 protected:
-  void SetUp() override
-  {
-    myDir = std::filesystem::path(::testing::TempDir()) /
-            ("tevra_streams_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(myDir);
-    std::filesystem::create_directories(myDir);
-  }
-  void TearDown() override { std::filesystem::remove_all(myDir); }
+  std::string Write(const char* theName, const std::string& theBytes) const { return myFolder.Write(theName, theBytes); }
 
-  std::string Write(const char* theName, const std::string& theBytes)
-  {
-    const std::string aPath = (myDir / theName).string();
-    std::ofstream(aPath, std::ios::binary) << theBytes;
-    return aPath;
-  }
-
-  std::filesystem::path myDir;
+  const test::TempFolder myFolder{"tevra_streams"};
 };
 
 } // namespace
@@ -72,8 +54,8 @@ TEST_F(StreamsTest, MapsFilesAndRefusesWhatIsNoFile)
   const Base_IFStream aNonAscii(Base_UTF16String(Write("w\xC3\xBCrfel.wrl", "x")));
   EXPECT_TRUE(aNonAscii.IsOpen());
 
-  EXPECT_FALSE(Base_IFStream(Base_UTF16String(myDir.string())).IsOpen());
-  EXPECT_FALSE(Base_IFStream(Base_UTF16String((myDir / "missing.wrl").string())).IsOpen());
+  EXPECT_FALSE(Base_IFStream(Base_UTF16String(myFolder.Path().string())).IsOpen());
+  EXPECT_FALSE(Base_IFStream(Base_UTF16String((myFolder.Path() / "missing.wrl").string())).IsOpen());
   EXPECT_FALSE(Base_IFStream(Base_UTF16String("")).IsOpen());
   EXPECT_FALSE(Base_IFStream().IsOpen());
 }
@@ -85,7 +67,7 @@ TEST_F(StreamsTest, InflatesGzipFilesAndBuffers)
   EXPECT_TRUE(aFile.IsInflated());
   EXPECT_EQ(Text(aFile), THE_BOX_TEXT);
 
-  const std::string aGzip = ReadAll(Fixture("box.wrz"));
+  const std::string aGzip = ReadText(Fixture("box.wrz"));
   const Base_IFStream aTwoMembers = Base_IFStream::FromBuffer((aGzip + aGzip).data(), 2 * aGzip.size());
   ASSERT_TRUE(aTwoMembers.IsOpen());
   EXPECT_EQ(Text(aTwoMembers), THE_BOX_TEXT + THE_BOX_TEXT);
@@ -99,7 +81,7 @@ TEST_F(StreamsTest, InflatesGzipFilesAndBuffers)
 
 TEST_F(StreamsTest, RefusesBrokenOrOversizedGzip)
 {
-  const std::string aGzip = ReadAll(Fixture("box.wrz"));
+  const std::string aGzip = ReadText(Fixture("box.wrz"));
   ASSERT_GT(aGzip.size(), 20u);
   struct Case
   {
@@ -123,18 +105,18 @@ TEST_F(StreamsTest, RefusesBrokenOrOversizedGzip)
 
 TEST_F(StreamsTest, OutputStreamsAndFileQueries)
 {
-  const std::string aPath = (myDir / "out.wrl").string();
+  const std::string aPath = (myFolder.Path() / "out.wrl").string();
   {
     Base_OFStream anOut{Base_UTF16String(aPath)};
     ASSERT_TRUE(anOut.IsOpen());
     anOut.Stream() << "text\n";
   }
-  EXPECT_EQ(ReadAll(aPath), "text\n");
+  EXPECT_EQ(ReadText(aPath), "text\n");
   EXPECT_TRUE(Base_FileSystemHelper::FileExists(Base_UTF16String(aPath)));
-  EXPECT_FALSE(Base_FileSystemHelper::FileExists(Base_UTF16String(myDir.string())));
-  EXPECT_FALSE(Base_FileSystemHelper::FileExists(Base_UTF16String((myDir / "none").string())));
-  EXPECT_FALSE(Base_OFStream(Base_UTF16String(myDir.string())).IsOpen());
-  EXPECT_FALSE(Base_OFStream(Base_UTF16String((myDir / "no" / "dir.wrl").string())).IsOpen());
+  EXPECT_FALSE(Base_FileSystemHelper::FileExists(Base_UTF16String(myFolder.Path().string())));
+  EXPECT_FALSE(Base_FileSystemHelper::FileExists(Base_UTF16String((myFolder.Path() / "none").string())));
+  EXPECT_FALSE(Base_OFStream(Base_UTF16String(myFolder.Path().string())).IsOpen());
+  EXPECT_FALSE(Base_OFStream(Base_UTF16String((myFolder.Path() / "no" / "dir.wrl").string())).IsOpen());
 }
 
 TEST(Base_Helper, FileDirKeepsTheTrailingSeparator)

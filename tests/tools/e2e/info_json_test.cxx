@@ -4,9 +4,9 @@
 #include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
 
+#include <support/TempFolder.hxx>
+
 #include <filesystem>
-#include <unistd.h>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -79,12 +79,10 @@ TEST(ToolInfoJson, FailureGivesTheLoggedMessage)
 
 TEST(ToolInfoJson, EscapesTheFileName)
 {
-  const std::filesystem::path aFolder = std::filesystem::temp_directory_path() / ("tevra-info-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(aFolder);
-  const std::string aPath = (aFolder / "we\"ird\\na\tme.wrl").string();
+  const tevra::test::TempFolder aFolder("tevra-info");
+  const std::string aPath = (aFolder.Path() / "we\"ird\\na\tme.wrl").string();
   std::filesystem::copy_file(std::string(TEVRA_FIXTURES_DIR) + "/samples/cube.wrl", aPath, std::filesystem::copy_options::overwrite_existing);
   const pt::ptree aTree = InfoJson(aPath, 0);
   EXPECT_EQ(aTree.get<std::string>("file"), aPath);
   EXPECT_EQ(aTree.get<int>("triangles"), 12);
-  std::filesystem::remove_all(aFolder);
 }

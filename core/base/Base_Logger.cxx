@@ -101,6 +101,13 @@ void Base_Logger::ForcedLog(int theLevel, const Base_UTF16String& theText, const
   }
 }
 
+void Base_Logger::Log(int theLevel, const Base_UTF16String& theText, const Base_LogLocation& theLocation)
+{
+  if (CanAccept(theLevel)) {
+    ForcedLog(theLevel, theText, theLocation);
+  }
+}
+
 void Base_Logger::SetThreshold(int theLevel)
 {
   std::lock_guard<std::mutex> aLock(myMutex);

@@ -104,6 +104,8 @@ public:
   bool CanAccept(int theLevel) const;
   //! Hands the message to every sink, whatever the threshold.
   void ForcedLog(int theLevel, const Base_UTF16String& theText, const Base_LogLocation& theLocation = Base_LogLocation());
+  //! ForcedLog when CanAccept(theLevel).
+  void Log(int theLevel, const Base_UTF16String& theText, const Base_LogLocation& theLocation = Base_LogLocation());
 
   void SetThreshold(int theLevel);
   int Threshold() const;

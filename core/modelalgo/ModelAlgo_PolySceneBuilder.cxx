@@ -185,12 +185,9 @@ opencascade::handle<X3DBase_SceneGraph> ModelAlgo_PolySceneBuilder::Perform(cons
     }
   }
   if (myIsTooDeep) {
-    Base_Logger& aLogger = Base_Logger::GlobalInstance();
-    if (aLogger.CanAccept(Base_LogLevel_Error)) {
-      aLogger.ForcedLog(Base_LogLevel_Error,
-                        Base_UTF16String("The model is nested more than " + std::to_string(THE_MAX_DEPTH) + " elements deep"),
-                        Base_LogLocation{__func__, __FILE__, __LINE__});
-    }
+    Base_Logger::GlobalInstance().Log(Base_LogLevel_Error,
+                                      Base_UTF16String("The model is nested more than " + std::to_string(THE_MAX_DEPTH) + " elements deep"),
+                                      Base_LogLocation{__func__, __FILE__, __LINE__});
     return nullptr;
   }
   if (myIsCanceled || myProgress.WasCanceled()) {

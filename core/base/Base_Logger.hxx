@@ -4,6 +4,7 @@
 #include "Base_UTF16String.hxx"
 
 #include <cstddef>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -71,7 +72,7 @@ public:
 
 private:
   mutable std::mutex myMutex;
-  std::vector<Base_LogRecord> myRecords;
+  std::deque<Base_LogRecord> myRecords; // dropping the oldest must not move the rest
 };
 
 //! Attaches a capture sink to the global logger for its lifetime and lowers the

@@ -190,7 +190,7 @@ opencascade::handle<X3DBase_SceneGraph> ModelAlgo_PolySceneBuilder::Perform(cons
                                       Base_LogLocation{__func__, __FILE__, __LINE__});
     return nullptr;
   }
-  if (myIsCanceled || myProgress.WasCanceled()) {
+  if (myProgress.WasCanceled()) {
     return nullptr;
   }
   return new X3DBase_SceneGraph(aRoot);
@@ -199,7 +199,9 @@ opencascade::handle<X3DBase_SceneGraph> ModelAlgo_PolySceneBuilder::Perform(cons
 opencascade::handle<X3DCore_X3DChildNode> ModelAlgo_PolySceneBuilder::ElementNode(const opencascade::handle<ModelData_SceneGraphElement>& theElement,
                                                                                   const ModelData_Transformation& thePlacement)
 {
-  if (theElement.IsNull() || myIsCanceled || myIsTooDeep || !myFilter.Accept(theElement) || myPath.count(theElement.get()) != 0) {
+  // A canceled status stays canceled: once it is, nothing more is converted.
+  if (theElement.IsNull() || myIsTooDeep || myProgress.WasCanceled() || !myFilter.Accept(theElement)
+      || myPath.count(theElement.get()) != 0) {
     return nullptr; // left out, or a cycle back to an element being converted
   }
   if (myDepth >= THE_MAX_DEPTH) {
@@ -207,10 +209,6 @@ opencascade::handle<X3DCore_X3DChildNode> ModelAlgo_PolySceneBuilder::ElementNod
     return nullptr;
   }
   const Base_DepthScope aScope(myDepth);
-  if (myProgress.WasCanceled()) {
-    myIsCanceled = true;
-    return nullptr;
-  }
   if (const auto anInstance = opencascade::handle<ModelData_Instance>::DownCast(theElement)) {
     myPath.insert(theElement.get());
     const opencascade::handle<X3DCore_X3DChildNode> aNode =

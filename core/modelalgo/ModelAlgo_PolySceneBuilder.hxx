@@ -74,7 +74,6 @@ private:
   bool myKeepSharing;
   Base_RepresentationSelector myRepresentation;
   ModelData_FileTextureRepository* myTextures;
-  bool myIsCanceled = false;
   bool myIsTooDeep = false;
   int myDepth = 0;
 

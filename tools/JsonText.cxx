@@ -1,8 +1,8 @@
 #include "JsonText.hxx"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 namespace tevra {
 namespace tool {
@@ -92,13 +92,7 @@ std::string JsonNumber(double theValue)
     return "null";
   }
   char aText[32];
-  for (int aPrecision = 1; aPrecision <= 17; ++aPrecision) {
-    std::snprintf(aText, sizeof(aText), "%.*g", aPrecision, theValue);
-    if (std::strtod(aText, nullptr) == theValue) {
-      break;
-    }
-  }
-  return aText;
+  return std::string(aText, std::to_chars(aText, aText + sizeof(aText), theValue).ptr);
 }
 
 } // namespace tool

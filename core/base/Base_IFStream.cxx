@@ -58,7 +58,7 @@ Base_IFStream::Base_IFStream(const Base_UTF16String& thePath, std::size_t theMax
     myMapping = nullptr;
     myMappingSize = 0;
   }
-  if (!myIsOpen) {
+  if (!IsOpen()) {
     Release();
   }
 }
@@ -75,19 +75,18 @@ Base_IFStream Base_IFStream::FromBuffer(const char* theData, std::size_t theSize
 void Base_IFStream::Open(const char* theData, std::size_t theSize, std::size_t theMaxInflatedSize)
 {
   if (IsGzip(theData, theSize)) {
-    myIsOpen = Inflate(theData, theSize, theMaxInflatedSize);
+    Inflate(theData, theSize, theMaxInflatedSize);
     return;
   }
   myData = theData;
   mySize = theSize;
-  myIsOpen = true;
 }
 
-bool Base_IFStream::Inflate(const char* theData, std::size_t theSize, std::size_t theMaxInflatedSize)
+void Base_IFStream::Inflate(const char* theData, std::size_t theSize, std::size_t theMaxInflatedSize)
 {
   z_stream aZip{};
   if (inflateInit2(&aZip, 16 + MAX_WBITS) != Z_OK) {
-    return false;
+    return;
   }
   std::size_t aCapacity = std::min<std::size_t>(std::max<std::size_t>(theSize * 4, 4096), theMaxInflatedSize);
   char* aBuffer = static_cast<char*>(std::malloc(aCapacity > 0 ? aCapacity : 1));
@@ -140,12 +139,11 @@ bool Base_IFStream::Inflate(const char* theData, std::size_t theSize, std::size_
   inflateEnd(&aZip);
   if (!isOk) {
     std::free(aBuffer);
-    return false;
+    return;
   }
   myInflated = aBuffer;
   myData = aBuffer;
   mySize = anOut;
-  return true;
 }
 
 void Base_IFStream::Release() noexcept
@@ -159,7 +157,6 @@ void Base_IFStream::Release() noexcept
   myInflated = nullptr;
   myData = nullptr;
   mySize = 0;
-  myIsOpen = false;
 }
 
 Base_IFStream::Base_IFStream(Base_IFStream&& theOther) noexcept
@@ -167,8 +164,7 @@ Base_IFStream::Base_IFStream(Base_IFStream&& theOther) noexcept
     myMappingSize(std::exchange(theOther.myMappingSize, 0)),
     myInflated(std::exchange(theOther.myInflated, nullptr)),
     myData(std::exchange(theOther.myData, nullptr)),
-    mySize(std::exchange(theOther.mySize, 0)),
-    myIsOpen(std::exchange(theOther.myIsOpen, false))
+    mySize(std::exchange(theOther.mySize, 0))
 {}
 
 Base_IFStream& Base_IFStream::operator=(Base_IFStream&& theOther) noexcept
@@ -180,7 +176,6 @@ Base_IFStream& Base_IFStream::operator=(Base_IFStream&& theOther) noexcept
     myInflated = std::exchange(theOther.myInflated, nullptr);
     myData = std::exchange(theOther.myData, nullptr);
     mySize = std::exchange(theOther.mySize, 0);
-    myIsOpen = std::exchange(theOther.myIsOpen, false);
   }
   return *this;
 }

@@ -33,7 +33,7 @@ public:
   Base_IFStream& operator=(const Base_IFStream&) = delete;
   ~Base_IFStream();
 
-  bool IsOpen() const noexcept { return myIsOpen; }
+  bool IsOpen() const noexcept { return myData != nullptr; }
   //! The bytes; never null while open (a valid pointer even for size 0).
   const char* MMapData() const noexcept { return myData; }
   std::size_t MMapSize() const noexcept { return mySize; }
@@ -41,8 +41,10 @@ public:
   bool IsInflated() const noexcept { return myInflated != nullptr; }
 
 private:
+  //! theData is never null; a gzip stream that does not inflate leaves the stream closed.
   void Open(const char* theData, std::size_t theSize, std::size_t theMaxInflatedSize);
-  bool Inflate(const char* theData, std::size_t theSize, std::size_t theMaxInflatedSize);
+  //! On success the inflated bytes become the stream's; on failure nothing changes.
+  void Inflate(const char* theData, std::size_t theSize, std::size_t theMaxInflatedSize);
   void Release() noexcept;
 
   void* myMapping = nullptr;
@@ -50,7 +52,6 @@ private:
   char* myInflated = nullptr;
   const char* myData = nullptr;
   std::size_t mySize = 0;
-  bool myIsOpen = false;
 };
 
 } // namespace tevra

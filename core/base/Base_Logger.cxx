@@ -35,7 +35,7 @@ void Base_CaptureLogSink::Write(const Base_LogRecord& theRecord)
 {
   std::lock_guard<std::mutex> aLock(myMutex);
   if (myRecords.size() >= Capacity()) {
-    myRecords.erase(myRecords.begin());
+    myRecords.pop_front();
   }
   myRecords.push_back(theRecord);
 }
@@ -43,7 +43,7 @@ void Base_CaptureLogSink::Write(const Base_LogRecord& theRecord)
 std::vector<Base_LogRecord> Base_CaptureLogSink::Records() const
 {
   std::lock_guard<std::mutex> aLock(myMutex);
-  return myRecords;
+  return std::vector<Base_LogRecord>(myRecords.begin(), myRecords.end());
 }
 
 std::string Base_CaptureLogSink::LastText() const
@@ -98,6 +98,13 @@ void Base_Logger::ForcedLog(int theLevel, const Base_UTF16String& theText, const
   }
   for (const auto& aSink : aSinks) {
     aSink->Write(aRecord);
+  }
+}
+
+void Base_Logger::Log(int theLevel, const Base_UTF16String& theText, const Base_LogLocation& theLocation)
+{
+  if (CanAccept(theLevel)) {
+    ForcedLog(theLevel, theText, theLocation);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "Base_UTF16String.hxx"
 
 #include <cstddef>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -71,7 +72,7 @@ public:
 
 private:
   mutable std::mutex myMutex;
-  std::vector<Base_LogRecord> myRecords;
+  std::deque<Base_LogRecord> myRecords; // dropping the oldest must not move the rest
 };
 
 //! Attaches a capture sink to the global logger for its lifetime and lowers the
@@ -104,6 +105,8 @@ public:
   bool CanAccept(int theLevel) const;
   //! Hands the message to every sink, whatever the threshold.
   void ForcedLog(int theLevel, const Base_UTF16String& theText, const Base_LogLocation& theLocation = Base_LogLocation());
+  //! ForcedLog when CanAccept(theLevel).
+  void Log(int theLevel, const Base_UTF16String& theText, const Base_LogLocation& theLocation = Base_LogLocation());
 
   void SetThreshold(int theLevel);
   int Threshold() const;

@@ -16,6 +16,16 @@ public:
 
   bool IsOpen() const { return myStream.is_open(); }
   std::ostream& Stream() { return myStream; }
+  //! Writes out what is buffered and closes the file; false when not all of what was
+  //! written reached it (or the file was not open).
+  bool Close()
+  {
+    if (!myStream.is_open()) {
+      return false;
+    }
+    myStream.close();
+    return !myStream.fail();
+  }
 
 private:
   std::ofstream myStream;

@@ -91,18 +91,15 @@ void Base_ProgressStatus::Unregister(Base_ProgressObserver* theObserver)
 }
 
 Base_ProgressScope::Base_ProgressScope(const Base_ProgressStatus& theStatus, double theWeight)
-  : myStatus(theStatus),
-    myParent(nullptr),
-    myWeight(theWeight),
-    myShare(theWeight <= 0.0 ? 100.0 : std::min(theWeight, 100.0))
+  : myStatus(theStatus), myParent(nullptr), myShare(theWeight <= 0.0 ? 100.0 : std::min(theWeight, 100.0))
 {}
 
 Base_ProgressScope::Base_ProgressScope(Base_ProgressScope& theParent, double theWeight)
-  : myStatus(theParent.myStatus), myParent(&theParent), myWeight(std::max(theWeight, 0.0)), myShare(0.0)
+  : myStatus(theParent.myStatus), myParent(&theParent), myShare(0.0)
 {
   const double aParentRange = theParent.myMax - theParent.myMin;
   if (aParentRange > 0.0) {
-    myShare = theParent.myShare * myWeight / aParentRange;
+    myShare = theParent.myShare * std::max(theWeight, 0.0) / aParentRange;
   }
 }
 

@@ -76,7 +76,6 @@ private:
 
   Base_ProgressStatus myStatus;
   Base_ProgressScope* myParent;
-  double myWeight;     // in the parent's range units (or of the status' 100)
   double myMin = 0.0;
   double myMax = 100.0;
   double myPosition = 0.0; // in this scope's range units

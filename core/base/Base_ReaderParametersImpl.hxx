@@ -19,6 +19,9 @@ public:
   Base_ReaderParametersImpl& operator=(const Base_ReaderParametersImpl&) = default;
   virtual ~Base_ReaderParametersImpl() = default;
 
+  // Seven flags for format readers that honour them; they travel in the archive. The
+  // scene conversion (AddPoly) consults none of them: it always takes textures, materials,
+  // normals, lines and points, tessellates the primitives and keeps parts without geometry.
   bool& ReadTextures() noexcept { return myReadTextures; }
   bool ReadTextures() const noexcept { return myReadTextures; }
   bool& ReadMaterials() noexcept { return myReadMaterials; }
@@ -29,10 +32,8 @@ public:
   bool ReadLines() const noexcept { return myReadLines; }
   bool& ReadPoints() noexcept { return myReadPoints; }
   bool ReadPoints() const noexcept { return myReadPoints; }
-  //! Whether Box, Cone, Cylinder and Sphere become triangles.
   bool& TessellatePrimitives() noexcept { return myTessellatePrimitives; }
   bool TessellatePrimitives() const noexcept { return myTessellatePrimitives; }
-  //! Whether parts without geometry are left out of the model.
   bool& SkipEmptyParts() noexcept { return mySkipEmptyParts; }
   bool SkipEmptyParts() const noexcept { return mySkipEmptyParts; }
 

@@ -15,10 +15,7 @@ namespace {
 
 void Log(int theLevel, const Base_UTF16String& theText, const char* theFunction, int theLine)
 {
-  Base_Logger& aLogger = Base_Logger::GlobalInstance();
-  if (aLogger.CanAccept(theLevel)) {
-    aLogger.ForcedLog(theLevel, theText, Base_LogLocation{theFunction, "Base_ConverterFramework.cxx", theLine});
-  }
+  Base_Logger::GlobalInstance().Log(theLevel, theText, Base_LogLocation{theFunction, "Base_ConverterFramework.cxx", theLine});
 }
 
 bool IsSameFile(const std::filesystem::path& theA, const std::filesystem::path& theB)

@@ -20,10 +20,7 @@ namespace {
 
 void LogError(const Base_UTF16String& theText, const char* theFunction, int theLine)
 {
-  Base_Logger& aLogger = Base_Logger::GlobalInstance();
-  if (aLogger.CanAccept(Base_LogLevel_Error)) {
-    aLogger.ForcedLog(Base_LogLevel_Error, theText, Base_LogLocation{theFunction, "Base_ConverterPlugin.cxx", theLine});
-  }
+  Base_Logger::GlobalInstance().Log(Base_LogLevel_Error, theText, Base_LogLocation{theFunction, "Base_ConverterPlugin.cxx", theLine});
 }
 
 //! Whether theSymbol lies in the library file thePath, not in one it depends on

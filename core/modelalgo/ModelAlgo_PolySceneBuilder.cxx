@@ -2,7 +2,6 @@
 
 #include "Base_DepthScope.hxx"
 #include "Base_Logger.hxx"
-#include "ModelAlgo_SceneGraphConverter.hxx"
 #include "ModelAlgo_TransformDecomposition.hxx"
 #include "ModelData_Assembly.hxx"
 #include "ModelData_FileTextureRepository.hxx"
@@ -106,19 +105,22 @@ opencascade::handle<X3DRendering_X3DGeometryNode> PointSetOf(const ModelData_Pol
 }
 
 //! The scene's ambient intensity is a fraction of the diffuse colour; take it from the
-//! strongest diffuse component.
+//! strongest diffuse component (a black diffuse colour gives the ambient value itself).
 float AmbientIntensityOf(const ModelData_Material& theMaterial)
 {
   const ModelData_Color& aDiffuse = theMaterial.DiffuseColor;
   const ModelData_Color& anAmbient = theMaterial.AmbientColor;
-  float anIntensity = 0.f;
-  if (aDiffuse.r >= aDiffuse.g && aDiffuse.r >= aDiffuse.b) {
-    anIntensity = aDiffuse.r > 0.f ? anAmbient.r / aDiffuse.r : anAmbient.r;
-  } else if (aDiffuse.g >= aDiffuse.b) {
-    anIntensity = anAmbient.g / aDiffuse.g;
-  } else {
-    anIntensity = anAmbient.b / aDiffuse.b;
+  float aStrongest = aDiffuse.r;
+  float anOfStrongest = anAmbient.r;
+  if (aDiffuse.g > aStrongest) {
+    aStrongest = aDiffuse.g;
+    anOfStrongest = anAmbient.g;
   }
+  if (aDiffuse.b > aStrongest) {
+    aStrongest = aDiffuse.b;
+    anOfStrongest = anAmbient.b;
+  }
+  const float anIntensity = aStrongest > 0.f ? anOfStrongest / aStrongest : anOfStrongest;
   return std::clamp(anIntensity, 0.f, 1.f);
 }
 
@@ -149,19 +151,7 @@ opencascade::handle<ModelData_PolyRepresentation> ChosenRepresentation(const Mod
   return aChosen;
 }
 
-
 } // namespace
-
-opencascade::handle<X3DBase_SceneGraph> ModelAlgo_SceneGraphConverter::ConvertToPoly(const ModelData_Model& theModel,
-                                                                                     const ModelData_SceneGraphElementFilter& theFilter,
-                                                                                     const Base_ProgressStatus& theProgress,
-                                                                                     bool theKeepSharing,
-                                                                                     Base_RepresentationSelector theRepresentation,
-                                                                                     ModelData_FileTextureRepository* theTextures)
-{
-  ModelAlgo_PolySceneBuilder aBuilder(theFilter, theProgress, theKeepSharing, theRepresentation, theTextures);
-  return aBuilder.Perform(theModel);
-}
 
 ModelAlgo_PolySceneBuilder::ModelAlgo_PolySceneBuilder(const ModelData_SceneGraphElementFilter& theFilter,
                                                        const Base_ProgressStatus& theProgress,
@@ -195,15 +185,12 @@ opencascade::handle<X3DBase_SceneGraph> ModelAlgo_PolySceneBuilder::Perform(cons
     }
   }
   if (myIsTooDeep) {
-    Base_Logger& aLogger = Base_Logger::GlobalInstance();
-    if (aLogger.CanAccept(Base_LogLevel_Error)) {
-      aLogger.ForcedLog(Base_LogLevel_Error,
-                        Base_UTF16String("The model is nested more than " + std::to_string(THE_MAX_DEPTH) + " elements deep"),
-                        Base_LogLocation{__func__, __FILE__, __LINE__});
-    }
+    Base_Logger::GlobalInstance().Log(Base_LogLevel_Error,
+                                      Base_UTF16String("The model is nested more than " + std::to_string(THE_MAX_DEPTH) + " elements deep"),
+                                      Base_LogLocation{__func__, __FILE__, __LINE__});
     return nullptr;
   }
-  if (myIsCanceled || myProgress.WasCanceled()) {
+  if (myProgress.WasCanceled()) {
     return nullptr;
   }
   return new X3DBase_SceneGraph(aRoot);
@@ -212,7 +199,9 @@ opencascade::handle<X3DBase_SceneGraph> ModelAlgo_PolySceneBuilder::Perform(cons
 opencascade::handle<X3DCore_X3DChildNode> ModelAlgo_PolySceneBuilder::ElementNode(const opencascade::handle<ModelData_SceneGraphElement>& theElement,
                                                                                   const ModelData_Transformation& thePlacement)
 {
-  if (theElement.IsNull() || myIsCanceled || myIsTooDeep || !myFilter.Accept(theElement) || myPath.count(theElement.get()) != 0) {
+  // A canceled status stays canceled: once it is, nothing more is converted.
+  if (theElement.IsNull() || myIsTooDeep || myProgress.WasCanceled() || !myFilter.Accept(theElement)
+      || myPath.count(theElement.get()) != 0) {
     return nullptr; // left out, or a cycle back to an element being converted
   }
   if (myDepth >= THE_MAX_DEPTH) {
@@ -220,10 +209,6 @@ opencascade::handle<X3DCore_X3DChildNode> ModelAlgo_PolySceneBuilder::ElementNod
     return nullptr;
   }
   const Base_DepthScope aScope(myDepth);
-  if (myProgress.WasCanceled()) {
-    myIsCanceled = true;
-    return nullptr;
-  }
   if (const auto anInstance = opencascade::handle<ModelData_Instance>::DownCast(theElement)) {
     myPath.insert(theElement.get());
     const opencascade::handle<X3DCore_X3DChildNode> aNode =

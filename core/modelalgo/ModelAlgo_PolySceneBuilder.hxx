@@ -34,7 +34,7 @@ class X3DShape_Shape;
 //! instance's placement, holding the assembly's instances; a part becomes a shape named
 //! after it (a group of shapes when its representation has several), inside a transform
 //! only when its placement is not the identity. With sharing kept, an element placed
-//! twice the same way, a poly shape and an appearance each give one node.
+//! twice the same way and a poly shape each give one node; an appearance always does.
 class ModelAlgo_PolySceneBuilder
 {
 public:
@@ -74,7 +74,6 @@ private:
   bool myKeepSharing;
   Base_RepresentationSelector myRepresentation;
   ModelData_FileTextureRepository* myTextures;
-  bool myIsCanceled = false;
   bool myIsTooDeep = false;
   int myDepth = 0;
 

@@ -1,6 +1,7 @@
 #include "ModelAlgo_SceneGraphConverter.hxx"
 
 #include "ModelAlgo_GeometryConverter.hxx"
+#include "ModelAlgo_PolySceneBuilder.hxx"
 #include "ModelData_Assembly.hxx"
 #include "ModelData_Model.hxx"
 #include "ModelData_Part.hxx"
@@ -223,6 +224,17 @@ bool ModelAlgo_SceneGraphConverter::AddPoly(const opencascade::handle<X3DBase_Sc
   theModel.AddRoot(aWalker.Run(theSceneGraph->Root()));
   theModel.AddDroppedIndices(aWalker.NbDroppedIndices());
   return true;
+}
+
+opencascade::handle<X3DBase_SceneGraph> ModelAlgo_SceneGraphConverter::ConvertToPoly(const ModelData_Model& theModel,
+                                                                                     const ModelData_SceneGraphElementFilter& theFilter,
+                                                                                     const Base_ProgressStatus& theProgress,
+                                                                                     bool theKeepSharing,
+                                                                                     Base_RepresentationSelector theRepresentation,
+                                                                                     ModelData_FileTextureRepository* theTextures)
+{
+  ModelAlgo_PolySceneBuilder aBuilder(theFilter, theProgress, theKeepSharing, theRepresentation, theTextures);
+  return aBuilder.Perform(theModel);
 }
 
 } // namespace tevra

@@ -31,7 +31,8 @@ public:
   //! transforms, parts shapes with triangle face sets, line sets and point sets, and
   //! appearances appearance nodes. With theKeepSharing an element placed several times
   //! gives one shared node. With a texture repository every texture image is registered
-  //! there and referred to by its path in it. Null when the progress status is canceled.
+  //! there and referred to by its path in it. Null when the progress status is canceled
+  //! or the model is nested deeper than the conversion follows (that is logged).
   static opencascade::handle<X3DBase_SceneGraph> ConvertToPoly(const ModelData_Model& theModel,
                                                                const ModelData_SceneGraphElementFilter& theFilter,
                                                                const Base_ProgressStatus& theProgress,

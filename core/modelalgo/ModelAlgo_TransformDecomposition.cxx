@@ -56,10 +56,16 @@ void Jacobi(Matrix& theA, Matrix& theV)
   }
 }
 
+ModelData_Transformation LinearPart(const Matrix& m)
+{
+  ModelData_Transformation aResult;
+  aResult.SetRotationPart(m[0][0], m[0][1], m[0][2], m[1][0], m[1][1], m[1][2], m[2][0], m[2][1], m[2][2]);
+  return aResult;
+}
+
 double Determinant(const Matrix& m)
 {
-  return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0])
-       + m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+  return LinearPart(m).Determinant();
 }
 
 void Column(const Matrix& m, int theColumn, double theOut[3])
@@ -97,13 +103,9 @@ bool Normalize(double v[3])
 
 X3DBase_SFRotation AxisAngle(const Matrix& theRotation)
 {
-  ModelData_Transformation aTransformation;
-  aTransformation.SetRotationPart(theRotation[0][0], theRotation[0][1], theRotation[0][2],
-                                  theRotation[1][0], theRotation[1][1], theRotation[1][2],
-                                  theRotation[2][0], theRotation[2][1], theRotation[2][2]);
   ModelData_Point anAxis;
   double anAngle = 0.;
-  aTransformation.Rotation(anAxis, anAngle);
+  LinearPart(theRotation).Rotation(anAxis, anAngle);
   if (anAngle == 0.) {
     return X3DBase_SFRotation();
   }

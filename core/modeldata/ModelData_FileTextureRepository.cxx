@@ -44,13 +44,9 @@ std::filesystem::path ToPath(const std::string& theUtf8)
 
 void LogCopyFailure(const Base_String& theSource, const std::filesystem::path& theTarget, const std::error_code& theError)
 {
-  Base_Logger& aLogger = Base_Logger::GlobalInstance();
-  if (!aLogger.CanAccept(Base_LogLevel_Warning)) {
-    return;
-  }
   const std::string aText =
     "Could not copy texture " + theSource.ToStdString() + " to " + theTarget.u8string() + ": " + theError.message();
-  aLogger.ForcedLog(Base_LogLevel_Warning, Base_UTF16String(aText), Base_LogLocation{__func__, __FILE__, __LINE__});
+  Base_Logger::GlobalInstance().Log(Base_LogLevel_Warning, Base_UTF16String(aText), Base_LogLocation{__func__, __FILE__, __LINE__});
 }
 
 } // namespace

@@ -51,7 +51,7 @@ public:
   const TriangleList& TexCoordIndices() const { return myTexCoordIndices; }
   bool HasTexCoords() const { return !myTexCoordIndices.empty(); }
 
-  //! Point i of triangle t's corner c.
+  //! The point at corner theCorner (0 to 2) of triangle theTriangle.
   const ModelData_Point& Corner(std::size_t theTriangle, int theCorner) const { return Points()[myTriangles[theTriangle][theCorner]]; }
 
 private:

@@ -25,7 +25,7 @@ public:
   bool ColorPerVertex() const { return myColorPerVertex; }
   bool& NormalPerVertex() { return myNormalPerVertex; }
   bool NormalPerVertex() const { return myNormalPerVertex; }
-  //! free text; the VRML 1.0 face-set builder keeps the entity name here
+  //! free text, not used by the VRML 2.0 reader or the writer
   Base_String& Label() { return myLabel; }
   const Base_String& Label() const { return myLabel; }
   //! free text, not used by the VRML plug-in

@@ -15,7 +15,6 @@
 
 #include <atomic>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <system_error>
 #include <unistd.h>
@@ -134,10 +133,8 @@ bool VRML_WriterImpl::WriteFile(const Base_UTF16String& thePath)
       return false;
     }
     isWritten = WriteFile(aStream.Stream());
-    if (std::ofstream* aFile = dynamic_cast<std::ofstream*>(&aStream.Stream())) {
-      aFile->close();
-      isWritten = isWritten && !aFile->fail();
-    }
+    const bool isClosed = aStream.Close();
+    isWritten = isWritten && isClosed;
   }
   if (isReplaced) {
     if (isWritten && std::filesystem::is_regular_file(aStatus)) {

@@ -31,7 +31,6 @@ public:
   VRML_WriterParameters& Parameters() { return myParameters; }
   const VRML_WriterParameters& Parameters() const { return myParameters; }
   const opencascade::handle<X3DBase_Document>& Document() const { return myDocument; }
-  const ModelData_FileTextureRepository& TextureRepository() const { return myTextureRepository; }
 
 private:
   VRML_WriterParameters myParameters;

@@ -72,7 +72,9 @@ const VRMLRM_DriverMap& DriverRegistry()
 VRMLRM_ParserHangupDetector::VRMLRM_ParserHangupDetector(const VRMLBase_View& theText)
   : myLength(theText.size()), myEnd(theText.data() + theText.size())
 {
-  if (const void* aNul = std::memchr(theText.data(), '\0', theText.size())) {
+  // (memchr must not see the null data of an empty default view)
+  const void* aNul = theText.empty() ? nullptr : std::memchr(theText.data(), '\0', theText.size());
+  if (aNul != nullptr) {
     myLength = static_cast<std::size_t>(static_cast<const char*>(aNul) - theText.data());
   }
 }
@@ -153,31 +155,21 @@ inline bool AtLineEnd(const char* theP, const char* theEnd)
   return theP == theEnd || VRMLRM_CharClass::IsLineBreak(*theP);
 }
 
-//! Zero or more comments: `#` up to the next line end.
-inline void SkipComments(const char*& theP, const char* theEnd)
-{
-  VRMLRM_Lexer::Comment(theP, theEnd);
-}
-
-//! Comments, then repetitions of (one white-space character, comments). Returns how
-//! many white-space characters it passed.
+//! OptionalSpace: comments, then repetitions of (one white-space character, comments).
+//! Returns how many white-space characters it passed; RequiredSpace is one or more.
+//! A comment runs to its line end, so one Comment match stands for "zero or more".
 std::size_t SkipSpace(const char*& theP, const char* theEnd)
 {
   const char* aP = theP;
-  SkipComments(aP, theEnd);
+  VRMLRM_Lexer::Comment(aP, theEnd);
   std::size_t aCount = 0;
   while (aP != theEnd && IsWhite(*aP)) {
     ++aP;
     ++aCount;
-    SkipComments(aP, theEnd);
+    VRMLRM_Lexer::Comment(aP, theEnd);
   }
   theP = aP;
   return aCount;
-}
-
-inline void OptionalSpace(const char*& theP, const char* theEnd)
-{
-  SkipSpace(theP, theEnd);
 }
 
 inline bool RequiredSpace(const char*& theP, const char* theEnd)
@@ -234,7 +226,7 @@ bool Identifier(const char*& theP, const char* theEnd, TokenList& theTokens)
 bool WordToken(const char*& theP, const char* theEnd, TokenList& theTokens)
 {
   const char* aP = theP;
-  OptionalSpace(aP, theEnd);
+  SkipSpace(aP, theEnd);
   if (aP == theEnd || *aP == '{' || *aP == '[') {
     return false;
   }
@@ -342,25 +334,14 @@ inline bool ProtoClause(const char*& theP, const char* theEnd, TokenList& theTok
   return Clause(theP, theEnd, theTokens, "PROTO", 5, WordToken, false);
 }
 
-//! After the first identifier of a header: what may follow it.
+//! After the first identifier of a header: optional space in front of a StartChar (left
+//! unread), or required space and then a DEF clause, a USE clause or an identifier.
 bool AfterIdentifier(const char*& theP, const char* theEnd, TokenList& theTokens)
 {
   const char* aP = theP;
-  if (RequiredSpace(aP, theEnd) && !AtStartChar(aP, theEnd)) {
-    if (DefClause(aP, theEnd, theTokens) || UseClause(aP, theEnd, theTokens) || Identifier(aP, theEnd, theTokens)) {
-      theP = aP;
-      return true;
-    }
-    const char* aSpace = aP;
-    OptionalSpace(aSpace, theEnd);
-    if (AtStartChar(aSpace, theEnd)) {
-      theP = aSpace;
-      return true;
-    }
-  }
-  aP = theP;
-  OptionalSpace(aP, theEnd);
-  if (AtStartChar(aP, theEnd)) {
+  const std::size_t aSpaces = SkipSpace(aP, theEnd);
+  if (AtStartChar(aP, theEnd)
+      || (aSpaces > 0 && (DefClause(aP, theEnd, theTokens) || UseClause(aP, theEnd, theTokens) || Identifier(aP, theEnd, theTokens)))) {
     theP = aP;
     return true;
   }
@@ -519,13 +500,12 @@ void PasteStatement(const StatementHeader& theHeader, VRMLBase_View& theText, VR
 void AppendStatementChild(const StatementHeader& theHeader, const boost::intrusive_ptr<X3DCore_X3DNode>& theNode,
                           X3DGrouping_X3DGroupingNode& theGroup, VRMLRM_ParserContext& theContext)
 {
-  const bool isUse = theHeader.keyword == "USE";
   opencascade::handle<X3DCore_X3DChildNode> aChild = opencascade::handle<X3DCore_X3DChildNode>::DownCast(ToHandle(theNode));
-  if (aChild.IsNull() && !isUse) {
-    return;
+  if (aChild.IsNull() && theHeader.keyword != "USE") {
+    return; // no node, or one that cannot be a child (a Material, say): an entry could only hold null
   }
   theGroup.AddChildren(aChild);
-  if (isUse && !theHeader.name.empty()) {
+  if (theHeader.IsNamedUse()) {
     theContext.DEFContainer().RegisterChildUse(theHeader.name, opencascade::handle<X3DGrouping_X3DGroupingNode>(&theGroup),
                                                theGroup.Children().size() - 1);
   }

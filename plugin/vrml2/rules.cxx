@@ -11,8 +11,6 @@ namespace qi = boost::spirit::qi;
 
 namespace {
 
-typedef VRMLRM_CharClass CC;
-
 template <typename String>
 void ParseString(VRMLBase_View& theText, String& theValue)
 {

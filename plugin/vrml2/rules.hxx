@@ -158,16 +158,6 @@ inline void VRMLRM_MoveTo(VRMLBase_View& theText, VRMLRM_Iterator thePosition) n
   theText.remove_prefix(static_cast<std::size_t>(thePosition - theText.data()));
 }
 
-//! Runs a rule function of VRMLRM_Lexer over a view and advances the view by its match.
-template <typename Function>
-bool VRMLRM_Advance(VRMLBase_View& theText, Function theRule)
-{
-  VRMLRM_Iterator aFirst = theText.data();
-  const bool isMatched = theRule(aFirst, VRMLRM_End(theText));
-  VRMLRM_MoveTo(theText, aFirst);
-  return isMatched;
-}
-
 //! Passes over trash (as many matches as follow).
 void Trash(VRMLBase_View& theText) noexcept;
 

@@ -1,8 +1,8 @@
 #ifndef VRMLRM_rules_grammar_HeaderFile
 #define VRMLRM_rules_grammar_HeaderFile
 
-// The lexical rules as Boost.Spirit Qi rules, for grammars built on top of them (the
-// statement header). Iterators are plain character pointers into the mapped text.
+// The lexical rules as Boost.Spirit Qi rules, for grammars built on top of them.
+// Iterators are plain character pointers into the mapped text.
 
 #include <vrml2/rules.hxx>
 
@@ -49,7 +49,8 @@ class VRMLRM_Grammar
 public:
   typedef boost::spirit::qi::rule<VRMLRM_Iterator, std::string()> TextRule;
 
-  //! The one instance (built on first use; rules.cxx makes that first use at load time).
+  //! The one instance (built on first use; rules_grammar.cxx makes that first use at
+  //! load time).
   static const VRMLRM_Grammar& Get();
 
   VRMLRM_Grammar(const VRMLRM_Grammar&) = delete;

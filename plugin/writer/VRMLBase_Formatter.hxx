@@ -56,8 +56,6 @@ public:
   void WriteRaw(std::string_view theText);
   //! The current indentation as spaces (at most 80; none when negative).
   std::string_view IndentText();
-  //! Changes the indentation by theDelta spaces.
-  void Indent(int theDelta) { myIndentation += theDelta; }
 
   //! Lengths are divided by it when written; 1000 when created.
   double& UnitCoefficient() { return myUnitCoefficient; }

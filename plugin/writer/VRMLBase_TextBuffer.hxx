@@ -37,11 +37,8 @@ public:
     myText.append(aBuffer, aResult.ptr);
   }
 
-  void AppendBool(bool theValue) { Append(theValue ? std::string_view("TRUE") : std::string_view("FALSE")); }
-
   std::string_view View() const noexcept { return myText; }
   std::size_t Size() const noexcept { return myText.size(); }
-  bool IsEmpty() const noexcept { return myText.empty(); }
   void Clear() noexcept { myText.clear(); }
   void Reserve(std::size_t theSize) { myText.reserve(theSize); }
 

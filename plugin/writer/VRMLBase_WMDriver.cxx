@@ -15,32 +15,10 @@ namespace {
 //! Text is handed to the stream in pieces of about this size.
 constexpr std::size_t THE_CHUNK = 1 << 16;
 
-//! "<field> [", one line per element ("," after all but the last, an empty line after
-//! the last), "]". theAppend lays out element i.
-template <typename Array, typename AppendElement>
-void PasteElementLines(const Array& theArray, VRMLBase_Formatter* theFormatter, const char* theField, AppendElement theAppend)
-{
-  theFormatter->FormatString(theField, "[", nullptr, 1);
-  const std::string_view anIndent = theFormatter->IndentText();
-  const std::size_t aSize = theArray.Size();
-  VRMLBase_TextBuffer aText;
-  aText.Reserve(THE_CHUNK + 256);
-  for (std::size_t i = 0; i < aSize; ++i) {
-    aText.Append(anIndent);
-    theAppend(aText, theArray[i]);
-    aText.Append(i + 1 < aSize ? ",\n" : "\n\n");
-    if (aText.Size() >= THE_CHUNK) {
-      theFormatter->WriteRaw(aText.View());
-      aText.Clear();
-    }
-  }
-  theFormatter->WriteRaw(aText.View());
-  theFormatter->FormatString("]", nullptr, nullptr, -1);
-}
-
-//! "<field> [", the lines laid out by theAppendLines, "]".
+//! "<field> [", the lines laid out by theAppendLines, "]". The text goes to the stream in
+//! pieces: theAppendLines calls the spill it is given after each line or value.
 template <typename AppendLines>
-void PasteIndexLines(VRMLBase_Formatter* theFormatter, const char* theField, AppendLines theAppendLines)
+void PasteList(VRMLBase_Formatter* theFormatter, const char* theField, AppendLines theAppendLines)
 {
   theFormatter->FormatString(theField, "[", nullptr, 1);
   VRMLBase_TextBuffer aText;
@@ -53,6 +31,22 @@ void PasteIndexLines(VRMLBase_Formatter* theFormatter, const char* theField, App
   });
   theFormatter->WriteRaw(aText.View());
   theFormatter->FormatString("]", nullptr, nullptr, -1);
+}
+
+//! One line per element: "," after all but the last, an empty line after the last.
+//! theAppend lays out one element.
+template <typename Array, typename AppendElement>
+void PasteElementLines(const Array& theArray, VRMLBase_Formatter* theFormatter, const char* theField, AppendElement theAppend)
+{
+  PasteList(theFormatter, theField, [&](VRMLBase_TextBuffer& theText, std::string_view theIndent, auto theSpill) {
+    const std::size_t aSize = theArray.Size();
+    for (std::size_t i = 0; i < aSize; ++i) {
+      theText.Append(theIndent);
+      theAppend(theText, theArray[i]);
+      theText.Append(i + 1 < aSize ? ",\n" : "\n\n");
+      theSpill();
+    }
+  });
 }
 
 void AppendTriple(VRMLBase_TextBuffer& theText, double theX, double theY, double theZ, int thePrecision)
@@ -127,7 +121,7 @@ void VRMLBase_WMDriver::Paste(const opencascade::handle<X3DBase_MFInt32>& theArr
   if (theArray.IsNull()) {
     return;
   }
-  PasteIndexLines(theFormatter, theField, [&theArray](VRMLBase_TextBuffer& theText, std::string_view theIndent, auto theSpill) {
+  PasteList(theFormatter, theField, [&theArray](VRMLBase_TextBuffer& theText, std::string_view theIndent, auto theSpill) {
     theText.Append(theIndent);
     for (const std::int32_t aValue : theArray->Values()) {
       theText.AppendInt(aValue);
@@ -145,7 +139,7 @@ void VRMLBase_WMDriver::PasteWithSeparator(const opencascade::handle<X3DBase_MFI
   if (theArray.IsNull()) {
     return;
   }
-  PasteIndexLines(theFormatter, theField, [&theArray](VRMLBase_TextBuffer& theText, std::string_view theIndent, auto theSpill) {
+  PasteList(theFormatter, theField, [&theArray](VRMLBase_TextBuffer& theText, std::string_view theIndent, auto theSpill) {
     const auto& aValues = theArray->Values();
     for (std::size_t i = 0; i < aValues.size(); i += 3) {
       theText.Append(theIndent);

@@ -1,13 +1,13 @@
 // Reads every VRML 2.0 file of the shared corpus through the public reader and prints
 // which ones are refused and why. None may crash, hang or throw.
 
-#include <Base_IFStream.hxx>
 #include <Base_Logger.hxx>
 #include <X3DBase_Nodes.hxx>
 #include <frontend/VRML_Reader.hxx>
-#include <vrml2/rules.hxx>
 
 #include <gtest/gtest.h>
+
+#include <support/CorpusFiles.hxx>
 
 #include <algorithm>
 #include <filesystem>
@@ -19,26 +19,12 @@ using namespace tevra;
 
 namespace {
 
-//! True when the file (inflated if it is gzip data) starts with a VRML 2.0 header.
-bool IsVrml2(const std::string& thePath)
+//! The VRML 2.0 files below theFolder, sorted.
+std::vector<std::filesystem::path> Vrml2Files(const std::filesystem::path& theFolder)
 {
-  const Base_IFStream aStream{Base_UTF16String(thePath)};
-  if (!aStream.IsOpen()) {
-    return false;
-  }
-  internal::VRMLBase_View aText(aStream.MMapData(), aStream.MMapSize());
-  return internal::VRMLRM_ParserHelper::ParseVersion(aText) == 2;
-}
-
-std::vector<std::string> Vrml2Files(const std::filesystem::path& theFolder)
-{
-  std::vector<std::string> aFiles;
-  for (const auto& anEntry : std::filesystem::recursive_directory_iterator(theFolder)) {
-    if (anEntry.is_regular_file() && IsVrml2(anEntry.path().string())) {
-      aFiles.push_back(anEntry.path().string());
-    }
-  }
-  std::sort(aFiles.begin(), aFiles.end());
+  std::vector<std::filesystem::path> aFiles = test::FilesBelow(theFolder);
+  aFiles.erase(std::remove_if(aFiles.begin(), aFiles.end(), [](const auto& thePath) { return test::HeaderVersion(thePath) != 2; }),
+               aFiles.end());
   return aFiles;
 }
 
@@ -50,15 +36,15 @@ TEST(ReaderCorpus, EveryVrml2FileIsReadOrRefusedCleanly)
   if (!std::filesystem::is_directory(aCorpus)) {
     GTEST_SKIP() << "no corpus at " << aCorpus;
   }
-  const std::vector<std::string> aFiles = Vrml2Files(aCorpus);
+  const std::vector<std::filesystem::path> aFiles = Vrml2Files(aCorpus);
   ASSERT_FALSE(aFiles.empty());
 
   std::size_t aRefused = 0;
-  for (const std::string& aPath : aFiles) {
+  for (const std::filesystem::path& aPath : aFiles) {
     Base_ScopedLogCapture aCapture;
     VRML_Reader aReader;
     bool isRead = false;
-    EXPECT_NO_THROW(isRead = aReader.ReadFile(Base_UTF16String(aPath))) << aPath;
+    EXPECT_NO_THROW(isRead = aReader.ReadFile(Base_UTF16String(aPath.u8string()))) << aPath;
     if (!isRead) {
       ++aRefused;
       std::cout << "refused: " << std::filesystem::relative(aPath, aCorpus).string() << ": " << aCapture.Sink().LastText() << "\n";

@@ -2,17 +2,16 @@
 // the same extent, with shared parts still shared. Runs over the writer fixtures (one per
 // node kind) and over every file of the shared corpus that the reader accepts.
 
-#include <Base_IFStream.hxx>
 #include <Base_Logger.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_ModelStatistics.hxx>
 #include <ModelData_SceneGraphElementFilter.hxx>
 #include <frontend/VRML_Reader.hxx>
 #include <frontend/VRML_Writer.hxx>
-#include <vrml2/rules.hxx>
 
 #include <gtest/gtest.h>
 
+#include <support/CorpusFiles.hxx>
 #include <support/TempFolder.hxx>
 
 #include <algorithm>
@@ -144,24 +143,13 @@ TEST_F(RoundTrip, EveryCorpusFileTheReaderAccepts)
   if (!fs::is_directory(aCorpus)) {
     GTEST_SKIP() << "no corpus at " << aCorpus;
   }
-  std::vector<fs::path> aFiles;
-  for (const auto& anEntry : fs::recursive_directory_iterator(aCorpus)) {
-    if (anEntry.is_regular_file()) {
-      aFiles.push_back(anEntry.path());
-    }
-  }
-  std::sort(aFiles.begin(), aFiles.end());
   std::size_t aChecked = 0;
   std::size_t aSkipped = 0;
-  for (const fs::path& aPath : aFiles) {
+  for (const fs::path& aPath : test::FilesBelow(aCorpus)) {
     Base_ScopedLogCapture aQuiet(Base_LogLevel_Off);
-    {
-      const Base_IFStream aStream{Base_UTF16String(aPath.u8string())};
-      internal::VRMLBase_View aText(aStream.IsOpen() ? aStream.MMapData() : "", aStream.IsOpen() ? aStream.MMapSize() : 0);
-      if (internal::VRMLRM_ParserHelper::ParseVersion(aText) != 2) {
-        ++aSkipped; // not VRML 2.0 (VRML 1.0 is not read yet), or not VRML at all
-        continue;
-      }
+    if (test::HeaderVersion(aPath) != 2) {
+      ++aSkipped; // not VRML 2.0 (VRML 1.0 is not read yet), or not VRML at all
+      continue;
     }
     ModelData_ModelStatistics aStatistics;
     const std::string aResult = Check(aPath, aStatistics);

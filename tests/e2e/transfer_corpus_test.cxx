@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <support/CorpusFiles.hxx>
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -83,13 +85,8 @@ bool IsSceneFile(const fs::path& thePath)
 
 std::vector<fs::path> SceneFiles(const fs::path& theFolder)
 {
-  std::vector<fs::path> aFiles;
-  for (const fs::directory_entry& anEntry : fs::recursive_directory_iterator(theFolder)) {
-    if (anEntry.is_regular_file() && IsSceneFile(anEntry.path())) {
-      aFiles.push_back(anEntry.path());
-    }
-  }
-  std::sort(aFiles.begin(), aFiles.end());
+  std::vector<fs::path> aFiles = test::FilesBelow(theFolder);
+  aFiles.erase(std::remove_if(aFiles.begin(), aFiles.end(), [](const fs::path& thePath) { return !IsSceneFile(thePath); }), aFiles.end());
   return aFiles;
 }
 

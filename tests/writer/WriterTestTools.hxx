@@ -11,27 +11,31 @@
 namespace tevra {
 namespace internal {
 
-//! Writes theNode as one statement with every driver registered.
-inline std::string WriteNode(const opencascade::handle<X3DCore_X3DNode>& theNode, double theCoefficient = 1.0, bool theTextures = true)
+//! The text theWrite gives on a formatter with every driver registered.
+template <typename Write>
+std::string WriteWith(double theCoefficient, bool theTextures, Write theWrite)
 {
   std::ostringstream aStream;
   VRMLBase_Formatter aFormatter(aStream);
   aFormatter.UnitCoefficient() = theCoefficient;
   aFormatter.WriteTextures() = theTextures;
   AddDrivers(aFormatter.Drivers());
-  aFormatter.Paste(theNode);
+  theWrite(aFormatter);
   return aStream.str();
 }
 
-//! Writes theDocument with every driver registered.
-inline std::string WriteDocument(const opencascade::handle<X3DBase_Document>& theDocument, double theCoefficient = 1.0)
+//! Writes theNode as one statement with every driver registered.
+inline std::string WriteNode(const opencascade::handle<X3DCore_X3DNode>& theNode, double theCoefficient = 1.0, bool theTextures = true)
 {
-  std::ostringstream aStream;
-  VRMLBase_Formatter aFormatter(aStream);
-  aFormatter.UnitCoefficient() = theCoefficient;
-  AddDrivers(aFormatter.Drivers());
-  aFormatter.Format(theDocument);
-  return aStream.str();
+  return WriteWith(theCoefficient, theTextures, [&](VRMLBase_Formatter& theFormatter) { theFormatter.Paste(theNode); });
+}
+
+//! Writes theDocument with every driver registered.
+inline std::string WriteDocument(const opencascade::handle<X3DBase_Document>& theDocument,
+                                 double theCoefficient = 1.0,
+                                 bool theTextures = true)
+{
+  return WriteWith(theCoefficient, theTextures, [&](VRMLBase_Formatter& theFormatter) { theFormatter.Format(theDocument); });
 }
 
 //! A document whose root is theRoot.

@@ -1,5 +1,4 @@
-#include <writer/AddDrivers.hxx>
-#include <writer/VRMLBase_Formatter.hxx>
+#include "WriterTestTools.hxx"
 
 #include <ModelAlgo_SceneGraphConverter.hxx>
 #include <ModelAlgo_TransformDecomposition.hxx>
@@ -17,7 +16,6 @@
 
 #include <cmath>
 #include <random>
-#include <sstream>
 
 namespace tevra {
 namespace {
@@ -83,13 +81,7 @@ TEST(ModelAlgo_TransformDecomposition, RecomposesToTheSameTransformation)
 
 std::string Written(const opencascade::handle<X3DBase_SceneGraph>& theScene, bool theTextures = true)
 {
-  std::ostringstream aStream;
-  internal::VRMLBase_Formatter aFormatter(aStream);
-  aFormatter.UnitCoefficient() = 1.;
-  aFormatter.WriteTextures() = theTextures;
-  internal::AddDrivers(aFormatter.Drivers());
-  aFormatter.Format(new X3DBase_Document(theScene));
-  return aStream.str();
+  return internal::WriteDocument(new X3DBase_Document(theScene), 1., theTextures);
 }
 
 opencascade::handle<ModelData_IndexedTriangleSet> Triangles(std::size_t theCount)

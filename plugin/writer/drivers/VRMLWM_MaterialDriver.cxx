@@ -25,15 +25,7 @@ void VRMLWM_MaterialDriver::Paste(const opencascade::handle<X3DCore_X3DNode>& th
                                   VRMLBase_Formatter* theFormatter,
                                   const char*) const
 {
-  const X3DShape_Material& aMaterial = static_cast<const X3DShape_Material&>(*theNode);
-  PasteSide(theFormatter,
-            VRMLWM_MaterialSide{aMaterial.AmbientIntensity(),
-                                aMaterial.DiffuseColor(),
-                                aMaterial.EmissiveColor(),
-                                aMaterial.Shininess(),
-                                aMaterial.SpecularColor(),
-                                aMaterial.Transparency()},
-            false);
+  PasteSide(theFormatter, VRMLWM_MaterialSide::Front(static_cast<const X3DShape_Material&>(*theNode)), false);
 }
 
 void VRMLWM_MaterialDriver::PasteSide(VRMLBase_Formatter* theFormatter, const VRMLWM_MaterialSide& theSide, bool theIsBack)

@@ -15,6 +15,14 @@ struct VRMLWM_MaterialSide
   float Shininess;
   ModelData_Color SpecularColor;
   float Transparency;
+
+  //! The values of a material, or the front of a two-sided one.
+  template <typename Material>
+  static VRMLWM_MaterialSide Front(const Material& theMaterial)
+  {
+    return VRMLWM_MaterialSide{theMaterial.AmbientIntensity(), theMaterial.DiffuseColor(),  theMaterial.EmissiveColor(),
+                               theMaterial.Shininess(),        theMaterial.SpecularColor(), theMaterial.Transparency()};
+  }
 };
 
 //! Writes the fields of a material that differ from their defaults.

@@ -27,14 +27,7 @@ void VRMLWM_TwoSidedMaterialDriver::Paste(const opencascade::handle<X3DCore_X3DN
                                           const char*) const
 {
   const X3DShape_TwoSidedMaterial& aMaterial = static_cast<const X3DShape_TwoSidedMaterial&>(*theNode);
-  VRMLWM_MaterialDriver::PasteSide(theFormatter,
-                                   VRMLWM_MaterialSide{aMaterial.AmbientIntensity(),
-                                                       aMaterial.DiffuseColor(),
-                                                       aMaterial.EmissiveColor(),
-                                                       aMaterial.Shininess(),
-                                                       aMaterial.SpecularColor(),
-                                                       aMaterial.Transparency()},
-                                   false);
+  VRMLWM_MaterialDriver::PasteSide(theFormatter, VRMLWM_MaterialSide::Front(aMaterial), false);
   if (!aMaterial.SeparateBackColor()) {
     return;
   }

@@ -24,6 +24,11 @@ TEST(Base_Logger, ThresholdDecidesWhatIsAcceptedAndForcedLogReachesSinks)
 
   aCapture.Sink().Clear();
   EXPECT_EQ(aCapture.Sink().LastText(), "");
+
+  aLogger.Log(Base_LogLevel_Info, Base_UTF16String("below the threshold"));
+  EXPECT_EQ(aCapture.Sink().Size(), 0u) << "Log leaves out what the threshold does not accept";
+  aLogger.Log(Base_LogLevel_Error, Base_UTF16String("accepted"));
+  EXPECT_EQ(aCapture.Sink().LastText(), "accepted");
 }
 
 TEST(Base_Logger, NothingIsAcceptedWithoutSinksAndCaptureRestoresTheLogger)

@@ -110,8 +110,15 @@ TEST_F(StreamsTest, OutputStreamsAndFileQueries)
     Base_OFStream anOut{Base_UTF16String(aPath)};
     ASSERT_TRUE(anOut.IsOpen());
     anOut.Stream() << "text\n";
+    EXPECT_TRUE(anOut.Close());
+    EXPECT_FALSE(anOut.Close());
   }
   EXPECT_EQ(ReadText(aPath), "text\n");
+  // What stays in the buffer until the file is closed is seen to be lost there.
+  Base_OFStream aFull{Base_UTF16String("/dev/full")};
+  ASSERT_TRUE(aFull.IsOpen());
+  aFull.Stream() << "text\n";
+  EXPECT_FALSE(aFull.Close());
   EXPECT_TRUE(Base_FileSystemHelper::FileExists(Base_UTF16String(aPath)));
   EXPECT_FALSE(Base_FileSystemHelper::FileExists(Base_UTF16String(myFolder.Path().string())));
   EXPECT_FALSE(Base_FileSystemHelper::FileExists(Base_UTF16String((myFolder.Path() / "none").string())));

@@ -17,6 +17,8 @@ TEST(ParserTest, CommentsOnlyGiveAnEmptyRoot)
 {
   EXPECT_TRUE(ParseText("# only a comment\n\n# and another").get()->Children().empty());
   EXPECT_TRUE(ParseText("").get()->Children().empty());
+  VRMLBase_View aNothing; // no data at all
+  EXPECT_TRUE(VRMLRM_Parser({}, {}).Parse(aNothing)->Children().empty());
 }
 
 TEST(ParserTest, UseSlotsSurviveDroppedOwnersAndGrowingLists)

@@ -1,0 +1,44 @@
+#ifndef tests_support_CorpusFiles_HeaderFile
+#define tests_support_CorpusFiles_HeaderFile
+
+// The files of a folder of real scenes, and what their header line says.
+
+#include <Base_IFStream.hxx>
+#include <vrml2/rules.hxx>
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+namespace tevra {
+namespace test {
+
+//! The regular files below theFolder, at any depth, in sorted order.
+inline std::vector<std::filesystem::path> FilesBelow(const std::filesystem::path& theFolder)
+{
+  std::vector<std::filesystem::path> aFiles;
+  for (const std::filesystem::directory_entry& anEntry : std::filesystem::recursive_directory_iterator(theFolder)) {
+    if (anEntry.is_regular_file()) {
+      aFiles.push_back(anEntry.path());
+    }
+  }
+  std::sort(aFiles.begin(), aFiles.end());
+  return aFiles;
+}
+
+//! The version on the "#VRML Vn" header line of the file (inflated when it is gzip data);
+//! -1 when the file cannot be opened or has no such line.
+inline int HeaderVersion(const std::filesystem::path& thePath)
+{
+  const Base_IFStream aStream{Base_UTF16String(thePath.u8string())};
+  if (!aStream.IsOpen()) {
+    return -1;
+  }
+  internal::VRMLBase_View aText(aStream.MMapData(), aStream.MMapSize());
+  return internal::VRMLRM_ParserHelper::ParseVersion(aText);
+}
+
+} // namespace test
+} // namespace tevra
+
+#endif

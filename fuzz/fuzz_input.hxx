@@ -2,13 +2,16 @@
 #define fuzz_input_HeaderFile
 
 // Every input is written to a file on tmpfs behind a VRML 2.0 header and read by path, so
-// it reaches the parser through the same memory-mapped stream as a file on disk.
+// it reaches the parser through the same memory-mapped stream as a file on disk; what
+// is written goes to a file as well, with its texture copies.
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fuzz {
@@ -26,6 +29,52 @@ inline std::string TempFolder()
 inline std::string TempFile(const char* theSuffix)
 {
   return TempFolder() + "/tevra-fuzz-" + std::to_string(getpid()) + theSuffix;
+}
+
+//! A folder of this process, made if it is not there.
+inline std::string TempFolderOf(const char* theSuffix)
+{
+  const std::string aFolder = TempFile(theSuffix);
+  if (mkdir(aFolder.c_str(), 0755) != 0 && errno != EEXIST) {
+    std::perror(aFolder.c_str());
+    std::abort();
+  }
+  return aFolder;
+}
+
+//! The bytes of the file at thePath.
+inline std::string ReadFile(const std::string& thePath)
+{
+  std::string aText;
+  if (FILE* aFile = std::fopen(thePath.c_str(), "rb")) {
+    char aBuffer[65536];
+    for (size_t aRead; (aRead = std::fread(aBuffer, 1, sizeof(aBuffer), aFile)) > 0;) {
+      aText.append(aBuffer, aRead);
+    }
+    std::fclose(aFile);
+  }
+  return aText;
+}
+
+//! The name of an image that every input can refer to: it lies beside the input files,
+//! so that texture paths reach the model, the writer and its texture copies.
+inline const char* TextureName()
+{
+  return "texture.png";
+}
+
+//! Puts the image of TextureName() into the folder, once per process.
+inline void PlaceTexture()
+{
+  static const bool THE_PLACED = [] {
+    const std::string aPath = TempFolder() + "/" + TextureName();
+    if (FILE* aFile = std::fopen(aPath.c_str(), "wb")) {
+      std::fputs("\x89PNG\r\n", aFile);
+      std::fclose(aFile);
+    }
+    return true;
+  }();
+  (void)THE_PLACED;
 }
 
 //! Writes theData to thePath, optionally behind the VRML 2.0 header line; aborts when

@@ -19,7 +19,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <sstream>
 #include <unordered_map>
 
 namespace {
@@ -106,7 +105,9 @@ void Print(const char* theWhat, const ModelData_ModelStatistics& theCounts)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* theData, size_t theSize)
 {
   static const std::string THE_INPUT = fuzz::TempFile(".wrl");
-  static const std::string THE_OUTPUT = fuzz::TempFile("-written.wrl");
+  // Its own folder, for the texture copies the writer puts beside the file.
+  static const std::string THE_OUTPUT = fuzz::TempFolderOf("-written") + "/written.wrl";
+  fuzz::PlaceTexture();
   fuzz::WriteFile(THE_INPUT, theData, theSize, true);
 
   tevra::VRML_Reader aReader;
@@ -119,13 +120,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* theData, size_t theSize)
   if (!aWriter.Transfer(aModel, tevra::ModelData_SceneGraphElementFilter())) {
     return 0;
   }
-  std::ostringstream aStream;
-  if (!aWriter.WriteFile(aStream)) {
+  if (!aWriter.WriteFile(tevra::Base_UTF16String(THE_OUTPUT))) {
     std::fprintf(stderr, "WriteFile failed after a successful Transfer\n");
     std::abort();
   }
-  const std::string aText = aStream.str();
-  fuzz::WriteFile(THE_OUTPUT, reinterpret_cast<const uint8_t*>(aText.data()), aText.size(), false);
+  const std::string aText = fuzz::ReadFile(THE_OUTPUT);
 
   tevra::VRML_Reader aSecondReader;
   tevra::ModelData_Model aSecondModel;

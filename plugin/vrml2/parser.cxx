@@ -500,13 +500,12 @@ void PasteStatement(const StatementHeader& theHeader, VRMLBase_View& theText, VR
 void AppendStatementChild(const StatementHeader& theHeader, const boost::intrusive_ptr<X3DCore_X3DNode>& theNode,
                           X3DGrouping_X3DGroupingNode& theGroup, VRMLRM_ParserContext& theContext)
 {
-  const bool isUse = theHeader.keyword == "USE";
   opencascade::handle<X3DCore_X3DChildNode> aChild = opencascade::handle<X3DCore_X3DChildNode>::DownCast(ToHandle(theNode));
-  if (aChild.IsNull() && !isUse) {
-    return;
+  if (aChild.IsNull() && theHeader.keyword != "USE") {
+    return; // no node, or one that cannot be a child (a Material, say): an entry could only hold null
   }
   theGroup.AddChildren(aChild);
-  if (isUse && !theHeader.name.empty()) {
+  if (theHeader.IsNamedUse()) {
     theContext.DEFContainer().RegisterChildUse(theHeader.name, opencascade::handle<X3DGrouping_X3DGroupingNode>(&theGroup),
                                                theGroup.Children().size() - 1);
   }

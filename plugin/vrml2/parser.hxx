@@ -86,6 +86,9 @@ struct StatementHeader
   std::string name;    //!< DEF / USE name; the PROTO name of a PROTO statement
   std::string type;    //!< node type; "PROTO"; the field name of `field USE name`
   std::string field;   //!< the field name in front of a node given as a field value
+
+  //! A `USE` with a name: whatever the statement fills waits for that name.
+  bool IsNamedUse() const { return keyword == "USE" && !name.empty(); }
 };
 
 //! Reads one statement header, advances the text past it and calls the guard.

@@ -113,7 +113,10 @@ int VRMLRM_Lexer::BracketCounter(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theL
     } else if (c == '}' || c == ']' || CC::Is(c, CC::NumberRunStart)) {
       break;
     } else {
-      ++p; // any other character: a node type or field name in front of the value
+      // any other character: a node type or field name in front of the value. Trash is
+      // passed at every step, so a comment right after a word is passed whole and no
+      // digit of it is taken for the value.
+      ++p;
     }
   }
   theFirst = p;

@@ -68,7 +68,7 @@ template <typename Array>
 void PasteSharedArray(const StatementHeader& theHeader, VRMLBase_View& theText, VRMLRM_ParserContext& theContext,
                       const opencascade::handle<Standard_Transient>& theOwner, opencascade::handle<Array>& theSlot)
 {
-  if (theHeader.keyword == "USE" && !theHeader.name.empty()) {
+  if (theHeader.IsNamedUse()) {
     theContext.DEFContainer().RegisterUse(theHeader.name, theOwner, theSlot);
     return;
   }
@@ -87,7 +87,7 @@ void FillSlot(const StatementHeader& theHeader, const boost::intrusive_ptr<X3DCo
   if (theNode) {
     theSlot = opencascade::handle<T>::DownCast(ToHandle(theNode));
   }
-  if (theHeader.keyword == "USE" && !theHeader.name.empty()) {
+  if (theHeader.IsNamedUse()) {
     theContext.DEFContainer().RegisterUse(theHeader.name, theOwner, theSlot);
   }
 }

@@ -60,7 +60,8 @@ TEST(VRML2Drivers, Grouping)
   EXPECT_EQ(anEditable->Translation(), ModelData_Point(1, 2, 3));
   EXPECT_EQ(anEditable->Children().size(), 1u);
 
-  // Group, Collision, Anchor: children only; a node without a driver is passed over
+  // Group, Collision, Anchor: children only; a node without a driver, or one that cannot
+  // be a child, is passed over
   for (std::size_t i : {4, 5, 6}) {
     auto aGroup = Child<X3DGrouping_Group>(*aRoot, i);
     ASSERT_FALSE(aGroup.IsNull()) << i;

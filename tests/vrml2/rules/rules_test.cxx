@@ -379,6 +379,7 @@ TEST(VRMLRM_Rules, BracketReaders)
     {" [ ] ", 1, "] "},
     {"1 2 3", 0, "1 2 3"},
     {"#c\n[ # [ in a comment\n .5", 1, ".5"},
+    {"point# 3 in a comment\n[ 1", 1, "1"}, // a comment is passed whole, also right after a word
     {"Color { } ", 1, "} "},
   };
   for (const Case& aCase : aCases) {

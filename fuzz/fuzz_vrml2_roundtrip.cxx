@@ -2,7 +2,7 @@
 // read again. The written text has to be read back, and give the same geometry: the
 // same counts and the same bounding box within print precision. Geometry placed at
 // infinite or NaN coordinates has no text form to come back from, and a model whose
-// shared parts are placed more than a million times is not counted (the statistics
+// shared elements make more than a million placements is not counted (the statistics
 // visit every placement); those are only read.
 
 #include "fuzz_input.hxx"
@@ -28,8 +28,9 @@ using tevra::ModelData_ModelStatistics;
 
 const double THE_MAX_PLACEMENTS = 1e6;
 
-//! How often the parts below theElement are placed, each shared element counted once.
-//! Recursive: the inputs (at most 64 kB) cannot nest deeper than a few thousand levels.
+//! How many placements of elements theElement and the elements below it make, each
+//! shared element worked out once. Recursive: the inputs (at most 64 kB) cannot nest
+//! deeper than a few thousand levels.
 double Placements(const opencascade::handle<tevra::ModelData_SceneGraphElement>& theElement,
                   std::unordered_map<const tevra::ModelData_SceneGraphElement*, double>& theCounts)
 {
@@ -37,10 +38,9 @@ double Placements(const opencascade::handle<tevra::ModelData_SceneGraphElement>&
   if (aFound != theCounts.end()) {
     return aFound->second;
   }
-  theCounts.emplace(theElement.get(), 0.0); // a cycle back to this element adds nothing
+  theCounts.emplace(theElement.get(), 1.0); // a cycle back to this element adds nothing more
   double aCount = 1.0;
   if (const auto* anAssembly = dynamic_cast<const tevra::ModelData_Assembly*>(theElement.get())) {
-    aCount = 0.0;
     for (const auto& anInstance : anAssembly->Instances()) {
       aCount += Placements(anInstance->Reference(), theCounts);
     }

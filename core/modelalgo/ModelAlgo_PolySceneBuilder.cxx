@@ -223,21 +223,13 @@ opencascade::handle<X3DCore_X3DChildNode> ModelAlgo_PolySceneBuilder::ElementNod
   if (aPart.IsNull()) {
     return nullptr;
   }
-  const opencascade::handle<X3DCore_X3DChildNode> aPartNode = PartNode(aPart);
   if (thePlacement.IsIdentity(0.)) {
-    return aPartNode;
+    return PartNode(aPart);
   }
-  const auto aKey = std::make_pair(static_cast<const ModelData_SceneGraphElement*>(aPart.get()), KeyOf(thePlacement));
-  if (myKeepSharing) {
-    const auto aFound = myPlacedNodes.find(aKey);
-    if (aFound != myPlacedNodes.end()) {
-      return aFound->second;
-    }
-  }
-  opencascade::handle<X3DGrouping_Transform> aTransform = PlacedTransform(thePlacement);
-  aTransform->AddChildren(aPartNode);
-  if (myKeepSharing) {
-    myPlacedNodes.emplace(aKey, aTransform);
+  bool isNew = false;
+  opencascade::handle<X3DGrouping_Transform> aTransform = PlacementNode(*aPart, thePlacement, isNew);
+  if (isNew) {
+    aTransform->AddChildren(PartNode(aPart));
   }
   return aTransform;
 }
@@ -245,15 +237,14 @@ opencascade::handle<X3DCore_X3DChildNode> ModelAlgo_PolySceneBuilder::ElementNod
 opencascade::handle<X3DGrouping_Transform> ModelAlgo_PolySceneBuilder::AssemblyNode(const opencascade::handle<ModelData_Assembly>& theAssembly,
                                                                                     const ModelData_Transformation& thePlacement)
 {
-  const auto aKey = std::make_pair(static_cast<const ModelData_SceneGraphElement*>(theAssembly.get()), KeyOf(thePlacement));
-  if (myKeepSharing) {
-    const auto aFound = myPlacedNodes.find(aKey);
-    if (aFound != myPlacedNodes.end()) {
-      return aFound->second;
-    }
+  bool isNew = false;
+  const opencascade::handle<X3DGrouping_Transform> aTransform = PlacementNode(*theAssembly, thePlacement, isNew);
+  if (!isNew) {
+    return aTransform;
   }
-  opencascade::handle<X3DGrouping_Transform> aTransform = PlacedTransform(thePlacement);
   aTransform->Name() = theAssembly->Name();
+  // On the path while it is filled, so the assembly is not met again below itself and its
+  // transform, already registered, never holds itself.
   myPath.insert(theAssembly.get());
   for (const auto& anInstance : theAssembly->Instances()) {
     const opencascade::handle<X3DCore_X3DChildNode> aChild = ElementNode(anInstance, ModelData_Transformation());
@@ -262,9 +253,6 @@ opencascade::handle<X3DGrouping_Transform> ModelAlgo_PolySceneBuilder::AssemblyN
     }
   }
   myPath.erase(theAssembly.get());
-  if (myKeepSharing) {
-    myPlacedNodes.emplace(aKey, aTransform);
-  }
   return aTransform;
 }
 
@@ -376,6 +364,23 @@ ModelAlgo_PolySceneBuilder::PlacementKey ModelAlgo_PolySceneBuilder::KeyOf(const
     }
   }
   return aKey;
+}
+
+opencascade::handle<X3DGrouping_Transform> ModelAlgo_PolySceneBuilder::PlacementNode(const ModelData_SceneGraphElement& theElement,
+                                                                                     const ModelData_Transformation& thePlacement,
+                                                                                     bool& theIsNew)
+{
+  theIsNew = true;
+  if (!myKeepSharing) {
+    return PlacedTransform(thePlacement);
+  }
+  opencascade::handle<X3DGrouping_Transform>& aSlot = myPlacedNodes[std::make_pair(&theElement, KeyOf(thePlacement))];
+  if (!aSlot.IsNull()) {
+    theIsNew = false;
+    return aSlot;
+  }
+  aSlot = PlacedTransform(thePlacement);
+  return aSlot;
 }
 
 opencascade::handle<X3DGrouping_Transform> ModelAlgo_PolySceneBuilder::PlacedTransform(const ModelData_Transformation& thePlacement)

@@ -66,6 +66,12 @@ private:
   opencascade::handle<X3DRendering_X3DGeometryNode> GeometryNode(const opencascade::handle<ModelData_PolyShape>& theShape);
   opencascade::handle<X3DShape_Appearance> AppearanceNode(const opencascade::handle<ModelData_Appearance>& theAppearance);
 
+  //! A transform placing theElement with thePlacement: with sharing kept, the one made
+  //! before for the same element and placement (theIsNew false), else a new, empty one.
+  opencascade::handle<X3DGrouping_Transform> PlacementNode(const ModelData_SceneGraphElement& theElement,
+                                                           const ModelData_Transformation& thePlacement,
+                                                           bool& theIsNew);
+
   static PlacementKey KeyOf(const ModelData_Transformation& thePlacement);
   static opencascade::handle<X3DGrouping_Transform> PlacedTransform(const ModelData_Transformation& thePlacement);
 

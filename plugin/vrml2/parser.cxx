@@ -270,7 +270,9 @@ inline void CloseInline(const char*& theP, const char* theEnd)
       ++aP;
     }
   }
-  if (!AtLineEnd(aP, theEnd)) {
+  // A comment runs to the line end: closers in front of one end their line as well
+  // (`children [ USE A ] # note` leaves the `]` to the list).
+  if (!AtLineEnd(aP, theEnd) && *aP != '#') {
     ++theP;
   }
 }

@@ -38,6 +38,7 @@ const HeaderCase THE_CASES[] = {
   // closers that end the line belong to the enclosing nodes
   {"USE A ] }\n", "USE", "A", "", "", "] }\n"},
   {"USE A }", "USE", "A", "", "", "}"},
+  {"USE A ] # note\n", "USE", "A", "", "", "] # note\n"}, // a comment ends the line too
   // one that does not is part of the value
   {"USE A, B\n", "USE", "A, B", "", "", "\n"},
   {"coordIndex [ 0 1 2 ]", "", "", "coordIndex", "", "[ 0 1 2 ]"},

@@ -1,6 +1,6 @@
 // Whatever the reader accepts must survive the way back: read -> Transfer -> write ->
-// read again. The written text has to be read back, and give the same geometry: the
-// same counts and the same bounding box within print precision. Geometry placed at
+// read again. The written text has to be read back, and give the same model: the same
+// counts and the same bounding box within print precision. Geometry placed at
 // infinite or NaN coordinates has no text form to come back from, and a model whose
 // shared elements make more than a million placements is not counted (the statistics
 // visit every placement); those are only read.
@@ -66,11 +66,15 @@ bool IsFinite(const ModelData_ModelStatistics& theCounts)
              && std::isfinite(aMax.y) && std::isfinite(aMax.z));
 }
 
-//! Same counts, and boxes that agree to 1e-6 of their size.
+//! Same counts (structure, sharing, materials, textures, geometry), and boxes that agree
+//! to 1e-6 of their size.
 bool IsSameGeometry(const ModelData_ModelStatistics& theFirst, const ModelData_ModelStatistics& theSecond)
 {
   if (theFirst.Triangles != theSecond.Triangles || theFirst.Segments != theSecond.Segments
-      || theFirst.Points != theSecond.Points || theFirst.HasBox != theSecond.HasBox) {
+      || theFirst.Points != theSecond.Points || theFirst.UniqueTriangles != theSecond.UniqueTriangles
+      || theFirst.Parts != theSecond.Parts || theFirst.Instances != theSecond.Instances
+      || theFirst.Materials != theSecond.Materials || theFirst.Textures != theSecond.Textures
+      || theFirst.HasBox != theSecond.HasBox) {
     return false;
   }
   if (!theFirst.HasBox) {
@@ -94,6 +98,8 @@ bool IsSameGeometry(const ModelData_ModelStatistics& theFirst, const ModelData_M
 
 void Print(const char* theWhat, const ModelData_ModelStatistics& theCounts)
 {
+  std::fprintf(stderr, "%s: %zu parts, %zu instances, %zu materials, %zu textures, %zu unique triangles\n", theWhat,
+               theCounts.Parts, theCounts.Instances, theCounts.Materials, theCounts.Textures, theCounts.UniqueTriangles);
   std::fprintf(stderr, "%s: %zu triangles, %zu segments, %zu points, box %.17g %.17g %.17g .. %.17g %.17g %.17g\n",
                theWhat, theCounts.Triangles, theCounts.Segments, theCounts.Points, theCounts.BoxMin.x,
                theCounts.BoxMin.y, theCounts.BoxMin.z, theCounts.BoxMax.x, theCounts.BoxMax.y,

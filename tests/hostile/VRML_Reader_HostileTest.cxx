@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -40,7 +41,7 @@ std::string Fixture(const char* theName)
 //! What a case must give.
 enum class Expect
 {
-  Refused,  //!< ReadFile false; the message logged ends with Message ("" = nothing logged)
+  Refused,  //!< ReadFile false, logging "Failed to decode file <path>due to: <Message>" ("" = nothing)
   Accepted, //!< read and transferred; the counts lie within the bounds
   Either    //!< one of the two, whichever the cut leaves
 };

@@ -99,3 +99,32 @@ TEST(ModelData_ModelStatistics, EmptyModelHasNoBox)
   EXPECT_EQ(s.Triangles, 0u);
   EXPECT_FALSE(s.HasBox);
 }
+
+TEST(ModelData_ModelStatistics, SharingAtEveryLevelIsCountedWithoutVisitingEachPlacement)
+{
+  // Each level places the one below twice, the second time moved by 1 along x: 40 levels
+  // place the panel 2^40 times, far too often to visit, yet the counts stay exact.
+  opencascade::handle<ModelData_IndexedTriangleSet> aTriangles = new ModelData_IndexedTriangleSet();
+  aTriangles->Points() = {{0., 0., 0.}, {1., 0., 0.}, {1., 2., 0.}};
+  aTriangles->Triangles() = {{0, 1, 2}};
+  opencascade::handle<ModelData_SceneGraphElement> aLevel = PartWith(aTriangles);
+  const int aDepth = 40;
+  for (int k = 0; k < aDepth; ++k) {
+    opencascade::handle<ModelData_Assembly> anAssembly = new ModelData_Assembly();
+    anAssembly->AddInstance(aLevel, ModelData_Transformation());
+    anAssembly->AddInstance(aLevel, ModelData_Transformation(ModelData_Point(1., 0., 0.)));
+    aLevel = anAssembly;
+  }
+  ModelData_Model aModel;
+  aModel.AddRoot(aLevel);
+
+  const ModelData_ModelStatistics aStatistics = ModelData_ModelStatistics::Compute(aModel);
+  EXPECT_EQ(aStatistics.Triangles, std::size_t(1) << aDepth);
+  EXPECT_EQ(aStatistics.UniqueTriangles, 1u);
+  EXPECT_EQ(aStatistics.Parts, 1u);
+  EXPECT_EQ(aStatistics.Instances, 2u * aDepth);
+  ASSERT_TRUE(aStatistics.HasBox);
+  EXPECT_DOUBLE_EQ(aStatistics.BoxMin.x, 0.);
+  EXPECT_DOUBLE_EQ(aStatistics.BoxMax.x, 1. + aDepth);
+  EXPECT_DOUBLE_EQ(aStatistics.BoxMax.y, 2.);
+}

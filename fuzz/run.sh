@@ -6,7 +6,8 @@
 # Seeds: the VRML 2.0 files of tests/fixtures and of ../shared/corpus, copied into the
 # work folder at run time. The corpus each target grows stays in WORK_DIR/corpus-TARGET,
 # so a later run with the same work folder goes on from there. Findings land in
-# WORK_DIR/findings; the script fails when there is any.
+# WORK_DIR/findings; the script fails when there is any. Without -w the work folder is
+# a new temporary one, removed again when nothing was found.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -27,8 +28,10 @@ shift $((OPTIND - 1))
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(vrml2_read vrml2_roundtrip)
 
+made_work=0
 if [ -z "$work" ]; then
   work=$(mktemp -d "${TMPDIR:-/tmp}/tevra-fuzz.XXXXXX")
+  made_work=1
 fi
 mkdir -p "$work/seeds" "$work/findings"
 # The inputs are written to files on tmpfs, one per fuzzing process.
@@ -49,9 +52,9 @@ add_seeds() {
   [ -d "$1" ] || return 0
   find "$1" -type f \( -name '*.wrl' -o -name '*.WRL' -o -name '*.vrml' \) -print0 |
     while IFS= read -r -d '' file; do
-      if head -c 200 "$file" | head -n 1 | grep -aq '#VRML V2.0'; then
-        cp "$file" "$work/seeds/$(sha1sum <"$file" | cut -c1-40)"
-      fi
+      case "$(head -c 200 "$file" | tr -d '\0' | head -n 1)" in
+        *'#VRML V2.0'*) cp "$file" "$work/seeds/$(sha1sum <"$file" | cut -c1-40)" ;;
+      esac
     done
 }
 add_seeds "$root/tests/fixtures"
@@ -87,3 +90,7 @@ if [ -n "$(ls -A "$work/findings")" ] || [ $status -ne 0 ]; then
   exit 1
 fi
 echo "fuzz: no findings"
+# A work folder of its own is kept only when there is something to look at.
+if [ $made_work -eq 1 ]; then
+  rm -rf "$work"
+fi

@@ -140,8 +140,9 @@ opencascade::handle<ModelData_IndexedTriangleSet> ModelAlgo_PrimitiveTessellator
   const int n = ClampSegments(theSegments);
   const double r = std::abs(theRadius);
   const double aHalf = std::abs(theHeight) / 2.;
-  const int32_t aBottom = AddRing(*aSet, r, -aHalf, n);
-  const int32_t aTop = AddRing(*aSet, r, aHalf, n);
+  // A ring that no triangle uses would still widen the part's extent.
+  const int32_t aBottom = theSide || theBottom ? AddRing(*aSet, r, -aHalf, n) : -1;
+  const int32_t aTop = theSide || theTop ? AddRing(*aSet, r, aHalf, n) : -1;
   if (theSide) {
     for (int i = 0; i < n; ++i) {
       const double a = THE_2PI * i / n;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <cmath>
 #include <functional>
 #include <map>
@@ -123,6 +125,8 @@ TEST(ModelAlgo_PrimitiveTessellator, FlagsLeaveOutParts)
     {"cylinder no side", ModelAlgo_PrimitiveTessellator::Cylinder(2., 1., false, true, true, n), 0, n, n},
     {"cylinder no top", ModelAlgo_PrimitiveTessellator::Cylinder(2., 1., true, false, true, n), 2 * n, 0, n},
     {"cylinder no bottom", ModelAlgo_PrimitiveTessellator::Cylinder(2., 1., true, true, false, n), 2 * n, n, 0},
+    {"cylinder top only", ModelAlgo_PrimitiveTessellator::Cylinder(2., 1., false, true, false, n), 0, n, 0},
+    {"cylinder bottom only", ModelAlgo_PrimitiveTessellator::Cylinder(2., 1., false, false, true, n), 0, 0, n},
     {"cylinder nothing", ModelAlgo_PrimitiveTessellator::Cylinder(2., 1., false, false, false, n), 0, 0, 0},
     {"cone", ModelAlgo_PrimitiveTessellator::Cone(2., 1., true, true, n), n, 0, n},
     {"cone no side", ModelAlgo_PrimitiveTessellator::Cone(2., 1., false, true, n), 0, 0, n},
@@ -139,6 +143,12 @@ TEST(ModelAlgo_PrimitiveTessellator, FlagsLeaveOutParts)
     EXPECT_EQ(aSide, aCase.Side);
     EXPECT_EQ(aTop, aCase.Top);
     EXPECT_EQ(aBottom, aCase.Bottom);
+    // every point is drawn: a left-out part leaves no point to widen the extent
+    std::set<int32_t> aUsed;
+    for (const auto& aTriangle : aCase.Set->Triangles()) {
+      aUsed.insert(aTriangle.begin(), aTriangle.end());
+    }
+    EXPECT_EQ(aUsed.size(), aCase.Set->Points().size());
   }
 }
 

@@ -130,12 +130,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* theData, size_t theSize)
     std::fprintf(stderr, "WriteFile failed after a successful Transfer\n");
     std::abort();
   }
-  const std::string aText = fuzz::ReadFile(THE_OUTPUT);
 
   tevra::VRML_Reader aSecondReader;
   tevra::ModelData_Model aSecondModel;
   if (!aSecondReader.ReadFile(tevra::Base_UTF16String(THE_OUTPUT)) || !aSecondReader.Transfer(aSecondModel)) {
-    std::fprintf(stderr, "The written text is not read back:\n%s\n", aText.c_str());
+    std::fprintf(stderr, "The written text is not read back:\n%s\n", fuzz::ReadFile(THE_OUTPUT).c_str());
     std::abort();
   }
 
@@ -147,7 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* theData, size_t theSize)
   if (IsFinite(aFirst) && !IsSameGeometry(aFirst, aSecond)) {
     Print("read", aFirst);
     Print("read back", aSecond);
-    std::fprintf(stderr, "from the written text:\n%s\n", aText.c_str());
+    std::fprintf(stderr, "from the written text:\n%s\n", fuzz::ReadFile(THE_OUTPUT).c_str());
     std::abort();
   }
   return 0;

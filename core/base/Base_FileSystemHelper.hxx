@@ -9,7 +9,8 @@ namespace tevra {
 class Base_FileSystemHelper
 {
 public:
-  //! True when thePath names a regular file (a directory is not one).
+  //! True when thePath names a regular file (a directory is not one). A path with a NUL
+  //! inside names none.
   static bool FileExists(const Base_UTF16String& thePath);
 };
 

@@ -64,6 +64,7 @@ void RunHere(const std::string& thePath, bool theIsWritten, bool theIsCounted, R
     theResult.Triangles = static_cast<long>(aCounts.Triangles);
     theResult.Segments = static_cast<long>(aCounts.Segments);
     theResult.Points = static_cast<long>(aCounts.Points);
+    theResult.Textures = static_cast<long>(aCounts.Textures);
     theResult.IsFinite = !aCounts.HasBox || (std::isfinite(aCounts.BoxMin.SquareModulus()) && std::isfinite(aCounts.BoxMax.SquareModulus()));
   }
   if (!theIsWritten) {
@@ -81,7 +82,9 @@ void RunHere(const std::string& thePath, bool theIsWritten, bool theIsCounted, R
   tevra::ModelData_Model aBackModel;
   theResult.IsReadBack = aBackReader.ReadFile(tevra::Base_UTF16String(aWritten)) && aBackReader.Transfer(aBackModel);
   if (theResult.IsReadBack && theIsCounted) {
-    theResult.BackTriangles = static_cast<long>(tevra::ModelData_ModelStatistics::Compute(aBackModel).Triangles);
+    const tevra::ModelData_ModelStatistics aBackCounts = tevra::ModelData_ModelStatistics::Compute(aBackModel);
+    theResult.BackTriangles = static_cast<long>(aBackCounts.Triangles);
+    theResult.BackTextures = static_cast<long>(aBackCounts.Textures);
   }
 }
 
@@ -90,7 +93,8 @@ std::string Serialize(const RunResult& theResult)
   std::ostringstream aStream;
   aStream << theResult.IsRead << ' ' << theResult.IsTransferred << ' ' << theResult.IsWritten << ' '
           << theResult.IsReadBack << ' ' << theResult.Parts << ' ' << theResult.Triangles << ' '
-          << theResult.Segments << ' ' << theResult.Points << ' ' << theResult.IsFinite << ' ' << theResult.BackTriangles << ' '
+          << theResult.Segments << ' ' << theResult.Points << ' ' << theResult.Textures << ' ' << theResult.IsFinite << ' ' << theResult.BackTriangles
+          << ' ' << theResult.BackTextures << ' '
           << theResult.Failure.size() << ' ' << theResult.Failure << '\n'
           << theResult.Message;
   return aStream.str();
@@ -102,7 +106,7 @@ bool Deserialize(const std::string& theText, RunResult& theResult)
   size_t aFailureSize = 0;
   aStream >> theResult.IsRead >> theResult.IsTransferred >> theResult.IsWritten >> theResult.IsReadBack
     >> theResult.Parts >> theResult.Triangles >> theResult.Segments >> theResult.Points
-    >> theResult.IsFinite >> theResult.BackTriangles >> aFailureSize;
+    >> theResult.Textures >> theResult.IsFinite >> theResult.BackTriangles >> theResult.BackTextures >> aFailureSize;
   if (!aStream || aStream.get() != ' ') {
     return false;
   }

@@ -23,8 +23,10 @@ struct RunResult
   long Triangles = -1;
   long Segments = -1;        //!< polyline segments
   long Points = -1;
+  long Textures = -1;
   bool IsFinite = true;      //!< every placed point of the model is finite
   long BackTriangles = -1;   //!< triangles of the model read back
+  long BackTextures = -1;    //!< textures of the model read back
   long MemoryMB = 0;         //!< peak resident memory of the child (with the pages it shares with the test)
 };
 

@@ -90,9 +90,11 @@ class HostileTest : public testing::Test
 protected:
   std::string Write(const std::string& theName, const std::string& theText) const { return myFolder.Write(theName + ".wrl", theText); }
 
-  //! Runs every case and checks it against its expectation.
+  //! Runs every case and checks it against its expectation. Every case finds the image
+  //! "image.png" beside it.
   void Check(const std::vector<HostileCase>& theCases)
   {
+    myFolder.Write("image.png", "\x89PNG\r\n");
     for (const HostileCase& aCase : theCases) {
       SCOPED_TRACE(aCase.Name);
       const std::string aPath = Write(aCase.Name, aCase.Text());
@@ -122,6 +124,8 @@ protected:
         if (aCase.IsCounted && aResult.IsFinite) {
           EXPECT_EQ(aResult.BackTriangles, aResult.Triangles);
         }
+        // The texture copies beside the written file are found again.
+        EXPECT_EQ(aResult.BackTextures, aResult.Textures);
       }
     }
   }
@@ -228,6 +232,9 @@ TEST_F(HostileTest, Bytes)
   Check({
     Accepted("nul_in_strings_and_names", [] { return Fixture("nul_in_strings_and_names.wrl"); }, 36, 36, 2),
     Accepted("invalid_utf8", [] { return Fixture("invalid_utf8_in_strings_and_names.wrl"); }, 13, 100000, 3),
+    // A NUL cuts a path short for the system: "image.png\0xxx...png" is not image.png,
+    // and its copy beside a written file could not be made.
+    Accepted("nul_in_texture_name", [] { return Fixture("nul_in_texture_name.wrl"); }, 24, 24, 2),
     Refused("nul_in_node_type", [] { return WithHeader(std::string("Sh\0ape { geometry Box { } }\n", 28)); }),
   });
 }

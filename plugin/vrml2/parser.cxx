@@ -19,6 +19,7 @@
 #include <vrml2/drivers/VRMLRM_SwitchDriver.hxx>
 #include <vrml2/drivers/VRMLRM_TransformDriver.hxx>
 #include <vrml2/rules.hxx>
+#include <scene/VRMLBase_ReadReport.hxx>
 
 #include <boost/container/small_vector.hpp>
 
@@ -59,6 +60,31 @@ VRMLRM_DriverMap MakeRegistry()
 
 } // namespace
 
+namespace {
+
+//! The VRML97 node types that give nothing to a model (lights, sensors, viewpoints, ...)
+//! or that no driver reads: passed over without a warning, as a file may hold them.
+bool IsStandardNodeType(const std::string& theType)
+{
+  static const char* const THE_TYPES[] = {
+    "Anchor", "Appearance", "AudioClip", "Background", "Billboard", "Box", "Collision", "Color",
+    "ColorInterpolator", "Cone", "Coordinate", "CoordinateInterpolator", "Cylinder", "CylinderSensor",
+    "DirectionalLight", "ElevationGrid", "Extrusion", "Fog", "FontStyle", "Group", "ImageTexture",
+    "IndexedFaceSet", "IndexedLineSet", "Inline", "LOD", "Material", "MovieTexture", "NavigationInfo",
+    "Normal", "NormalInterpolator", "OrientationInterpolator", "PixelTexture", "PlaneSensor", "PointLight",
+    "PointSet", "PositionInterpolator", "ProximitySensor", "ScalarInterpolator", "Script", "Shape", "Sound",
+    "Sphere", "SphereSensor", "SpotLight", "Switch", "Text", "TextureCoordinate", "TextureTransform",
+    "TimeSensor", "TouchSensor", "Transform", "Viewpoint", "VisibilitySensor", "WorldInfo"};
+  for (const char* aType : THE_TYPES) {
+    if (theType == aType) {
+      return true;
+    }
+  }
+  return false;
+}
+
+} // namespace
+
 const VRMLRM_DriverMap& DriverRegistry()
 {
   // A function-level static is built exactly once, also when readers start on several threads.
@@ -87,6 +113,13 @@ void VRMLRM_ParserHangupDetector::Update(const VRMLBase_View& theText)
   }
   myLength = theText.size();
   myEnd = anEnd;
+}
+
+void VRMLRM_ParserContext::Warn(const char* theKind, const char* thePosition, const std::string& theMessage)
+{
+  if (myReport != nullptr) {
+    myReport->Warn(theKind, thePosition, theMessage);
+  }
 }
 
 VRMLRM_ParserContext::DepthScope::DepthScope(VRMLRM_ParserContext& theContext) : myContext(theContext)
@@ -482,6 +515,9 @@ void PasteStatement(const StatementHeader& theHeader, VRMLBase_View& theText, VR
   } else {
     auto aProto = theContext.ProtoDrivers().find(theHeader.type);
     if (aProto == theContext.ProtoDrivers().end()) {
+      if (!theHeader.type.empty() && theHeader.field != "EXTERNPROTO" && !IsStandardNodeType(theHeader.type)) {
+        theContext.Warn(VRMLBase_WarningKind::UnknownNode, theText.data(), "unknown node type \"" + theHeader.type + "\" passed over");
+      }
       return;
     }
     aDriver = aProto->second.get();
@@ -516,8 +552,9 @@ void AppendStatementChild(const StatementHeader& theHeader, const boost::intrusi
 // ---------------------------------------------------------------------------------------
 // Parser
 
-VRMLRM_Parser::VRMLRM_Parser(const Base_ProgressStatus& theStatus, const Base_UTF16String& theFilePath)
-  : myStatus(theStatus), myFilePath(theFilePath)
+VRMLRM_Parser::VRMLRM_Parser(const Base_ProgressStatus& theStatus, const Base_UTF16String& theFilePath,
+                             const VRMLBase_ReadOptions& theOptions, VRMLBase_ReadReport* theReport)
+  : myStatus(theStatus), myFilePath(theFilePath), myOptions(theOptions), myReport(theReport)
 {}
 
 VRMLRM_Parser::~VRMLRM_Parser() = default;
@@ -530,7 +567,7 @@ boost::intrusive_ptr<X3DGrouping_Transform> VRMLRM_Parser::Parse(VRMLBase_View& 
   }
   boost::intrusive_ptr<X3DGrouping_Transform> aRoot(new X3DGrouping_Transform());
   VRMLRM_DEFContainer aDEFContainer;
-  VRMLRM_ParserContext aContext(myFilePath, aDEFContainer, theText);
+  VRMLRM_ParserContext aContext(myFilePath, aDEFContainer, theText, myOptions, myReport);
 
   while (!theText.empty()) {
     if (!myStatus.IsNull() && myStatus.WasCanceled()) {

@@ -1,5 +1,5 @@
-// The hand-written rules besides the numbers: line ends, bracket counting and the
-// balanced blocks, which count instead of recursing.
+// The hand-written rules besides the numbers: line ends, identifiers, strings, bracket
+// counting and the balanced blocks, which count instead of recursing.
 
 #include <vrml2/rules.hxx>
 
@@ -73,6 +73,67 @@ bool VRMLRM_Lexer::LineEnd(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast) n
     return true;
   }
   return false;
+}
+
+bool VRMLRM_Lexer::Identifier(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast, VRMLBase_View* theValue) noexcept
+{
+  if (theFirst == theLast || !CC::Is(*theFirst, CC::IdentifierStart)) {
+    return false;
+  }
+  VRMLRM_Iterator p = theFirst + 1;
+  while (p != theLast && CC::Is(*p, CC::IdentifierPart)) {
+    ++p;
+  }
+  if (theValue) {
+    *theValue = VRMLBase_View(theFirst, static_cast<std::size_t>(p - theFirst));
+  }
+  theFirst = p;
+  return true;
+}
+
+bool VRMLRM_Lexer::AnyString(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast, VRMLBase_View* theRaw) noexcept
+{
+  if (theFirst == theLast || (*theFirst != '"' && *theFirst != '\'')) {
+    return false;
+  }
+  const char aQuote = *theFirst;
+  VRMLRM_Iterator p = theFirst + 1;
+  while (p != theLast && *p != aQuote) {
+    if (*p == '\\' && aQuote == '"' && p + 1 != theLast && (p[1] == '"' || p[1] == '\\')) {
+      ++p;
+    }
+    ++p;
+  }
+  if (p == theLast) {
+    return false;
+  }
+  if (theRaw) {
+    *theRaw = VRMLBase_View(theFirst + 1, static_cast<std::size_t>(p - theFirst - 1));
+  }
+  theFirst = p + 1;
+  return true;
+}
+
+bool VRMLRM_Lexer::String(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast, std::string& theValue)
+{
+  const VRMLRM_Iterator aStart = theFirst;
+  VRMLBase_View aRaw;
+  if (!AnyString(theFirst, theLast, &aRaw)) {
+    return false;
+  }
+  if (*aStart == '\'' || aRaw.find('\\') == VRMLBase_View::npos) {
+    theValue.assign(aRaw.data(), aRaw.size());
+    return true;
+  }
+  theValue.clear();
+  theValue.reserve(aRaw.size());
+  for (std::size_t i = 0; i < aRaw.size(); ++i) {
+    if (aRaw[i] == '\\' && i + 1 < aRaw.size() && (aRaw[i + 1] == '"' || aRaw[i + 1] == '\\')) {
+      ++i;
+    }
+    theValue += aRaw[i];
+  }
+  return true;
 }
 
 bool VRMLRM_Lexer::BracedBlock(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast) noexcept

@@ -12,6 +12,11 @@ public:
   //! True when thePath names a regular file (a directory is not one). A path with a NUL
   //! inside names none.
   static bool FileExists(const Base_UTF16String& thePath);
+
+  //! True when thePath, an existing file, lies inside theFolder or one of its subfolders
+  //! once both are made absolute and every link and ".." in them is resolved, so neither
+  //! "../" nor a link can lead out. False when either cannot be resolved.
+  static bool IsInside(const Base_UTF16String& thePath, const Base_UTF16String& theFolder);
 };
 
 } // namespace tevra

@@ -19,6 +19,12 @@ bool Base_Reader::Transfer(ModelData_Model& theModel)
   return myImpl && myImpl->Transfer(theModel);
 }
 
+const Base_ReadDiagnostics& Base_Reader::Diagnostics() const noexcept
+{
+  static const Base_ReadDiagnostics THE_EMPTY;
+  return myImpl ? myImpl->Diagnostics() : THE_EMPTY;
+}
+
 const Base_ProgressStatus& Base_Reader::ProgressStatus() const noexcept
 {
   static const Base_ProgressStatus THE_EMPTY;

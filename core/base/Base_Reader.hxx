@@ -2,6 +2,7 @@
 #define Base_Reader_HeaderFile
 
 #include "Base_ProgressStatus.hxx"
+#include "Base_ReadDiagnostics.hxx"
 #include "Base_UTF16String.hxx"
 
 #include <memory>
@@ -23,6 +24,10 @@ public:
   bool ReadFile(const Base_UTF16String& thePath);
   //! Adds what the last successful ReadFile read to the model.
   bool Transfer(ModelData_Model& theModel);
+
+  //! What the last ReadFile passed over because it could not use it (counts per kind of
+  //! warning; the warnings themselves were logged). Empty before a read.
+  const Base_ReadDiagnostics& Diagnostics() const noexcept;
 
   //! Progress and cancellation of the operations; empty by default.
   const Base_ProgressStatus& ProgressStatus() const noexcept;

@@ -2,6 +2,7 @@
 #define Base_Reader_Private_HeaderFile
 
 #include "Base_ConverterPrivate.hxx"
+#include "Base_ReadDiagnostics.hxx"
 #include "Base_UTF16String.hxx"
 
 namespace tevra {
@@ -17,6 +18,13 @@ public:
 
   virtual bool ReadFile(const Base_UTF16String& thePath) = 0;
   virtual bool Transfer(ModelData_Model& theModel) = 0;
+
+  //! What the last ReadFile passed over; a format's reader fills it during the read.
+  const Base_ReadDiagnostics& Diagnostics() const noexcept { return myDiagnostics; }
+  Base_ReadDiagnostics& Diagnostics() noexcept { return myDiagnostics; }
+
+private:
+  Base_ReadDiagnostics myDiagnostics;
 };
 
 } // namespace tevra

@@ -7,7 +7,9 @@
 #include <ModelData_Model.hxx>
 #include <postprocess/VRMLBase_IndexedGeometryModifier.hxx>
 #include <postprocess/VRMLBase_UnitCoefficientApplier.hxx>
+#include <frontend/VRML_ReaderParametersImpl.hxx>
 #include <scene/VRMLBase_Exception.hxx>
+#include <scene/VRMLBase_ReadReport.hxx>
 #include <vrml2/parser.hxx>
 #include <vrml2/rules.hxx>
 
@@ -58,6 +60,7 @@ bool VRML_ReaderImpl::ReadFile(const Base_UTF16String& thePath)
   aCollector.AddParam(EventToken(), "format", "vrml");
   aCollector.AddReaderParameters(EventToken(), myParameters);
 
+  Diagnostics().Clear();
   const Base_IFStream aStream(thePath);
   if (!aStream.IsOpen()) {
     LogError(Base_UTF16String("Could not open a stream"), __LINE__);
@@ -68,18 +71,22 @@ bool VRML_ReaderImpl::ReadFile(const Base_UTF16String& thePath)
 
 bool VRML_ReaderImpl::Read(const Base_IFStream& theStream, const Base_UTF16String& thePath)
 {
+  Diagnostics().Clear();
   boost::intrusive_ptr<X3DGrouping_Transform> aRoot;
+  VRMLBase_View aText(theStream.MMapData(), theStream.MMapSize());
+  VRMLBase_ReadReport aReport(thePath, aText, Diagnostics());
   try {
-    VRMLBase_View aText(theStream.MMapData(), theStream.MMapSize());
     const int aVersion = VRMLRM_ParserHelper::ParseVersion(aText);
     if (aVersion == 2) {
-      aRoot = VRMLRM_Parser(ProgressStatus(), thePath).Parse(aText);
+      aRoot = VRMLRM_Parser(ProgressStatus(), thePath, ReadOptions(), &aReport).Parse(aText);
     }
     // Version 1 files are not read yet; like any other version they give no scene.
   } catch (const VRMLBase_Exception& anError) {
+    aReport.Finish();
     LogError(Base_UTF16String("Failed to decode file ") + thePath + Base_UTF16String("due to: ") + anError.What(), __LINE__);
     return false;
   }
+  aReport.Finish();
   if (!aRoot) {
     return false;
   }
@@ -109,6 +116,14 @@ void VRML_ReaderImpl::PostProcess(float theCoefficient)
     VRMLBase_UnitCoefficientApplier(static_cast<float>(double(theCoefficient) / double(myAppliedCoefficient))).Apply(aRoot);
     myAppliedCoefficient = theCoefficient;
   }
+}
+
+VRMLBase_ReadOptions VRML_ReaderImpl::ReadOptions() const
+{
+  VRMLBase_ReadOptions anOptions;
+  anOptions.FollowOutsidePaths = myParameters.FollowOutsidePaths();
+  anOptions.ReadInlines = myParameters.ReadInlines();
+  return anOptions;
 }
 
 bool VRML_ReaderImpl::Transfer(ModelData_Model& theModel)

@@ -5,6 +5,7 @@
 #include <Base_Reader_Private.hxx>
 #include <X3DBase_Document.hxx>
 #include <frontend/VRML_ReaderParameters.hxx>
+#include <scene/VRMLBase_ReadOptions.hxx>
 
 #include <cstddef>
 
@@ -30,6 +31,9 @@ public:
   const VRML_ReaderParameters& Parameters() const noexcept { return myParameters; }
   //! The scene of the last successful read; null before one.
   const opencascade::handle<X3DBase_Document>& Document() const noexcept { return myDocument; }
+
+  //! What the parameters tell a parse: which other files it may open.
+  VRMLBase_ReadOptions ReadOptions() const;
 
 private:
   //! Converts the document's indexed geometry and scales it by theCoefficient, once.

@@ -9,4 +9,29 @@ VRML_ReaderParameters::VRML_ReaderParameters() : Base_ReaderParameters(std::make
   SetLengthUnit(Base_LengthUnit_Metre);
 }
 
+bool& VRML_ReaderParameters::FollowOutsidePaths()
+{
+  return VRMLImpl().FollowOutsidePaths();
+}
+
+bool VRML_ReaderParameters::FollowOutsidePaths() const
+{
+  return VRMLImpl().FollowOutsidePaths();
+}
+
+bool& VRML_ReaderParameters::ReadInlines()
+{
+  return VRMLImpl().ReadInlines();
+}
+
+bool VRML_ReaderParameters::ReadInlines() const
+{
+  return VRMLImpl().ReadInlines();
+}
+
+VRML_ReaderParametersImpl& VRML_ReaderParameters::VRMLImpl() const
+{
+  return static_cast<VRML_ReaderParametersImpl&>(*Impl());
+}
+
 } // namespace tevra

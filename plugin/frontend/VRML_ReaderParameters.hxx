@@ -5,12 +5,27 @@
 
 namespace tevra {
 
+class VRML_ReaderParametersImpl;
+
 //! Parameters of VRML_Reader. VRML files are in metres: a new object has the length unit
 //! Base_LengthUnit_Metre. Copies share one implementation object.
 class VRML_ReaderParameters : public Base_ReaderParameters
 {
 public:
   VRML_ReaderParameters();
+
+  //! Whether texture and inline urls that lead outside the folder of the file read
+  //! (absolute paths, "..", links) are followed. True by default; a program that reads
+  //! files from strangers should turn it off, or a file may name any readable file.
+  bool& FollowOutsidePaths();
+  bool FollowOutsidePaths() const;
+
+  //! Whether the files named by Inline nodes are read into the scene. True by default.
+  bool& ReadInlines();
+  bool ReadInlines() const;
+
+private:
+  VRML_ReaderParametersImpl& VRMLImpl() const;
 };
 
 } // namespace tevra

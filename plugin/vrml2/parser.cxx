@@ -1,6 +1,7 @@
 #include <vrml2/parser.hxx>
 
 #include <vrml2/VRMLRM_InvalidFile.hxx>
+#include <vrml2/VRMLRM_ProgressStatusHelper.hxx>
 #include <vrml2/def_container.hxx>
 #include <vrml2/drivers/VRMLRM_AppearanceDriver.hxx>
 #include <vrml2/drivers/VRMLRM_BillboardDriver.hxx>
@@ -19,6 +20,7 @@
 #include <vrml2/drivers/VRMLRM_SwitchDriver.hxx>
 #include <vrml2/drivers/VRMLRM_TransformDriver.hxx>
 #include <vrml2/rules.hxx>
+#include <scene/VRMLBase_ReadReport.hxx>
 
 #include <cstring>
 
@@ -57,6 +59,31 @@ VRMLRM_DriverMap MakeRegistry()
 
 } // namespace
 
+namespace {
+
+//! The VRML97 node types that give nothing to a model (lights, sensors, viewpoints, ...)
+//! or that no driver reads: passed over without a warning, as a file may hold them.
+bool IsStandardNodeType(const std::string& theType)
+{
+  static const char* const THE_TYPES[] = {
+    "Anchor", "Appearance", "AudioClip", "Background", "Billboard", "Box", "Collision", "Color",
+    "ColorInterpolator", "Cone", "Coordinate", "CoordinateInterpolator", "Cylinder", "CylinderSensor",
+    "DirectionalLight", "ElevationGrid", "Extrusion", "Fog", "FontStyle", "Group", "ImageTexture",
+    "IndexedFaceSet", "IndexedLineSet", "Inline", "LOD", "Material", "MovieTexture", "NavigationInfo",
+    "Normal", "NormalInterpolator", "OrientationInterpolator", "PixelTexture", "PlaneSensor", "PointLight",
+    "PointSet", "PositionInterpolator", "ProximitySensor", "ScalarInterpolator", "Script", "Shape", "Sound",
+    "Sphere", "SphereSensor", "SpotLight", "Switch", "Text", "TextureCoordinate", "TextureTransform",
+    "TimeSensor", "TouchSensor", "Transform", "Viewpoint", "VisibilitySensor", "WorldInfo"};
+  for (const char* aType : THE_TYPES) {
+    if (theType == aType) {
+      return true;
+    }
+  }
+  return false;
+}
+
+} // namespace
+
 const VRMLRM_DriverMap& DriverRegistry()
 {
   // A function-level static is built exactly once, also when readers start on several threads.
@@ -87,6 +114,13 @@ void VRMLRM_ParserHangupDetector::Update(const VRMLBase_View& theText)
   myEnd = anEnd;
 }
 
+void VRMLRM_ParserContext::Warn(const char* theKind, const char* thePosition, const std::string& theMessage)
+{
+  if (myReport != nullptr) {
+    myReport->Warn(theKind, thePosition, theMessage);
+  }
+}
+
 VRMLRM_ParserContext::DepthScope::DepthScope(VRMLRM_ParserContext& theContext) : myContext(theContext)
 {
   if (++myContext.myDepth > THE_MAX_DEPTH) {
@@ -94,37 +128,6 @@ VRMLRM_ParserContext::DepthScope::DepthScope(VRMLRM_ParserContext& theContext) :
     throw VRMLRM_InvalidFile();
   }
 }
-
-//! Reports the characters consumed, every third top-level statement.
-class VRMLRM_ProgressStatusHelper
-{
-public:
-  VRMLRM_ProgressStatusHelper(const Base_ProgressStatus& theStatus, const VRMLBase_View& theSource)
-    : mySource(&theSource), myScope(theStatus, -1.0), myLastLength(theSource.size())
-  {
-    myScope.SetRange(0.0, static_cast<double>(theSource.size()));
-  }
-
-  void Update()
-  {
-    if (++myCounter % THE_INTERVAL != 0) {
-      return;
-    }
-    const std::size_t aLength = mySource->size();
-    {
-      Base_ProgressScope aStep(myScope, static_cast<double>(myLastLength - aLength));
-    }
-    myLastLength = aLength;
-  }
-
-private:
-  static constexpr std::size_t THE_INTERVAL = 3;
-
-  const VRMLBase_View* mySource;
-  Base_ProgressScope myScope;
-  std::size_t myLastLength;
-  std::size_t myCounter = 0;
-};
 
 // ---------------------------------------------------------------------------------------
 // Statements
@@ -149,6 +152,9 @@ void PasteStatement(const StatementHeader& theHeader, VRMLBase_View& theText, VR
   } else {
     auto aProto = theContext.ProtoDrivers().find(theHeader.type);
     if (aProto == theContext.ProtoDrivers().end()) {
+      if (!theHeader.type.empty() && theHeader.field != "EXTERNPROTO" && !IsStandardNodeType(theHeader.type)) {
+        theContext.Warn(VRMLBase_WarningKind::UnknownNode, theText.data(), "unknown node type \"" + theHeader.type + "\" passed over");
+      }
       return;
     }
     aDriver = aProto->second.get();
@@ -183,8 +189,9 @@ void AppendStatementChild(const StatementHeader& theHeader, const boost::intrusi
 // ---------------------------------------------------------------------------------------
 // Parser
 
-VRMLRM_Parser::VRMLRM_Parser(const Base_ProgressStatus& theStatus, const Base_UTF16String& theFilePath)
-  : myStatus(theStatus), myFilePath(theFilePath)
+VRMLRM_Parser::VRMLRM_Parser(const Base_ProgressStatus& theStatus, const Base_UTF16String& theFilePath,
+                             const VRMLBase_ReadOptions& theOptions, VRMLBase_ReadReport* theReport)
+  : myStatus(theStatus), myFilePath(theFilePath), myOptions(theOptions), myReport(theReport)
 {}
 
 VRMLRM_Parser::~VRMLRM_Parser() = default;
@@ -193,11 +200,11 @@ boost::intrusive_ptr<X3DGrouping_Transform> VRMLRM_Parser::Parse(VRMLBase_View& 
 {
   myProgress.reset();
   if (!myStatus.IsNull()) {
-    myProgress = std::make_shared<VRMLRM_ProgressStatusHelper>(myStatus, theText);
+    myProgress = std::make_shared<VRMLRM_ProgressStatusHelper>(myStatus, theText, 3);
   }
   boost::intrusive_ptr<X3DGrouping_Transform> aRoot(new X3DGrouping_Transform());
   VRMLRM_DEFContainer aDEFContainer;
-  VRMLRM_ParserContext aContext(myFilePath, aDEFContainer, theText);
+  VRMLRM_ParserContext aContext(myFilePath, aDEFContainer, theText, myOptions, myReport);
 
   while (!theText.empty()) {
     if (!myStatus.IsNull() && myStatus.WasCanceled()) {

@@ -3,6 +3,7 @@
 
 #include <Base_ProgressStatus.hxx>
 #include <Base_UTF16String.hxx>
+#include <scene/VRMLBase_ReadOptions.hxx>
 #include <scene/VRMLBase_Scene.hxx>
 
 #include <cstddef>
@@ -13,6 +14,7 @@
 namespace tevra {
 namespace internal {
 
+class VRMLBase_ReadReport;
 class VRMLRM_DEFContainer;
 class VRMLRM_Driver;
 class VRMLRM_ProgressStatusHelper;
@@ -47,12 +49,17 @@ public:
   //! the statement reader well inside the stack.
   static constexpr int THE_MAX_DEPTH = 1000;
 
-  VRMLRM_ParserContext(const Base_UTF16String& theFilePath, VRMLRM_DEFContainer& theDEFContainer, const VRMLBase_View& theText)
-    : myGuard(theText), myFilePath(theFilePath), myDEFContainer(&theDEFContainer)
+  VRMLRM_ParserContext(const Base_UTF16String& theFilePath, VRMLRM_DEFContainer& theDEFContainer, const VRMLBase_View& theText,
+                       const VRMLBase_ReadOptions& theOptions = VRMLBase_ReadOptions(), VRMLBase_ReadReport* theReport = nullptr)
+    : myGuard(theText), myFilePath(theFilePath), myDEFContainer(&theDEFContainer), myOptions(theOptions), myReport(theReport)
   {}
 
   VRMLRM_ParserHangupDetector& Guard() { return myGuard; }
   const Base_UTF16String& FilePath() const { return myFilePath; }
+  const VRMLBase_ReadOptions& Options() const { return myOptions; }
+  //! Counts and logs a warning of theKind (VRMLBase_WarningKind) at thePosition in the
+  //! text; nothing when the parse has no report.
+  void Warn(const char* theKind, const char* thePosition, const std::string& theMessage);
   VRMLRM_DEFContainer& DEFContainer() { return *myDEFContainer; }
   //! The PROTO definitions met so far in this parse.
   VRMLRM_DriverMap& ProtoDrivers() { return myProtoDrivers; }
@@ -75,6 +82,8 @@ private:
   VRMLRM_ParserHangupDetector myGuard;
   Base_UTF16String myFilePath;
   VRMLRM_DEFContainer* myDEFContainer;
+  VRMLBase_ReadOptions myOptions;
+  VRMLBase_ReadReport* myReport;
   VRMLRM_DriverMap myProtoDrivers;
   int myDepth = 0;
 };
@@ -108,7 +117,9 @@ void AppendStatementChild(const StatementHeader& theHeader, const boost::intrusi
 class VRMLRM_Parser
 {
 public:
-  VRMLRM_Parser(const Base_ProgressStatus& theStatus, const Base_UTF16String& theFilePath);
+  //! theReport (optional) receives the warnings of the parse.
+  VRMLRM_Parser(const Base_ProgressStatus& theStatus, const Base_UTF16String& theFilePath,
+                const VRMLBase_ReadOptions& theOptions = VRMLBase_ReadOptions(), VRMLBase_ReadReport* theReport = nullptr);
   ~VRMLRM_Parser();
 
   //! Parses the text after the header line. A cancelled parse returns what it read;
@@ -118,6 +129,8 @@ public:
 private:
   Base_ProgressStatus myStatus;
   Base_UTF16String myFilePath;
+  VRMLBase_ReadOptions myOptions;
+  VRMLBase_ReadReport* myReport;
   std::shared_ptr<VRMLRM_ProgressStatusHelper> myProgress;
 };
 

@@ -28,7 +28,13 @@ bool IdentifierMatch(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast)
 
 bool AnyStringMatch(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast)
 {
-  return VRMLRM_Lexer::AnyString(theFirst, theLast);
+  return VRMLRM_Lexer::QuotedString(theFirst, theLast);
+}
+
+bool SkipOverRule(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast)
+{
+  VRMLRM_Lexer::SkipOver(theFirst, theLast);
+  return true;
 }
 
 // Made at load time, so that no parse pays for (or races on) building the rules.
@@ -65,8 +71,7 @@ VRMLRM_Grammar::VRMLRM_Grammar()
   BracketedBlock = VRMLRM_HandRule<&VRMLRM_Lexer::BracketedBlock>();
 
   RouteLine = qi::lit("ROUTE") >> *qi::omit[~qi::char_("\r\n")] >> LineEnd;
-  SkipOver = *(*SeparatorChar >> (CommentLine | BracedBlock | BracketedBlock | AnyStringToken | NumberRun | RouteLine))
-          >> *SeparatorChar;
+  SkipOver = VRMLRM_HandRule<&SkipOverRule>();
 
   Identifier = VRMLRM_HandRule<&IdentifierMatch>();
   IdentifierText = qi::raw[Identifier];
@@ -85,10 +90,6 @@ VRMLRM_Grammar::VRMLRM_Grammar()
   CloseBrace = qi::lit('}');
 }
 
-void VRMLRM_Lexer::SkipOver(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast)
-{
-  qi::parse(theFirst, theLast, VRMLRM_Grammar::Get().SkipOver);
-}
 
 } // namespace internal
 } // namespace tevra

@@ -71,7 +71,7 @@ public:
   VRMLRM_Rule CommentLine; //!< Comment, LineEnd
   TrashDataSkipper Trash;  //!< *Comment >> +(SeparatorChar >> *Comment)
   VRMLRM_Rule NumberRun;   //!< +((digit | ".,-") >> *white space)
-  VRMLRM_Rule AnyStringToken; //!< a quoted string, passed over (VRMLRM_Lexer::AnyString)
+  VRMLRM_Rule AnyStringToken; //!< a quoted string, passed over (VRMLRM_Lexer::QuotedString)
   VRMLRM_Rule BracedBlock;
   VRMLRM_Rule BracketedBlock;
   VRMLRM_Rule RouteLine;

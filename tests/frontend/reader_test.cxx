@@ -1,6 +1,7 @@
 #include <Base_AnalyticsCollector.hxx>
 #include <Base_Logger.hxx>
 #include <ModelData_Model.hxx>
+#include <ModelData_ModelStatistics.hxx>
 #include <X3DGrouping_Transform.hxx>
 #include <frontend/VRML_Reader.hxx>
 #include <frontend/VRML_ReaderImpl.hxx>
@@ -11,6 +12,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 using namespace tevra;
 
@@ -160,4 +162,64 @@ TEST(VRML_ReaderImpl, ReadFileRecordsFormatAndParameters)
   EXPECT_EQ(aParams[0], std::make_pair(Base_String("format"), Base_String("vrml")));
   EXPECT_EQ(aParams[1].first, Base_String("reader.length_unit"));
   EXPECT_EQ(aParams[1].second, Base_String("2"));
+}
+
+TEST(VRML_Reader, PassedOverNodesAndTexturesAreWarnedWithTheirLineAndCounted)
+{
+  const test::TempFolder aDir("tevra_reader_warnings");
+  std::string aText = "#VRML V2.0 utf8\nViewpoint { }\n";
+  for (int i = 0; i < 7; ++i) {
+    aText += "  Gadget { size 1 }\n"; // lines 3 to 9
+  }
+  aText += "Shape { appearance Appearance { texture ImageTexture { url \"nowhere.png\" } } geometry Box { } }\n";
+  const std::string aPath = aDir.Write("warnings.wrl", aText);
+
+  Base_ScopedLogCapture aCapture(Base_LogLevel_Warning);
+  VRML_Reader aReader;
+  ASSERT_TRUE(Read(aReader, aPath));
+  const Base_ReadDiagnostics& aDiagnostics = aReader.Diagnostics();
+  EXPECT_EQ(aDiagnostics.Count("unknown node type"), 7u); // not the Viewpoint: a VRML97 node
+  EXPECT_EQ(aDiagnostics.Count("missing texture"), 1u);
+  EXPECT_EQ(aDiagnostics.Total(), 8u);
+
+  std::vector<std::string> aTexts;
+  for (const Base_LogRecord& aRecord : aCapture.Sink().Records()) {
+    EXPECT_EQ(aRecord.Level, Base_LogLevel_Warning);
+    aTexts.push_back(aRecord.Text.ToUTF8());
+  }
+  ASSERT_EQ(aTexts.size(), 7u) << "five unknown types, the texture, the summary";
+  EXPECT_EQ(aTexts[0], aPath + ":3:10: unknown node type \"Gadget\" passed over");
+  EXPECT_EQ(aTexts[4], aPath + ":7:10: unknown node type \"Gadget\" passed over");
+  EXPECT_EQ(aTexts[5].rfind(aPath + ":10:", 0), 0u) << aTexts[5];
+  EXPECT_NE(aTexts[5].find("\"nowhere.png\" not found"), std::string::npos) << aTexts[5];
+  EXPECT_EQ(aTexts[6], aPath + ": 2 more warnings of kind \"unknown node type\" (7 in all)");
+
+  // The next read starts its own count.
+  ASSERT_TRUE(Read(aReader, Fixture("one_shape.wrl")));
+  EXPECT_TRUE(aReader.Diagnostics().IsEmpty());
+}
+
+TEST(VRML_Reader, TexturesOutsideTheFilesFolderAreUsedOnlyWhenAllowed)
+{
+  const test::TempFolder aDir("tevra_reader_outside");
+  std::filesystem::create_directories(aDir.Path() / "scene");
+  test::WriteText(aDir.Path() / "secret.png", "not an image");
+  const std::string aPath =
+    aDir.Write("scene/a.wrl", "#VRML V2.0 utf8\nShape { appearance Appearance { texture ImageTexture { url \"../secret.png\" } }"
+                              " geometry Box { } }\n");
+  for (const bool isAllowed : {true, false}) {
+    Base_ScopedLogCapture aCapture(Base_LogLevel_Warning);
+    VRML_Reader aReader;
+    EXPECT_TRUE(aReader.Parameters().FollowOutsidePaths()) << "allowed by default";
+    aReader.Parameters().FollowOutsidePaths() = isAllowed;
+    ASSERT_TRUE(Read(aReader, aPath));
+    ModelData_Model aModel;
+    ASSERT_TRUE(aReader.Transfer(aModel));
+    EXPECT_EQ(ModelData_ModelStatistics::Compute(aModel).Textures, isAllowed ? 1u : 0u);
+    EXPECT_EQ(aReader.Diagnostics().Count("path outside the file's folder"), isAllowed ? 0u : 1u);
+    if (!isAllowed) {
+      ASSERT_EQ(aCapture.Sink().Size(), 1u);
+      EXPECT_NE(aCapture.Sink().LastText().find("secret.png\" lies outside the folder of the file"), std::string::npos);
+    }
+  }
 }

@@ -2,38 +2,13 @@
 
 #include <vrml2/drivers/body_loops.hxx>
 
-#include <Base_FileSystemHelper.hxx>
-#include <Base_Helper.hxx>
+#include <scene/VRMLBase_ReadReport.hxx>
+#include <scene/VRMLBase_ReferenceResolver.hxx>
 
 #include <vector>
 
 namespace tevra {
 namespace internal {
-
-namespace {
-
-//! The first name that is an existing file as written or in theFolder of the file read;
-//! empty when none is.
-Base_UTF16String ResolveImage(const std::vector<std::string>& theNames, const Base_UTF16String& theFilePath)
-{
-  Base_UTF16String aFolder;
-  const bool hasFolder = Base_Helper::FileDir(theFilePath, aFolder);
-  for (const std::string& aName : theNames) {
-    const Base_UTF16String aPath(aName);
-    if (Base_FileSystemHelper::FileExists(aPath)) {
-      return aPath;
-    }
-    if (hasFolder) {
-      Base_UTF16String aJoined = aFolder + aPath;
-      if (Base_FileSystemHelper::FileExists(aJoined)) {
-        return aJoined;
-      }
-    }
-  }
-  return Base_UTF16String();
-}
-
-} // namespace
 
 void VRMLRM_ImageTextureDriver::Paste(VRMLBase_View& theText, VRMLRM_ParserContext& theContext,
                                       boost::intrusive_ptr<X3DCore_X3DNode>& theNode) const
@@ -45,9 +20,19 @@ void VRMLRM_ImageTextureDriver::Paste(VRMLBase_View& theText, VRMLRM_ParserConte
     } else if (theName == "repeatT") {
       ReadBool(theText, aTexture->RepeatT());
     } else if (theName == "url") {
+      const char* aPosition = theText.data();
       std::vector<std::string> aNames;
       VRMLRM_ParserHelper::Parse(theText, aNames);
-      aTexture->Url() = Base_String(ResolveImage(aNames, theContext.FilePath()));
+      const VRMLBase_ReferenceResolver::Result anImage =
+        VRMLBase_ReferenceResolver(theContext.FilePath(), theContext.Options().FollowOutsidePaths).Resolve(aNames);
+      aTexture->Url() = Base_String(anImage.Path);
+      for (const std::string& anOutside : anImage.Outside) {
+        theContext.Warn(VRMLBase_WarningKind::OutsidePath, aPosition,
+                        "texture \"" + anOutside + "\" lies outside the folder of the file and is not used");
+      }
+      if (anImage.Path.IsEmpty() && anImage.Outside.empty() && !aNames.empty()) {
+        theContext.Warn(VRMLBase_WarningKind::MissingTexture, aPosition, "texture \"" + aNames.front() + "\" not found");
+      }
     }
   });
   theNode = aTexture;

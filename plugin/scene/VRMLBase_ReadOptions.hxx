@@ -1,0 +1,20 @@
+#ifndef VRMLBase_ReadOptions_HeaderFile
+#define VRMLBase_ReadOptions_HeaderFile
+
+namespace tevra {
+namespace internal {
+
+//! What the reader parameters tell one parse beyond units: which files a file read may
+//! make the reader open.
+struct VRMLBase_ReadOptions
+{
+  //! Follow texture and inline urls that lead outside the folder of the file read.
+  bool FollowOutsidePaths = true;
+  //! Read the files that Inline nodes name.
+  bool ReadInlines = true;
+};
+
+} // namespace internal
+} // namespace tevra
+
+#endif

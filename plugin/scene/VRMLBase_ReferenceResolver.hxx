@@ -1,0 +1,40 @@
+#ifndef VRMLBase_ReferenceResolver_HeaderFile
+#define VRMLBase_ReferenceResolver_HeaderFile
+
+#include <Base_UTF16String.hxx>
+
+#include <string>
+#include <vector>
+
+namespace tevra {
+namespace internal {
+
+//! Turns the urls a file gives for a texture or an inline into the file to open.
+//! A relative url is looked for in the folder of the file being read first and as
+//! written (against the working folder) only after that, so a file in another folder
+//! never picks up a same-named file of the working folder. A url that leads outside the
+//! folder of the file read (absolute, or climbing out with "..", or through a link) is
+//! followed only when allowed: a file from a stranger may name any path.
+class VRMLBase_ReferenceResolver
+{
+public:
+  //! What became of a list of urls.
+  struct Result
+  {
+    Base_UTF16String Path;           //!< the first candidate that is an existing, allowed file; empty if none
+    std::vector<std::string> Outside; //!< existing files passed over because they lie outside the folder
+  };
+
+  VRMLBase_ReferenceResolver(const Base_UTF16String& theFilePath, bool theFollowOutsidePaths);
+
+  Result Resolve(const std::vector<std::string>& theUrls) const;
+
+private:
+  Base_UTF16String myFolder; // the read file's folder, with its trailing '/'; empty if unknown
+  bool myFollowOutsidePaths;
+};
+
+} // namespace internal
+} // namespace tevra
+
+#endif

@@ -79,6 +79,26 @@ void VRMLV1RM_ParserHelper::Parse(VRMLBase_View& theText, VRMLV1RM_SFBitMask& th
   VRMLRM_MoveTo(theText, aP);
 }
 
+void VRMLV1RM_ParserHelper::ParseString(VRMLBase_View& theText, std::string& theValue)
+{
+  Trash(theText);
+  if (theText.empty() || theText.front() == '"' || theText.front() == '\'') {
+    VRMLRM_ParserHelper::Parse(theText, theValue);
+    return;
+  }
+  VRMLRM_Iterator aP = theText.data();
+  const VRMLRM_Iterator aLast = VRMLRM_End(theText);
+  while (aP != aLast && !CC::IsWhiteSpace(*aP) && *aP != '{' && *aP != '}' && *aP != '[' && *aP != ']') {
+    ++aP;
+  }
+  if (aP == theText.data()) {
+    return;
+  }
+  theValue.assign(theText.data(), static_cast<std::size_t>(aP - theText.data()));
+  VRMLRM_MoveTo(theText, aP);
+  Trash(theText);
+}
+
 void VRMLV1RM_ParserHelper::Parse(VRMLBase_View& theText, VRMLV1RM_SFImage& theValue)
 {
   if (ReadInt32(theText, theValue.Width) && ReadInt32(theText, theValue.Height) && ReadInt32(theText, theValue.Components)) {

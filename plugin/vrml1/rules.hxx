@@ -27,6 +27,11 @@ public:
   //! that never closes is left unread, so the field loop stops at it.
   static void Parse(VRMLBase_View& theText, VRMLV1RM_SFBitMask& theValue);
 
+  //! A quoted string, or a word written without quotes (VRML 1.0 files name texture
+  //! files so: `filename ../maps/wood.jpg`): every character up to white space or a
+  //! bracket. theValue keeps its value when neither is there.
+  static void ParseString(VRMLBase_View& theText, std::string& theValue);
+
   //! Width, height, components, then the pixel numbers.
   static void Parse(VRMLBase_View& theText, VRMLV1RM_SFImage& theValue);
 

@@ -39,7 +39,7 @@ void VRMLV1RM_Texture2Driver::Paste(VRMLBase_View& theText, VRMLV1RM_ParserConte
     if (theName == "filename") {
       const char* aPosition = theText.data();
       std::string aFilename;
-      VRMLRM_ParserHelper::Parse(theText, aFilename);
+      VRMLV1RM_ParserHelper::ParseString(theText, aFilename);
       theTexture.Filename = ResolveImage(aFilename, aPosition, theContext);
     } else if (theName == "image") {
       VRMLV1RM_ParserHelper::Parse(theText, theTexture.Image);

@@ -9,9 +9,9 @@ void VRMLV1RM_WWWAnchorDriver::Paste(VRMLBase_View& theText, VRMLV1RM_ParserCont
 {
   PasteGroup<VRMLV1Schema_WWWAnchor>(theText, theContext, theEntity, [&](VRMLV1Schema_WWWAnchor& theAnchor, const StatementHeader& theHeader) {
     if (theHeader.type == "name") {
-      VRMLRM_ParserHelper::Parse(theText, theAnchor.Url);
+      VRMLV1RM_ParserHelper::ParseString(theText, theAnchor.Url);
     } else if (theHeader.type == "description") {
-      VRMLRM_ParserHelper::Parse(theText, theAnchor.Description);
+      VRMLV1RM_ParserHelper::ParseString(theText, theAnchor.Description);
     } else if (theHeader.field == "map") {
       VRMLV1RM_SFEnumRecognizer::Recognize(theHeader.type, theAnchor.Map);
     } else {

@@ -1,14 +1,20 @@
 // VRML97 as it is meant, read through VRML_Reader: how texture coordinates and winding
-// bind, what a billboard keeps, and which face lists are polygons. Each case is a small
-// file and the model it must give.
+// bind, what a billboard keeps, which face lists are polygons, where texture urls lead.
+// Each case is a small file and the model it must give. And written through VRML_Writer:
+// names and strings that read back as they were meant.
 
 #include <Base_Logger.hxx>
 #include <ModelData_ElementVisitor.hxx>
 #include <ModelData_IndexedTriangleSet.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_ModelStatistics.hxx>
+#include <ModelData_Assembly.hxx>
 #include <ModelData_Part.hxx>
+#include <ModelData_SceneGraphElementFilter.hxx>
+#include <X3DBase_Nodes.hxx>
 #include <frontend/VRML_Reader.hxx>
+#include <frontend/VRML_Writer.hxx>
+#include <frontend/VRML_WriterImpl.hxx>
 
 #include <gtest/gtest.h>
 
@@ -155,4 +161,99 @@ TEST(VRML97Semantics, TextureUrlsResolveInTheFolderOfTheFileFirst)
   aModel.Accept(aTextures);
   ASSERT_EQ(aTextures.Paths.size(), 1u);
   EXPECT_TRUE(std::filesystem::equivalent(aTextures.Paths.front(), anImage)) << aTextures.Paths.front();
+}
+
+TEST(VRML97Semantics, WriterWritesNamesAsIdentifiers)
+{
+  struct Case
+  {
+    const char* Stored;
+    const char* Written; //!< also the name read back
+  };
+  const Case aCases[] = {
+    {"caf\xC3\xA9#1", "caf\xC3\xA9_1"},         // a '#' after a multi-byte letter would start a comment
+    {"\xE2\x82\xAC 5", "\xE2\x82\xAC_5"},
+    {"a [b] {c}", "a__b___c_"},
+    {"say \"hi\", 'you'", "say__hi____you_"},
+    {"back\\slash.x", "back_slash_x"},
+    {"1st", "_st"},
+    {"-x", "_x"},
+    {"USE", "USE_"},
+    {"plain_name-2", "plain_name-2"},
+  };
+  opencascade::handle<ModelData_Assembly> aRoot = new ModelData_Assembly();
+  aRoot->Name() = "root";
+  for (const Case& aCase : aCases) {
+    opencascade::handle<ModelData_IndexedTriangleSet> aTriangle = new ModelData_IndexedTriangleSet();
+    aTriangle->Points() = {{0., 0., 0.}, {1., 0., 0.}, {0., 1., 0.}};
+    aTriangle->Triangles() = {{0, 1, 2}};
+    opencascade::handle<ModelData_Part> aPart = new ModelData_Part(Base_String(aCase.Stored));
+    aPart->PolyRepresentation()->AddShape(aTriangle);
+    aRoot->AddInstance(aPart);
+  }
+  ModelData_Model aModel;
+  aModel.AddRoot(aRoot);
+
+  const test::TempFolder aFolder("tevra_vrml97_names");
+  const std::filesystem::path aPath = aFolder.Path() / "names.wrl";
+  VRML_Writer aWriter;
+  ASSERT_TRUE(aWriter.Transfer(aModel, ModelData_SceneGraphElementFilter()));
+  ASSERT_TRUE(aWriter.WriteFile(Base_UTF16String(aPath.u8string())));
+  const std::string aText = test::ReadText(aPath);
+
+  VRML_Reader aReader;
+  ModelData_Model aBack;
+  ASSERT_TRUE(aReader.ReadFile(Base_UTF16String(aPath.u8string())) && aReader.Transfer(aBack)) << aText;
+  struct Names : ModelData_ElementVisitor
+  {
+    std::vector<std::string> Parts;
+    void Visit(const opencascade::handle<ModelData_Part>& thePart) override { Parts.push_back(thePart->Name().ToStdString()); }
+  } aNames;
+  aBack.Accept(aNames);
+  ASSERT_EQ(aNames.Parts.size(), std::size(aCases)) << aText;
+  for (std::size_t i = 0; i < std::size(aCases); ++i) {
+    EXPECT_NE(aText.find(std::string("DEF ") + aCases[i].Written + " Shape {\n"), std::string::npos) << aCases[i].Stored << "\n" << aText;
+    EXPECT_EQ(aNames.Parts[i], aCases[i].Written) << aCases[i].Stored;
+  }
+}
+
+TEST(VRML97Semantics, WriterEscapesStringsAndWritesThemAsGiven)
+{
+  const test::TempFolder aFolder("tevra_vrml97_strings");
+  const std::string anImage = aFolder.Write("we\"ird.png", "image");
+  opencascade::handle<X3DShape_Shape> aShape = new X3DShape_Shape();
+  opencascade::handle<X3DShape_Appearance> anAppearance = new X3DShape_Appearance();
+  opencascade::handle<X3DTexturing_ImageTexture> aTexture = new X3DTexturing_ImageTexture();
+  aTexture->Url() = Base_String(anImage);
+  anAppearance->Texture() = aTexture;
+  aShape->Appearance() = anAppearance;
+  opencascade::handle<X3DNavigation_Viewpoint> aView = new X3DNavigation_Viewpoint();
+  aView->Description() = "Front \"A\"";
+  opencascade::handle<X3DGrouping_Group> aRoot = new X3DGrouping_Group();
+  aRoot->AddChildren(aView);
+  aRoot->AddChildren(aShape);
+  opencascade::handle<X3DBase_Document> aDocument = new X3DBase_Document(new X3DBase_SceneGraph(aRoot));
+  aDocument->Meta().emplace_back("title", "a \"b\"\nUSE X");
+
+  internal::VRML_WriterImpl aWriter;
+  ASSERT_TRUE(aWriter.Transfer(aDocument));
+  const std::string aPath = (aFolder.Path() / "strings.wrl").string();
+  std::ostringstream aStream;
+  ASSERT_TRUE(aWriter.WriteFile(aStream));
+  const std::string aText = aStream.str();
+  test::WriteText(aPath, aText);
+  std::string anEscaped;
+  for (const char aChar : anImage) {
+    anEscaped += aChar == '"' || aChar == '\\' ? std::string("\\") + aChar : std::string(1, aChar);
+  }
+  for (const std::string& aLine : {std::string("# META \"title\" \"a \\\"b\\\" USE X\"\n"), std::string("description \"Front \\\"A\\\"\"\n"),
+                                   "url [ \"we\\\"ird.png\" \"" + anEscaped + "\" ]\n"}) {
+    EXPECT_NE(aText.find(aLine), std::string::npos) << aLine << " in\n" << aText;
+  }
+
+  // The written file reads back whole: nothing after a string became a comment or a name.
+  VRML_Reader aReader;
+  ModelData_Model aModel;
+  ASSERT_TRUE(aReader.ReadFile(Base_UTF16String(aPath)) && aReader.Transfer(aModel)) << aText;
+  EXPECT_EQ(ModelData_ModelStatistics::Compute(aModel).Parts, 1u);
 }

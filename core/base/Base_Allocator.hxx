@@ -10,6 +10,21 @@ void* tevra_malloc(std::size_t size);
 void tevra_free(void* pointer);
 }
 
+//! Class-level operator new and delete over tevra_malloc / tevra_free, for the
+//! reference-counted classes of the scene and the model (placement forms included).
+#define TEVRA_DEFINE_ALLOCATION                                                  \
+  void* operator new(std::size_t theSize)                                        \
+  {                                                                              \
+    void* aBlock = tevra_malloc(theSize);                                        \
+    if (!aBlock) {                                                               \
+      throw std::bad_alloc();                                                    \
+    }                                                                            \
+    return aBlock;                                                               \
+  }                                                                              \
+  void operator delete(void* theBlock) noexcept { tevra_free(theBlock); }        \
+  void* operator new(std::size_t, void* thePlace) noexcept { return thePlace; } \
+  void operator delete(void*, void*) noexcept {}
+
 namespace tevra {
 
 //! Standard allocator over tevra_malloc / tevra_free.

@@ -347,15 +347,22 @@ opencascade::handle<ModelData_PolyShape> ModelAlgo_GeometryConverter::Convert(co
   if (theGeometry.IsNull()) {
     return nullptr;
   }
-  const auto aFound = myShapes.find(theGeometry.get());
-  if (aFound != myShapes.end()) {
-    return aFound->second;
+  // A geometry held by one shape only is met once: it needs no entry.
+  opencascade::handle<ModelData_PolyShape>* aSlot = nullptr;
+  if (theGeometry->GetRefCount() > 1) {
+    const auto anEntry = myShapes.Emplace(theGeometry.get());
+    if (!anEntry.second) {
+      return *anEntry.first;
+    }
+    aSlot = anEntry.first;
   }
   opencascade::handle<ModelData_PolyShape> aShape = Build(theGeometry);
   if (!aShape.IsNull()) {
     aShape->SetName(theGeometry->Name());
   }
-  myShapes.emplace(theGeometry.get(), aShape);
+  if (aSlot != nullptr) {
+    *aSlot = aShape;
+  }
   return aShape;
 }
 

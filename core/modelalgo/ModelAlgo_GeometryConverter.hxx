@@ -1,12 +1,12 @@
 #ifndef ModelAlgo_GeometryConverter_HeaderFile
 #define ModelAlgo_GeometryConverter_HeaderFile
 
+#include "Base_IdentityMap.hxx"
 #include "ModelAlgo_IndexRemap.hxx"
 #include "ModelData_PolyShape.hxx"
 #include "X3DRendering_X3DGeometryNode.hxx"
 
 #include <cstddef>
-#include <unordered_map>
 
 namespace tevra {
 namespace internal {
@@ -37,7 +37,7 @@ private:
   int mySegments;
   std::size_t myNbDropped = 0;
   ModelAlgo_IndexRemap myRemap;
-  std::unordered_map<const X3DRendering_X3DGeometryNode*, opencascade::handle<ModelData_PolyShape>> myShapes;
+  Base_IdentityMap<opencascade::handle<ModelData_PolyShape>> myShapes; //!< of geometry shared by several shapes
 };
 
 } // namespace internal

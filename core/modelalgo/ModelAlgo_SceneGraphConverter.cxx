@@ -1,5 +1,6 @@
 #include "ModelAlgo_SceneGraphConverter.hxx"
 
+#include "Base_IdentityMap.hxx"
 #include "ModelAlgo_GeometryConverter.hxx"
 #include "ModelAlgo_PolySceneBuilder.hxx"
 #include "ModelData_Assembly.hxx"
@@ -15,8 +16,6 @@
 #include "X3DShape_TwoSidedMaterial.hxx"
 #include "X3DTexturing_ImageTexture.hxx"
 
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace tevra {
@@ -79,7 +78,7 @@ public:
   opencascade::handle<ModelData_SceneGraphElement> Run(const opencascade::handle<X3DCore_X3DNode>& theRoot)
   {
     opencascade::handle<ModelData_Assembly> aTop = new ModelData_Assembly();
-    Place(theRoot, aTop);
+    Place(theRoot.get(), aTop);
     Walk();
     if (aTop->NbInstances() == 0) {
       return nullptr;
@@ -112,44 +111,58 @@ private:
     opencascade::handle<ModelData_Assembly> Assembly;
     std::size_t Next;
     std::size_t End;
+    bool IsOnPath; //!< recorded in myPath while its children are placed
   };
 
   //! Places theNode in theParent, creating its element on first sight; a grouping node's
-  //! children are taken up by Walk.
-  void Place(const opencascade::handle<X3DCore_X3DNode>& theNode, const opencascade::handle<ModelData_Assembly>& theParent)
+  //! children are taken up by Walk. A node held by one handle is met once and closes no
+  //! cycle, so only shared nodes are looked up and recorded.
+  void Place(const X3DCore_X3DNode* theNode, const opencascade::handle<ModelData_Assembly>& theParent)
   {
-    if (theNode.IsNull()) {
+    if (theNode == nullptr) {
       return;
     }
-    if (theNode->IsKind(STANDARD_TYPE(X3DGrouping_Billboard)) && static_cast<const X3DGrouping_Billboard&>(*theNode).Children().empty()) {
+    const bool isShape = theNode->DynamicType() == STANDARD_TYPE(X3DShape_Shape);
+    const bool isGroup = !isShape && theNode->IsKind(STANDARD_TYPE(X3DGrouping_X3DGroupingNode));
+    if (!isShape && !isGroup) {
+      return; // not part of the model
+    }
+    if (isGroup && theNode->IsKind(STANDARD_TYPE(X3DGrouping_Billboard))
+        && static_cast<const X3DGrouping_Billboard&>(*theNode).Children().empty()) {
       return; // only a text label: the model holds no text
     }
-    const auto aGroup = opencascade::handle<X3DGrouping_X3DGroupingNode>::DownCast(theNode);
-    const auto aShape = opencascade::handle<X3DShape_Shape>::DownCast(theNode);
-    if ((aGroup.IsNull() && aShape.IsNull()) || myPath.count(theNode.get()) != 0) {
-      return; // not part of the model, or a cycle back to a node being converted
+    const bool isShared = theNode->GetRefCount() > 1;
+    if (isShared && myPath.Contains(theNode)) {
+      return; // a cycle back to a node being converted
     }
-    const auto aTransform = opencascade::handle<X3DGrouping_Transform>::DownCast(theNode);
-    const ModelData_Transformation aPlacement = aTransform.IsNull() ? ModelData_Transformation() : TransformOf(*aTransform);
-    const auto aFound = myElements.find(theNode.get());
-    if (aFound != myElements.end()) {
-      theParent->AddInstance(aFound->second, aPlacement);
-      return;
+    const ModelData_Transformation aPlacement = theNode->IsKind(STANDARD_TYPE(X3DGrouping_Transform))
+                                                  ? TransformOf(static_cast<const X3DGrouping_Transform&>(*theNode))
+                                                  : ModelData_Transformation();
+    opencascade::handle<ModelData_SceneGraphElement>* aSlot = nullptr;
+    if (isShared) {
+      const auto anEntry = myElements.Emplace(theNode);
+      if (!anEntry.second) {
+        theParent->AddInstance(*anEntry.first, aPlacement);
+        return;
+      }
+      aSlot = anEntry.first;
     }
     opencascade::handle<ModelData_SceneGraphElement> anElement;
-    if (!aShape.IsNull()) {
-      anElement = PartOf(*aShape);
+    if (isShape) {
+      anElement = PartOf(static_cast<const X3DShape_Shape&>(*theNode));
     } else {
       opencascade::handle<ModelData_Assembly> anAssembly = new ModelData_Assembly();
       anAssembly->Name() = theNode->Name();
       anElement = anAssembly;
-      Push(*aGroup, anAssembly);
+      Push(static_cast<const X3DGrouping_X3DGroupingNode&>(*theNode), anAssembly, isShared);
     }
-    myElements.emplace(theNode.get(), anElement);
+    if (aSlot != nullptr) {
+      *aSlot = anElement; // (Push may not grow the map: the slot is still where it was)
+    }
     theParent->AddInstance(anElement, aPlacement);
   }
 
-  void Push(const X3DGrouping_X3DGroupingNode& theGroup, const opencascade::handle<ModelData_Assembly>& theAssembly)
+  void Push(const X3DGrouping_X3DGroupingNode& theGroup, const opencascade::handle<ModelData_Assembly>& theAssembly, bool theIsShared)
   {
     const std::size_t aSize = theGroup.Children().size();
     std::size_t aFirst = 0;
@@ -162,8 +175,10 @@ private:
     } else if (dynamic_cast<const X3DNavigation_LOD*>(&theGroup) != nullptr) {
       anEnd = aSize > 0 ? 1 : 0;
     }
-    myPath.insert(&theGroup);
-    myStack.push_back(Frame{&theGroup, theAssembly, aFirst, anEnd});
+    if (theIsShared) {
+      myPath.Insert(&theGroup);
+    }
+    myStack.push_back(Frame{&theGroup, theAssembly, aFirst, anEnd, theIsShared});
   }
 
   void Walk()
@@ -171,12 +186,15 @@ private:
     while (!myStack.empty()) {
       Frame& aTop = myStack.back();
       if (aTop.Next == aTop.End) {
-        myPath.erase(aTop.Node);
+        if (aTop.IsOnPath) {
+          myPath.Erase(aTop.Node);
+        }
         myStack.pop_back();
         continue;
       }
-      // Place may push: take what it needs before the frame can move.
-      const opencascade::handle<X3DCore_X3DNode> aChild(aTop.Node->Children()[aTop.Next++]);
+      // Place may push: take what it needs before the frame can move. The child is not
+      // held here, so that its reference count tells whether it is shared.
+      const X3DCore_X3DNode* aChild = aTop.Node->Children()[aTop.Next++].get();
       const opencascade::handle<ModelData_Assembly> aParent = aTop.Assembly;
       Place(aChild, aParent);
     }
@@ -195,13 +213,16 @@ private:
 
   opencascade::handle<ModelData_Appearance> AppearanceFor(const opencascade::handle<X3DShape_X3DAppearanceNode>& theNode)
   {
-    const auto anAppearance = opencascade::handle<X3DShape_Appearance>::DownCast(theNode);
-    if (anAppearance.IsNull()) {
+    if (theNode.IsNull() || theNode->DynamicType() != STANDARD_TYPE(X3DShape_Appearance)) {
       return nullptr;
     }
-    opencascade::handle<ModelData_Appearance>& aSlot = myAppearances[anAppearance.get()];
+    const X3DShape_Appearance& anAppearance = static_cast<const X3DShape_Appearance&>(*theNode);
+    if (theNode->GetRefCount() == 1) {
+      return AppearanceOf(anAppearance); // this shape's own
+    }
+    opencascade::handle<ModelData_Appearance>& aSlot = *myAppearances.Emplace(&anAppearance).first;
     if (aSlot.IsNull()) {
-      aSlot = AppearanceOf(*anAppearance);
+      aSlot = AppearanceOf(anAppearance);
     }
     return aSlot;
   }
@@ -209,9 +230,9 @@ private:
 private:
   internal::ModelAlgo_GeometryConverter myGeometry;
   std::vector<Frame> myStack;
-  std::unordered_set<const X3DCore_X3DNode*> myPath;
-  std::unordered_map<const X3DCore_X3DNode*, opencascade::handle<ModelData_SceneGraphElement>> myElements;
-  std::unordered_map<const X3DShape_Appearance*, opencascade::handle<ModelData_Appearance>> myAppearances;
+  Base_IdentitySet myPath;                                               //!< shared groups being converted
+  Base_IdentityMap<opencascade::handle<ModelData_SceneGraphElement>> myElements; //!< of shared nodes
+  Base_IdentityMap<opencascade::handle<ModelData_Appearance>> myAppearances;     //!< of shared appearances
 };
 
 } // namespace

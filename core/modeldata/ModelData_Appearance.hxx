@@ -1,6 +1,7 @@
 #ifndef ModelData_Appearance_HeaderFile
 #define ModelData_Appearance_HeaderFile
 
+#include "Base_Allocator.hxx"
 #include "Base_String.hxx"
 #include "ModelData_Material.hxx"
 
@@ -14,6 +15,7 @@ namespace tevra {
 class ModelData_Appearance : public Standard_Transient
 {
   DEFINE_STANDARD_RTTIEXT(ModelData_Appearance, Standard_Transient)
+  TEVRA_DEFINE_ALLOCATION
 
 public:
   ModelData_Appearance() = default;

@@ -1,6 +1,7 @@
 #ifndef ModelData_BaseObject_HeaderFile
 #define ModelData_BaseObject_HeaderFile
 
+#include "Base_Allocator.hxx"
 #include "Base_String.hxx"
 #include "ModelData_Appearance.hxx"
 
@@ -14,6 +15,7 @@ namespace tevra {
 class ModelData_BaseObject : public Standard_Transient
 {
   DEFINE_STANDARD_RTTIEXT(ModelData_BaseObject, Standard_Transient)
+  TEVRA_DEFINE_ALLOCATION
 
 public:
   ModelData_BaseObject(const ModelData_BaseObject&) = delete;

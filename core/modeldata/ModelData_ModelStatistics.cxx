@@ -1,5 +1,6 @@
 #include "ModelData_ModelStatistics.hxx"
 
+#include "Base_IdentityMap.hxx"
 #include "ModelData_Assembly.hxx"
 #include "ModelData_IndexedTriangleSet.hxx"
 #include "ModelData_Model.hxx"
@@ -10,7 +11,6 @@
 #include <algorithm>
 #include <limits>
 #include <string>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -60,9 +60,8 @@ struct Box
   }
 };
 
-//! What an element holds as placed below it, in its own frame: counted once per element
-//! and reused wherever it is placed again.
-struct Summary
+//! What is placed below an element, counted once per placement.
+struct Placed
 {
   std::size_t Triangles = 0;
   std::size_t NormalTriangles = 0;
@@ -70,52 +69,276 @@ struct Summary
   std::size_t TexturedTriangles = 0;
   std::size_t Segments = 0;
   std::size_t Points = 0;       //!< points of point sets
-  std::size_t PlacedPoints = 0; //!< every shape point, once per placement: the cost of the exact box
-  Box Extent;
+  std::size_t PlacedPoints = 0; //!< every shape point: the cost of the exact box
 
-  void AddPlaced(const Summary& theChild, const ModelData_Transformation& theTransformation)
+  void Add(const Placed& theOther)
   {
-    Triangles = SaturatingAdd(Triangles, theChild.Triangles);
-    NormalTriangles = SaturatingAdd(NormalTriangles, theChild.NormalTriangles);
-    ColorTriangles = SaturatingAdd(ColorTriangles, theChild.ColorTriangles);
-    TexturedTriangles = SaturatingAdd(TexturedTriangles, theChild.TexturedTriangles);
-    Segments = SaturatingAdd(Segments, theChild.Segments);
-    Points = SaturatingAdd(Points, theChild.Points);
-    PlacedPoints = SaturatingAdd(PlacedPoints, theChild.PlacedPoints);
-    Extent.AddPlaced(theChild.Extent, theTransformation);
+    Triangles = SaturatingAdd(Triangles, theOther.Triangles);
+    NormalTriangles = SaturatingAdd(NormalTriangles, theOther.NormalTriangles);
+    ColorTriangles = SaturatingAdd(ColorTriangles, theOther.ColorTriangles);
+    TexturedTriangles = SaturatingAdd(TexturedTriangles, theOther.TexturedTriangles);
+    Segments = SaturatingAdd(Segments, theOther.Segments);
+    Points = SaturatingAdd(Points, theOther.Points);
+    PlacedPoints = SaturatingAdd(PlacedPoints, theOther.PlacedPoints);
   }
 };
 
 class ShapeCounter : public ModelData_PolyShapeVisitor
 {
 public:
-  explicit ShapeCounter(Summary& theSummary) : mySummary(theSummary) {}
+  explicit ShapeCounter(Placed& theSum) : mySum(theSum) {}
 
   void Visit(ModelData_IndexedTriangleSet& theSet) override
   {
     const std::size_t aCount = theSet.NbTriangles();
-    mySummary.Triangles += aCount;
-    mySummary.NormalTriangles += theSet.HasNormals() ? aCount : 0;
-    mySummary.ColorTriangles += theSet.HasColors() ? aCount : 0;
-    mySummary.TexturedTriangles += theSet.HasTexCoords() ? aCount : 0;
+    mySum.Triangles += aCount;
+    mySum.NormalTriangles += theSet.HasNormals() ? aCount : 0;
+    mySum.ColorTriangles += theSet.HasColors() ? aCount : 0;
+    mySum.TexturedTriangles += theSet.HasTexCoords() ? aCount : 0;
   }
-  void Visit(ModelData_PolyLineSet& theSet) override { mySummary.Segments += theSet.NbSegments(); }
-  void Visit(ModelData_PolyPointSet& theSet) override { mySummary.Points += theSet.Points().size(); }
+  void Visit(ModelData_PolyLineSet& theSet) override { mySum.Segments += theSet.NbSegments(); }
+  void Visit(ModelData_PolyPointSet& theSet) override { mySum.Points += theSet.Points().size(); }
 
 private:
-  Summary& mySummary;
+  Placed& mySum;
 };
 
-//! Summarises every element once, children before parents, with an explicit stack so that
-//! deep models do not grow the call stack.
-class Summarizer
+enum class ElementKind
+{
+  Part,
+  Assembly,
+  Instance,
+  Other
+};
+
+ElementKind KindOf(const ModelData_SceneGraphElement& theElement)
+{
+  const Standard_Type* aType = theElement.DynamicType().get();
+  if (aType == STANDARD_TYPE(ModelData_Part).get()) {
+    return ElementKind::Part;
+  }
+  if (aType == STANDARD_TYPE(ModelData_Instance).get()) {
+    return ElementKind::Instance;
+  }
+  if (aType == STANDARD_TYPE(ModelData_Assembly).get()) {
+    return ElementKind::Assembly;
+  }
+  if (theElement.IsKind(STANDARD_TYPE(ModelData_Part))) {
+    return ElementKind::Part;
+  }
+  if (theElement.IsKind(STANDARD_TYPE(ModelData_Instance))) {
+    return ElementKind::Instance;
+  }
+  return theElement.IsKind(STANDARD_TYPE(ModelData_Assembly)) ? ElementKind::Assembly : ElementKind::Other;
+}
+
+//! One walk down from the roots with the placement of every element: counts each element
+//! once where it is first met and reuses what is placed below a shared element wherever it
+//! is placed again, and adds every placed point to the exact box while the placed points
+//! stay within the budget (a shared element placed again is then walked again, for the
+//! box alone). Only shared elements are recorded: one held by a single handle is met once.
+class Walker
 {
 public:
-  explicit Summarizer(ModelData_ModelStatistics& theResult) : myResult(theResult) {}
+  explicit Walker(ModelData_ModelStatistics& theResult) : myResult(theResult) {}
 
-  const Summary& Of(const opencascade::handle<ModelData_SceneGraphElement>& theRoot)
+  void Run(const ModelData_Model& theModel)
   {
-    std::vector<std::pair<const ModelData_SceneGraphElement*, bool>> aStack{{theRoot.get(), false}};
+    for (const auto& aRoot : theModel.Roots()) {
+      if (!aRoot.IsNull()) {
+        Enter(*aRoot, ModelData_Transformation(), false, myTotal);
+        Drain();
+      }
+    }
+    myResult.Textures = myTextures.size();
+  }
+
+  const Placed& Total() const { return myTotal; }
+  bool IsBoxExact() const { return myTotal.PlacedPoints <= THE_EXACT_BOX_BUDGET; }
+  const Box& ExactBox() const { return myBox; }
+
+private:
+  struct Frame
+  {
+    const ModelData_SceneGraphElement* Element;
+    ElementKind Kind;
+    ModelData_Transformation Placement; //!< of the element in the model
+    std::size_t Next;
+    bool IsShared;
+    bool IsBoxOnly; //!< walked again for the box; counted already
+    Placed Sum;
+  };
+
+  //! Where a finished frame adds its sum: the frame below it, or the model.
+  Placed& Parent() { return myStack.size() > 1 ? myStack[myStack.size() - 2].Sum : myTotal; }
+
+  bool IsExactPossible() const { return myRunning <= THE_EXACT_BOX_BUDGET; }
+
+  void Enter(const ModelData_SceneGraphElement& theElement, const ModelData_Transformation& thePlacement, bool theIsBoxOnly,
+             Placed& theParent)
+  {
+    const bool isShared = theElement.GetRefCount() > 1;
+    bool isBoxOnly = theIsBoxOnly;
+    if (isShared) {
+      if (myOpen.Contains(&theElement)) {
+        return; // an element that contains itself: not followed again
+      }
+      if (const Placed* aKnown = myKnown.Find(&theElement)) {
+        if (!isBoxOnly) {
+          theParent.Add(*aKnown);
+          myRunning = SaturatingAdd(myRunning, aKnown->PlacedPoints);
+        }
+        if (!IsExactPossible()) {
+          return;
+        }
+        isBoxOnly = true; // placed again: only its points are wanted, for the box
+      }
+    }
+    const ElementKind aKind = KindOf(theElement);
+    if (!isBoxOnly) {
+      NoteAppearance(theElement.Appearance());
+      myResult.Parts += aKind == ElementKind::Part ? 1 : 0;
+      myResult.Instances += aKind == ElementKind::Instance ? 1 : 0;
+    }
+    if (aKind == ElementKind::Part) {
+      const ModelData_Part& aPart = static_cast<const ModelData_Part&>(theElement);
+      if (isBoxOnly) {
+        AddToBox(aPart, thePlacement);
+        return;
+      }
+      Placed aSum;
+      CountPart(aPart, aSum);
+      myRunning = SaturatingAdd(myRunning, aSum.PlacedPoints);
+      if (IsExactPossible()) {
+        AddToBox(aPart, thePlacement);
+      }
+      if (isShared) {
+        *myKnown.Emplace(&theElement).first = aSum;
+      }
+      theParent.Add(aSum);
+      return;
+    }
+    if (aKind == ElementKind::Other) {
+      return;
+    }
+    if (isShared) {
+      myOpen.Insert(&theElement);
+    }
+    myStack.push_back(Frame{&theElement, aKind, thePlacement, 0, isShared, isBoxOnly, Placed()});
+  }
+
+  void Drain()
+  {
+    while (!myStack.empty()) {
+      Frame& aTop = myStack.back();
+      const ModelData_SceneGraphElement* aChild = nullptr;
+      ModelData_Transformation aPlacement;
+      if (aTop.Kind == ElementKind::Assembly) {
+        const auto& anInstances = static_cast<const ModelData_Assembly&>(*aTop.Element).Instances();
+        while (aTop.Next < anInstances.size() && aChild == nullptr) {
+          aChild = anInstances[aTop.Next++].get();
+        }
+        aPlacement = aTop.Placement;
+      } else if (aTop.Next++ == 0) {
+        const ModelData_Instance& anInstance = static_cast<const ModelData_Instance&>(*aTop.Element);
+        aChild = anInstance.Reference().get();
+        aPlacement = aTop.Placement * anInstance.Transformation();
+      }
+      if (aChild != nullptr) {
+        // Enter may push: the frame is not used after it.
+        const bool isBoxOnly = aTop.IsBoxOnly;
+        Enter(*aChild, aPlacement, isBoxOnly, aTop.Sum);
+        continue;
+      }
+      Leave();
+    }
+  }
+
+  void Leave()
+  {
+    Frame& aTop = myStack.back();
+    if (aTop.IsShared) {
+      myOpen.Erase(aTop.Element);
+      if (!aTop.IsBoxOnly) {
+        *myKnown.Emplace(aTop.Element).first = aTop.Sum;
+      }
+    }
+    if (!aTop.IsBoxOnly) {
+      Parent().Add(aTop.Sum);
+    }
+    myStack.pop_back();
+  }
+
+  void CountPart(const ModelData_Part& thePart, Placed& theSum)
+  {
+    ShapeCounter aCounter(theSum);
+    for (const auto& aRepresentation : thePart.Representations()) {
+      for (const auto& aShape : aRepresentation->Shapes()) {
+        if (aShape->GetRefCount() == 1 || myShapes.Insert(aShape.get())) {
+          ++myResult.Shapes;
+        }
+        NoteAppearance(aShape->Appearance());
+        aShape->Accept(aCounter);
+        theSum.PlacedPoints += aShape->Points().size();
+      }
+    }
+    myResult.UniqueTriangles += theSum.Triangles;
+  }
+
+  void AddToBox(const ModelData_Part& thePart, const ModelData_Transformation& thePlacement)
+  {
+    for (const auto& aRepresentation : thePart.Representations()) {
+      for (const auto& aShape : aRepresentation->Shapes()) {
+        for (const ModelData_Point& aPoint : aShape->Points()) {
+          myBox.Add(thePlacement.Transform(aPoint));
+        }
+      }
+    }
+  }
+
+  void NoteAppearance(const opencascade::handle<ModelData_Appearance>& theAppearance)
+  {
+    if (theAppearance.IsNull() || !Base_IsFirstVisit(myAppearances, theAppearance.get())) {
+      return;
+    }
+    myResult.Materials += theAppearance->HasMaterial() ? 1 : 0;
+    if (theAppearance->HasTexture()) {
+      myTextures.insert(theAppearance->TexturePath().ToStdString());
+    }
+  }
+
+  ModelData_ModelStatistics& myResult;
+  std::vector<Frame> myStack;
+  Placed myTotal;
+  std::size_t myRunning = 0; //!< placed points counted so far
+  Box myBox;
+  Base_IdentityMap<Placed> myKnown; //!< what is placed below each shared element met
+  Base_IdentitySet myOpen;          //!< shared elements being walked
+  Base_IdentitySet myShapes;        //!< shared poly shapes counted
+  Base_IdentitySet myAppearances;   //!< shared appearances counted
+  std::unordered_set<std::string> myTextures;
+};
+
+//! The box of the placed boxes of the elements, each element's box made once in its own
+//! frame: for models that place more points than the exact box may visit.
+class BoxOfBoxes
+{
+public:
+  Box Run(const ModelData_Model& theModel)
+  {
+    Box aResult;
+    for (const auto& aRoot : theModel.Roots()) {
+      if (!aRoot.IsNull()) {
+        aResult.AddPlaced(Of(*aRoot), ModelData_Transformation());
+      }
+    }
+    return aResult;
+  }
+
+private:
+  const Box& Of(const ModelData_SceneGraphElement& theRoot)
+  {
+    std::vector<std::pair<const ModelData_SceneGraphElement*, bool>> aStack{{&theRoot, false}};
     while (!aStack.empty()) {
       const auto [anElement, isExpanded] = aStack.back();
       if (isExpanded) {
@@ -123,155 +346,64 @@ public:
         Finish(*anElement);
         continue;
       }
-      if (mySummaries.count(anElement) != 0 || !myOpen.insert(anElement).second) {
+      if (myBoxes.Contains(anElement) || !myOpen.Insert(anElement)) {
         aStack.pop_back(); // done already, or an element that contains itself
         continue;
       }
       aStack.back().second = true;
-      for (const ModelData_SceneGraphElement* aChild : ChildrenOf(*anElement)) {
-        aStack.emplace_back(aChild, false);
-      }
-    }
-    return mySummaries[theRoot.get()];
-  }
-
-  void Finish()
-  {
-    for (const ModelData_Appearance* anAppearance : myAppearances) {
-      myResult.Materials += anAppearance->HasMaterial() ? 1 : 0;
-      if (anAppearance->HasTexture()) {
-        myTextures.insert(anAppearance->TexturePath().ToStdString());
-      }
-    }
-    myResult.Textures = myTextures.size();
-  }
-
-private:
-  static std::vector<const ModelData_SceneGraphElement*> ChildrenOf(const ModelData_SceneGraphElement& theElement)
-  {
-    std::vector<const ModelData_SceneGraphElement*> aChildren;
-    if (const auto* anAssembly = dynamic_cast<const ModelData_Assembly*>(&theElement)) {
-      for (const auto& anInstance : anAssembly->Instances()) {
-        if (!anInstance.IsNull()) {
-          aChildren.push_back(anInstance.get());
+      const ElementKind aKind = KindOf(*anElement);
+      if (aKind == ElementKind::Assembly) {
+        for (const auto& anInstance : static_cast<const ModelData_Assembly&>(*anElement).Instances()) {
+          if (!anInstance.IsNull()) {
+            aStack.emplace_back(anInstance.get(), false);
+          }
+        }
+      } else if (aKind == ElementKind::Instance) {
+        const auto& aReference = static_cast<const ModelData_Instance&>(*anElement).Reference();
+        if (!aReference.IsNull()) {
+          aStack.emplace_back(aReference.get(), false);
         }
       }
-    } else if (const auto* anInstance = dynamic_cast<const ModelData_Instance*>(&theElement)) {
-      if (!anInstance->Reference().IsNull()) {
-        aChildren.push_back(anInstance->Reference().get());
-      }
     }
-    return aChildren;
+    return *myBoxes.Emplace(&theRoot).first;
   }
 
   void Finish(const ModelData_SceneGraphElement& theElement)
   {
-    myOpen.erase(&theElement);
-    Summary aSummary;
-    NoteAppearance(theElement.Appearance());
-    if (const auto* anAssembly = dynamic_cast<const ModelData_Assembly*>(&theElement)) {
-      for (const auto& anInstance : anAssembly->Instances()) {
-        AddChild(aSummary, anInstance.get(), ModelData_Transformation());
-      }
-    } else if (const auto* anInstance = dynamic_cast<const ModelData_Instance*>(&theElement)) {
-      ++myResult.Instances;
-      AddChild(aSummary, anInstance->Reference().get(), anInstance->Transformation());
-    } else if (const auto* aPart = dynamic_cast<const ModelData_Part*>(&theElement)) {
-      SummarizePart(*aPart, aSummary);
-    }
-    mySummaries.emplace(&theElement, aSummary);
-  }
-
-  void AddChild(Summary& theSummary, const ModelData_SceneGraphElement* theChild, const ModelData_Transformation& theTransformation)
-  {
-    const auto aFound = theChild == nullptr ? mySummaries.end() : mySummaries.find(theChild);
-    if (aFound != mySummaries.end()) { // absent: null, or the element that closes a cycle
-      theSummary.AddPlaced(aFound->second, theTransformation);
-    }
-  }
-
-  void SummarizePart(const ModelData_Part& thePart, Summary& theSummary)
-  {
-    ++myResult.Parts;
-    ShapeCounter aCounter(theSummary);
-    for (const auto& aRepresentation : thePart.Representations()) {
-      for (const auto& aShape : aRepresentation->Shapes()) {
-        if (myShapes.insert(aShape.get()).second) {
-          ++myResult.Shapes;
+    myOpen.Erase(&theElement);
+    Box aBox;
+    switch (KindOf(theElement)) {
+      case ElementKind::Assembly:
+        for (const auto& anInstance : static_cast<const ModelData_Assembly&>(theElement).Instances()) {
+          if (const Box* aChild = anInstance.IsNull() ? nullptr : myBoxes.Find(anInstance.get())) {
+            aBox.AddPlaced(*aChild, ModelData_Transformation());
+          }
         }
-        NoteAppearance(aShape->Appearance());
-        aShape->Accept(aCounter);
-        theSummary.PlacedPoints += aShape->Points().size();
-        for (const ModelData_Point& aPoint : aShape->Points()) {
-          theSummary.Extent.Add(aPoint);
+        break;
+      case ElementKind::Instance: {
+        const ModelData_Instance& anInstance = static_cast<const ModelData_Instance&>(theElement);
+        if (const Box* aChild = anInstance.Reference().IsNull() ? nullptr : myBoxes.Find(anInstance.Reference().get())) {
+          aBox.AddPlaced(*aChild, anInstance.Transformation());
         }
+        break;
       }
-    }
-    myResult.UniqueTriangles += theSummary.Triangles;
-  }
-
-  void NoteAppearance(const opencascade::handle<ModelData_Appearance>& theAppearance)
-  {
-    if (!theAppearance.IsNull()) {
-      myAppearances.insert(theAppearance.get());
-    }
-  }
-
-  ModelData_ModelStatistics& myResult;
-  std::unordered_map<const ModelData_SceneGraphElement*, Summary> mySummaries;
-  std::unordered_set<const ModelData_SceneGraphElement*> myOpen;
-  std::unordered_set<const ModelData_PolyShape*> myShapes;
-  std::unordered_set<const ModelData_Appearance*> myAppearances;
-  std::unordered_set<std::string> myTextures;
-};
-
-//! The exact box: every point of every part, placed by the transforms on its path.
-class PlacedPointBox : public ModelData_ElementVisitor
-{
-public:
-  PlacedPointBox() { myPlacements.emplace_back(); }
-
-  // An element already on the path closes a cycle: it is not entered again.
-  bool VisitEnter(const opencascade::handle<ModelData_Assembly>& theAssembly) override
-  {
-    return myPath.insert(theAssembly.get()).second;
-  }
-
-  void VisitLeave(const opencascade::handle<ModelData_Assembly>& theAssembly) override { myPath.erase(theAssembly.get()); }
-
-  bool VisitEnter(const opencascade::handle<ModelData_Instance>& theInstance) override
-  {
-    if (!myPath.insert(theInstance.get()).second) {
-      return false;
-    }
-    myPlacements.push_back(myPlacements.back() * theInstance->Transformation());
-    return true;
-  }
-
-  void VisitLeave(const opencascade::handle<ModelData_Instance>& theInstance) override
-  {
-    myPath.erase(theInstance.get());
-    myPlacements.pop_back();
-  }
-
-  void Visit(const opencascade::handle<ModelData_Part>& thePart) override
-  {
-    const ModelData_Transformation& aPlacement = myPlacements.back();
-    for (const auto& aRepresentation : thePart->Representations()) {
-      for (const auto& aShape : aRepresentation->Shapes()) {
-        for (const ModelData_Point& aPoint : aShape->Points()) {
-          myBox.Add(aPlacement.Transform(aPoint));
+      case ElementKind::Part:
+        for (const auto& aRepresentation : static_cast<const ModelData_Part&>(theElement).Representations()) {
+          for (const auto& aShape : aRepresentation->Shapes()) {
+            for (const ModelData_Point& aPoint : aShape->Points()) {
+              aBox.Add(aPoint);
+            }
+          }
         }
-      }
+        break;
+      case ElementKind::Other:
+        break;
     }
+    *myBoxes.Emplace(&theElement).first = aBox;
   }
 
-  const Box& Result() const { return myBox; }
-
-private:
-  std::vector<ModelData_Transformation> myPlacements;
-  std::unordered_set<const ModelData_SceneGraphElement*> myPath;
-  Box myBox;
+  Base_IdentityMap<Box> myBoxes;
+  Base_IdentitySet myOpen;
 };
 
 } // namespace
@@ -279,27 +411,17 @@ private:
 ModelData_ModelStatistics ModelData_ModelStatistics::Compute(const ModelData_Model& theModel)
 {
   ModelData_ModelStatistics aResult;
-  Summarizer aSummarizer(aResult);
-  Summary aModel;
-  for (const auto& aRoot : theModel.Roots()) {
-    if (!aRoot.IsNull()) {
-      aModel.AddPlaced(aSummarizer.Of(aRoot), ModelData_Transformation());
-    }
-  }
-  aSummarizer.Finish();
-  aResult.Triangles = aModel.Triangles;
-  aResult.NormalTriangles = aModel.NormalTriangles;
-  aResult.ColorTriangles = aModel.ColorTriangles;
-  aResult.TexturedTriangles = aModel.TexturedTriangles;
-  aResult.Segments = aModel.Segments;
-  aResult.Points = aModel.Points;
+  Walker aWalker(aResult);
+  aWalker.Run(theModel);
+  const Placed& aTotal = aWalker.Total();
+  aResult.Triangles = aTotal.Triangles;
+  aResult.NormalTriangles = aTotal.NormalTriangles;
+  aResult.ColorTriangles = aTotal.ColorTriangles;
+  aResult.TexturedTriangles = aTotal.TexturedTriangles;
+  aResult.Segments = aTotal.Segments;
+  aResult.Points = aTotal.Points;
 
-  Box aBox = aModel.Extent;
-  if (aModel.PlacedPoints <= THE_EXACT_BOX_BUDGET) {
-    PlacedPointBox anExact;
-    theModel.Accept(anExact);
-    aBox = anExact.Result();
-  }
+  const Box aBox = aWalker.IsBoxExact() ? aWalker.ExactBox() : BoxOfBoxes().Run(theModel);
   aResult.HasBox = aBox.IsSet;
   aResult.BoxMin = aBox.Min;
   aResult.BoxMax = aBox.Max;

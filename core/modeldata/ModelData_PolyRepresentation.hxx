@@ -1,6 +1,7 @@
 #ifndef ModelData_PolyRepresentation_HeaderFile
 #define ModelData_PolyRepresentation_HeaderFile
 
+#include "Base_Allocator.hxx"
 #include "ModelData_PolyShape.hxx"
 
 #include <vector>
@@ -11,6 +12,7 @@ namespace tevra {
 class ModelData_PolyRepresentation : public Standard_Transient
 {
   DEFINE_STANDARD_RTTIEXT(ModelData_PolyRepresentation, Standard_Transient)
+  TEVRA_DEFINE_ALLOCATION
 
 public:
   typedef std::vector<opencascade::handle<ModelData_PolyShape>> ShapeList;

@@ -143,16 +143,4 @@ bool ModelData_Transformation::IsIdentity(double theTolerance) const
       && std::abs(myTranslation.z) <= theTolerance;
 }
 
-ModelData_Point ModelData_Transformation::Transform(const ModelData_Point& thePoint) const
-{
-  return TransformVector(thePoint) + myTranslation;
-}
-
-ModelData_Point ModelData_Transformation::TransformVector(const ModelData_Point& v) const
-{
-  return ModelData_Point(myM[0][0] * v.x + myM[0][1] * v.y + myM[0][2] * v.z,
-                         myM[1][0] * v.x + myM[1][1] * v.y + myM[1][2] * v.z,
-                         myM[2][0] * v.x + myM[2][1] * v.y + myM[2][2] * v.z);
-}
-
 } // namespace tevra

@@ -57,9 +57,14 @@ public:
   bool IsIdentity(double theTolerance = 1e-12) const;
 
   //! M p + t.
-  ModelData_Point Transform(const ModelData_Point& thePoint) const;
+  ModelData_Point Transform(const ModelData_Point& thePoint) const { return TransformVector(thePoint) + myTranslation; }
   //! M v (no translation).
-  ModelData_Point TransformVector(const ModelData_Point& theVector) const;
+  ModelData_Point TransformVector(const ModelData_Point& v) const
+  {
+    return ModelData_Point(myM[0][0] * v.x + myM[0][1] * v.y + myM[0][2] * v.z,
+                           myM[1][0] * v.x + myM[1][1] * v.y + myM[1][2] * v.z,
+                           myM[2][0] * v.x + myM[2][1] * v.y + myM[2][2] * v.z);
+  }
 
 private:
   double myM[3][3] = {{1., 0., 0.}, {0., 1., 0.}, {0., 0., 1.}};

@@ -23,6 +23,7 @@ public:
   static const char* get_type_name() { return "X3DBase_HVector"; }
   static const opencascade::handle<Standard_Type>& get_type_descriptor() { return Standard_Type::Instance<X3DBase_HVector>(); }
   const opencascade::handle<Standard_Type>& DynamicType() const override { return get_type_descriptor(); }
+  TEVRA_DEFINE_ALLOCATION
 
   typedef T value_type;
   typedef X3DBase_Vector<T> container_type;

@@ -1,6 +1,7 @@
 #ifndef X3DCore_X3DNode_HeaderFile
 #define X3DCore_X3DNode_HeaderFile
 
+#include "Base_Allocator.hxx"
 #include "Base_String.hxx"
 #include "X3DBase_Handle.hxx"
 #include "X3DBase_NodeVisitor.hxx"
@@ -11,6 +12,7 @@ namespace tevra {
 class X3DCore_X3DNode : public Standard_Transient
 {
   DEFINE_STANDARD_RTTIEXT(X3DCore_X3DNode, Standard_Transient)
+  TEVRA_DEFINE_ALLOCATION
 
 public:
   ~X3DCore_X3DNode() override;

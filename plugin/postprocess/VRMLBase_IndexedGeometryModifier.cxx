@@ -251,6 +251,13 @@ opencascade::handle<X3DRendering_X3DGeometryNode> VRMLBase_IndexedGeometryModifi
   return aResult;
 }
 
+opencascade::handle<X3DRendering_X3DGeometryNode> VRMLBase_IndexedGeometryModifier::Convert(
+  const opencascade::handle<X3DRendering_X3DGeometryNode>& theSource, bool theIsFaceSet)
+{
+  return theIsFaceSet ? Apply(opencascade::handle<X3DGeometry3D_IndexedFaceSet>::DownCast(theSource))
+                      : Apply(opencascade::handle<X3DRendering_IndexedLineSet>::DownCast(theSource));
+}
+
 void VRMLBase_IndexedGeometryModifier::Replace(X3DShape_Shape& theShape)
 {
   opencascade::handle<X3DRendering_X3DGeometryNode>& aGeometry = theShape.Geometry();
@@ -261,16 +268,17 @@ void VRMLBase_IndexedGeometryModifier::Replace(X3DShape_Shape& theShape)
   if (!isFaceSet && !aGeometry->IsKind(STANDARD_TYPE(X3DRendering_IndexedLineSet))) {
     return;
   }
-  // A null result is kept as well: converting the same source again gives null again.
-  ReplacementMap::const_iterator aFound = myReplacements.find(aGeometry.get());
-  if (aFound == myReplacements.end()) {
-    Replacement anEntry;
-    anEntry.Source = aGeometry;
-    anEntry.Result = isFaceSet ? Apply(opencascade::handle<X3DGeometry3D_IndexedFaceSet>::DownCast(aGeometry))
-                               : Apply(opencascade::handle<X3DRendering_IndexedLineSet>::DownCast(aGeometry));
-    aFound = myReplacements.emplace(anEntry.Source.get(), std::move(anEntry)).first;
+  if (aGeometry->GetRefCount() == 1) {
+    aGeometry = Convert(aGeometry, isFaceSet); // this shape's own: no other shape waits for it
+    return;
   }
-  aGeometry = aFound->second.Result;
+  // A null result is kept as well: converting the same source again gives null again.
+  const std::pair<Replacement*, bool> anEntry = myReplacements.Emplace(aGeometry.get());
+  if (anEntry.second) {
+    anEntry.first->Source = aGeometry;
+    anEntry.first->Result = Convert(aGeometry, isFaceSet);
+  }
+  aGeometry = anEntry.first->Result;
 }
 
 void VRMLBase_IndexedGeometryModifier::Apply(const opencascade::handle<X3DGrouping_Transform>& theRoot)
@@ -285,7 +293,7 @@ void VRMLBase_IndexedGeometryModifier::Apply(const opencascade::handle<X3DGroupi
     std::size_t Next;
   };
   std::vector<Frame, Base_Allocator<Frame>> aStack;
-  myVisited.insert(theRoot.get());
+  myVisited.Insert(theRoot.get());
   aStack.push_back(Frame{theRoot.get(), 0});
   while (!aStack.empty()) {
     Frame& aTop = aStack.back();
@@ -295,7 +303,7 @@ void VRMLBase_IndexedGeometryModifier::Apply(const opencascade::handle<X3DGroupi
       continue;
     }
     X3DCore_X3DChildNode* aChild = aChildren[aTop.Next++].get();
-    if (aChild == nullptr || !myVisited.insert(aChild).second) {
+    if (aChild == nullptr || !Base_IsFirstVisit(myVisited, aChild)) {
       continue;
     }
     if (aChild->IsKind(STANDARD_TYPE(X3DGrouping_X3DGroupingNode))) {

@@ -5,9 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
-#include <unordered_map>
-#include <utility>
 
 namespace tevra {
 namespace internal {
@@ -82,15 +79,12 @@ private:
     opencascade::handle<X3DRendering_X3DGeometryNode> Source;
     opencascade::handle<X3DRendering_X3DGeometryNode> Result;
   };
-  typedef std::unordered_map<const Standard_Transient*,
-                             Replacement,
-                             std::hash<const Standard_Transient*>,
-                             std::equal_to<const Standard_Transient*>,
-                             Base_Allocator<std::pair<const Standard_Transient* const, Replacement>>>
-    ReplacementMap;
+
+  //! The conversion of theSource, a face set or a line set.
+  opencascade::handle<X3DRendering_X3DGeometryNode> Convert(const opencascade::handle<X3DRendering_X3DGeometryNode>& theSource, bool theIsFaceSet);
 
   VRMLBase_VisitedSet myVisited;
-  ReplacementMap myReplacements;
+  Base_IdentityMap<Replacement> myReplacements; //!< of the sources shared by several shapes
   std::size_t mySkippedLineIndices = 0;
 };
 

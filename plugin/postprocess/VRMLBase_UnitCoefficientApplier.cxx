@@ -44,7 +44,7 @@ void VRMLBase_UnitCoefficientApplier::Scale(X3DRendering_X3DGeometryNode& theGeo
   } else {
     // Face sets may share one coordinate array; it is scaled once.
     const opencascade::handle<X3DBase_MFVec3d>& aPoints = theGeometry.Coord();
-    if (!aPoints.IsNull() && myVisited.insert(aPoints.get()).second) {
+    if (!aPoints.IsNull() && Base_IsFirstVisit(myVisited, aPoints.get())) {
       const double aFactor = c;
       for (ModelData_Point& aPoint : aPoints->Values()) {
         Multiply(aPoint, aFactor);
@@ -66,7 +66,7 @@ void VRMLBase_UnitCoefficientApplier::Apply(const opencascade::handle<X3DGroupin
     aPending.pop_back();
     for (const opencascade::handle<X3DCore_X3DChildNode>& aChildHandle : aGroup->Children()) {
       X3DCore_X3DChildNode* aChild = aChildHandle.get();
-      if (aChild == nullptr || !myVisited.insert(aChild).second) {
+      if (aChild == nullptr || !Base_IsFirstVisit(myVisited, aChild)) {
         continue;
       }
       if (aChild->IsKind(STANDARD_TYPE(X3DGrouping_Transform))) {
@@ -74,7 +74,7 @@ void VRMLBase_UnitCoefficientApplier::Apply(const opencascade::handle<X3DGroupin
         aPending.push_back(static_cast<X3DGrouping_X3DGroupingNode*>(aChild));
       } else if (aChild->IsKind(STANDARD_TYPE(X3DShape_Shape))) {
         X3DRendering_X3DGeometryNode* aGeometry = static_cast<X3DShape_Shape*>(aChild)->Geometry().get();
-        if (aGeometry != nullptr && myVisited.insert(aGeometry).second) {
+        if (aGeometry != nullptr && Base_IsFirstVisit(myVisited, aGeometry)) {
           Scale(*aGeometry);
         }
       } else if (aChild->IsKind(STANDARD_TYPE(X3DGrouping_X3DGroupingNode))) {

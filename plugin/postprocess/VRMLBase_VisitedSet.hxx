@@ -3,19 +3,15 @@
 
 #include <scene/VRMLBase_Scene.hxx>
 
-#include <functional>
-#include <unordered_set>
+#include <Base_IdentityMap.hxx>
 
 namespace tevra {
 namespace internal {
 
 //! Objects already handled by a scene walk, keyed by identity (not by content), so
-//! that what the scene shares through DEF/USE is handled once.
-typedef std::unordered_set<const Standard_Transient*,
-                           std::hash<const Standard_Transient*>,
-                           std::equal_to<const Standard_Transient*>,
-                           Base_Allocator<const Standard_Transient*>>
-  VRMLBase_VisitedSet;
+//! that what the scene shares through DEF/USE is handled once; ask with
+//! Base_IsFirstVisit, which records only what is shared.
+typedef Base_IdentitySet VRMLBase_VisitedSet;
 
 } // namespace internal
 } // namespace tevra

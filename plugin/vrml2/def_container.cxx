@@ -1,6 +1,9 @@
 #include <vrml2/def_container.hxx>
 
 #include <algorithm>
+#include <functional>
+#include <stdexcept>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace tevra {
@@ -155,47 +158,93 @@ void VRMLRM_DEFContainer::BreakCycles()
   myFilledEntries.clear();
 }
 
+VRMLRM_DEFContainer::Entry& VRMLRM_DEFContainer::EntryOf(const std::string& theName)
+{
+  if ((myEntries.size() + 1) * 2 > myTable.size()) {
+    // Half full at most: probe runs stay short.
+    std::vector<Slot> aTable(myTable.empty() ? 64 : myTable.size() * 2);
+    const std::size_t aMask = aTable.size() - 1;
+    for (const Slot& anOld : myTable) {
+      if (anOld.Entry != 0) {
+        std::size_t i = anOld.Hash & aMask;
+        while (aTable[i].Entry != 0) {
+          i = (i + 1) & aMask;
+        }
+        aTable[i] = anOld;
+      }
+    }
+    myTable.swap(aTable);
+  }
+  const std::size_t aMask = myTable.size() - 1;
+  const uint32_t aHash = static_cast<uint32_t>(std::hash<std::string>()(theName));
+  for (std::size_t i = aHash & aMask;; i = (i + 1) & aMask) {
+    Slot& aSlot = myTable[i];
+    if (aSlot.Entry == 0) {
+      if (myEntries.size() >= UINT32_MAX - 1) {
+        throw std::length_error("too many DEF and USE names");
+      }
+      myEntries.emplace_back();
+      myEntries.back().Name = theName;
+      aSlot.Entry = static_cast<uint32_t>(myEntries.size());
+      aSlot.Hash = aHash;
+      return myEntries.back();
+    }
+    if (aSlot.Hash == aHash) {
+      Entry& anEntry = myEntries[aSlot.Entry - 1];
+      if (anEntry.Name == theName) {
+        return anEntry;
+      }
+    }
+  }
+}
+
 void VRMLRM_DEFContainer::Define(const std::string& theName, const opencascade::handle<Standard_Transient>& theValue)
 {
-  auto anIt = myDefinitions.find(theName);
-  if (anIt == myDefinitions.end()) {
-    myDefinitions.emplace(theName, theValue);
-    return;
+  Entry& anEntry = EntryOf(theName);
+  if (anEntry.IsDefined) {
+    TryPerform(anEntry);
   }
-  TryPerform(theName, anIt->second);
-  anIt->second = theValue;
+  anEntry.Value = theValue;
+  anEntry.IsDefined = true;
 }
 
 void VRMLRM_DEFContainer::RegisterChildUse(const std::string& theName, const opencascade::handle<X3DGrouping_X3DGroupingNode>& theOwner,
                                            std::size_t theIndex)
 {
-  AddApplier(theName, std::make_shared<ChildApplier>(theOwner, theIndex, myFilledEntries));
+  AddApplier(theName, std::make_unique<ChildApplier>(theOwner, theIndex, myFilledEntries));
 }
 
 void VRMLRM_DEFContainer::PerformAllConnections()
 {
-  for (const auto& aDefinition : myDefinitions) {
-    TryPerform(aDefinition.first, aDefinition.second);
+  for (Entry& anEntry : myEntries) {
+    if (anEntry.IsDefined) {
+      TryPerform(anEntry);
+    }
   }
   BreakCycles();
   myIsResolved = true;
 }
 
-void VRMLRM_DEFContainer::AddApplier(const std::string& theName, std::shared_ptr<BaseApplier> theApplier)
+void VRMLRM_DEFContainer::AddApplier(const std::string& theName, std::unique_ptr<BaseApplier> theApplier)
 {
-  myPendingConnections[theName].push_back(std::move(theApplier));
+  Entry& anEntry = EntryOf(theName);
+  myPending.push_back(Pending{std::move(theApplier), THE_NONE});
+  const std::size_t aNew = myPending.size() - 1;
+  if (anEntry.LastPending == THE_NONE) {
+    anEntry.FirstPending = aNew;
+  } else {
+    myPending[anEntry.LastPending].Next = aNew;
+  }
+  anEntry.LastPending = aNew;
 }
 
-void VRMLRM_DEFContainer::TryPerform(const std::string& theName, const opencascade::handle<Standard_Transient>& theValue)
+void VRMLRM_DEFContainer::TryPerform(Entry& theEntry)
 {
-  auto anIt = myPendingConnections.find(theName);
-  if (anIt == myPendingConnections.end()) {
-    return;
+  for (std::size_t i = theEntry.FirstPending; i != THE_NONE; i = myPending[i].Next) {
+    myPending[i].Applier->Apply(theEntry.Value);
+    myPending[i].Applier.reset();
   }
-  for (const std::shared_ptr<BaseApplier>& anApplier : anIt->second) {
-    anApplier->Apply(theValue);
-  }
-  myPendingConnections.erase(anIt);
+  theEntry.FirstPending = theEntry.LastPending = THE_NONE;
 }
 
 } // namespace internal

@@ -4,9 +4,10 @@
 #include <scene/VRMLBase_Scene.hxx>
 
 #include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace tevra {
@@ -87,7 +88,7 @@ public:
   template <typename T>
   void RegisterUse(const std::string& theName, const opencascade::handle<Standard_Transient>& theOwner, opencascade::handle<T>& theSlot)
   {
-    AddApplier(theName, std::make_shared<ConcreteApplier<opencascade::handle<T>>>(theOwner, theSlot));
+    AddApplier(theName, std::make_unique<ConcreteApplier<opencascade::handle<T>>>(theOwner, theSlot));
   }
 
   //! Registers entry theIndex of theOwner's children as waiting for theName.
@@ -100,15 +101,48 @@ public:
   void PerformAllConnections();
 
 private:
-  void AddApplier(const std::string& theName, std::shared_ptr<BaseApplier> theApplier);
-  void TryPerform(const std::string& theName, const opencascade::handle<Standard_Transient>& theValue);
+  //! A name met in a DEF or a USE, with its definition and the slots waiting for it.
+  struct Entry
+  {
+    std::string Name;
+    opencascade::handle<Standard_Transient> Value;
+    bool IsDefined = false;
+    std::size_t FirstPending = THE_NONE; //!< in myPending
+    std::size_t LastPending = THE_NONE;
+  };
+
+  //! A waiting slot, chained to the next one of its name.
+  struct Pending
+  {
+    std::unique_ptr<BaseApplier> Applier;
+    std::size_t Next;
+  };
+
+  static constexpr std::size_t THE_NONE = static_cast<std::size_t>(-1);
+
+  //! The entry of theName, added when it is new.
+  Entry& EntryOf(const std::string& theName);
+  void AddApplier(const std::string& theName, std::unique_ptr<BaseApplier> theApplier);
+  //! Fills the waiting slots of theEntry with its present value and forgets them.
+  void TryPerform(Entry& theEntry);
   void BreakCycles();
 
   std::vector<ChildEntry> myFilledEntries; //!< children entries filled by a USE, in order
   bool myIsResolved = false;
 
-  std::unordered_map<std::string, opencascade::handle<Standard_Transient>> myDefinitions;
-  std::unordered_map<std::string, std::vector<std::shared_ptr<BaseApplier>>> myPendingConnections;
+  //! A slot of the name table: an entry number (0: empty) and bits of the name's hash,
+  //! so that a probe reads an entry only when its name may match.
+  struct Slot
+  {
+    uint32_t Entry = 0;
+    uint32_t Hash = 0;
+  };
+
+  // The names in the order first met (a deque, so entries never move), found through an
+  // open-addressing table: a file may define a name for every node.
+  std::deque<Entry> myEntries;
+  std::vector<Slot> myTable;
+  std::vector<Pending> myPending;
 };
 
 } // namespace internal

@@ -18,6 +18,15 @@ class VRML_ReaderParameters : public Base_ReaderParameters
 {
 public:
   VRML_ReaderParameters();
+  /* Whether texture and inline urls leading outside the read file's folder are followed
+     (true by default: turn it off for files from strangers), and whether Inline nodes are
+     read. */
+  bool FollowOutsidePaths() const;
+  bool ReadInlines() const;
+  %extend {
+    void SetFollowOutsidePaths(bool theValue) { $self->FollowOutsidePaths() = theValue; }
+    void SetReadInlines(bool theValue) { $self->ReadInlines() = theValue; }
+  }
 };
 
 class VRML_Reader : public Base_Reader

@@ -178,6 +178,31 @@ public static class BindingsTest
     }
   }
 
+  // A texture url that leaves the file's folder is followed only while allowed.
+  static void OutsidePaths(string theFolder)
+  {
+    string aScene = Path.Combine(theFolder, "scene");
+    Directory.CreateDirectory(aScene);
+    File.WriteAllText(Path.Combine(theFolder, "secret.png"), "not an image");
+    string aFile = Path.Combine(aScene, "outside.wrl");
+    File.WriteAllText(aFile, "#VRML V2.0 utf8\nShape { appearance Appearance { texture ImageTexture { url \"../secret.png\" } }"
+                             + " geometry Box { } }\n");
+    using (var aReader = new VRML_Reader())
+    using (var aLog = new Base_ScopedLogCapture()) {
+      using (var aParameters = aReader.Parameters()) {
+        Check(aParameters.FollowOutsidePaths() && aParameters.ReadInlines(), "outside paths and inlines followed by default");
+      }
+      var aStatistics = ReadStatistics(aReader, aFile);
+      Check(aStatistics != null && aStatistics.Textures == 1 && aReader.NbWarnings() == 0, "allowed: the texture is taken");
+      using (var aParameters = aReader.Parameters()) {
+        aParameters.SetFollowOutsidePaths(false);
+      }
+      aStatistics = ReadStatistics(aReader, aFile);
+      Check(aStatistics != null && aStatistics.Textures == 0, "refused: no texture");
+      Check(aReader.NbWarnings("path outside the file's folder") == 1 && aReader.NbWarnings() == 1, "refused: one warning of its kind");
+    }
+  }
+
   // The entry points as any P/Invoke caller sees them: a boolean crosses as a 32-bit value.
   [DllImport("TevraVRMLCSharp")] static extern IntPtr CSharp_tevra_new_VRML_WriterParameters();
   [DllImport("TevraVRMLCSharp")] static extern void CSharp_tevra_VRML_WriterParameters_SetSaveViewpoint(IntPtr theParameters, uint theValue);
@@ -210,6 +235,7 @@ public static class BindingsTest
       ParametersAreShared(aFixtures);
       NullArguments();
       FailedReadsAndTheirMessages(aFixtures, aFolder);
+      OutsidePaths(aFolder);
       RawEntryPoints();
     } finally {
       Directory.Delete(aFolder, true);

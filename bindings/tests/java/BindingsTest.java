@@ -169,6 +169,28 @@ public class BindingsTest {
     }
   }
 
+  // A texture url that leaves the file's folder is followed only while allowed.
+  private static void OutsidePaths(Path theFolder) throws IOException {
+    Path aScene = Files.createDirectories(theFolder.resolve("scene"));
+    Files.write(theFolder.resolve("secret.png"), "not an image".getBytes(StandardCharsets.UTF_8));
+    Path aFile = aScene.resolve("outside.wrl");
+    Files.write(aFile, ("#VRML V2.0 utf8\nShape { appearance Appearance { texture ImageTexture { url \"../secret.png\" } }"
+                        + " geometry Box { } }\n").getBytes(StandardCharsets.UTF_8));
+    try (VRML_Reader aReader = new VRML_Reader(); Base_ScopedLogCapture aLog = new Base_ScopedLogCapture()) {
+      try (VRML_ReaderParameters aParameters = aReader.Parameters()) {
+        Check(aParameters.FollowOutsidePaths() && aParameters.ReadInlines(), "outside paths and inlines followed by default");
+      }
+      ModelData_ModelStatistics aStatistics = ReadStatistics(aReader, aFile.toString());
+      Check(aStatistics != null && aStatistics.getTextures() == 1 && aReader.NbWarnings() == 0, "allowed: the texture is taken");
+      try (VRML_ReaderParameters aParameters = aReader.Parameters()) {
+        aParameters.SetFollowOutsidePaths(false);
+      }
+      aStatistics = ReadStatistics(aReader, aFile.toString());
+      Check(aStatistics != null && aStatistics.getTextures() == 0, "refused: no texture");
+      Check(aReader.NbWarnings("path outside the file's folder") == 1 && aReader.NbWarnings() == 1, "refused: one warning of its kind");
+    }
+  }
+
   private static void RemoveAll(Path theFolder) throws IOException {
     try (Stream<Path> aPaths = Files.walk(theFolder)) {
       aPaths.sorted(Comparator.reverseOrder()).forEach(p -> p.toFile().delete());
@@ -183,6 +205,7 @@ public class BindingsTest {
       ParametersAreShared(aFixtures);
       NullArguments();
       FailedReadsAndTheirMessages(aFixtures, aFolder);
+      OutsidePaths(aFolder);
     } finally {
       RemoveAll(aFolder);
     }

@@ -11,6 +11,10 @@ class VRMLRM_InvalidFile : public VRMLBase_Exception
 {
 public:
   VRMLRM_InvalidFile() : VRMLBase_Exception(Base_UTF16String("Invalid source")) {}
+  //! Stopped at thePosition, where theDetail says what was found.
+  VRMLRM_InvalidFile(const char* thePosition, const std::string& theDetail)
+    : VRMLBase_Exception(Base_UTF16String("Invalid source"), thePosition, theDetail)
+  {}
 };
 
 } // namespace internal

@@ -24,6 +24,7 @@
 
 #include <boost/container/small_vector.hpp>
 
+#include <cstdio>
 #include <cstring>
 
 namespace tevra {
@@ -106,11 +107,30 @@ VRMLRM_ParserHangupDetector::VRMLRM_ParserHangupDetector(const VRMLBase_View& th
   }
 }
 
+namespace {
+
+//! What the parse found where it stopped advancing.
+std::string DescribeStall(const VRMLBase_View& theText)
+{
+  if (theText.empty()) {
+    return "the text ends before the node is closed";
+  }
+  const unsigned char aByte = static_cast<unsigned char>(theText.front());
+  if (aByte > 0x20 && aByte < 0x7F) {
+    return std::string("unexpected \"") + theText.front() + "\"";
+  }
+  char aText[32];
+  std::snprintf(aText, sizeof(aText), "unexpected byte 0x%02X", aByte);
+  return aText;
+}
+
+} // namespace
+
 void VRMLRM_ParserHangupDetector::Update(const VRMLBase_View& theText)
 {
   const char* anEnd = theText.data() + theText.size();
   if (theText.size() == myLength && anEnd == myEnd) {
-    throw VRMLRM_InvalidFile();
+    throw VRMLRM_InvalidFile(theText.data(), DescribeStall(theText));
   }
   myLength = theText.size();
   myEnd = anEnd;
@@ -123,11 +143,11 @@ void VRMLRM_ParserContext::Warn(const char* theKind, const char* thePosition, co
   }
 }
 
-VRMLRM_ParserContext::DepthScope::DepthScope(VRMLRM_ParserContext& theContext) : myContext(theContext)
+VRMLRM_ParserContext::DepthScope::DepthScope(VRMLRM_ParserContext& theContext, const char* thePosition) : myContext(theContext)
 {
   if (++myContext.myDepth > THE_MAX_DEPTH) {
     --myContext.myDepth;
-    throw VRMLRM_InvalidFile();
+    throw VRMLRM_InvalidFile(thePosition, "nodes nested deeper than " + std::to_string(THE_MAX_DEPTH) + " levels");
   }
 }
 
@@ -494,7 +514,7 @@ void PasteStatement(const StatementHeader& theHeader, VRMLBase_View& theText, VR
   }
 
   {
-    VRMLRM_ParserContext::DepthScope aDepth(theContext);
+    VRMLRM_ParserContext::DepthScope aDepth(theContext, theText.data());
     aDriver->Paste(theText, theContext, theNode);
   }
   if (!theHeader.name.empty() && theNode) {

@@ -5,7 +5,6 @@
 #include <Base_UTF16String.hxx>
 #include <scene/VRMLBase_ReadOptions.hxx>
 #include <scene/VRMLBase_Scene.hxx>
-#include <vrml2/VRMLRM_InvalidFile.hxx>
 
 #include <cstddef>
 #include <memory>
@@ -85,11 +84,11 @@ public:
   VRMLRM_ProtoMap& ProtoDrivers() { return myProtoDrivers; }
 
   //! Counts one more level of statement nesting for its lifetime; throws
-  //! VRMLRM_InvalidFile past THE_MAX_DEPTH.
+  //! VRMLRM_InvalidFile past THE_MAX_DEPTH, naming thePosition (the body about to be read).
   class DepthScope
   {
   public:
-    explicit DepthScope(VRMLRM_ParserContext& theContext);
+    explicit DepthScope(VRMLRM_ParserContext& theContext, const char* thePosition = nullptr);
     ~DepthScope() { --myContext.myDepth; }
     DepthScope(const DepthScope&) = delete;
     DepthScope& operator=(const DepthScope&) = delete;
@@ -99,11 +98,12 @@ public:
   };
 
   //! One PROTO instance being expanded, for its lifetime: counts the nesting and charges
-  //! theChars of expansion text; throws VRMLRM_InvalidFile past either bound.
+  //! theChars of expansion text; throws VRMLRM_InvalidFile past either bound, naming
+  //! thePosition (the instance).
   class ExpansionScope
   {
   public:
-    ExpansionScope(VRMLRM_ParserContext& theContext, std::size_t theChars);
+    ExpansionScope(VRMLRM_ParserContext& theContext, const char* thePosition, std::size_t theChars);
     ~ExpansionScope() { --myContext.myExpansionDepth; }
     ExpansionScope(const ExpansionScope&) = delete;
     ExpansionScope& operator=(const ExpansionScope&) = delete;
@@ -112,17 +112,9 @@ public:
     VRMLRM_ParserContext& myContext;
   };
 
-  //! Charges a node made by a statement; inside an expansion it counts against the
-  //! bound of expanded nodes and throws VRMLRM_InvalidFile past it.
-  void CountNode()
-  {
-    if (myExpansionDepth > 0) {
-      if (myExpandedNodesLeft == 0) {
-        throw VRMLRM_InvalidFile();
-      }
-      --myExpandedNodesLeft;
-    }
-  }
+  //! Charges a node made by the statement at thePosition; inside an expansion it counts
+  //! against the bound of expanded nodes and throws VRMLRM_InvalidFile past it.
+  void CountNode(const char* thePosition);
 
 private:
   VRMLRM_ParserHangupDetector myGuard;

@@ -2,6 +2,7 @@
 
 #include <vrml2/drivers/VRMLRM_AppearanceDriver.hxx>
 #include <vrml2/drivers/VRMLRM_ShapeDriver.hxx>
+#include <vrml2/VRMLRM_InvalidFile.hxx>
 #include <vrml2/parser.hxx>
 
 #include <algorithm>
@@ -41,6 +42,19 @@ struct Record
   StatementHeader Header;
   boost::intrusive_ptr<X3DCore_X3DNode> Node;
 };
+
+//! The detail of an error inside the expansion of theProto. Of nested expansions the
+//! outermost names its PROTO and the innermost says what went wrong.
+std::string InExpansion(const std::string& theProto, const std::string& theDetail)
+{
+  static const std::string THE_PREFIX = "in an instance of PROTO \"";
+  std::string aCause = theDetail;
+  if (aCause.compare(0, THE_PREFIX.size(), THE_PREFIX) == 0) {
+    const std::size_t anEnd = aCause.find("\": ");
+    aCause = anEnd == std::string::npos ? std::string() : aCause.substr(anEnd + 3);
+  }
+  return THE_PREFIX + theProto + "\": " + (aCause.empty() ? std::string("the expansion cannot be read") : aCause);
+}
 
 } // namespace
 
@@ -122,6 +136,7 @@ void VRMLRM_ProtoDriver::PasteAs(VRMLBase_View& theText, VRMLRM_ParserContext& t
                                  const std::string& theField) const
 {
   theNode.reset();
+  const char* anInstance = theText.data();
 
   // The instance's values; of a field given twice the first counts.
   std::vector<std::pair<std::size_t, VRMLBase_View>> anEntries;
@@ -148,7 +163,7 @@ void VRMLRM_ProtoDriver::PasteAs(VRMLBase_View& theText, VRMLRM_ParserContext& t
   for (std::size_t i = 0; i < mySegments.size(); ++i) {
     aSize += i % 2 == 0 ? mySegments[i].size() : aValueOf(i).size();
   }
-  VRMLRM_ParserContext::ExpansionScope anExpansion(theContext, aSize);
+  VRMLRM_ParserContext::ExpansionScope anExpansion(theContext, anInstance, aSize);
   // A buffer of exactly the text's size, like the mapped file: nothing may read past it.
   std::unique_ptr<char[]> anExpanded(new char[aSize == 0 ? 1 : aSize]);
   char* anEnd = anExpanded.get();
@@ -163,17 +178,23 @@ void VRMLRM_ProtoDriver::PasteAs(VRMLBase_View& theText, VRMLRM_ParserContext& t
   VRMLRM_ProtoRole aRole = VRMLRM_ProtoRole::None;
   std::vector<Record> aRecords;
   VRMLBase_View aText(anExpanded.get(), aSize);
-  while (!aText.empty()) {
-    Record aRecord;
-    ReadStatementHeader(aRecord.Header, aText, theContext.Guard());
-    PasteStatement(aRecord.Header, aText, theContext, aRecord.Node);
-    const VRMLRM_ProtoRole aTypeRole = ProtoRoleTable(aRecord.Header.type);
-    if (aTypeRole != VRMLRM_ProtoRole::None) {
-      aRole = aTypeRole;
+  try {
+    while (!aText.empty()) {
+      Record aRecord;
+      ReadStatementHeader(aRecord.Header, aText, theContext.Guard());
+      PasteStatement(aRecord.Header, aText, theContext, aRecord.Node);
+      const VRMLRM_ProtoRole aTypeRole = ProtoRoleTable(aRecord.Header.type);
+      if (aTypeRole != VRMLRM_ProtoRole::None) {
+        aRole = aTypeRole;
+      }
+      if (aRecord.Node || aRecord.Header.keyword == "USE") {
+        aRecords.push_back(std::move(aRecord));
+      }
     }
-    if (aRecord.Node || aRecord.Header.keyword == "USE") {
-      aRecords.push_back(std::move(aRecord));
-    }
+  } catch (const VRMLRM_InvalidFile& anError) {
+    // The expansion is gone with this frame: the error points at the instance in the
+    // text around it instead, and says what went wrong inside.
+    throw VRMLRM_InvalidFile(anInstance, InExpansion(myName, anError.Detail()));
   }
 
   switch (aRole) {

@@ -181,21 +181,29 @@ TEST(VRML2Proto, IsIsAWordOfItsOwn)
   EXPECT_EQ(MaterialOf(aLeg)->DiffuseColor(), ModelData_Color(0.f, 0.f, 1.f));
 }
 
-// A bracket attached to the PROTO name is part of the name: no PROTO, and the stray
-// `]` after it ends the read. With a space the PROTO is declared.
-TEST(VRML2Proto, AttachedBracketMakesNoDeclaration)
+// The name of a PROTO ends where a name ends: a bracket attached to it opens the
+// interface all the same.
+TEST(VRML2Proto, AttachedBracketOpensTheInterface)
 {
   TempFolder aFolder("tevra_vrml2_proto");
-  const std::string aGlued = aFolder.Write("glued.wrl", "#VRML V2.0 utf8\nPROTO Foo[ field SFFloat a 1 ] { Box { } }\nFoo { }\n");
-  {
-    Base_ScopedLogCapture aCapture;
-    SceneReader aReader;
-    EXPECT_FALSE(aReader.ReadFile(Base_UTF16String(aGlued)));
-    EXPECT_EQ(aCapture.Sink().LastText(), "Failed to decode file " + aGlued + "due to: Invalid source");
+  for (const char* aDeclaration : {"PROTO Foo[ field SFFloat a 1 ] { Box { } }", "PROTO Foo [ field SFFloat a 1 ] { Box { } }"}) {
+    auto aRoot = ReadScene(aFolder.Write("foo.wrl", std::string("#VRML V2.0 utf8\n") + aDeclaration + "\nFoo { }\n"));
+    ASSERT_FALSE(aRoot.IsNull()) << aDeclaration;
+    EXPECT_FALSE(Child<X3DShape_Shape>(*aRoot, 0).IsNull()) << aDeclaration;
   }
-  auto aRoot = ReadScene(aFolder.Write("spaced.wrl", "#VRML V2.0 utf8\nPROTO Foo [ field SFFloat a 1 ] { Box { } }\nFoo { }\n"));
-  ASSERT_FALSE(aRoot.IsNull());
-  EXPECT_EQ(aRoot->Children().size(), 1u);
+}
+
+// An error inside an expansion points at the instance in the file and says which PROTO
+// and what went wrong inside it.
+TEST(VRML2Proto, ErrorsInsideAnExpansionPointAtTheInstance)
+{
+  TempFolder aFolder("tevra_vrml2_proto");
+  const std::string aPath = aFolder.Write("bad.wrl", "#VRML V2.0 utf8\nPROTO Bad [ ] { Group { } ] }\nGroup { children [\n  Bad { }\n] }\n");
+  Base_ScopedLogCapture aCapture;
+  SceneReader aReader;
+  EXPECT_FALSE(aReader.ReadFile(Base_UTF16String(aPath)));
+  const std::string aLine = aPath + ":4:7: in an instance of PROTO \"Bad\": unexpected \"]\"\n";
+  EXPECT_EQ(aCapture.Sink().LastText().substr(0, aLine.size()), aLine);
 }
 
 // Two readers expanding their first instances at the same time.

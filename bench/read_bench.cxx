@@ -14,6 +14,7 @@
 // out), where statement headers and field names rather than numbers take the time: its
 // reading throughput against the baseline, and the nodes read per second.
 
+#include "VRMLBench_Baseline.hxx"
 #include "VRMLBench_Generator.hxx"
 
 #include <ModelAlgo_SceneGraphConverter.hxx>
@@ -25,7 +26,6 @@
 #include <postprocess/VRMLBase_UnitCoefficientApplier.hxx>
 #include <vrml2/rules.hxx>
 
-#include <fast_float/fast_float.h>
 #include <Standard_Failure.hxx>
 
 #include <sys/mman.h>
@@ -112,40 +112,9 @@ std::size_t MaxRss()
   return static_cast<std::size_t>(aUsage.ru_maxrss) * 1024;
 }
 
-//! The baseline: every number of the text parsed with fast_float, words and comments
-//! passed over. Returns a checksum so that nothing is optimised away.
 double BaselineScan(const std::string& thePath, std::size_t& theNumbers)
 {
-  MappedFile aFile(thePath);
-  const VRMLBase_View aText = aFile.View();
-  const char* p = aText.data();
-  const char* const anEnd = p + aText.size();
-  double aSum = 0.0;
-  theNumbers = 0;
-  while (p != anEnd) {
-    const char c = *p;
-    if ((c >= '0' && c <= '9') || c == '-' || c == '.') {
-      double aValue = 0.0;
-      const fast_float::from_chars_result aResult = fast_float::from_chars(p, anEnd, aValue);
-      if (aResult.ptr != p) {
-        aSum += aValue;
-        ++theNumbers;
-        p = aResult.ptr;
-        continue;
-      }
-      ++p;
-    } else if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_') {
-      while (p != anEnd && VRMLRM_CharClass::Is(*p, VRMLRM_CharClass::IdentifierPart)) {
-        ++p;
-      }
-    } else if (c == '#') {
-      p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(anEnd - p)));
-      p = p ? p : anEnd;
-    } else {
-      ++p;
-    }
-  }
-  return aSum;
+  return VRMLBench_BaselineScan(thePath, theNumbers);
 }
 
 //! The value readers alone, called the way the node drivers call them: field names, the

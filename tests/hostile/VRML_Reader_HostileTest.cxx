@@ -41,7 +41,7 @@ std::string Fixture(const char* theName)
 //! What a case must give.
 enum class Expect
 {
-  Refused,  //!< ReadFile false, logging "Failed to decode file <path>due to: <Message>" ("" = nothing)
+  Refused,  //!< ReadFile false, logging "Failed to decode file <path> due to: <Message>" ("" = no header)
   Accepted, //!< read and transferred; the counts lie within the bounds
   Either    //!< one of the two, whichever the cut leaves
 };
@@ -130,14 +130,15 @@ protected:
     }
   }
 
-  //! A refusal either logs nothing or "Failed to decode file <path>due to: <message>".
+  //! A refusal logs first "Failed to decode file <path> due to: <message>", or without a
+  //! message that the file has no header line.
   static void CheckMessage(const std::string& theLogged, const std::string& thePath, const std::string& theMessage)
   {
     if (theMessage.empty()) {
-      EXPECT_EQ(theLogged, "");
+      EXPECT_EQ(theLogged.rfind("File " + thePath + " is not VRML", 0), 0u) << theLogged;
       return;
     }
-    EXPECT_EQ(theLogged, "Failed to decode file " + thePath + "due to: " + theMessage);
+    EXPECT_EQ(theLogged, "Failed to decode file " + thePath + " due to: " + theMessage);
   }
 
   //! The sanitizers' shadow memory and quarantine multiply what a read takes.

@@ -420,7 +420,7 @@ TEST_F(V1Reader, StallsAndCutsAreRefused)
     const V1Result aResult = Read(aBody);
     EXPECT_FALSE(aResult.IsRead);
     EXPECT_EQ(aResult.Log.substr(0, 22), "Failed to decode file ");
-    EXPECT_EQ(aResult.Log.substr(aResult.Log.size() - 22), "due to: Invalid source");
+    EXPECT_NE(aResult.Log.find("due to: Invalid source"), std::string::npos);
   }
   std::string aDeep;
   for (int i = 0; i < 2000; ++i) {

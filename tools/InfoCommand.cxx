@@ -4,11 +4,10 @@
 #include "ToolFramework.hxx"
 #include "ToolLog.hxx"
 
-#include <Base_IFStream.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_ModelStatistics.hxx>
 #include <Base_Reader.hxx>
-#include <vrml2/rules.hxx>
+#include <frontend/VRML_Reader.hxx>
 
 #include <chrono>
 #include <iostream>
@@ -37,16 +36,6 @@ double SecondsSince(std::chrono::steady_clock::time_point theStart)
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - theStart).count();
 }
 
-int HeaderVersion(const std::string& thePath)
-{
-  const Base_IFStream aStream{Base_UTF16String(thePath)};
-  if (!aStream.IsOpen()) {
-    return -1;
-  }
-  internal::VRMLBase_View aText(aStream.MMapData(), aStream.MMapSize());
-  return internal::VRMLRM_ParserHelper::ParseVersion(aText);
-}
-
 InfoResult Inspect(const std::string& thePath)
 {
   InfoResult aResult;
@@ -58,7 +47,7 @@ InfoResult Inspect(const std::string& thePath)
   auto aStart = std::chrono::steady_clock::now();
   const bool aRead = aReader && aReader->ReadFile(Base_UTF16String(thePath));
   aResult.ReadSeconds = SecondsSince(aStart);
-  aResult.Version = HeaderVersion(thePath);
+  aResult.Version = VRML_Reader::FileVersion(Base_UTF16String(thePath));
   if (!aRead) {
     aResult.Error = aLog.LastMessage().empty() ? "cannot read " + thePath : aLog.LastMessage();
     return aResult;

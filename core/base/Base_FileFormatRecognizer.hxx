@@ -1,6 +1,7 @@
 #ifndef Base_FileFormatRecognizer_HeaderFile
 #define Base_FileFormatRecognizer_HeaderFile
 
+#include "Base_Export.hxx"
 #include "Base_UTF16String.hxx"
 
 #include <vector>
@@ -11,7 +12,7 @@ namespace tevra {
 //! A path matches when its file name (the part after the last '/' or '\') ends with one
 //! of the extensions, compared without regard to ASCII case: "a/B.WRL" matches ".wrl",
 //! "a.wrl/b" and a bare ".wrl" do not.
-class Base_FileFormatRecognizer
+class TEVRA_CORE_EXPORT Base_FileFormatRecognizer
 {
 public:
   virtual bool RecognizeFileToRead(const Base_UTF16String& thePath) const;

@@ -14,10 +14,9 @@ struct ToolRun
   std::string Output; // stdout and stderr
 };
 
-// The tool is built beside the libraries: <build>/bin next to <build>/lib.
 inline ToolRun RunTool(const std::string& theArguments, const char* theRedirect = " 2>&1")
 {
-  const std::string aCommand = std::string(TEVRA_PLUGIN_DIR) + "/../bin/tevra-vrml " + theArguments + theRedirect;
+  const std::string aCommand = std::string(TEVRA_TOOL_PATH) + " " + theArguments + theRedirect;
   ToolRun aRun;
   FILE* aPipe = ::popen(aCommand.c_str(), "r");
   if (!aPipe) {

@@ -11,15 +11,20 @@ function(tevra_hidden_objects target)
     POSITION_INDEPENDENT_CODE ON)
 endfunction()
 
+# Links the shared library target with the version script map: only what it lets
+# through is exported.
+function(tevra_export_list target map)
+  target_link_options(${target} PRIVATE LINKER:--version-script=${map})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${map})
+endfunction()
+
 # Makes target a versioned shared library (SONAME lib<target>.so.<project version>)
 # that exports what the version script cmake/<target>.map lets through.
 function(tevra_shared_library target)
   set_target_properties(${target} PROPERTIES
     VERSION ${PROJECT_VERSION}
     SOVERSION ${PROJECT_VERSION})
-  set(map ${PROJECT_SOURCE_DIR}/cmake/${target}.map)
-  target_link_options(${target} PRIVATE LINKER:--version-script=${map})
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${map})
+  tevra_export_list(${target} ${PROJECT_SOURCE_DIR}/cmake/${target}.map)
   # A symbol the library uses but nobody exports must fail the link, not the first load.
   # The sanitizer runtimes come with the executable, so those builds leave them open.
   if(NOT TEVRA_SANITIZE AND NOT TEVRA_FUZZ)

@@ -3,6 +3,7 @@
 #   libtevravrml0.1   the shared libraries and the plug-in link (runtime)
 #   libtevravrml-dev  headers, CMake package, pkg-config files, the unversioned links
 #   tevra-vrml        the command-line tool
+#   libtevravrml-bindings  the Java and C# bindings, when they are built
 # The runtime and tool packages get their library dependencies from dpkg-shlibdeps; the
 # -dev package names what find_package and the headers need.
 set(CPACK_PACKAGE_NAME tevra-vrml)
@@ -45,5 +46,15 @@ set(CPACK_DEBIAN_TOOL_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_TOOL_PACKAGE_DEPENDS "${runtime_package} (= ${PROJECT_VERSION})")
 set(CPACK_COMPONENT_TOOL_DESCRIPTION "tevra-vrml command-line converter
  Converts VRML files and shows what they hold.")
+
+if(TARGET TevraVRMLJava OR TARGET TevraVRMLCSharp)
+  list(APPEND CPACK_COMPONENTS_ALL bindings)
+  set(CPACK_DEBIAN_BINDINGS_PACKAGE_NAME libtevravrml-bindings)
+  set(CPACK_DEBIAN_BINDINGS_PACKAGE_SECTION libs)
+  set(CPACK_DEBIAN_BINDINGS_PACKAGE_DEPENDS "${runtime_package} (= ${PROJECT_VERSION})")
+  set(CPACK_DEBIAN_BINDINGS_PACKAGE_SUGGESTS "default-jre-headless | java-runtime-headless, mono-runtime")
+  set(CPACK_COMPONENT_BINDINGS_DESCRIPTION "TevraVRML for Java and C#
+ TevraVRML.jar with its JNI library and TevraVRML.dll with its P/Invoke library.")
+endif()
 
 include(CPack)

@@ -27,8 +27,10 @@ bool IsGzip(const char* theData, std::size_t theSize)
 
 Base_IFStream::Base_IFStream(const Base_UTF16String& thePath, std::size_t theMaxInflatedSize)
 {
+  // The system stops a path at its first NUL: a path with one inside would open the
+  // shorter path before it. It names no file.
   const std::string aPath = thePath.ToUTF8();
-  if (aPath.empty()) {
+  if (aPath.empty() || aPath.find('\0') != std::string::npos) {
     return;
   }
   const int aFile = ::open(aPath.c_str(), O_RDONLY | O_CLOEXEC);

@@ -1,6 +1,7 @@
 #include <vrml2/parser.hxx>
 
 #include <vrml2/VRMLRM_InvalidFile.hxx>
+#include <vrml2/VRMLRM_ProgressStatusHelper.hxx>
 #include <vrml2/def_container.hxx>
 #include <vrml2/drivers/VRMLRM_AppearanceDriver.hxx>
 #include <vrml2/drivers/VRMLRM_BillboardDriver.hxx>
@@ -129,37 +130,6 @@ VRMLRM_ParserContext::DepthScope::DepthScope(VRMLRM_ParserContext& theContext) :
     throw VRMLRM_InvalidFile();
   }
 }
-
-//! Reports the characters consumed, every third top-level statement.
-class VRMLRM_ProgressStatusHelper
-{
-public:
-  VRMLRM_ProgressStatusHelper(const Base_ProgressStatus& theStatus, const VRMLBase_View& theSource)
-    : mySource(&theSource), myScope(theStatus, -1.0), myLastLength(theSource.size())
-  {
-    myScope.SetRange(0.0, static_cast<double>(theSource.size()));
-  }
-
-  void Update()
-  {
-    if (++myCounter % THE_INTERVAL != 0) {
-      return;
-    }
-    const std::size_t aLength = mySource->size();
-    {
-      Base_ProgressScope aStep(myScope, static_cast<double>(myLastLength - aLength));
-    }
-    myLastLength = aLength;
-  }
-
-private:
-  static constexpr std::size_t THE_INTERVAL = 3;
-
-  const VRMLBase_View* mySource;
-  Base_ProgressScope myScope;
-  std::size_t myLastLength;
-  std::size_t myCounter = 0;
-};
 
 // ---------------------------------------------------------------------------------------
 // Statement header
@@ -563,7 +533,7 @@ boost::intrusive_ptr<X3DGrouping_Transform> VRMLRM_Parser::Parse(VRMLBase_View& 
 {
   myProgress.reset();
   if (!myStatus.IsNull()) {
-    myProgress = std::make_shared<VRMLRM_ProgressStatusHelper>(myStatus, theText);
+    myProgress = std::make_shared<VRMLRM_ProgressStatusHelper>(myStatus, theText, 3);
   }
   boost::intrusive_ptr<X3DGrouping_Transform> aRoot(new X3DGrouping_Transform());
   VRMLRM_DEFContainer aDEFContainer;

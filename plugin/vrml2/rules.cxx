@@ -41,7 +41,7 @@ void ParseStrings(VRMLBase_View& theText, std::vector<String>& theValue)
 
 } // namespace
 
-void SkipOver(VRMLBase_View& theText)
+void SkipOver(VRMLBase_View& theText) noexcept
 {
   VRMLRM_Iterator aFirst = theText.data();
   VRMLRM_Lexer::SkipOver(aFirst, VRMLRM_End(theText));

@@ -13,11 +13,15 @@
 // - The readers (ReadInt32, ReadFieldName, ...) and VRMLRM_ParserHelper::Parse.
 // The same rules exist as Boost.Spirit Qi rules, for building grammars on top of them,
 // in vrml2/rules_grammar.hxx (VRMLRM_Grammar). Each rule has one definition: the hot
-// ones (character classes, LineEnd, Comment, Trash, the balanced blocks, numbers,
-// BracketCounter and the number lists) are written by hand, and wrapped as Qi parsers
-// where a grammar may want them; the structural ones (SkipOver, NumberRun, Identifier,
-// strings, RouteLine, BoolSymbols, StringList, VersionHeader) are Qi rules that the
-// functions here run.
+// ones (character classes, LineEnd, Comment, Trash, quoted strings, the balanced blocks,
+// SkipOver, numbers, BracketCounter and the number lists) are written by hand, and
+// wrapped as Qi parsers where a grammar may want them; the structural ones (NumberRun,
+// Identifier, string values, RouteLine, BoolSymbols, StringList, VersionHeader) are Qi
+// rules that the functions here run.
+//
+// Whatever passes over text (SkipOver, the blocks, the bracket counter) passes comments
+// and quoted strings whole: a bracket or a quote inside them is text. In a string a
+// backslash escapes a following double quote or backslash; any other backslash is text.
 
 #include <scene/VRMLBase_Scene.hxx>
 
@@ -112,8 +116,12 @@ public:
   //! Trash used as a skipper: as many matches as follow (possibly none).
   static void SkipTrash(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast) noexcept;
 
-  //! A balanced block from '{' to its matching '}' / '[' to ']'. Counts brackets, knows
-  //! no strings or comments; an unclosed block does not match. Linear, no recursion.
+  //! A double- or single-quoted string, passed whole: up to the first quote of its kind
+  //! that no backslash escapes. One that never closes does not match.
+  static bool QuotedString(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast) noexcept;
+
+  //! A balanced block from '{' to its matching '}' / '[' to ']'. Brackets inside comments
+  //! and strings do not count; an unclosed block does not match. Linear, no recursion.
   static bool BracedBlock(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast) noexcept;
   static bool BracketedBlock(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast) noexcept;
 
@@ -131,7 +139,7 @@ public:
 
   //! Passes over comment lines, balanced blocks, strings, number runs and ROUTE lines with
   //! the separators between them. Always succeeds.
-  static void SkipOver(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast);
+  static void SkipOver(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast) noexcept;
 
   //! Numbers, without a skipper. An integer is an optional sign and decimal digits that fit
   //! 32 bits; a real has an optional sign, digits with an optional fraction ("1", "1.",
@@ -162,7 +170,7 @@ inline void VRMLRM_MoveTo(VRMLBase_View& theText, VRMLRM_Iterator thePosition) n
 void Trash(VRMLBase_View& theText) noexcept;
 
 //! Passes over what SkipOver accepts.
-void SkipOver(VRMLBase_View& theText);
+void SkipOver(VRMLBase_View& theText) noexcept;
 
 //! One signed 32-bit integer / single / double precision number, Trash as skipper. On
 //! success the value is stored, the trash after it is passed too, and true is returned;

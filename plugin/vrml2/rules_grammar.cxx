@@ -21,6 +21,12 @@ bool OneOf(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast)
 
 typedef VRMLRM_CharClass CC;
 
+bool SkipOverRule(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast)
+{
+  VRMLRM_Lexer::SkipOver(theFirst, theLast);
+  return true;
+}
+
 // Made at load time, so that no parse pays for (or races on) building the rules.
 const VRMLRM_Grammar& THE_GRAMMAR_AT_LOAD = VRMLRM_Grammar::Get();
 
@@ -59,8 +65,7 @@ VRMLRM_Grammar::VRMLRM_Grammar()
   BracketedBlock = VRMLRM_HandRule<&VRMLRM_Lexer::BracketedBlock>();
 
   RouteLine = qi::lit("ROUTE") >> *qi::omit[~qi::char_("\r\n")] >> LineEnd;
-  SkipOver = *(*SeparatorChar >> (CommentLine | BracedBlock | BracketedBlock | AnyStringToken | NumberRun | RouteLine))
-          >> *SeparatorChar;
+  SkipOver = VRMLRM_HandRule<&SkipOverRule>();
 
   Identifier = IdentifierStartChar >> *IdentifierPartChar;
   IdentifierText = qi::raw[Identifier];
@@ -107,10 +112,6 @@ bool VRMLRM_Lexer::Identifier(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast
   return true;
 }
 
-void VRMLRM_Lexer::SkipOver(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast)
-{
-  qi::parse(theFirst, theLast, VRMLRM_Grammar::Get().SkipOver);
-}
 
 } // namespace internal
 } // namespace tevra

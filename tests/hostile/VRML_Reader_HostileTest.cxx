@@ -180,6 +180,8 @@ TEST_F(HostileTest, DeepNesting)
     Refused("open_groups", [] { return WithHeader(Repeat("Group { children [", THE_MILLION)); }),
     Refused("closed_groups",
             [] { return WithHeader(Repeat("Group { children [", THE_MILLION) + Repeat("] }", THE_MILLION)); }),
+    // Each level's shape is first tried as a text label, then read again as a child.
+    Refused("open_billboards", [aBox] { return WithHeader(Repeat("Billboard { children [" + aBox, THE_MILLION)); }),
     Accepted("closed_brackets_in_unknown_node", [aBox] {
       return WithHeader("Unknown { field " + Repeat("[", THE_MILLION) + Repeat("]", THE_MILLION) + " }" + aBox);
     }, 12, 12, 1),

@@ -58,9 +58,8 @@ case "$mode" in
       -e "^include/tevra/[A-Za-z0-9_]+\.hxx$" \
       -e "^include/tevra/frontend/VRML_[A-Za-z]+\.hxx$" \
       -e "^share/doc/[a-z0-9.+-]+/(copyright|changelog\.Debian\.gz)$" \
-      -e "^$rel/libTevraVRML(Java|CSharp|JNI|PInvoke)[A-Za-z]*\.so(\.[0-9.]+)?$" \
-      -e "^share/java/[A-Za-z0-9_.-]+\.jar$" \
-      -e "^$rel/cli/[A-Za-z0-9_./-]+\.dll$" || true)
+      -e "^$rel/libTevraVRML(Java|CSharp)\.so$" \
+      -e "^$rel/TevraVRML\.(jar|dll)$" || true)
     [ -z "$unexpected" ] || fail "files an install should not hold:"$'\n'"$unexpected"
     for private in VRML_ReaderImpl.hxx VRML_WriterImpl.hxx ModelAlgo_PrimitiveTessellator.hxx ModelAlgo_GeometryConverter.hxx; do
       [ -z "$(find "$prefix/include" -name "$private")" ] || fail "private header installed: $private"
@@ -92,7 +91,7 @@ case "$mode" in
                   'typeinfo for tevra::X3DGrouping_Transform'
                   'tevra_malloc')
       else
-        outside=$(grep -v -E -e '^CreateConverterFactory$' -e '^CSharp_tevra_' -e '^Java_tevra_' -e '^SWIGRegister[A-Za-z]+_TevraVRML$' <<<"$outside" || true)
+        outside=$(grep -v -x -E 'CreateConverterFactory' <<<"$outside" || true)
         # What libTevraVRML defines of its own is the front end; of the core's classes it
         # may only carry the type information of inline ones.
         foreign=$(grep -E '^tevra::' <<<"$symbols" | grep -v -E '^tevra::VRML_' || true)
@@ -109,6 +108,15 @@ case "$mode" in
         grep -q -x -F "$symbol" <<<"$symbols" || fail "lib$name does not export $symbol"
       done
       echo "lib$name: $(wc -l <<<"$symbols") symbols, all public"
+    done
+    # The binding libraries, where they are installed: their entry points, and the type
+    # information of public classes.
+    for file in $(find "$lib" -maxdepth 1 -name 'libTevraVRML*.so' -not -type l); do
+      symbols=$(nm -D --defined-only "$file" | cut -d' ' -f3- | c++filt)
+      outside=$(grep -v -E -e '^(Java_tevra_|CSharp_tevra_|SWIGRegister[A-Za-z]+_Tevra(Core|VRML)$)' \
+        -e '^(typeinfo|typeinfo name|vtable) for tevra::' <<<"$symbols" || true)
+      [ -z "$outside" ] || fail "$(basename "$file") exports more than its entry points:"$'\n'"$outside"
+      echo "$(basename "$file"): $(wc -l <<<"$symbols") symbols, entry points only"
     done
     ;;
 

@@ -58,6 +58,8 @@ TEST_F(StreamsTest, MapsFilesAndRefusesWhatIsNoFile)
   EXPECT_FALSE(Base_IFStream(Base_UTF16String((myFolder.Path() / "missing.wrl").string())).IsOpen());
   EXPECT_FALSE(Base_IFStream(Base_UTF16String("")).IsOpen());
   EXPECT_FALSE(Base_IFStream().IsOpen());
+  // The system would stop at the NUL and open a.wrl.
+  EXPECT_FALSE(Base_IFStream(Base_UTF16String(Write("a.wrl", "abc") + std::string(1, '\0') + ".txt")).IsOpen());
 }
 
 TEST_F(StreamsTest, InflatesGzipFilesAndBuffers)
@@ -124,6 +126,7 @@ TEST_F(StreamsTest, OutputStreamsAndFileQueries)
   EXPECT_FALSE(Base_FileSystemHelper::FileExists(Base_UTF16String((myFolder.Path() / "none").string())));
   EXPECT_FALSE(Base_OFStream(Base_UTF16String(myFolder.Path().string())).IsOpen());
   EXPECT_FALSE(Base_OFStream(Base_UTF16String((myFolder.Path() / "no" / "dir.wrl").string())).IsOpen());
+  EXPECT_FALSE(Base_OFStream(Base_UTF16String(aPath + std::string(1, '\0') + ".txt")).IsOpen());
 }
 
 TEST(Base_Helper, FileDirKeepsTheTrailingSeparator)

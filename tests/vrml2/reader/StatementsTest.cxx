@@ -67,6 +67,17 @@ TEST(VRML2Statements, UseResolution)
   EXPECT_TRUE(aPoints->Coord().IsNull());
 }
 
+TEST(VRML2Statements, BracketsInCommentsAndStringsOfSkippedBlocksAreText)
+{
+  auto aRoot = ReadScene(FixturePath("skipped_blocks.wrl"));
+  ASSERT_FALSE(aRoot.IsNull());
+  ASSERT_EQ(aRoot->Children().size(), 2u);
+  auto aShape = Child<X3DShape_Shape>(*aRoot, 0);
+  ASSERT_FALSE(aShape.IsNull());
+  EXPECT_FALSE(opencascade::handle<X3DGeometry3D_Box>::DownCast(aShape->Geometry()).IsNull());
+  EXPECT_EQ(aRoot->Children()[1]->Name(), "After");
+}
+
 TEST(VRML2Statements, InvalidSourceIsLoggedWithThePath)
 {
   for (const char* aName : {"stray_bracket.wrl", "stall.wrl", "cut_off.wrl"}) {

@@ -346,7 +346,16 @@ TEST(VRMLRM_Rules, ReadFieldNamePassesOverUnreadValues)
     {"  translation 1 2 3", "translation", " 1 2 3"},
     {"1 2 3, 4 5 6 scale", "scale", ""},
     {"{ a { b } } next", "next", ""},
-    {"{ \"}\" } next", "", "\" } next"},
+    // brackets inside strings and comments are text; a backslash escapes a quote
+    {"{ \"}\" } next", "next", ""},
+    {"[ \"a ] b\" 'c ] d' ] next", "next", ""},
+    {"{ # } in a comment\n } next", "next", ""},
+    {"[ 1 # ]\n 2 ] next", "next", ""},
+    {"{ \"a \\\" } b\" } next", "next", ""},
+    {"\"a\\\\\" next", "next", ""},
+    {"{ \"c:\\dir\\\\\" } next", "next", ""},
+    {"{ \"unclosed } next", "", "{ \"unclosed } next"},
+    {"\"unclosed next", "", "\"unclosed next"},
     {"[ 1 [ 2 ] 3 ] coord", "coord", ""},
     {"# comment\n\"str\" 'q' name", "name", ""},
     {"1 2\nROUTE A.x TO B.y\n  diffuseColor 1 0 0", "diffuseColor", " 1 0 0"},
@@ -381,6 +390,10 @@ TEST(VRMLRM_Rules, BracketReaders)
     {"#c\n[ # [ in a comment\n .5", 1, ".5"},
     {"point# 3 in a comment\n[ 1", 1, "1"}, // a comment is passed whole, also right after a word
     {"Color { } ", 1, "} "},
+    {"Coordinate { # [ {\n point [ 1", 2, "1"},
+    {"point #[", 0, ""},
+    {"url \"[1]\" [ 2", 1, "2"},
+    {"name \"unclosed [ 3", 1, "3"},
   };
   for (const Case& aCase : aCases) {
     VRMLBase_View aText(aCase.text);
@@ -520,6 +533,9 @@ TEST(VRMLRM_Rules, BlockTextNeedsACharacterBeforeANestedBlock)
     {"[ [] ]", true},
     {"[]", true},
     {"[ [ ]", false},
+    {"[ \"]\" '[' ]", true},
+    {"[ # ]\n ]", true},
+    {"[ \"[\" [1] ]", true},
   };
   for (const Case& aCase : aCases) {
     const std::string aText(aCase.text);

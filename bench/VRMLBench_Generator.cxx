@@ -248,20 +248,118 @@ private:
   std::vector<std::size_t> myTriangles; //!< of each face set written, for its USEs
 };
 
+//! Many small nodes, the way CAD and EDA exporters write parts: a named transform per
+//! part holding a few shapes with primitives, small face sets, materials defined and
+//! used again, comments, and every fourth part on one line without blanks before braces.
+class NodeGenerator
+{
+public:
+  NodeGenerator(Writer& theOut, uint64_t theSeed) : myOut(theOut), myRandom(theSeed) {}
+
+  void Header()
+  {
+    myOut << "#VRML V2.0 utf8\n# Generated parts for reading benchmarks.\n\n";
+    myOut << "NavigationInfo { type [ \"EXAMINE\", \"ANY\" ] }\n\n";
+  }
+
+  void Part(VRMLBench_NodeStatistics& theStats)
+  {
+    const long long anIndex = static_cast<long long>(theStats.Parts);
+    // an earlier part written in full, whose material and shape have names
+    long long anEarlier = static_cast<long long>(Uniform(0.0, double(anIndex)));
+    anEarlier -= anEarlier % 4 == 3 ? 1 : 0;
+    if (anIndex % 4 == 3) {
+      Compact(anIndex, anEarlier, theStats);
+      return;
+    }
+    myOut << "# part ";
+    myOut.Int(anIndex);
+    myOut << "\nDEF P";
+    myOut.Int(anIndex);
+    myOut << " Transform {\n  translation ";
+    Triple(50.0);
+    myOut << "\n  rotation 0 0 1 ";
+    myOut.Real(Uniform(0.0, 6.28), 5);
+    myOut << "\n  children [\n    Shape {\n      appearance Appearance {\n        material DEF M";
+    myOut.Int(anIndex);
+    myOut << " Material {\n          diffuseColor ";
+    Triple(1.0);
+    myOut << "\n        }\n      }\n      geometry Box { size ";
+    Triple(3.0);
+    myOut << " }\n    }\n    Shape {\n      appearance Appearance { material USE M";
+    myOut.Int(anEarlier);
+    myOut << " }\n      geometry IndexedFaceSet {\n        coord Coordinate { point [ 0 0 0, 1 0 0, 1 1 0, 0 1 0, 0 0 1, 1 0 1 ] }\n"
+             "        coordIndex [ 0, 1, 2, 3, -1, 0, 1, 5, 4, -1 ]\n        solid FALSE\n      }\n    }\n"
+             "    Transform {\n      translation 0 0 1\n      children DEF S";
+    myOut.Int(anIndex);
+    myOut << " Shape { geometry Cylinder { radius 0.2 height 1 } }\n    }\n  ]\n}\n\n";
+    theStats.Nodes += 13;
+    ++theStats.Parts;
+  }
+
+private:
+  //! A part on one line, braces glued to the node types, and a USE of an earlier shape.
+  void Compact(long long theIndex, long long theEarlier, VRMLBench_NodeStatistics& theStats)
+  {
+    myOut << "DEF P";
+    myOut.Int(theIndex);
+    myOut << " Transform{translation ";
+    Triple(50.0);
+    myOut << " children[Shape{appearance Appearance{material USE M";
+    myOut.Int(theEarlier);
+    myOut << "}geometry Sphere{radius 0.5}} USE S";
+    myOut.Int(theEarlier);
+    myOut << "]}\n";
+    theStats.Nodes += 6;
+    ++theStats.Parts;
+  }
+
+  double Uniform(double theLow, double theHigh) { return std::uniform_real_distribution<double>(theLow, theHigh)(myRandom); }
+
+  void Triple(double theRange)
+  {
+    for (int i = 0; i < 3; ++i) {
+      if (i > 0) {
+        myOut.Char(' ');
+      }
+      myOut.Real(Uniform(0.0, theRange), 6);
+    }
+  }
+
+  Writer& myOut;
+  std::mt19937_64 myRandom;
+};
+
 } // namespace
 
-VRMLBench_Statistics VRMLBench_Generate(const std::string& thePath, std::size_t theTargetBytes, uint64_t theSeed)
+namespace {
+
+//! Writes the header, then pieces until the file reaches theTargetBytes.
+template <typename Generator, typename Statistics, typename Piece>
+Statistics Generate(const std::string& thePath, std::size_t theTargetBytes, uint64_t theSeed, Piece thePiece)
 {
   Writer anOut(thePath);
   Generator aGenerator(anOut, theSeed);
-  VRMLBench_Statistics aStats;
+  Statistics aStats;
   aGenerator.Header();
   while (anOut.Written() < theTargetBytes) {
-    aGenerator.Shape(aStats);
+    (aGenerator.*thePiece)(aStats);
   }
   anOut.Close();
   aStats.Bytes = anOut.Written();
   return aStats;
+}
+
+} // namespace
+
+VRMLBench_Statistics VRMLBench_Generate(const std::string& thePath, std::size_t theTargetBytes, uint64_t theSeed)
+{
+  return Generate<Generator, VRMLBench_Statistics>(thePath, theTargetBytes, theSeed, &Generator::Shape);
+}
+
+VRMLBench_NodeStatistics VRMLBench_GenerateNodes(const std::string& thePath, std::size_t theTargetBytes, uint64_t theSeed)
+{
+  return Generate<NodeGenerator, VRMLBench_NodeStatistics>(thePath, theTargetBytes, theSeed, &NodeGenerator::Part);
 }
 
 } // namespace internal

@@ -10,6 +10,8 @@
 #include <frontend/VRML_ReaderParametersImpl.hxx>
 #include <scene/VRMLBase_Exception.hxx>
 #include <scene/VRMLBase_ReadReport.hxx>
+#include <vrml1/conversion/VRMLV1RM_ConverterV1ToV2.hxx>
+#include <vrml1/parser.hxx>
 #include <vrml2/parser.hxx>
 #include <vrml2/rules.hxx>
 
@@ -35,6 +37,7 @@ void FillNodeRegistry()
   tbb::mutex::scoped_lock aLock(THE_REGISTRY_MUTEX);
   if (!THE_REGISTRY_FILLED.load(std::memory_order_relaxed)) {
     DriverRegistry();
+    VRMLV1RM_DriverRegistry();
     THE_REGISTRY_FILLED.store(true, std::memory_order_release);
   }
 }
@@ -79,8 +82,10 @@ bool VRML_ReaderImpl::Read(const Base_IFStream& theStream, const Base_UTF16Strin
     const int aVersion = VRMLRM_ParserHelper::ParseVersion(aText);
     if (aVersion == 2) {
       aRoot = VRMLRM_Parser(ProgressStatus(), thePath, ReadOptions(), &aReport).Parse(aText);
+    } else if (aVersion == 1) {
+      const boost::intrusive_ptr<VRMLV1Schema_Group> aTree = VRMLV1RM_Parser(ProgressStatus(), thePath, ReadOptions(), &aReport).Parse(aText);
+      aRoot = ToIntrusive(VRMLV1RM_ConverterV1ToV2::Convert(aTree));
     }
-    // Version 1 files are not read yet; like any other version they give no scene.
   } catch (const VRMLBase_Exception& anError) {
     aReport.Finish();
     LogError(Base_UTF16String("Failed to decode file ") + thePath + Base_UTF16String("due to: ") + anError.What(), __LINE__);

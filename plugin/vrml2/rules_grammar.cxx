@@ -9,7 +9,7 @@ namespace qi = boost::spirit::qi;
 
 namespace {
 
-template <uint8_t Classes>
+template <uint16_t Classes>
 bool OneOf(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast)
 {
   if (theFirst != theLast && VRMLRM_CharClass::Is(*theFirst, Classes)) {
@@ -20,6 +20,16 @@ bool OneOf(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast)
 }
 
 typedef VRMLRM_CharClass CC;
+
+bool IdentifierMatch(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast)
+{
+  return VRMLRM_Lexer::Identifier(theFirst, theLast);
+}
+
+bool AnyStringMatch(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast)
+{
+  return VRMLRM_Lexer::QuotedString(theFirst, theLast);
+}
 
 bool SkipOverRule(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast)
 {
@@ -55,11 +65,7 @@ VRMLRM_Grammar::VRMLRM_Grammar()
   Trash = VRMLRM_HandRule<&VRMLRM_Lexer::Trash>();
   NumberRun = +(NumberRunStartChar >> *WhiteSpace);
 
-  DoubleQuoted = qi::lit('"') >> *~qi::char_('"') >> qi::lit('"');
-  SingleQuoted = qi::lit('\'') >> *~qi::char_('\'') >> qi::lit('\'');
-  AnyString = DoubleQuoted | SingleQuoted;
-  AnyStringToken = (qi::lit('"') >> *qi::omit[~qi::char_('"')] >> qi::lit('"'))
-                 | (qi::lit('\'') >> *qi::omit[~qi::char_('\'')] >> qi::lit('\''));
+  AnyStringToken = VRMLRM_HandRule<&AnyStringMatch>();
 
   BracedBlock = VRMLRM_HandRule<&VRMLRM_Lexer::BracedBlock>();
   BracketedBlock = VRMLRM_HandRule<&VRMLRM_Lexer::BracketedBlock>();
@@ -67,17 +73,13 @@ VRMLRM_Grammar::VRMLRM_Grammar()
   RouteLine = qi::lit("ROUTE") >> *qi::omit[~qi::char_("\r\n")] >> LineEnd;
   SkipOver = VRMLRM_HandRule<&SkipOverRule>();
 
-  Identifier = IdentifierStartChar >> *IdentifierPartChar;
+  Identifier = VRMLRM_HandRule<&IdentifierMatch>();
   IdentifierText = qi::raw[Identifier];
 
   OpenBracketChar = qi::lit('{') | qi::lit('[');
   CloseBracketChar = qi::lit('}') | qi::lit(']');
 
   BoolSymbols.add("TRUE", true)("FALSE", false);
-
-  // hold[]: a bracketed list that does not close leaves no strings behind for the bare
-  // alternative.
-  StringList = qi::hold[qi::lit('[') >> *AnyString >> qi::lit(']')] | *AnyString;
 
   VersionHeader = qi::lit("#VRML") >> +(qi::lit('\t') | qi::lit(' ')) >> (qi::lit('V') | qi::lit('v')) >> qi::int_
                >> qi::omit[+~qi::char_("\r\n")] >> (qi::lit("\r\n") | qi::lit('\r') | qi::lit('\n'));
@@ -86,30 +88,6 @@ VRMLRM_Grammar::VRMLRM_Grammar()
   CloseBracket = qi::lit(']');
   OpenBrace = qi::lit('{');
   CloseBrace = qi::lit('}');
-}
-
-bool VRMLRM_Lexer::AnyString(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast, VRMLBase_View* theValue)
-{
-  const VRMLRM_Iterator aStart = theFirst;
-  if (!qi::parse(theFirst, theLast, VRMLRM_Grammar::Get().AnyStringToken)) {
-    return false;
-  }
-  if (theValue) {
-    *theValue = VRMLBase_View(aStart + 1, static_cast<std::size_t>(theFirst - aStart) - 2);
-  }
-  return true;
-}
-
-bool VRMLRM_Lexer::Identifier(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast, VRMLBase_View* theValue)
-{
-  const VRMLRM_Iterator aStart = theFirst;
-  if (!qi::parse(theFirst, theLast, VRMLRM_Grammar::Get().Identifier)) {
-    return false;
-  }
-  if (theValue) {
-    *theValue = VRMLBase_View(aStart, static_cast<std::size_t>(theFirst - aStart));
-  }
-  return true;
 }
 
 

@@ -1,7 +1,7 @@
-// The hand-written rules besides the numbers: line ends, quoted strings, the balanced
-// blocks (which count instead of recursing), SkipOver and bracket counting. Everything
-// that passes over text passes comments and strings whole, so that a bracket or a quote
-// inside them is text.
+// The hand-written rules besides the numbers: line ends, identifiers, quoted strings and
+// their values, the balanced blocks (which count instead of recursing), SkipOver and
+// bracket counting. Everything that passes over text passes comments and strings whole,
+// so that a bracket or a quote inside them is text.
 
 #include <vrml2/rules.hxx>
 
@@ -97,6 +97,44 @@ bool VRMLRM_Lexer::LineEnd(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast) n
   return false;
 }
 
+bool VRMLRM_Lexer::Identifier(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast, VRMLBase_View* theValue) noexcept
+{
+  if (theFirst == theLast || !CC::Is(*theFirst, CC::IdentifierStart)) {
+    return false;
+  }
+  VRMLRM_Iterator p = theFirst + 1;
+  while (p != theLast && CC::Is(*p, CC::IdentifierPart)) {
+    ++p;
+  }
+  if (theValue) {
+    *theValue = VRMLBase_View(theFirst, static_cast<std::size_t>(p - theFirst));
+  }
+  theFirst = p;
+  return true;
+}
+
+bool VRMLRM_Lexer::String(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast, std::string& theValue)
+{
+  const VRMLRM_Iterator aStart = theFirst;
+  VRMLBase_View aRaw;
+  if (!QuotedString(theFirst, theLast, &aRaw)) {
+    return false;
+  }
+  if (*aStart == '\'' || aRaw.find('\\') == VRMLBase_View::npos) {
+    theValue.assign(aRaw.data(), aRaw.size());
+    return true;
+  }
+  theValue.clear();
+  theValue.reserve(aRaw.size());
+  for (std::size_t i = 0; i < aRaw.size(); ++i) {
+    if (aRaw[i] == '\\' && i + 1 < aRaw.size() && (aRaw[i + 1] == '"' || aRaw[i + 1] == '\\')) {
+      ++i;
+    }
+    theValue += aRaw[i];
+  }
+  return true;
+}
+
 bool VRMLRM_Lexer::BracedBlock(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast) noexcept
 {
   return Block<'{', '}', false>(theFirst, theLast);
@@ -117,7 +155,7 @@ bool VRMLRM_Lexer::BracketedText(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theL
   return Block<'[', ']', true>(theFirst, theLast);
 }
 
-bool VRMLRM_Lexer::QuotedString(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast) noexcept
+bool VRMLRM_Lexer::QuotedString(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast, VRMLBase_View* theRaw) noexcept
 {
   if (theFirst == theLast || (*theFirst != '"' && *theFirst != '\'')) {
     return false;
@@ -125,6 +163,9 @@ bool VRMLRM_Lexer::QuotedString(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLa
   const char aQuote = *theFirst;
   for (VRMLRM_Iterator p = theFirst + 1; p != theLast; ++p) {
     if (*p == aQuote) {
+      if (theRaw) {
+        *theRaw = VRMLBase_View(theFirst + 1, static_cast<std::size_t>(p - theFirst - 1));
+      }
       theFirst = p + 1;
       return true;
     }

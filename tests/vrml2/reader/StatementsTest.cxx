@@ -18,21 +18,20 @@ TEST(VRML2Statements, TopLevelNodesAndDefNames)
   auto aRoot = ReadScene(FixturePath("statements.wrl"));
   ASSERT_FALSE(aRoot.IsNull());
   // Material, a type in another case, Coordinate, Viewpoint, ROUTE and EXTERNPROTO give no child
-  ASSERT_EQ(aRoot->Children().size(), 5u);
+  ASSERT_EQ(aRoot->Children().size(), 6u);
   auto aBox = Child<X3DGrouping_Transform>(*aRoot, 0);
   ASSERT_FALSE(aBox.IsNull());
   EXPECT_EQ(aBox->Name(), "My Box");
-  // a brace glued to the type name is taken into the DEF name up to the next opening bracket
-  auto aGlued = Child<X3DShape_Shape>(*aRoot, 1);
-  ASSERT_FALSE(aGlued.IsNull());
-  EXPECT_EQ(aGlued->Name(), "T Transform{ translation 1 2 3 }");
-  auto aSpaced = Child<X3DGrouping_Transform>(*aRoot, 2);
-  ASSERT_FALSE(aSpaced.IsNull());
-  EXPECT_EQ(aSpaced->Name(), "U");
-  EXPECT_EQ(aSpaced->Translation(), ModelData_Point(1, 2, 3));
-  EXPECT_FALSE(Child<X3DShape_Shape>(*aRoot, 3).IsNull());
-  EXPECT_TRUE(aRoot->Children()[3]->Name().IsEmpty());
-  EXPECT_EQ(aRoot->Children()[4], aRoot->Children()[0]); // USE of a name with a space
+  // a type name ends before its brace, glued to it or not
+  for (std::size_t anIndex : {1, 3}) {
+    auto aTransform = Child<X3DGrouping_Transform>(*aRoot, anIndex);
+    ASSERT_FALSE(aTransform.IsNull());
+    EXPECT_EQ(aTransform->Name(), anIndex == 1 ? "T" : "U");
+    EXPECT_EQ(aTransform->Translation(), ModelData_Point(1, 2, 3));
+    EXPECT_FALSE(Child<X3DShape_Shape>(*aRoot, anIndex + 1).IsNull());
+    EXPECT_TRUE(aRoot->Children()[anIndex + 1]->Name().IsEmpty());
+  }
+  EXPECT_EQ(aRoot->Children()[5], aRoot->Children()[0]); // USE of a name with a space
 }
 
 TEST(VRML2Statements, UseResolution)

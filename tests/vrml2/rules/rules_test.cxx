@@ -290,7 +290,13 @@ TEST(VRMLRM_Rules, Strings)
   const Case aCases[] = {
     {" \"a b\" x", "a b", "x"},
     {"'single' ", "single", ""},
-    {"\"back\\\" rest\"", "back\\", "rest\""},
+    // \" and \\ are escapes inside double quotes; any other backslash stays
+    {"\"back\\\" rest\"", "back\" rest", ""},
+    {"\"a\\\\\" b", "a\\", "b"},
+    {"\"C:\\tex\\wood.png\"", "C:\\tex\\wood.png", ""},
+    {"\"\\\\\\\"\\\\\"", "\\\"\\", ""},
+    {"\"a\\\"", "kept", "\"a\\\""}, // the escaped quote leaves it open
+    {"'x\\' y", "x\\", "y"},             // single quotes know no escapes
     {"\"it's\"", "it's", ""},
     {"\"caf\xC3\xA9 \xFF\"", "caf\xC3\xA9 \xFF", ""},
     {"\"unclosed", "kept", "\"unclosed"},
@@ -318,6 +324,7 @@ TEST(VRMLRM_Rules, StringLists)
     {"\"a.png\", 'b.png' x", {"a.png", "b.png"}, "x"},
     {"[ \"a\" \"b\" ", {}, "[ \"a\" \"b\" "},
     {"[] y", {}, "y"},
+    {"[ \"a\\\"]\" 'b\\' ]", {"a\"]", "b\\"}, ""},
   };
   for (const Case& aCase : aCases) {
     VRMLBase_View aText(aCase.text);
@@ -358,6 +365,7 @@ TEST(VRMLRM_Rules, ReadFieldNamePassesOverUnreadValues)
     {"\"unclosed next", "", "\"unclosed next"},
     {"[ 1 [ 2 ] 3 ] coord", "coord", ""},
     {"# comment\n\"str\" 'q' name", "name", ""},
+    {"\"a\\\" b\" name", "name", ""},
     {"1 2\nROUTE A.x TO B.y\n  diffuseColor 1 0 0", "diffuseColor", " 1 0 0"},
     {"ROUTEfoo bar\nnext", "next", ""},
     {"# \xE9\xFF\n'\xC3\xA9' ROUTE \xA0\x85\r\nnext", "next", ""},

@@ -108,7 +108,7 @@ void VRMLRM_ParserHangupDetector::Update(const VRMLBase_View& theText)
 {
   const char* anEnd = theText.data() + theText.size();
   if (theText.size() == myLength && anEnd == myEnd) {
-    throw VRMLRM_InvalidFile();
+    throw VRMLRM_InvalidFile::StalledAt(theText);
   }
   myLength = theText.size();
   myEnd = anEnd;
@@ -121,11 +121,11 @@ void VRMLRM_ParserContext::Warn(const char* theKind, const char* thePosition, co
   }
 }
 
-VRMLRM_ParserContext::DepthScope::DepthScope(VRMLRM_ParserContext& theContext) : myContext(theContext)
+VRMLRM_ParserContext::DepthScope::DepthScope(VRMLRM_ParserContext& theContext, const char* thePosition) : myContext(theContext)
 {
   if (++myContext.myDepth > THE_MAX_DEPTH) {
     --myContext.myDepth;
-    throw VRMLRM_InvalidFile();
+    throw VRMLRM_InvalidFile::TooDeepAt(thePosition, THE_MAX_DEPTH);
   }
 }
 
@@ -161,7 +161,7 @@ void PasteStatement(const StatementHeader& theHeader, VRMLBase_View& theText, VR
   }
 
   {
-    VRMLRM_ParserContext::DepthScope aDepth(theContext);
+    VRMLRM_ParserContext::DepthScope aDepth(theContext, theText.data());
     aDriver->Paste(theText, theContext, theNode);
   }
   if (!theHeader.name.empty() && theNode) {

@@ -75,9 +75,10 @@ TEST(ToolInfoJson, ReportsTheModelStatistics)
 
 TEST(ToolInfoJson, FailureGivesTheLoggedMessage)
 {
-  const pt::ptree aTree = InfoJson(std::string(TEVRA_FIXTURES_DIR) + "/model/missing.wrl", 1);
+  const std::string aPath = std::string(TEVRA_FIXTURES_DIR) + "/model/missing.wrl";
+  const pt::ptree aTree = InfoJson(aPath, 1);
   EXPECT_EQ(aTree.get<std::string>("ok"), "false");
-  EXPECT_EQ(aTree.get<std::string>("error"), "Could not open a stream");
+  EXPECT_EQ(aTree.get<std::string>("error"), aPath + ": no such file");
   EXPECT_EQ(aTree.get<std::string>("bbox_min"), "null");
 }
 

@@ -16,7 +16,7 @@ namespace test {
 struct V1Result
 {
   bool IsRead = false;
-  std::string Log;                                //!< the last message logged
+  std::string Log;                                //!< the first error logged, else the last message
   opencascade::handle<X3DGrouping_Transform> Root; //!< the scene's root transform
   opencascade::handle<X3DGrouping_Group> File;     //!< the group of the file's statements
   ModelData_ModelStatistics Stats;                //!< of the model transferred
@@ -32,6 +32,12 @@ inline V1Result ReadV1(const std::string& theBody, const TempFolder& theFolder, 
   V1Result aResult;
   aResult.IsRead = aReader.ReadFile(Base_UTF16String(aPath));
   aResult.Log = aCapture.Sink().LastText();
+  for (const Base_LogRecord& aRecord : aCapture.Sink().Records()) {
+    if (aRecord.Level >= Base_LogLevel_Error) {
+      aResult.Log = aRecord.Text.ToUTF8(); // the refusal; a second error says where
+      break;
+    }
+  }
   for (const auto& aKind : aReader.Diagnostics().Counts()) {
     aResult.Warnings += aKind.second;
   }

@@ -67,10 +67,40 @@ bool VRML_ReaderImpl::ReadFile(const Base_UTF16String& thePath)
   const Base_IFStream aStream(thePath);
   if (!aStream.IsOpen()) {
     LogError(Base_UTF16String("Could not open a stream"), __LINE__);
+    // Why, on a line of its own: the first stays what callers have always matched.
+    LogError(thePath + Base_UTF16String(": ") + Base_UTF16String(Base_IFStream::Describe(aStream.OpenProblem())), __LINE__);
     return false;
   }
   return Read(aStream, thePath);
 }
+
+namespace {
+
+//! Why a file with theVersion (-1: no header line) gives no scene.
+Base_UTF16String VersionRefusal(const Base_UTF16String& thePath, int theVersion)
+{
+  if (theVersion < 0) {
+    return Base_UTF16String("File ") + thePath
+           + Base_UTF16String(" is not VRML: it does not begin with a header line such as \"#VRML V2.0 utf8\"");
+  }
+  return Base_UTF16String("File ") + thePath + Base_UTF16String(" is VRML version " + std::to_string(theVersion))
+         + Base_UTF16String(", which this reader does not read (it reads VRML 1.0 and 2.0)");
+}
+
+//! The second line of a parse error: where the parse stopped, the line and a caret.
+void LogErrorLocation(const VRMLBase_Exception& theError, VRMLBase_ReadReport& theReport)
+{
+  const VRMLBase_TextLocation aLocation = theReport.Locate(theError.Position());
+  if (!aLocation.IsKnown()) {
+    return;
+  }
+  const std::string aText = theReport.Path().ToUTF8() + ":" + std::to_string(aLocation.Line) + ":" + std::to_string(aLocation.Column)
+                            + ": " + (theError.Detail().empty() ? std::string("the parse stopped here") : theError.Detail()) + "\n"
+                            + VRMLBase_LineLocator::Excerpt(aLocation);
+  LogError(Base_UTF16String(aText), __LINE__);
+}
+
+} // namespace
 
 bool VRML_ReaderImpl::Read(const Base_IFStream& theStream, const Base_UTF16String& thePath)
 {
@@ -78,8 +108,9 @@ bool VRML_ReaderImpl::Read(const Base_IFStream& theStream, const Base_UTF16Strin
   boost::intrusive_ptr<X3DGrouping_Transform> aRoot;
   VRMLBase_View aText(theStream.MMapData(), theStream.MMapSize());
   VRMLBase_ReadReport aReport(thePath, aText, Diagnostics());
+  int aVersion = -1;
   try {
-    const int aVersion = VRMLRM_ParserHelper::ParseVersion(aText);
+    aVersion = VRMLRM_ParserHelper::ParseVersion(aText);
     if (aVersion == 2) {
       aRoot = VRMLRM_Parser(ProgressStatus(), thePath, ReadOptions(), &aReport).Parse(aText);
     } else if (aVersion == 1) {
@@ -88,11 +119,15 @@ bool VRML_ReaderImpl::Read(const Base_IFStream& theStream, const Base_UTF16Strin
     }
   } catch (const VRMLBase_Exception& anError) {
     aReport.Finish();
-    LogError(Base_UTF16String("Failed to decode file ") + thePath + Base_UTF16String("due to: ") + anError.What(), __LINE__);
+    LogError(Base_UTF16String("Failed to decode file ") + thePath + Base_UTF16String(" due to: ") + anError.What(), __LINE__);
+    LogErrorLocation(anError, aReport);
     return false;
   }
   aReport.Finish();
   if (!aRoot) {
+    if (aVersion != 1 && aVersion != 2) {
+      LogError(VersionRefusal(thePath, aVersion), __LINE__);
+    }
     return false;
   }
   opencascade::handle<X3DBase_SceneGraph> aSceneGraph = new X3DBase_SceneGraph(ToHandle(aRoot));

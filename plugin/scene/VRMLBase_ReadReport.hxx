@@ -19,6 +19,7 @@ inline constexpr const char* RealAsInteger = "real number in an integer list";
 inline constexpr const char* UnresolvedUse = "unresolved USE";
 inline constexpr const char* MissingTexture = "missing texture";
 inline constexpr const char* OutsidePath = "path outside the file's folder";
+inline constexpr const char* UnusedProto = "unused PROTO";
 } // namespace VRMLBase_WarningKind
 
 //! The warnings of one read. Each is counted in the reader's diagnostics; the first few of

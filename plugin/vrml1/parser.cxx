@@ -114,11 +114,11 @@ void VRMLV1RM_ParserContext::TickProgress()
   }
 }
 
-VRMLV1RM_ParserContext::DepthScope::DepthScope(VRMLV1RM_ParserContext& theContext) : myContext(theContext)
+VRMLV1RM_ParserContext::DepthScope::DepthScope(VRMLV1RM_ParserContext& theContext, const char* thePosition) : myContext(theContext)
 {
   if (++myContext.myDepth > VRMLRM_ParserContext::THE_MAX_DEPTH) {
     --myContext.myDepth;
-    throw VRMLRM_InvalidFile();
+    throw VRMLRM_InvalidFile::TooDeepAt(thePosition, VRMLRM_ParserContext::THE_MAX_DEPTH);
   }
 }
 
@@ -137,7 +137,7 @@ VRMLV1Schema_EntityHandle ParseNode(const StatementHeader& theHeader, VRMLBase_V
     return anEntity;
   }
   {
-    VRMLV1RM_ParserContext::DepthScope aDepth(theContext);
+    VRMLV1RM_ParserContext::DepthScope aDepth(theContext, theText.data());
     aDriver->second->Paste(theText, theContext, anEntity);
   }
   if (!theHeader.name.empty()) {

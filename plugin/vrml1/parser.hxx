@@ -54,7 +54,7 @@ public:
   class DepthScope
   {
   public:
-    explicit DepthScope(VRMLV1RM_ParserContext& theContext);
+    explicit DepthScope(VRMLV1RM_ParserContext& theContext, const char* thePosition = nullptr);
     ~DepthScope() { --myContext.myDepth; }
     DepthScope(const DepthScope&) = delete;
     DepthScope& operator=(const DepthScope&) = delete;

@@ -50,7 +50,7 @@ boost::string_view VRMLV1RM_ParserHelper::ReadEnumWord(VRMLBase_View& theText)
   const std::size_t aLength = theText.size();
   const VRMLBase_View aWord = ReadFieldName(theText);
   if (theText.size() == aLength && !theText.empty() && (theText.front() == '}' || theText.front() == ']')) {
-    throw VRMLRM_InvalidFile();
+    throw VRMLRM_InvalidFile::StalledAt(theText);
   }
   return boost::string_view(aWord.data(), aWord.size());
 }

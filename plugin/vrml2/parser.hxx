@@ -18,9 +18,13 @@ class VRMLBase_ReadReport;
 class VRMLRM_DEFContainer;
 class VRMLRM_Driver;
 class VRMLRM_ProgressStatusHelper;
+class VRMLRM_ProtoDriver;
 
 //! Node type name -> the driver that reads such a node.
 typedef std::unordered_map<std::string, std::shared_ptr<VRMLRM_Driver>> VRMLRM_DriverMap;
+
+//! PROTO name -> its driver.
+typedef std::unordered_map<std::string, std::shared_ptr<VRMLRM_ProtoDriver>> VRMLRM_ProtoMap;
 
 //! The process-wide node registry, built on first access (thread-safe) and never changed.
 const VRMLRM_DriverMap& DriverRegistry();
@@ -49,9 +53,24 @@ public:
   //! the statement reader well inside the stack.
   static constexpr int THE_MAX_DEPTH = 1000;
 
+  //! PROTO instances nested deeper than this while they are expanded end the parse (an
+  //! instance whose body instantiates its own PROTO would expand for ever).
+  static constexpr int THE_MAX_EXPANSION_DEPTH = 100;
+
+  //! What all PROTO expansions of one parse may produce, on top of an allowance that
+  //! grows with the file: expansion text in characters, and nodes made from it. A file
+  //! of instances nested in doubling PROTOs ("billion laughs") reaches them after a
+  //! fraction of a second and a few hundred MB at most, while a file that writes out
+  //! each of its instances stays far below.
+  static constexpr std::size_t THE_EXPANDED_CHARS = std::size_t(32) << 20; // + 16 per character of the file
+  static constexpr std::size_t THE_EXPANDED_CHARS_PER_CHAR = 16;
+  static constexpr std::size_t THE_EXPANDED_NODES = 500000; // + 1 per character of the file
+
   VRMLRM_ParserContext(const Base_UTF16String& theFilePath, VRMLRM_DEFContainer& theDEFContainer, const VRMLBase_View& theText,
                        const VRMLBase_ReadOptions& theOptions = VRMLBase_ReadOptions(), VRMLBase_ReadReport* theReport = nullptr)
-    : myGuard(theText), myFilePath(theFilePath), myDEFContainer(&theDEFContainer), myOptions(theOptions), myReport(theReport)
+    : myGuard(theText), myFilePath(theFilePath), myDEFContainer(&theDEFContainer), myOptions(theOptions), myReport(theReport),
+      myExpandedCharsLeft(THE_EXPANDED_CHARS + THE_EXPANDED_CHARS_PER_CHAR * theText.size()),
+      myExpandedNodesLeft(THE_EXPANDED_NODES + theText.size())
   {}
 
   VRMLRM_ParserHangupDetector& Guard() { return myGuard; }
@@ -62,14 +81,14 @@ public:
   void Warn(const char* theKind, const char* thePosition, const std::string& theMessage);
   VRMLRM_DEFContainer& DEFContainer() { return *myDEFContainer; }
   //! The PROTO definitions met so far in this parse.
-  VRMLRM_DriverMap& ProtoDrivers() { return myProtoDrivers; }
+  VRMLRM_ProtoMap& ProtoDrivers() { return myProtoDrivers; }
 
   //! Counts one more level of statement nesting for its lifetime; throws
-  //! VRMLRM_InvalidFile past THE_MAX_DEPTH.
+  //! VRMLRM_InvalidFile past THE_MAX_DEPTH, naming thePosition (the body about to be read).
   class DepthScope
   {
   public:
-    explicit DepthScope(VRMLRM_ParserContext& theContext);
+    explicit DepthScope(VRMLRM_ParserContext& theContext, const char* thePosition = nullptr);
     ~DepthScope() { --myContext.myDepth; }
     DepthScope(const DepthScope&) = delete;
     DepthScope& operator=(const DepthScope&) = delete;
@@ -78,14 +97,36 @@ public:
     VRMLRM_ParserContext& myContext;
   };
 
+  //! One PROTO instance being expanded, for its lifetime: counts the nesting and charges
+  //! theChars of expansion text; throws VRMLRM_InvalidFile past either bound, naming
+  //! thePosition (the instance).
+  class ExpansionScope
+  {
+  public:
+    ExpansionScope(VRMLRM_ParserContext& theContext, const char* thePosition, std::size_t theChars);
+    ~ExpansionScope() { --myContext.myExpansionDepth; }
+    ExpansionScope(const ExpansionScope&) = delete;
+    ExpansionScope& operator=(const ExpansionScope&) = delete;
+
+  private:
+    VRMLRM_ParserContext& myContext;
+  };
+
+  //! Charges a node made by the statement at thePosition; inside an expansion it counts
+  //! against the bound of expanded nodes and throws VRMLRM_InvalidFile past it.
+  void CountNode(const char* thePosition);
+
 private:
   VRMLRM_ParserHangupDetector myGuard;
   Base_UTF16String myFilePath;
   VRMLRM_DEFContainer* myDEFContainer;
   VRMLBase_ReadOptions myOptions;
   VRMLBase_ReadReport* myReport;
-  VRMLRM_DriverMap myProtoDrivers;
+  VRMLRM_ProtoMap myProtoDrivers;
   int myDepth = 0;
+  int myExpansionDepth = 0;
+  std::size_t myExpandedCharsLeft;
+  std::size_t myExpandedNodesLeft;
 };
 
 //! The head of one statement: `DEF name type`, `field USE name`, `field type`, ...

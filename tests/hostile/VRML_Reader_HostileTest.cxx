@@ -41,7 +41,7 @@ std::string Fixture(const char* theName)
 //! What a case must give.
 enum class Expect
 {
-  Refused,  //!< ReadFile false, logging "Failed to decode file <path>due to: <Message>" ("" = nothing)
+  Refused,  //!< ReadFile false, logging "Failed to decode file <path> due to: <Message>" ("" = no header)
   Accepted, //!< read and transferred; the counts lie within the bounds
   Either    //!< one of the two, whichever the cut leaves
 };
@@ -59,6 +59,7 @@ struct HostileCase
   bool IsWritten = false;            //!< also write the model and read it back
   bool IsCounted = true;             //!< count the model and check the bounds
   long MaxMemoryMB = 256;
+  unsigned HangSeconds = 0;          //!< a tighter hang guard than THE_HANG_SECONDS (0: none)
 };
 
 HostileCase Refused(std::string theName, std::function<std::string()> theText, std::string theMessage = THE_INVALID)
@@ -98,7 +99,8 @@ protected:
     for (const HostileCase& aCase : theCases) {
       SCOPED_TRACE(aCase.Name);
       const std::string aPath = Write(aCase.Name, aCase.Text());
-      const hostile::RunResult aResult = hostile::Run(aPath, aCase.IsWritten, aCase.IsCounted, THE_HANG_SECONDS);
+      const hostile::RunResult aResult =
+        hostile::Run(aPath, aCase.IsWritten, aCase.IsCounted, aCase.HangSeconds != 0 ? aCase.HangSeconds : THE_HANG_SECONDS);
       ASSERT_EQ(aResult.Failure, "");
       EXPECT_LE(aResult.MemoryMB, aCase.MaxMemoryMB * MemoryFactor());
 
@@ -130,14 +132,15 @@ protected:
     }
   }
 
-  //! A refusal either logs nothing or "Failed to decode file <path>due to: <message>".
+  //! A refusal logs first "Failed to decode file <path> due to: <message>", or without a
+  //! message that the file has no header line.
   static void CheckMessage(const std::string& theLogged, const std::string& thePath, const std::string& theMessage)
   {
     if (theMessage.empty()) {
-      EXPECT_EQ(theLogged, "");
+      EXPECT_EQ(theLogged.rfind("File " + thePath + " is not VRML", 0), 0u) << theLogged;
       return;
     }
-    EXPECT_EQ(theLogged, "Failed to decode file " + thePath + "due to: " + theMessage);
+    EXPECT_EQ(theLogged, "Failed to decode file " + thePath + " due to: " + theMessage);
   }
 
   //! The sanitizers' shadow memory and quarantine multiply what a read takes.
@@ -346,6 +349,52 @@ TEST_F(HostileTest, ManyUsesOfALargeGroup)
   Check({aOneName, aManyNames, aDoubling});
 }
 
+// PROTO instances that expand for ever or exponentially: a PROTO that instantiates
+// itself, directly or through another, ends at the expansion depth; 40 levels of PROTOs
+// each instantiating the one below twice (2^40 shapes) end at the bound of expanded
+// nodes, and a value that doubles at every level at the bound of expanded text. Each
+// ends with a clean refusal after a fraction of a second (the guard below leaves room
+// for the sanitizers) and in bounded memory. The same shapes written out as instances
+// of one PROTO are read.
+TEST_F(HostileTest, ProtoExpansion)
+{
+  auto aLevels = [](const std::string& theFirst, const std::string& theLevel) {
+    std::string aText = WithHeader(theFirst);
+    for (int aLevel = 1; aLevel <= 40; ++aLevel) {
+      std::string aDeclaration = theLevel;
+      for (std::size_t aMark; (aMark = aDeclaration.find('@')) != std::string::npos;) {
+        aDeclaration.replace(aMark, 1, std::to_string(aLevel));
+      }
+      for (std::size_t aMark; (aMark = aDeclaration.find('%')) != std::string::npos;) {
+        aDeclaration.replace(aMark, 1, std::to_string(aLevel - 1));
+      }
+      aText += aDeclaration;
+    }
+    return aText;
+  };
+  std::vector<HostileCase> aCases = {
+    Refused("self_instantiating", [] { return WithHeader("PROTO A [ ] { Group { children A { } } }\nA { }\n"); }),
+    Refused("mutually_instantiating",
+            [] { return WithHeader("PROTO A [ ] { B { } }\nPROTO B [ ] { Transform { children A { } } }\nA { }\n"); }),
+    Refused("nested_doubling", [aLevels] {
+      return aLevels("PROTO L0 [ ] { Shape { geometry Box { } } }\n", "PROTO L@ [ ] { Group { children [ L% { } L% { } ] } }\n")
+             + "L40 { }\n";
+    }),
+    Refused("doubling_value", [aLevels] {
+      return aLevels("PROTO T0 [ field MFString s [ ] ] { WorldInfo { info IS s } }\n",
+                     "PROTO T@ [ field MFString s [ ] ] { T% { s [ IS s IS s ] } }\n")
+             + "T40 { s [ \"0123456789\" ] }\n";
+    }),
+    Accepted("many_instances", [] {
+      return WithHeader("PROTO P [ field SFVec3f s 1 1 1 ] { Shape { geometry Box { size IS s } } }\n" + Repeat("P { s 1 2 3 }\n", 20000));
+    }, 240000, 240000, 20000, false),
+  };
+  for (HostileCase& aCase : aCases) {
+    aCase.HangSeconds = 20;
+  }
+  Check(aCases);
+}
+
 // A real file cut at every tenth of its length: each piece is read as far as it goes
 // or refused cleanly, and never gives more than the whole file.
 TEST_F(HostileTest, Truncation)
@@ -375,4 +424,76 @@ TEST_F(HostileTest, Truncation)
     }
     Check(aCases);
   }
+}
+
+namespace {
+
+std::string WithV1Header(const std::string& theBody)
+{
+  return "#VRML V1.0 ascii\n" + theBody;
+}
+
+} // namespace
+
+// The VRML 1.0 reader on the same kinds of file: nesting past the limit, blocks the
+// reader passes over, indices and ranges outside their lists, masks and enumerations
+// that never close, cycles through USE, and groups that double level by level.
+TEST_F(HostileTest, Version1)
+{
+  const std::string aCube = " Separator { Cube { } }\n";
+  HostileCase anIndices = Accepted("v1_indices", [] { return Fixture("v1_indices.wrl"); }, 16, 16, 10);
+  anIndices.MaxSegments = 2;
+  // Separators in the same state share their scene nodes: 2^40 cubes as placed, 41
+  // groups as read (not counted: the counts visit every placement).
+  HostileCase aShared = Accepted("v1_doubling_separators", [] {
+    std::string aText = WithV1Header("DEF L0 Separator { Cube { } }\n");
+    for (int aLevel = 1; aLevel <= 40; ++aLevel) {
+      const std::string aBelow = "USE L" + std::to_string(aLevel - 1) + "\n";
+      aText += "DEF L" + std::to_string(aLevel) + " Separator {\n" + aBelow + aBelow + "}\n";
+    }
+    return aText;
+  }, 0, 0, 0);
+  aShared.IsCounted = false;
+  Check({
+    Refused("v1_open_separators", [] { return WithV1Header(Repeat("Separator { ", THE_MILLION)); }),
+    Refused("v1_closed_separators", [] { return WithV1Header(Repeat("Separator { ", THE_MILLION) + Repeat("} ", THE_MILLION)); }),
+    Refused("v1_open_braces", [] { return WithV1Header(Repeat("{", THE_MILLION)); }),
+    Accepted("v1_brackets_in_unknown_node", [aCube] {
+      return WithV1Header("Unknown { field " + Repeat("[ {", THE_MILLION / 2) + Repeat("} ]", THE_MILLION / 2) + " }" + aCube);
+    }, 12, 12, 1),
+    anIndices,
+    Refused("v1_unclosed_mask", [] { return WithV1Header("Separator { Cone { parts (SIDES | BOTTOM\n"); }),
+    Refused("v1_enumeration_stall", [] { return WithV1Header("Separator { MaterialBinding { value} Cube { } }\n"); }),
+    Accepted("v1_self_use", [] { return WithV1Header("DEF A Separator { Cube { }\nUSE A\n}\nDEF B Group {\nUSE C\n}\nDEF C Group {\nUSE B\n}\n"); },
+             12, 12, 1),
+    aShared,
+    Refused("v1_doubling_groups", [] {
+      std::string aText = WithV1Header("DEF L0 Group { Cube { } }\n");
+      for (int aLevel = 1; aLevel <= 40; ++aLevel) {
+        const std::string aBelow = "USE L" + std::to_string(aLevel - 1) + "\n";
+        aText += "DEF L" + std::to_string(aLevel) + " Group {\n" + aBelow + aBelow + "}\n";
+      }
+      return aText;
+    }),
+  });
+
+  // The fixture with every node, cut at every tenth of its length.
+  const std::string aFile = std::string(TEVRA_FIXTURES_DIR) + "/vrml1/scene.wrl";
+  const std::string aText = tevra::test::ReadText(aFile);
+  const hostile::RunResult aWhole = hostile::Run(aFile, false, true, THE_HANG_SECONDS);
+  ASSERT_TRUE(aWhole.IsTransferred) << aWhole.Failure << aWhole.Message;
+  std::vector<HostileCase> aCuts;
+  for (int aTenth = 1; aTenth < 10; ++aTenth) {
+    HostileCase aCase;
+    aCase.Name = "v1_cut_" + std::to_string(aTenth);
+    aCase.Text = [aText, aTenth] { return aText.substr(0, aText.size() * aTenth / 10); };
+    aCase.Outcome = Expect::Either;
+    aCase.Message = THE_INVALID;
+    aCase.MaxTriangles = aWhole.Triangles;
+    aCase.MaxSegments = aWhole.Segments;
+    aCase.MaxParts = aWhole.Parts;
+    aCase.IsWritten = true;
+    aCuts.push_back(aCase);
+  }
+  Check(aCuts);
 }

@@ -150,17 +150,20 @@ public static class BindingsTest
   {
     using (var aReader = new VRML_Reader())
     using (var aLog = new Base_ScopedLogCapture()) {
-      Check(!aReader.ReadFile(Path.Combine(theFolder, "nicht-da-ü.wrl")), "a missing file gives false");
-      Check(aLog.LastText() == "Could not open a stream", "missing file message: " + aLog.LastText());
+      string aMissing = Path.Combine(theFolder, "nicht-da-ü.wrl");
+      Check(!aReader.ReadFile(aMissing), "a missing file gives false");
+      Check(aLog.Size() == 2 && aLog.Text(0) == "Could not open a stream", "missing file message: " + aLog.Text(0));
+      Check(aLog.LastText() == aMissing + ": no such file", "missing file reason: " + aLog.LastText());
 
       // The path comes back in the message: UTF-16 both ways.
       string aBroken = Path.Combine(theFolder, "kaputt-ö-破.wrl");
       File.Copy(Path.Combine(theFixtures, "frontend", "stray_brace.wrl"), aBroken);
       aLog.Clear();
       Check(!aReader.ReadFile(aBroken), "a stray brace gives false");
-      string aText = aLog.LastText();
-      Check(aText == "Failed to decode file " + aBroken + "due to: Invalid source", "parse error message: " + aText);
-      Check(aLog.Size() == 1 && aLog.Level(0) == (int)Base_LogLevel.Error, "one message at the error level");
+      string aText = aLog.Text(0);
+      Check(aText == "Failed to decode file " + aBroken + " due to: Invalid source", "parse error message: " + aText);
+      Check(aLog.LastText().StartsWith(aBroken + ":3:5: ", StringComparison.Ordinal), "parse error location: " + aLog.LastText());
+      Check(aLog.Size() == 2 && aLog.Level(0) == (int)Base_LogLevel.Error, "two messages at the error level");
 
       // The path crosses with its length: a NUL does not cut it down to an existing file.
       string aCube = Path.Combine(theFolder, "cube.wrl");

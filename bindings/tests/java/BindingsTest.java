@@ -141,17 +141,20 @@ public class BindingsTest {
 
   private static void FailedReadsAndTheirMessages(Path theFixtures, Path theFolder) throws IOException {
     try (VRML_Reader aReader = new VRML_Reader(); Base_ScopedLogCapture aLog = new Base_ScopedLogCapture()) {
-      Check(!aReader.ReadFile(theFolder.resolve("nicht-da-ü.wrl").toString()), "a missing file gives false");
-      Check("Could not open a stream".equals(aLog.LastText()), "missing file message: " + aLog.LastText());
+      Path aMissing = theFolder.resolve("nicht-da-ü.wrl");
+      Check(!aReader.ReadFile(aMissing.toString()), "a missing file gives false");
+      Check(aLog.Size() == 2 && "Could not open a stream".equals(aLog.Text(0)), "missing file message: " + aLog.Text(0));
+      Check((aMissing + ": no such file").equals(aLog.LastText()), "missing file reason: " + aLog.LastText());
 
       // The path comes back in the message: UTF-16 both ways.
       Path aBroken = theFolder.resolve("kaputt-ö-破.wrl");
       Files.copy(theFixtures.resolve("frontend/stray_brace.wrl"), aBroken);
       aLog.Clear();
       Check(!aReader.ReadFile(aBroken.toString()), "a stray brace gives false");
-      String aText = aLog.LastText();
-      Check(aText.equals("Failed to decode file " + aBroken + "due to: Invalid source"), "parse error message: " + aText);
-      Check(aLog.Size() == 1 && aLog.Level(0) == Base_LogLevel.Error.swigValue(), "one message at the error level");
+      String aText = aLog.Text(0);
+      Check(aText.equals("Failed to decode file " + aBroken + " due to: Invalid source"), "parse error message: " + aText);
+      Check(aLog.LastText().startsWith(aBroken + ":3:5: "), "parse error location: " + aLog.LastText());
+      Check(aLog.Size() == 2 && aLog.Level(0) == Base_LogLevel.Error.swigValue(), "two messages at the error level");
 
       // The path crosses with its length: a NUL does not cut it down to an existing file.
       Path aCube = theFolder.resolve("cube.wrl");

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 
 using namespace tevra;
 using tevra::test::Child;
@@ -77,11 +81,27 @@ TEST(VRML2Statements, BracketsInCommentsAndStringsOfSkippedBlocksAreText)
   EXPECT_EQ(aRoot->Children()[1]->Name(), "After");
 }
 
-TEST(VRML2Statements, InvalidSourceIsLoggedWithThePath)
+TEST(VRML2Statements, InvalidSourceIsLoggedWithThePathAndWhereTheParseStopped)
 {
-  for (const char* aName : {"stray_bracket.wrl", "stall.wrl", "cut_off.wrl"}) {
-    const std::string aPath = FixturePath(aName);
-    EXPECT_EQ(RefusalMessage(aPath), "Failed to decode file " + aPath + "due to: Invalid source");
+  const struct
+  {
+    const char* Name;
+    const char* Where; //!< line:column: what
+  } THE_CASES[] = {
+    {"stray_bracket.wrl", ":2:32: unexpected \"]\""},
+    {"stall.wrl", ":2:25: unexpected \"+\""},
+    {"cut_off.wrl", ":3:1: the text ends before the node is closed"}, // after the last line end
+  };
+  for (const auto& aCase : THE_CASES) {
+    const std::string aPath = FixturePath(aCase.Name);
+    Base_ScopedLogCapture aCapture;
+    SceneReader aReader;
+    EXPECT_FALSE(aReader.ReadFile(Base_UTF16String(aPath)));
+    const std::vector<Base_LogRecord> aRecords = aCapture.Sink().Records();
+    ASSERT_EQ(aRecords.size(), 2u) << aPath;
+    EXPECT_EQ(aRecords[0].Text.ToUTF8(), "Failed to decode file " + aPath + " due to: Invalid source");
+    const std::string aWhere = aRecords[1].Text.ToUTF8();
+    EXPECT_EQ(aWhere.substr(0, aWhere.find('\n')), aPath + aCase.Where);
   }
 }
 
@@ -93,9 +113,20 @@ TEST(VRML2Statements, DeepNestingIsRefusedCleanly)
   for (int i = 0; i < 1000000; ++i) {
     aGroups += "Group { children [ ";
   }
-  for (const std::string& aPath : {aFolder.Write("brackets.wrl", aHeader + std::string(1000000, '[')),
-                                   aFolder.Write("groups.wrl", aGroups)}) {
-    EXPECT_EQ(RefusalMessage(aPath), "Failed to decode file " + aPath + "due to: Invalid source");
+  // The unclosed block is passed over by no rule: the parse stalls in front of it. The
+  // groups end at the depth limit, 1001 groups (19 characters each) into the line.
+  const std::pair<std::string, std::string> aCases[] = {
+    {aFolder.Write("brackets.wrl", aHeader + std::string(1000000, '[')), ":2:1: unexpected \"[\"\n"},
+    {aFolder.Write("groups.wrl", aGroups), ":2:19007: nodes nested deeper than 1000 levels\n"},
+  };
+  for (const auto& aCase : aCases) {
+    Base_ScopedLogCapture aCapture;
+    SceneReader aReader;
+    EXPECT_FALSE(aReader.ReadFile(Base_UTF16String(aCase.first)));
+    const std::vector<Base_LogRecord> aRecords = aCapture.Sink().Records();
+    ASSERT_EQ(aRecords.size(), 2u) << aCase.first;
+    EXPECT_EQ(aRecords[0].Text.ToUTF8(), "Failed to decode file " + aCase.first + " due to: Invalid source");
+    EXPECT_EQ(aRecords[1].Text.ToUTF8().rfind(aCase.first + aCase.second, 0), 0u) << aRecords[1].Text.ToUTF8();
   }
 }
 

@@ -194,7 +194,7 @@ TEST(VRML2Proto, AttachedBracketOpensTheInterface)
 }
 
 // An error inside an expansion points at the instance in the file and says which PROTO
-// and what went wrong inside it.
+// and what went wrong inside it; a warning points at the instance too.
 TEST(VRML2Proto, ErrorsInsideAnExpansionPointAtTheInstance)
 {
   TempFolder aFolder("tevra_vrml2_proto");
@@ -204,6 +204,12 @@ TEST(VRML2Proto, ErrorsInsideAnExpansionPointAtTheInstance)
   EXPECT_FALSE(aReader.ReadFile(Base_UTF16String(aPath)));
   const std::string aLine = aPath + ":4:7: in an instance of PROTO \"Bad\": unexpected \"]\"\n";
   EXPECT_EQ(aCapture.Sink().LastText().substr(0, aLine.size()), aLine);
+
+  // so does a warning
+  const std::string aWarned = aFolder.Write("warned.wrl", "#VRML V2.0 utf8\nPROTO W [ ] { Strange { } }\nW { }\n");
+  Base_ScopedLogCapture aWarnings;
+  EXPECT_TRUE(aReader.ReadFile(Base_UTF16String(aWarned)));
+  EXPECT_EQ(aWarnings.Sink().LastText(), aWarned + ":3:3: unknown node type \"Strange\" passed over");
 }
 
 // Two readers expanding their first instances at the same time.

@@ -86,9 +86,13 @@ TEST(VRML2Proto, ValuesAndDefaults)
 // takes the part itself, the instance is that part.
 TEST(VRML2Proto, BodiesAreWrappedByRole)
 {
-  auto aRoot = ReadScene(ProtoFixture("roles.wrl"));
-  ASSERT_FALSE(aRoot.IsNull());
-  ASSERT_EQ(aRoot->Children().size(), 4u); // Nothing gives no node, an Appearance is no child
+  Base_ScopedLogCapture aCapture;
+  SceneReader aReader;
+  ASSERT_TRUE(aReader.ReadFile(Base_UTF16String(ProtoFixture("roles.wrl"))));
+  auto aRoot = aReader.Root();
+  ASSERT_EQ(aRoot->Children().size(), 5u); // Nothing gives no node, an Appearance is no child
+  EXPECT_TRUE(Wrapped<X3DShape_Shape>(*aRoot, 4)->Geometry().IsNull()); // a NULL node value
+  EXPECT_EQ(aReader.Diagnostics().Count("unknown node type"), 0u);
 
   auto aShape = Child<X3DShape_Shape>(*aRoot, 0);
   ASSERT_FALSE(aShape.IsNull());
@@ -228,7 +232,7 @@ TEST(VRML2Proto, ParsesOnSeveralThreads)
   for (std::thread& aThread : aThreads) {
     aThread.join();
   }
-  EXPECT_EQ(aCounts, std::vector<std::size_t>(4, 4u));
+  EXPECT_EQ(aCounts, std::vector<std::size_t>(4, 5u));
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config file dpkg-dev
   libboost-dev libboost-serialization-dev
   libocct-foundation-dev
   libtbb-dev
@@ -13,6 +13,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   swig default-jdk-headless mono-mcs mono-runtime
+  parallel
 )
 
 missing=()

@@ -2,6 +2,7 @@
 #define ModelData_BaseObject_HeaderFile
 
 #include "Base_Allocator.hxx"
+#include "Base_Export.hxx"
 #include "Base_String.hxx"
 #include "ModelData_Appearance.hxx"
 
@@ -12,7 +13,7 @@ namespace tevra {
 
 //! What elements and poly shapes have in common: a reference count, a name and an
 //! optional appearance. Not copyable: sharing goes through handles.
-class ModelData_BaseObject : public Standard_Transient
+class TEVRA_CORE_EXPORT ModelData_BaseObject : public Standard_Transient
 {
   DEFINE_STANDARD_RTTIEXT(ModelData_BaseObject, Standard_Transient)
   TEVRA_DEFINE_ALLOCATION

@@ -2,6 +2,7 @@
 #define ModelData_PolyRepresentation_HeaderFile
 
 #include "Base_Allocator.hxx"
+#include "Base_Export.hxx"
 #include "ModelData_PolyShape.hxx"
 
 #include <vector>
@@ -9,7 +10,7 @@
 namespace tevra {
 
 //! One polygonal representation of a part: its poly shapes, in order.
-class ModelData_PolyRepresentation : public Standard_Transient
+class TEVRA_CORE_EXPORT ModelData_PolyRepresentation : public Standard_Transient
 {
   DEFINE_STANDARD_RTTIEXT(ModelData_PolyRepresentation, Standard_Transient)
   TEVRA_DEFINE_ALLOCATION

@@ -23,9 +23,14 @@ public:
   //! Counts one statement.
   void Update()
   {
-    if (++myCounter % myInterval != 0) {
-      return;
+    if (++myCounter % myInterval == 0) {
+      Report();
     }
+  }
+
+  //! Reports what was consumed since the last report now, whatever the count.
+  void Report()
+  {
     const std::size_t aLength = mySource->size();
     {
       Base_ProgressScope aStep(myScope, static_cast<double>(myLastLength - aLength));

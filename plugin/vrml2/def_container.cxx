@@ -200,6 +200,13 @@ VRMLRM_DEFContainer::Entry& VRMLRM_DEFContainer::EntryOf(const std::string& theN
 
 void VRMLRM_DEFContainer::Define(const std::string& theName, const opencascade::handle<Standard_Transient>& theValue)
 {
+  if (myIsRecording) {
+    myRecorded.emplace_back();
+    myRecorded.back().Name = theName;
+    myRecorded.back().Value = theValue;
+    myRecorded.back().IsDefine = true;
+    return;
+  }
   Entry& anEntry = EntryOf(theName);
   if (anEntry.IsDefined) {
     TryPerform(anEntry);
@@ -211,6 +218,13 @@ void VRMLRM_DEFContainer::Define(const std::string& theName, const opencascade::
 void VRMLRM_DEFContainer::RegisterChildUse(const std::string& theName, const opencascade::handle<X3DGrouping_X3DGroupingNode>& theOwner,
                                            std::size_t theIndex)
 {
+  if (myIsRecording) {
+    myRecorded.emplace_back();
+    myRecorded.back().Name = theName;
+    myRecorded.back().Owner = theOwner;
+    myRecorded.back().Index = theIndex;
+    return;
+  }
   AddApplier(theName, std::make_unique<ChildApplier>(theOwner, theIndex, myFilledEntries));
 }
 
@@ -227,6 +241,12 @@ void VRMLRM_DEFContainer::PerformAllConnections()
 
 void VRMLRM_DEFContainer::AddApplier(const std::string& theName, std::unique_ptr<BaseApplier> theApplier)
 {
+  if (myIsRecording) {
+    myRecorded.emplace_back();
+    myRecorded.back().Name = theName;
+    myRecorded.back().Applier = std::move(theApplier);
+    return;
+  }
   Entry& anEntry = EntryOf(theName);
   myPending.push_back(Pending{std::move(theApplier), THE_NONE});
   const std::size_t aNew = myPending.size() - 1;
@@ -236,6 +256,28 @@ void VRMLRM_DEFContainer::AddApplier(const std::string& theName, std::unique_ptr
     myPending[anEntry.LastPending].Next = aNew;
   }
   anEntry.LastPending = aNew;
+}
+
+void VRMLRM_DEFContainer::ReplayInto(VRMLRM_DEFContainer& theTarget,
+                                     const X3DGrouping_X3DGroupingNode* theLocalGroup,
+                                     const opencascade::handle<X3DGrouping_X3DGroupingNode>& theGroup,
+                                     std::size_t theOffset,
+                                     std::size_t theFrom,
+                                     std::size_t theTo)
+{
+  for (std::size_t i = theFrom; i < theTo && i < myRecorded.size(); ++i) {
+    Recorded& aCall = myRecorded[i];
+    if (aCall.IsDefine) {
+      theTarget.Define(aCall.Name, aCall.Value);
+    } else if (aCall.Applier) {
+      theTarget.AddApplier(aCall.Name, std::move(aCall.Applier));
+    } else if (aCall.Owner.get() == theLocalGroup) {
+      theTarget.RegisterChildUse(aCall.Name, theGroup, theOffset + aCall.Index);
+    } else {
+      theTarget.RegisterChildUse(aCall.Name, aCall.Owner, aCall.Index);
+    }
+    aCall = Recorded();
+  }
 }
 
 void VRMLRM_DEFContainer::TryPerform(Entry& theEntry)

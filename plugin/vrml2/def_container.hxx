@@ -94,6 +94,24 @@ public:
   //! Registers entry theIndex of theOwner's children as waiting for theName.
   void RegisterChildUse(const std::string& theName, const opencascade::handle<X3DGrouping_X3DGroupingNode>& theOwner, std::size_t theIndex);
 
+  //! From now on keeps every Define and registration made here in order instead of
+  //! connecting anything: a part of a text read on a thread of its own records them, and
+  //! they are replayed in text order once the parts before it are in.
+  void Record() { myIsRecording = true; }
+
+  //! The calls a recording container kept so far.
+  std::size_t NbRecorded() const noexcept { return myRecorded.size(); }
+
+  //! Replays the calls [theFrom, theTo) this recording container kept into theTarget, in
+  //! the order they came. Entries of theLocalGroup's children (the statements of the part)
+  //! are entries of theGroup from theOffset on, where the part's statements were moved.
+  void ReplayInto(VRMLRM_DEFContainer& theTarget,
+                  const X3DGrouping_X3DGroupingNode* theLocalGroup,
+                  const opencascade::handle<X3DGrouping_X3DGroupingNode>& theGroup,
+                  std::size_t theOffset,
+                  std::size_t theFrom,
+                  std::size_t theTo);
+
   //! Fills every waiting slot of every defined name with its current definition. Slots of
   //! names never defined keep what they hold. A children entry that would put a group
   //! inside itself stays null: of the entries that together close a cycle, each is kept
@@ -127,8 +145,21 @@ private:
   void TryPerform(Entry& theEntry);
   void BreakCycles();
 
+  //! A call kept by a recording container.
+  struct Recorded
+  {
+    std::string Name;
+    opencascade::handle<Standard_Transient> Value;      //!< of a Define
+    std::unique_ptr<BaseApplier> Applier;               //!< of a field USE
+    opencascade::handle<X3DGrouping_X3DGroupingNode> Owner; //!< of a children entry USE
+    std::size_t Index = 0;
+    bool IsDefine = false;
+  };
+
   std::vector<ChildEntry> myFilledEntries; //!< children entries filled by a USE, in order
   bool myIsResolved = false;
+  bool myIsRecording = false;
+  std::vector<Recorded> myRecorded;
 
   //! A slot of the name table: an entry number (0: empty) and bits of the name's hash,
   //! so that a probe reads an entry only when its name may match.

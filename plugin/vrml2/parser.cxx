@@ -117,10 +117,46 @@ void VRMLRM_ParserHangupDetector::Update(const VRMLBase_View& theText)
 
 void VRMLRM_ParserContext::Warn(const char* theKind, const char* thePosition, const std::string& theMessage)
 {
-  if (myReport != nullptr) {
+  if (myWarnings != nullptr) {
+    myWarnings->Add(theKind, thePosition, theMessage);
+  } else if (myReport != nullptr) {
     // Inside an expansion the text is gone once it is read: the warning names the
     // instance in the file instead.
     myReport->Warn(theKind, myExpansionDepth > 0 ? myExpansionOrigin : thePosition, theMessage);
+  }
+}
+
+std::size_t VRMLRM_ParserContext::WarningLog::CountUp(std::vector<std::pair<const char*, std::size_t>>& theCounts, const char* theKind)
+{
+  for (auto& aCount : theCounts) {
+    if (std::strcmp(aCount.first, theKind) == 0) {
+      return aCount.second++;
+    }
+  }
+  theCounts.emplace_back(theKind, 1);
+  return 0;
+}
+
+void VRMLRM_ParserContext::WarningLog::Add(const char* theKind, const char* thePosition, const std::string& theMessage)
+{
+  myKinds.push_back(theKind);
+  if (CountUp(myAdded, theKind) < VRMLBase_ReadReport::THE_LOGGED_PER_KIND) {
+    myWhole.push_back(Whole{theKind, thePosition, theMessage});
+  }
+}
+
+void VRMLRM_ParserContext::WarningLog::HandOn(VRMLRM_ParserContext& theContext, std::size_t theFrom, std::size_t theTo)
+{
+  static const std::string THE_UNLOGGED;
+  for (std::size_t i = theFrom; i < theTo && i < myKinds.size(); ++i) {
+    if (CountUp(myHanded, myKinds[i]) < VRMLBase_ReadReport::THE_LOGGED_PER_KIND) {
+      const Whole& aWarning = myWhole[myNextWhole++];
+      theContext.Warn(aWarning.Kind, aWarning.Position, aWarning.Message);
+    } else {
+      // Beyond the first few of its kind in this part, so beyond the logged ones of the
+      // read: only counted.
+      theContext.Warn(myKinds[i], nullptr, THE_UNLOGGED);
+    }
   }
 }
 
@@ -271,7 +307,8 @@ boost::intrusive_ptr<X3DGrouping_Transform> VRMLRM_Parser::Parse(VRMLBase_View& 
   VRMLRM_DEFContainer aDEFContainer;
   VRMLRM_ParserContext aContext(myFilePath, aDEFContainer, theText, myOptions, myReport);
 
-  while (!theText.empty()) {
+  const bool isReadInParallel = ParseStatementsInParallel(theText, *aRoot, aContext, myStatus, myProgress.get());
+  while (!isReadInParallel && !theText.empty()) {
     if (!myStatus.IsNull() && myStatus.WasCanceled()) {
       break;
     }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace tevra {
 namespace internal {
@@ -37,6 +38,10 @@ class VRMLRM_ParserHangupDetector
 public:
   //! Starts with the length of theText up to its first NUL character.
   explicit VRMLRM_ParserHangupDetector(const VRMLBase_View& theText);
+
+  //! Starts with no step seen: for a part of a text read on its own, whose first step
+  //! follows the step of the part before it.
+  VRMLRM_ParserHangupDetector() noexcept : myLength(static_cast<std::size_t>(-1)), myEnd(nullptr) {}
 
   void Update(const VRMLBase_View& theText);
 
@@ -71,6 +76,43 @@ public:
     : myGuard(theText), myFilePath(theFilePath), myDEFContainer(&theDEFContainer), myOptions(theOptions), myReport(theReport),
       myExpandedCharsLeft(THE_EXPANDED_CHARS + THE_EXPANDED_CHARS_PER_CHAR * theText.size()),
       myExpandedNodesLeft(THE_EXPANDED_NODES + theText.size())
+  {}
+
+  //! The warnings kept by a context that reads a part of a text on a thread of its own,
+  //! in order: the first few of each kind whole, of the others only the kind (the report
+  //! logs no more of a kind than that), so a part full of bad values stays small.
+  class WarningLog
+  {
+  public:
+    void Add(const char* theKind, const char* thePosition, const std::string& theMessage);
+    //! Warnings kept so far.
+    std::size_t Size() const noexcept { return myKinds.size(); }
+    //! Hands the warnings [theFrom, theTo) on to theContext; called in increasing order.
+    void HandOn(VRMLRM_ParserContext& theContext, std::size_t theFrom, std::size_t theTo);
+
+  private:
+    struct Whole
+    {
+      const char* Kind;
+      const char* Position;
+      std::string Message;
+    };
+    //! How many of theKind theCounts has seen, counted up by one.
+    static std::size_t CountUp(std::vector<std::pair<const char*, std::size_t>>& theCounts, const char* theKind);
+
+    std::vector<const char*> myKinds; //!< of every warning
+    std::vector<Whole> myWhole;       //!< the first few of each kind
+    std::vector<std::pair<const char*, std::size_t>> myAdded;
+    std::vector<std::pair<const char*, std::size_t>> myHanded;
+    std::size_t myNextWhole = 0;
+  };
+
+  //! A context for reading a part of theParent's text on another thread: the same file,
+  //! options and PROTO-free state, its own guard and theDEFContainer (recording), and
+  //! warnings kept in theWarnings, to be handed on in text order.
+  VRMLRM_ParserContext(const VRMLRM_ParserContext& theParent, VRMLRM_DEFContainer& theDEFContainer, WarningLog& theWarnings)
+    : myFilePath(theParent.myFilePath), myDEFContainer(&theDEFContainer), myOptions(theParent.myOptions), myReport(nullptr),
+      myWarnings(&theWarnings), myExpandedCharsLeft(theParent.myExpandedCharsLeft), myExpandedNodesLeft(theParent.myExpandedNodesLeft)
   {}
 
   VRMLRM_ParserHangupDetector& Guard() { return myGuard; }
@@ -123,6 +165,7 @@ private:
   VRMLRM_DEFContainer* myDEFContainer;
   VRMLBase_ReadOptions myOptions;
   VRMLBase_ReadReport* myReport;
+  WarningLog* myWarnings = nullptr; //!< kept here instead of reported, when set
   VRMLRM_ProtoMap myProtoDrivers;
   int myDepth = 0;
   int myExpansionDepth = 0;
@@ -155,6 +198,16 @@ void PasteStatement(const StatementHeader& theHeader, VRMLBase_View& theText, VR
 //! null entry waiting for the name when the statement is a USE. Other nodes are left out.
 void AppendStatementChild(const StatementHeader& theHeader, const boost::intrusive_ptr<X3DCore_X3DNode>& theNode,
                           X3DGrouping_X3DGroupingNode& theGroup, VRMLRM_ParserContext& theContext);
+
+//! Reads the top-level statements of a large text on several cores, into theRoot and
+//! theContext's DEF/USE registry, as the statement loop of VRMLRM_Parser::Parse would: the
+//! text is cut where top-level nodes seem to end, the parts are read at once, each with
+//! a context of its own, and taken in text order; a part that did not begin where the one
+//! before it ended is read again from there. Returns false, having read nothing, for a
+//! text it does not cut (small, one core, PROTO or Inline). Reports progress and stops
+//! when theStatus is cancelled between rounds of parts.
+bool ParseStatementsInParallel(VRMLBase_View& theText, X3DGrouping_X3DGroupingNode& theRoot, VRMLRM_ParserContext& theContext,
+                               const Base_ProgressStatus& theStatus, VRMLRM_ProgressStatusHelper* theProgress);
 
 //! Reads the body of a VRML 2.0 file into a root transform.
 class VRMLRM_Parser

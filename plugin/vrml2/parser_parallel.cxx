@@ -1,0 +1,346 @@
+// The top-level statements of a large text, read on several cores.
+//
+// A file is mostly a long run of top-level nodes that know nothing of each other until
+// their DEF and USE names are connected at the end. The text is cut into parts where
+// top-level nodes seem to end (after a closing bracket that brings the bracket depth back
+// to 0, found by a scan that runs on all cores), the parts are read at once, and their
+// statements are taken in text order. Each part starts at a point after SkipOver, as the
+// statement loop would stand there, and reads statements until it stands at or after the
+// start of the next part. A part is taken only when the part before it stopped exactly
+// at its start; otherwise the scan guessed wrong there (a node type written against its
+// brace, an unknown node's body), and the text from where the earlier part stopped is read
+// again, on this thread, up to the next part. So the statements, their DEF and USE calls
+// (recorded by each part and replayed in order), their warnings and the first error are
+// those of the one-thread loop, whatever the cut.
+
+#include <vrml2/parser.hxx>
+
+#include <Base_Threads.hxx>
+#include <vrml2/VRMLRM_ProgressStatusHelper.hxx>
+#include <vrml2/def_container.hxx>
+#include <vrml2/rules.hxx>
+
+#include <oneapi/tbb/blocked_range.h>
+#include <oneapi/tbb/parallel_for.h>
+
+#include <array>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <vector>
+
+namespace tevra {
+namespace internal {
+
+namespace {
+
+//! Texts shorter than this are read by one thread: the cut would cost more than it saves.
+constexpr std::size_t THE_PARALLEL_TEXT = std::size_t(2) << 20;
+//! About how much text one part holds.
+constexpr std::size_t THE_PART_BYTES = std::size_t(1) << 20;
+
+inline bool IsLineBreak(char theChar)
+{
+  return theChar == '\n' || theChar == '\r';
+}
+
+//! What the scan of one stretch of text found, from a line start on.
+struct Stretch
+{
+  const char* Begin = nullptr;
+  const char* End = nullptr;
+  long Depth = 0;                  //!< bracket depth at the end, against the start
+  const char* BackToZero = nullptr; //!< after the first closing bracket back at depth 0
+  std::vector<const char*> Lows;    //!< Lows[i]: after the first closing bracket at depth -(i + 1)
+  bool HasSequentialOnly = false;   //!< PROTO or Inline: statements that depend on earlier ones
+};
+
+//! The words that make a text one for the one-thread loop: PROTO declarations (and
+//! EXTERNPROTO) are used by the statements after them, and inlined files are read once
+//! per parse and shared.
+bool IsWordAt(const char* theP, const char* theLast)
+{
+  const std::size_t aLeft = static_cast<std::size_t>(theLast - theP);
+  return (aLeft >= 5 && std::memcmp(theP, "PROTO", 5) == 0) || (aLeft >= 6 && std::memcmp(theP, "Inline", 6) == 0);
+}
+
+//! The bytes the scan stops at: brackets, comment and string starts, and the first
+//! letters of the words it looks for.
+constexpr std::array<bool, 256> MakeStops() noexcept
+{
+  std::array<bool, 256> aStops{};
+  for (const char c : {'#', '"', '\'', '{', '[', '}', ']', 'P', 'I'}) {
+    aStops[static_cast<unsigned char>(c)] = true;
+  }
+  return aStops;
+}
+constexpr std::array<bool, 256> THE_STOPS = MakeStops();
+
+//! Scans a stretch for brackets, passing comments and quoted strings whole (a stretch
+//! that starts inside a string spanning lines may guess wrong; the reading checks).
+void Scan(Stretch& theStretch, const char* theLast)
+{
+  long aDepth = 0;
+  const char* p = theStretch.Begin;
+  const char* const anEnd = theStretch.End;
+  while (p < anEnd) {
+    if (!THE_STOPS[static_cast<unsigned char>(*p)]) {
+      ++p;
+      continue;
+    }
+    const char c = *p;
+    switch (c) {
+      case '#':
+        while (p < theLast && !IsLineBreak(*p)) {
+          ++p;
+        }
+        continue;
+      case '"':
+      case '\'': {
+        const char* q = p;
+        if (!VRMLRM_Lexer::QuotedString(q, theLast)) {
+          return; // never closed: nothing after it is a statement start
+        }
+        p = q;
+        continue;
+      }
+      case '{':
+      case '[':
+        ++aDepth;
+        break;
+      case '}':
+      case ']':
+        --aDepth;
+        if (aDepth == 0 && theStretch.BackToZero == nullptr) {
+          theStretch.BackToZero = p + 1;
+        } else if (aDepth < 0 && static_cast<std::size_t>(-aDepth) > theStretch.Lows.size()) {
+          theStretch.Lows.push_back(p + 1);
+        }
+        break;
+      case 'P':
+      case 'I':
+        theStretch.HasSequentialOnly = theStretch.HasSequentialOnly || IsWordAt(p, theLast);
+        break;
+      default:
+        break;
+    }
+    ++p;
+  }
+  theStretch.Depth = aDepth;
+}
+
+//! The points where parts start: the text's start, then a guess in each stretch.
+std::vector<const char*> CutPoints(const char* theFirst, const char* theLast, std::size_t theParts, bool& theIsSequentialOnly)
+{
+  std::vector<Stretch> aStretches(theParts);
+  const std::size_t aSize = static_cast<std::size_t>(theLast - theFirst);
+  const char* aBegin = theFirst;
+  for (std::size_t i = 0; i < theParts; ++i) {
+    aStretches[i].Begin = aBegin;
+    const char* anEnd = i + 1 == theParts ? theLast : theFirst + aSize / theParts * (i + 1);
+    anEnd = std::max(anEnd, aBegin);
+    while (anEnd < theLast && !IsLineBreak(anEnd[-1])) {
+      ++anEnd; // stretches begin at line starts, outside comments
+    }
+    aStretches[i].End = anEnd;
+    aBegin = anEnd;
+  }
+  tbb::parallel_for(tbb::blocked_range<std::size_t>(0, theParts, 1), [&](const tbb::blocked_range<std::size_t>& theRange) {
+    for (std::size_t i = theRange.begin(); i != theRange.end(); ++i) {
+      Scan(aStretches[i], theLast);
+    }
+  });
+  std::vector<const char*> aCuts{theFirst};
+  long aDepth = 0;
+  theIsSequentialOnly = false;
+  for (const Stretch& aStretch : aStretches) {
+    theIsSequentialOnly = theIsSequentialOnly || aStretch.HasSequentialOnly;
+    const char* aCut = nullptr;
+    if (aDepth == 0) {
+      aCut = aStretch.BackToZero;
+    } else if (aDepth > 0 && static_cast<std::size_t>(aDepth) <= aStretch.Lows.size()) {
+      aCut = aStretch.Lows[static_cast<std::size_t>(aDepth) - 1];
+    }
+    if (aCut != nullptr && aCut > aCuts.back() && aCut < theLast) {
+      aCuts.push_back(aCut);
+    }
+    aDepth += aStretch.Depth;
+  }
+  return aCuts;
+}
+
+//! The statements of one part, read by a context of its own.
+struct Part
+{
+  const char* Start = nullptr; //!< where it begins, after SkipOver
+  const char* Limit = nullptr; //!< where the next part begins, after SkipOver
+  const char* Stop = nullptr;  //!< where its loop stopped (after SkipOver), or the error
+  opencascade::handle<X3DGrouping_Transform> Statements = new X3DGrouping_Transform();
+  std::unique_ptr<VRMLRM_DEFContainer> Names = std::make_unique<VRMLRM_DEFContainer>();
+  VRMLRM_ParserContext::WarningLog Warnings;
+  //! Where each statement's header and the statement ended, and how many children,
+  //! recorded names and warnings there were after it: the statements are taken one by
+  //! one, with progress and cancellation between them as the loop has them.
+  struct Mark
+  {
+    const char* HeaderEnd;
+    const char* End;
+    std::size_t Children;
+    std::size_t Names;
+    std::size_t Warnings;
+  };
+  std::vector<Mark> Marks;
+  std::exception_ptr Error;
+  bool IsCanceled = false;
+};
+
+//! Reads statements from theStart on until the loop stands at or after theLimit (both
+//! after SkipOver) or the text ends, as the top-level loop does.
+void ReadPart(Part& thePart, const char* theStart, const char* theLimit, const char* theLast, const VRMLRM_ParserContext& theParent,
+              const Base_ProgressStatus& theStatus)
+{
+  thePart.Names->Record();
+  VRMLRM_ParserContext aContext(theParent, *thePart.Names, thePart.Warnings);
+  VRMLBase_View aText(theStart, static_cast<std::size_t>(theLast - theStart));
+  SkipOver(aText);
+  thePart.Start = aText.data();
+  thePart.Limit = theLimit;
+  try {
+    for (;;) {
+      SkipOver(aText);
+      if (aText.empty() || aText.data() >= theLimit) {
+        break;
+      }
+      if (!theStatus.IsNull() && theStatus.WasCanceled()) {
+        thePart.IsCanceled = true;
+        break;
+      }
+      StatementHeader aHeader;
+      ReadStatementHeader(aHeader, aText, aContext.Guard());
+      const char* aHeaderEnd = aText.data();
+      boost::intrusive_ptr<X3DCore_X3DNode> aNode;
+      PasteStatement(aHeader, aText, aContext, aNode);
+      AppendStatementChild(aHeader, aNode, *thePart.Statements, aContext);
+      thePart.Marks.push_back(Part::Mark{aHeaderEnd, aText.data(), thePart.Statements->Children().size(), thePart.Names->NbRecorded(),
+                                         thePart.Warnings.Size()});
+    }
+  } catch (...) {
+    // Kept, not swallowed: it is thrown again if this part is the one the loop would read.
+    thePart.Error = std::current_exception();
+  }
+  thePart.Stop = aText.data();
+}
+
+//! What the one-thread loop has read so far, and where it stands.
+struct Loop
+{
+  VRMLBase_View& Text; //!< the text from where the loop stands; the progress reporter watches it
+  const char* Last;
+  X3DGrouping_X3DGroupingNode& Root;
+  VRMLRM_ParserContext& Context;
+  const Base_ProgressStatus& Status;
+  VRMLRM_ProgressStatusHelper* Progress;
+
+  void MoveTo(const char* thePosition) { Text = VRMLBase_View(thePosition, static_cast<std::size_t>(Last - thePosition)); }
+
+  //! Takes a part's statements one by one as the loop would read them: false when the
+  //! read is cancelled before one of them.
+  bool Take(Part& thePart)
+  {
+    const std::size_t anOffset = Root.Children().size();
+    const opencascade::handle<X3DGrouping_X3DGroupingNode> aRoot(&Root);
+    std::size_t aChild = 0;
+    std::size_t aName = 0;
+    std::size_t aWarning = 0;
+    for (const Part::Mark& aMark : thePart.Marks) {
+      if (!Status.IsNull() && Status.WasCanceled()) {
+        return false;
+      }
+      MoveTo(aMark.HeaderEnd);
+      if (Progress != nullptr) {
+        Progress->Update();
+      }
+      for (; aChild < aMark.Children; ++aChild) {
+        Root.AddChildren(thePart.Statements->Children()[aChild]);
+      }
+      thePart.Names->ReplayInto(Context.DEFContainer(), thePart.Statements.get(), aRoot, anOffset, aName, aMark.Names);
+      aName = aMark.Names;
+      thePart.Warnings.HandOn(Context, aWarning, aMark.Warnings);
+      aWarning = aMark.Warnings;
+      MoveTo(aMark.End);
+    }
+    return !thePart.IsCanceled;
+  }
+};
+
+} // namespace
+
+bool ParseStatementsInParallel(VRMLBase_View& theText, X3DGrouping_X3DGroupingNode& theRoot, VRMLRM_ParserContext& theContext,
+                               const Base_ProgressStatus& theStatus, VRMLRM_ProgressStatusHelper* theProgress)
+{
+  const std::size_t aThreads = Base_MaxThreads();
+  if (theText.size() < THE_PARALLEL_TEXT || aThreads < 2) {
+    return false;
+  }
+  const char* const aFirst = theText.data();
+  const char* const aLast = aFirst + theText.size();
+  bool isSequentialOnly = false;
+  const std::vector<const char*> aCuts = CutPoints(aFirst, aLast, std::max<std::size_t>(theText.size() / THE_PART_BYTES, 2), isSequentialOnly);
+  if (isSequentialOnly || aCuts.size() < 2) {
+    return false;
+  }
+
+  // Rounds of a few parts per thread: progress and cancellation are seen between them,
+  // and the parts read ahead are not much more than the threads can take.
+  const std::size_t aRound = 4 * aThreads;
+  Loop aLoop{theText, aLast, theRoot, theContext, theStatus, theProgress};
+  VRMLBase_View aStart(theText);
+  SkipOver(aStart);
+  const char* aPosition = aStart.data(); // where the one-thread loop stands, after SkipOver
+  for (std::size_t aBegin = 0; aBegin < aCuts.size(); aBegin += aRound) {
+    if (!theStatus.IsNull() && theStatus.WasCanceled()) {
+      return true;
+    }
+    const std::size_t anEnd = std::min(aCuts.size(), aBegin + aRound);
+    std::vector<Part> aParts(anEnd - aBegin);
+    tbb::parallel_for(tbb::blocked_range<std::size_t>(aBegin, anEnd, 1), [&](const tbb::blocked_range<std::size_t>& theRange) {
+      for (std::size_t k = theRange.begin(); k != theRange.end(); ++k) {
+        VRMLBase_View aNext(k + 1 < aCuts.size() ? aCuts[k + 1] : aLast, 0);
+        aNext = VRMLBase_View(aNext.data(), static_cast<std::size_t>(aLast - aNext.data()));
+        SkipOver(aNext);
+        ReadPart(aParts[k - aBegin], aCuts[k], aNext.data(), aLast, theContext, theStatus);
+      }
+    });
+    for (Part& aRead : aParts) {
+      Part* aPart = &aRead;
+      Part aReread;
+      if (aRead.Start != aPosition) {
+        // The earlier part ran past this one's start: the cut was no statement boundary,
+        // so the text from where that part stopped is read again, up to the next part.
+        ReadPart(aReread, aPosition, aRead.Limit, aLast, theContext, theStatus);
+        aPart = &aReread;
+      }
+      if (aPart->Error) {
+        std::rethrow_exception(aPart->Error);
+      }
+      if (!aLoop.Take(*aPart)) {
+        return true;
+      }
+      aPosition = aPart->Stop;
+    }
+  }
+  // Trash after the last statement is one more round of the loop, which finds no header.
+  if (aLoop.Text.data() != aLast) {
+    if (!theStatus.IsNull() && theStatus.WasCanceled()) {
+      return true;
+    }
+    aLoop.MoveTo(aLast);
+    if (theProgress != nullptr) {
+      theProgress->Update();
+    }
+  }
+  return true;
+}
+
+} // namespace internal
+} // namespace tevra

@@ -34,10 +34,10 @@ namespace internal {
 
 namespace {
 
-//! Texts shorter than this are read by one thread: the cut would cost more than it saves.
-constexpr std::size_t THE_PARALLEL_TEXT = std::size_t(2) << 20;
-//! About how much text one part holds.
-constexpr std::size_t THE_PART_BYTES = std::size_t(1) << 20;
+//! The text is cut into about this many parts per thread, none shorter than the least
+//! part (VRMLRM_ParallelSizes): enough for the threads to share the work evenly. Shorter
+//! texts are read by one thread: the cut would cost more than it saves.
+constexpr std::size_t THE_PARTS_PER_THREAD = 8;
 
 inline bool IsLineBreak(char theChar)
 {
@@ -275,17 +275,26 @@ struct Loop
 
 } // namespace
 
+VRMLRM_ParallelSizes& VRMLRM_ParallelSizes::Active()
+{
+  static VRMLRM_ParallelSizes THE_SIZES;
+  return THE_SIZES;
+}
+
 bool ParseStatementsInParallel(VRMLBase_View& theText, X3DGrouping_X3DGroupingNode& theRoot, VRMLRM_ParserContext& theContext,
                                const Base_ProgressStatus& theStatus, VRMLRM_ProgressStatusHelper* theProgress)
 {
   const std::size_t aThreads = Base_MaxThreads();
-  if (theText.size() < THE_PARALLEL_TEXT || aThreads < 2) {
+  const VRMLRM_ParallelSizes& aSizes = VRMLRM_ParallelSizes::Active();
+  if (theText.size() < aSizes.Text.load(std::memory_order_relaxed) || aThreads < 2) {
     return false;
   }
   const char* const aFirst = theText.data();
   const char* const aLast = aFirst + theText.size();
   bool isSequentialOnly = false;
-  const std::vector<const char*> aCuts = CutPoints(aFirst, aLast, std::max<std::size_t>(theText.size() / THE_PART_BYTES, 2), isSequentialOnly);
+  const std::size_t aLeastPart = std::max<std::size_t>(1, aSizes.LeastPart.load(std::memory_order_relaxed));
+  const std::size_t aParts = std::max<std::size_t>(2, std::min(THE_PARTS_PER_THREAD * aThreads, theText.size() / aLeastPart));
+  const std::vector<const char*> aCuts = CutPoints(aFirst, aLast, aParts, isSequentialOnly);
   if (isSequentialOnly || aCuts.size() < 2) {
     return false;
   }

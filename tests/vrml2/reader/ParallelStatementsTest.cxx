@@ -1,0 +1,193 @@
+// Large files are read on several cores, cut where top-level nodes seem to end; whatever
+// the cut, the scene, the warnings and the errors are those of one thread.
+
+#include "../ReadScene.hxx"
+
+#include <writer/VRMLBase_Formatter.hxx>
+
+#include <vrml2/parser.hxx>
+
+#include <oneapi/tbb/task_arena.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace tevra;
+using tevra::test::SceneReader;
+using tevra::test::TempFolder;
+
+namespace {
+
+//! What a read gives: the scene as the formatter writes it (structure, values, sharing
+//! as DEF/USE), the warning counts and the messages logged.
+struct ReadResult
+{
+  bool IsRead = false;
+  std::string Scene;
+  std::string Warnings;
+  std::string Log;
+};
+
+ReadResult ReadOn(int theThreads, const std::string& thePath)
+{
+  ReadResult aResult;
+  tbb::task_arena(theThreads).execute([&] {
+    Base_ScopedLogCapture aCapture;
+    SceneReader aReader;
+    aResult.IsRead = aReader.ReadFile(Base_UTF16String(thePath));
+    for (const Base_LogRecord& aRecord : aCapture.Sink().Records()) {
+      aResult.Log += aRecord.Text.ToUTF8() + "\n";
+    }
+    for (const auto& aKind : aReader.Diagnostics().Counts()) {
+      aResult.Warnings += aKind.first + "=" + std::to_string(aKind.second) + "\n";
+    }
+    if (aResult.IsRead) {
+      std::ostringstream aText;
+      internal::VRMLBase_Formatter(aText).Format(new X3DBase_Document(new X3DBase_SceneGraph(aReader.Root())));
+      aResult.Scene = aText.str();
+    }
+  });
+  return aResult;
+}
+
+//! theUnit written again and again until the text passes the size read in parallel; "$"
+//! in the unit becomes the number of the copy.
+std::string Repeated(const std::string& theUnit, const std::string& theMiddle = std::string())
+{
+  std::string aText = "#VRML V2.0 utf8\n# parts\n";
+  for (int i = 0; aText.size() < (std::size_t(5) << 19); ++i) {
+    std::string aCopy = theUnit;
+    for (std::size_t p = aCopy.find('$'); p != std::string::npos; p = aCopy.find('$', p)) {
+      aCopy.replace(p, 1, std::to_string(i));
+    }
+    aText += aCopy;
+    if (i == 20000 && !theMiddle.empty()) {
+      aText += theMiddle;
+    }
+  }
+  return aText;
+}
+
+TEST(VRML2ParallelStatements, OneThreadAndSeveralGiveTheSameScene)
+{
+  const std::string THE_UNITS[] = {
+    // plain parts, names defined once and used before and after their definition
+    "DEF T$ Transform { translation $ 0 0 children [ Shape { appearance Appearance { material DEF M$ Material { } } "
+    "geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0, 1 0 0, 0 1 0 ] } coordIndex [ 0 1 2 -1 ] } } ] }\n"
+    "Transform { children [ USE T$ Shape { appearance Appearance { material USE M$ } } ] }\nUSE S$\n"
+    "DEF S$ Shape { geometry Box { size 1 2 $ } }\n",
+    // one name defined again and again: each USE takes the definition in force
+    "USE A\nDEF A Group { children [ Shape { geometry Sphere { radius $ } } ] }\nUSE A\n",
+    // bodies that no driver reads, comments and strings with brackets, ROUTE lines, a
+    // type glued to its brace, nodes that are no children
+    "WorldInfo { info [ \"} ] {\" ] title \"{\" }\n# } ] a comment with brackets {\nROUTE A.b TO C.d\n"
+    "Transform{children[Shape{geometry Cone{height $}}]}\nMaterial { diffuseColor 1 0 0 }\n"
+    "Shape { appearance Appearance { texture ImageTexture { url \"no}such$.png\" } } }\n"
+    "NavigationInfo { type [ \"ANY\" ] } Viewpoint { position 0 0 $ }\n",
+    // strings over several lines, with brackets on lines of their own: a cut guessed
+    // inside one is found out and read again
+    "WorldInfo { title \"a\n}\n]\nb$\" info [ \"{\n{\n\" ] }\nDEF W$ Group { children [ Shape { geometry Box { } } ] }\n",
+    // unreadable values and unknown nodes: warnings, counted and logged in text order
+    "Group { children [ Shape { geometry IndexedFaceSet { coordIndex [ 0 1 x 2 ] } } Unknown$ { a [ { } ] } ] }\n",
+  };
+  TempFolder aFolder("tevra_parallel_statements");
+  for (const std::string& aUnit : THE_UNITS) {
+    SCOPED_TRACE(aUnit.substr(0, 60));
+    const std::string aPath = aFolder.Write("parts.wrl", Repeated(aUnit));
+    const ReadResult aOne = ReadOn(1, aPath);
+    const ReadResult aMany = ReadOn(4, aPath);
+    ASSERT_TRUE(aOne.IsRead) << aOne.Log;
+    EXPECT_EQ(aMany.IsRead, aOne.IsRead);
+    EXPECT_EQ(aMany.Warnings, aOne.Warnings);
+    EXPECT_EQ(aMany.Log, aOne.Log);
+    EXPECT_TRUE(aMany.Scene == aOne.Scene) << "the scenes differ";
+  }
+}
+
+TEST(VRML2ParallelStatements, ErrorsAreThoseOfOneThread)
+{
+  const std::string THE_ERRORS[] = {
+    "}\n",                                // a stray closer at the top level
+    "Group { children [ * ] }\n",         // a character no rule passes over
+    "Shape { geometry Box { size 1 2 3 } ",  // a body never closed: the rest of the file is its body
+  };
+  TempFolder aFolder("tevra_parallel_errors");
+  for (const std::string& anError : THE_ERRORS) {
+    SCOPED_TRACE(anError);
+    const std::string aPath = aFolder.Write("broken.wrl", Repeated("DEF P$ Transform { children [ Shape { geometry Box { } } ] }\n", anError));
+    const ReadResult aOne = ReadOn(1, aPath);
+    const ReadResult aMany = ReadOn(4, aPath);
+    EXPECT_EQ(aMany.IsRead, aOne.IsRead);
+    EXPECT_EQ(aMany.Log, aOne.Log);
+    EXPECT_TRUE(aMany.Scene == aOne.Scene) << "the scenes differ";
+  }
+}
+
+//! Every text read in parts, however small, cut into parts of a few bytes.
+class TinyParts
+{
+public:
+  TinyParts()
+  {
+    internal::VRMLRM_ParallelSizes& aSizes = internal::VRMLRM_ParallelSizes::Active();
+    myText = aSizes.Text.exchange(1);
+    myLeastPart = aSizes.LeastPart.exchange(8);
+  }
+  ~TinyParts()
+  {
+    internal::VRMLRM_ParallelSizes& aSizes = internal::VRMLRM_ParallelSizes::Active();
+    aSizes.Text = myText;
+    aSizes.LeastPart = myLeastPart;
+  }
+
+private:
+  std::size_t myText;
+  std::size_t myLeastPart;
+};
+
+// Cut at nearly every closing bracket, every fixture reads as with one thread: a cut in a
+// string, in a comment, in a USE line or behind an unknown node's body is found out.
+TEST(VRML2ParallelStatements, FixturesCutEverywhereReadAsWithOneThread)
+{
+  TinyParts aTiny;
+  std::size_t aFiles = 0;
+  for (const char* aFolder : {"vrml2", "hostile", "frontend", "postprocess", "writer", "model"}) {
+    for (const auto& anEntry : std::filesystem::recursive_directory_iterator(std::string(TEVRA_FIXTURES_DIR) + "/" + aFolder)) {
+      if (anEntry.path().extension() != ".wrl") {
+        continue;
+      }
+      SCOPED_TRACE(anEntry.path().string());
+      const ReadResult aOne = ReadOn(1, anEntry.path().string());
+      const ReadResult aMany = ReadOn(4, anEntry.path().string());
+      EXPECT_EQ(aMany.IsRead, aOne.IsRead);
+      EXPECT_EQ(aMany.Warnings, aOne.Warnings);
+      EXPECT_EQ(aMany.Log, aOne.Log);
+      EXPECT_TRUE(aMany.Scene == aOne.Scene) << "the scenes differ";
+      ++aFiles;
+    }
+  }
+  EXPECT_GT(aFiles, 30u);
+
+  // strings over several lines with brackets of their own: cuts guessed inside them
+  TempFolder aTemp("tevra_parallel_strings");
+  for (const char* aUnit : {"WorldInfo { info [ \"a\n}\n\" ] }\nShape { geometry Box { } }\n",
+                            "WorldInfo { info [ \"\n]\n}\n{\n\" \"}\n\" ] }\nDEF G Group { }\nUSE G\n",
+                            "Shape { appearance Appearance { texture ImageTexture { url \"x\n} }\n\" } } }\n"}) {
+    std::string aText = "#VRML V2.0 utf8\n";
+    for (int i = 0; i < 40; ++i) {
+      aText += aUnit;
+    }
+    const std::string aPath = aTemp.Write("strings.wrl", aText);
+    const ReadResult aOne = ReadOn(1, aPath);
+    const ReadResult aMany = ReadOn(4, aPath);
+    EXPECT_EQ(aMany.IsRead, aOne.IsRead);
+    EXPECT_EQ(aMany.Log, aOne.Log);
+    EXPECT_TRUE(aMany.Scene == aOne.Scene) << "the scenes differ";
+  }
+}
+
+} // namespace

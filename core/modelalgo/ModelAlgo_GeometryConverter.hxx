@@ -15,10 +15,10 @@ namespace internal {
 //! (a coordIndex without -1 in threes is the triangle list that post-processing leaves,
 //! with corner indices in step; otherwise faces end at -1 and are fanned; normals and
 //! colours per vertex or per face, with or without their index), line sets into
-//! polylines, point sets into points, primitives into tessellated triangle sets. A
-//! geometry node met again gives the same shape. Index values outside their arrays are
-//! never read: the triangle, the polyline point or the attribute goes, and the values
-//! are counted.
+//! polylines, point sets into points, primitives, extrusions and elevation grids into
+//! tessellated triangle sets. A geometry node met again gives the same shape. Index
+//! values outside their arrays are never read: the triangle, the polyline point or the
+//! attribute goes, and the values are counted.
 class ModelAlgo_GeometryConverter
 {
 public:

@@ -14,6 +14,7 @@
 namespace tevra {
 namespace internal {
 
+class VRMLBase_InlineLoader;
 class VRMLBase_ReadReport;
 class VRMLRM_DEFContainer;
 class VRMLRM_Driver;
@@ -49,9 +50,14 @@ public:
   //! the statement reader well inside the stack.
   static constexpr int THE_MAX_DEPTH = 1000;
 
+  //! theInlines (optional) reads the files Inline nodes name; theDepth is the nesting the
+  //! parse starts at (that of the Inline, for an inlined file), so the limit holds for
+  //! the whole read.
   VRMLRM_ParserContext(const Base_UTF16String& theFilePath, VRMLRM_DEFContainer& theDEFContainer, const VRMLBase_View& theText,
-                       const VRMLBase_ReadOptions& theOptions = VRMLBase_ReadOptions(), VRMLBase_ReadReport* theReport = nullptr)
-    : myGuard(theText), myFilePath(theFilePath), myDEFContainer(&theDEFContainer), myOptions(theOptions), myReport(theReport)
+                       const VRMLBase_ReadOptions& theOptions = VRMLBase_ReadOptions(), VRMLBase_ReadReport* theReport = nullptr,
+                       VRMLBase_InlineLoader* theInlines = nullptr, int theDepth = 0)
+    : myGuard(theText), myFilePath(theFilePath), myDEFContainer(&theDEFContainer), myOptions(theOptions), myReport(theReport),
+      myInlines(theInlines), myDepth(theDepth)
   {}
 
   VRMLRM_ParserHangupDetector& Guard() { return myGuard; }
@@ -63,6 +69,10 @@ public:
   VRMLRM_DEFContainer& DEFContainer() { return *myDEFContainer; }
   //! The PROTO definitions met so far in this parse.
   VRMLRM_DriverMap& ProtoDrivers() { return myProtoDrivers; }
+  //! Reads inlined files; null when the read leaves Inline nodes out.
+  VRMLBase_InlineLoader* Inlines() const { return myInlines; }
+  //! How deep the statement being read nests.
+  int Depth() const { return myDepth; }
 
   //! Counts one more level of statement nesting for its lifetime; throws
   //! VRMLRM_InvalidFile past THE_MAX_DEPTH.
@@ -84,8 +94,9 @@ private:
   VRMLRM_DEFContainer* myDEFContainer;
   VRMLBase_ReadOptions myOptions;
   VRMLBase_ReadReport* myReport;
+  VRMLBase_InlineLoader* myInlines;
   VRMLRM_DriverMap myProtoDrivers;
-  int myDepth = 0;
+  int myDepth;
 };
 
 //! The head of one statement: `DEF name type`, `field USE name`, `field type`, ...
@@ -117,9 +128,11 @@ void AppendStatementChild(const StatementHeader& theHeader, const boost::intrusi
 class VRMLRM_Parser
 {
 public:
-  //! theReport (optional) receives the warnings of the parse.
+  //! theReport (optional) receives the warnings of the parse; theInlines and theDepth as
+  //! for the context.
   VRMLRM_Parser(const Base_ProgressStatus& theStatus, const Base_UTF16String& theFilePath,
-                const VRMLBase_ReadOptions& theOptions = VRMLBase_ReadOptions(), VRMLBase_ReadReport* theReport = nullptr);
+                const VRMLBase_ReadOptions& theOptions = VRMLBase_ReadOptions(), VRMLBase_ReadReport* theReport = nullptr,
+                VRMLBase_InlineLoader* theInlines = nullptr, int theDepth = 0);
   ~VRMLRM_Parser();
 
   //! Parses the text after the header line. A cancelled parse returns what it read;
@@ -131,6 +144,8 @@ private:
   Base_UTF16String myFilePath;
   VRMLBase_ReadOptions myOptions;
   VRMLBase_ReadReport* myReport;
+  VRMLBase_InlineLoader* myInlines;
+  int myDepth;
   std::shared_ptr<VRMLRM_ProgressStatusHelper> myProgress;
 };
 

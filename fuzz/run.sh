@@ -26,7 +26,7 @@ while getopts "s:j:w:b:" option; do
 done
 shift $((OPTIND - 1))
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(vrml2_read vrml2_roundtrip)
+[ ${#targets[@]} -gt 0 ] || targets=(vrml2_read vrml2_roundtrip vrml2_inline)
 
 made_work=0
 if [ -z "$work" ]; then

@@ -11,7 +11,8 @@ namespace internal {
 void VRMLRM_ElevationGridDriver::Paste(VRMLBase_View& theText, VRMLRM_ParserContext& theContext,
                                        boost::intrusive_ptr<X3DCore_X3DNode>& theNode) const
 {
-  const char* aPosition = theText.data();
+  Trash(theText);
+  const char* aPosition = theText.data(); // warnings point at the body
   opencascade::handle<X3DGeometry3D_ElevationGrid> aGrid = new X3DGeometry3D_ElevationGrid();
   // Statement by statement, as the property nodes may come as DEF or USE.
   ReadNodeStatements(theText, theContext, [&](const StatementHeader& theHeader) {

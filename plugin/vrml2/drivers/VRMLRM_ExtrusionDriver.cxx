@@ -27,7 +27,8 @@ Array& ListToRead(opencascade::handle<Array>& theSlot, bool& theIsRead)
 void VRMLRM_ExtrusionDriver::Paste(VRMLBase_View& theText, VRMLRM_ParserContext& theContext,
                                    boost::intrusive_ptr<X3DCore_X3DNode>& theNode) const
 {
-  const char* aPosition = theText.data();
+  Trash(theText);
+  const char* aPosition = theText.data(); // warnings point at the body
   opencascade::handle<X3DGeometry3D_Extrusion> anExtrusion = new X3DGeometry3D_Extrusion();
   bool isRead[4] = {false, false, false, false};
   ReadNodeBody(theText, theContext, [&](const auto& theName) {

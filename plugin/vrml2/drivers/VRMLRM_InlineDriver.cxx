@@ -18,7 +18,8 @@ void VRMLRM_InlineDriver::Paste(VRMLBase_View& theText, VRMLRM_ParserContext& th
   std::vector<std::string> anUrls;
   ReadNodeBody(theText, theContext, [&](const auto& theName) {
     if (theName == "url") { // a second url field replaces the first
-      aPosition = theText.data();
+      Trash(theText);
+      aPosition = theText.data(); // warnings point at the value
       anUrls.clear();
       VRMLRM_ParserHelper::Parse(theText, anUrls);
     }

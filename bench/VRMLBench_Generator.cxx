@@ -1,4 +1,5 @@
 #include "VRMLBench_Generator.hxx"
+#include "VRMLBench_Writer.hxx"
 
 #include <charconv>
 #include <cmath>
@@ -14,83 +15,8 @@ namespace internal {
 
 namespace {
 
-//! Buffered output with the few number forms the file uses.
-class Writer
-{
-public:
-  explicit Writer(const std::string& thePath) : myFile(std::fopen(thePath.c_str(), "wb"), &std::fclose)
-  {
-    if (!myFile) {
-      throw std::runtime_error("cannot create " + thePath);
-    }
-    myBuffer.reserve(THE_CHUNK + 4096);
-  }
-
-  ~Writer() = default;
-
-  Writer& operator<<(const char* theText)
-  {
-    myBuffer += theText;
-    FlushIfFull();
-    return *this;
-  }
-
-  void Int(long long theValue)
-  {
-    char aDigits[24];
-    const auto aResult = std::to_chars(aDigits, aDigits + sizeof(aDigits), theValue);
-    myBuffer.append(aDigits, aResult.ptr);
-  }
-
-  //! theValue with up to theDigits significant digits, as exporters print them.
-  void Real(double theValue, int theDigits)
-  {
-    char aDigits[48];
-    const auto aResult = std::to_chars(aDigits, aDigits + sizeof(aDigits), theValue, std::chars_format::general, theDigits);
-    myBuffer.append(aDigits, aResult.ptr);
-  }
-
-  void Fixed(double theValue, int theDecimals)
-  {
-    char aDigits[48];
-    const auto aResult = std::to_chars(aDigits, aDigits + sizeof(aDigits), theValue, std::chars_format::fixed, theDecimals);
-    myBuffer.append(aDigits, aResult.ptr);
-  }
-
-  void Char(char c) { myBuffer += c; }
-
-  std::size_t Written() const { return myWritten + myBuffer.size(); }
-
-  void Close()
-  {
-    Flush();
-    if (std::fflush(myFile.get()) != 0 || std::ferror(myFile.get())) {
-      throw std::runtime_error("cannot write the generated file");
-    }
-  }
-
-private:
-  void FlushIfFull()
-  {
-    if (myBuffer.size() >= THE_CHUNK) {
-      Flush();
-    }
-  }
-
-  void Flush()
-  {
-    if (!myBuffer.empty() && std::fwrite(myBuffer.data(), 1, myBuffer.size(), myFile.get()) != myBuffer.size()) {
-      throw std::runtime_error("cannot write the generated file");
-    }
-    myWritten += myBuffer.size();
-    myBuffer.clear();
-  }
-
-  static constexpr std::size_t THE_CHUNK = 1 << 20;
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> myFile;
-  std::string myBuffer;
-  std::size_t myWritten = 0;
-};
+//! The generators of this file write through the shared buffered writer.
+using Writer = VRMLBench_Writer;
 
 class Generator
 {
@@ -248,20 +174,118 @@ private:
   std::vector<std::size_t> myTriangles; //!< of each face set written, for its USEs
 };
 
+//! Many small nodes, the way CAD and EDA exporters write parts: a named transform per
+//! part holding a few shapes with primitives, small face sets, materials defined and
+//! used again, comments, and every fourth part on one line without blanks before braces.
+class NodeGenerator
+{
+public:
+  NodeGenerator(Writer& theOut, uint64_t theSeed) : myOut(theOut), myRandom(theSeed) {}
+
+  void Header()
+  {
+    myOut << "#VRML V2.0 utf8\n# Generated parts for reading benchmarks.\n\n";
+    myOut << "NavigationInfo { type [ \"EXAMINE\", \"ANY\" ] }\n\n";
+  }
+
+  void Part(VRMLBench_NodeStatistics& theStats)
+  {
+    const long long anIndex = static_cast<long long>(theStats.Parts);
+    // an earlier part written in full, whose material and shape have names
+    long long anEarlier = static_cast<long long>(Uniform(0.0, double(anIndex)));
+    anEarlier -= anEarlier % 4 == 3 ? 1 : 0;
+    if (anIndex % 4 == 3) {
+      Compact(anIndex, anEarlier, theStats);
+      return;
+    }
+    myOut << "# part ";
+    myOut.Int(anIndex);
+    myOut << "\nDEF P";
+    myOut.Int(anIndex);
+    myOut << " Transform {\n  translation ";
+    Triple(50.0);
+    myOut << "\n  rotation 0 0 1 ";
+    myOut.Real(Uniform(0.0, 6.28), 5);
+    myOut << "\n  children [\n    Shape {\n      appearance Appearance {\n        material DEF M";
+    myOut.Int(anIndex);
+    myOut << " Material {\n          diffuseColor ";
+    Triple(1.0);
+    myOut << "\n        }\n      }\n      geometry Box { size ";
+    Triple(3.0);
+    myOut << " }\n    }\n    Shape {\n      appearance Appearance { material USE M";
+    myOut.Int(anEarlier);
+    myOut << " }\n      geometry IndexedFaceSet {\n        coord Coordinate { point [ 0 0 0, 1 0 0, 1 1 0, 0 1 0, 0 0 1, 1 0 1 ] }\n"
+             "        coordIndex [ 0, 1, 2, 3, -1, 0, 1, 5, 4, -1 ]\n        solid FALSE\n      }\n    }\n"
+             "    Transform {\n      translation 0 0 1\n      children DEF S";
+    myOut.Int(anIndex);
+    myOut << " Shape { geometry Cylinder { radius 0.2 height 1 } }\n    }\n  ]\n}\n\n";
+    theStats.Nodes += 13;
+    ++theStats.Parts;
+  }
+
+private:
+  //! A part on one line, braces glued to the node types, and a USE of an earlier shape.
+  void Compact(long long theIndex, long long theEarlier, VRMLBench_NodeStatistics& theStats)
+  {
+    myOut << "DEF P";
+    myOut.Int(theIndex);
+    myOut << " Transform{translation ";
+    Triple(50.0);
+    myOut << " children[Shape{appearance Appearance{material USE M";
+    myOut.Int(theEarlier);
+    myOut << "}geometry Sphere{radius 0.5}} USE S";
+    myOut.Int(theEarlier);
+    myOut << "]}\n";
+    theStats.Nodes += 6;
+    ++theStats.Parts;
+  }
+
+  double Uniform(double theLow, double theHigh) { return std::uniform_real_distribution<double>(theLow, theHigh)(myRandom); }
+
+  void Triple(double theRange)
+  {
+    for (int i = 0; i < 3; ++i) {
+      if (i > 0) {
+        myOut.Char(' ');
+      }
+      myOut.Real(Uniform(0.0, theRange), 6);
+    }
+  }
+
+  Writer& myOut;
+  std::mt19937_64 myRandom;
+};
+
 } // namespace
 
-VRMLBench_Statistics VRMLBench_Generate(const std::string& thePath, std::size_t theTargetBytes, uint64_t theSeed)
+namespace {
+
+//! Writes the header, then pieces until the file reaches theTargetBytes.
+template <typename Generator, typename Statistics, typename Piece>
+Statistics Generate(const std::string& thePath, std::size_t theTargetBytes, uint64_t theSeed, Piece thePiece)
 {
   Writer anOut(thePath);
   Generator aGenerator(anOut, theSeed);
-  VRMLBench_Statistics aStats;
+  Statistics aStats;
   aGenerator.Header();
   while (anOut.Written() < theTargetBytes) {
-    aGenerator.Shape(aStats);
+    (aGenerator.*thePiece)(aStats);
   }
   anOut.Close();
   aStats.Bytes = anOut.Written();
   return aStats;
+}
+
+} // namespace
+
+VRMLBench_Statistics VRMLBench_Generate(const std::string& thePath, std::size_t theTargetBytes, uint64_t theSeed)
+{
+  return Generate<Generator, VRMLBench_Statistics>(thePath, theTargetBytes, theSeed, &Generator::Shape);
+}
+
+VRMLBench_NodeStatistics VRMLBench_GenerateNodes(const std::string& thePath, std::size_t theTargetBytes, uint64_t theSeed)
+{
+  return Generate<NodeGenerator, VRMLBench_NodeStatistics>(thePath, theTargetBytes, theSeed, &NodeGenerator::Part);
 }
 
 } // namespace internal

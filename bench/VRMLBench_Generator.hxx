@@ -36,6 +36,20 @@ struct VRMLBench_Statistics
 //! Throws std::runtime_error when the file cannot be written.
 VRMLBench_Statistics VRMLBench_Generate(const std::string& thePath, std::size_t theTargetBytes, uint64_t theSeed);
 
+//! What a generated file of many small nodes holds.
+struct VRMLBench_NodeStatistics
+{
+  std::size_t Bytes = 0;
+  std::size_t Parts = 0; //!< named transforms at the top level
+  std::size_t Nodes = 0; //!< nodes written, each USE counting as one
+};
+
+//! Writes a VRML 2.0 file of about theTargetBytes made of many small nodes: parts as CAD
+//! and EDA exporters write them (a named transform with a few shapes, primitives, small
+//! face sets, materials defined and used again), a quarter of them on one line with the
+//! braces glued to the node types. The same seed gives the same file.
+VRMLBench_NodeStatistics VRMLBench_GenerateNodes(const std::string& thePath, std::size_t theTargetBytes, uint64_t theSeed);
+
 } // namespace internal
 } // namespace tevra
 

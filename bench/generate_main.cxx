@@ -1,23 +1,42 @@
-// tevra-generate-vrml OUT MEGABYTES [SEED]: writes one generated VRML 2.0 file.
+// tevra-generate-vrml OUT MEGABYTES [SEED] [--eda]: writes one generated VRML 2.0 file,
+// of large arrays, or with --eda of many small shapes as board exports write them.
 
+#include "VRMLBench_EdaGenerator.hxx"
 #include "VRMLBench_Generator.hxx"
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 
 int main(int argc, char** argv)
 {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: %s OUT MEGABYTES [SEED]\n", argv[0]);
+  bool isEda = false;
+  const char* anArgs[3] = {nullptr, nullptr, nullptr};
+  int aCount = 0;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--eda") == 0) {
+      isEda = true;
+    } else if (aCount < 3) {
+      anArgs[aCount++] = argv[i];
+    }
+  }
+  if (aCount < 2) {
+    std::fprintf(stderr, "usage: %s OUT MEGABYTES [SEED] [--eda]\n", argv[0]);
     return 2;
   }
-  const std::size_t aBytes = std::strtoull(argv[2], nullptr, 10) * 1024 * 1024;
-  const uint64_t aSeed = argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 20240601;
+  const std::size_t aBytes = std::strtoull(anArgs[1], nullptr, 10) * 1024 * 1024;
+  const uint64_t aSeed = aCount > 2 ? std::strtoull(anArgs[2], nullptr, 10) : 20240601;
   try {
-    const tevra::internal::VRMLBench_Statistics aStats = tevra::internal::VRMLBench_Generate(argv[1], aBytes, aSeed);
-    std::printf("%zu bytes, %zu face sets, %zu USE, %zu points, %zu indices\n", aStats.Bytes, aStats.Shapes, aStats.Uses,
-                aStats.Points, aStats.Indices);
+    if (isEda) {
+      const tevra::internal::VRMLBench_EdaStatistics aStats = tevra::internal::VRMLBench_GenerateEda(anArgs[0], aBytes, aSeed);
+      std::printf("%zu bytes, %zu parts, %zu shapes, %zu USE, %zu points, %zu indices, %zu triangles\n", aStats.Bytes, aStats.Parts,
+                  aStats.Shapes, aStats.Uses, aStats.Points, aStats.Indices, aStats.Triangles);
+    } else {
+      const tevra::internal::VRMLBench_Statistics aStats = tevra::internal::VRMLBench_Generate(anArgs[0], aBytes, aSeed);
+      std::printf("%zu bytes, %zu face sets, %zu USE, %zu points, %zu indices\n", aStats.Bytes, aStats.Shapes, aStats.Uses,
+                  aStats.Points, aStats.Indices);
+    }
   } catch (const std::exception& anError) {
     std::fprintf(stderr, "%s\n", anError.what());
     return 1;

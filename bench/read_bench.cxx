@@ -1,6 +1,6 @@
 // Reading throughput against the baseline of a plain fast_float scan over the same file.
 //
-//   tevra-bench-read [--large-mb N] [--small-mb N] [--runs N] [--seed N] [--dir DIR] [--keep]
+//   tevra-bench-read [--large-mb N] [--small-mb N] [--nodes-mb N] [--runs N] [--seed N] [--dir DIR] [--keep]
 //
 // Generates a large and a small file (100 MB and 10 MB by default) into a temporary
 // folder and, for each, times: the baseline (every number of the file parsed with
@@ -10,8 +10,11 @@
 // 1.5 x the arrays built, and how the time per MB of the two sizes compare. Then the
 // Transfer of the read file into a model, against the read: in all, and by step (indexed
 // geometry modifier, unit coefficient applier, AddPoly), with the peak memory of read
-// and transfer together.
+// and transfer together. Last, a file of many small nodes (20 MB by default, 0 leaves it
+// out), where statement headers and field names rather than numbers take the time: its
+// reading throughput against the baseline, and the nodes read per second.
 
+#include "VRMLBench_Baseline.hxx"
 #include "VRMLBench_Generator.hxx"
 
 #include <ModelAlgo_SceneGraphConverter.hxx>
@@ -23,7 +26,6 @@
 #include <postprocess/VRMLBase_UnitCoefficientApplier.hxx>
 #include <vrml2/rules.hxx>
 
-#include <fast_float/fast_float.h>
 #include <Standard_Failure.hxx>
 
 #include <sys/mman.h>
@@ -109,40 +111,9 @@ std::size_t MaxRss()
   return static_cast<std::size_t>(aUsage.ru_maxrss) * 1024;
 }
 
-//! The baseline: every number of the text parsed with fast_float, words and comments
-//! passed over. Returns a checksum so that nothing is optimised away.
 double BaselineScan(const std::string& thePath, std::size_t& theNumbers)
 {
-  MappedFile aFile(thePath);
-  const VRMLBase_View aText = aFile.View();
-  const char* p = aText.data();
-  const char* const anEnd = p + aText.size();
-  double aSum = 0.0;
-  theNumbers = 0;
-  while (p != anEnd) {
-    const char c = *p;
-    if ((c >= '0' && c <= '9') || c == '-' || c == '.') {
-      double aValue = 0.0;
-      const fast_float::from_chars_result aResult = fast_float::from_chars(p, anEnd, aValue);
-      if (aResult.ptr != p) {
-        aSum += aValue;
-        ++theNumbers;
-        p = aResult.ptr;
-        continue;
-      }
-      ++p;
-    } else if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_') {
-      while (p != anEnd && VRMLRM_CharClass::Is(*p, VRMLRM_CharClass::IdentifierPart)) {
-        ++p;
-      }
-    } else if (c == '#') {
-      p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(anEnd - p)));
-      p = p ? p : anEnd;
-    } else {
-      ++p;
-    }
-  }
-  return aSum;
+  return VRMLBench_BaselineScan(thePath, theNumbers);
 }
 
 //! The value readers alone, called the way the node drivers call them: field names, the
@@ -362,12 +333,30 @@ void Print(const char* theLabel, const FileFigures& theFigures)
   }
 }
 
+//! The file of many small nodes: reading only, against the same baseline.
+void RunNodes(const std::string& thePath, std::size_t theMegabytes, uint64_t theSeed, int theRuns)
+{
+  const VRMLBench_NodeStatistics aStats = VRMLBench_GenerateNodes(thePath, theMegabytes * static_cast<std::size_t>(THE_MB), theSeed);
+  std::size_t aNumbers = 0;
+  volatile double aSink = 0.0;
+  aSink = aSink + BaselineScan(thePath, aNumbers);
+  const Timing aBaseline = Measure(theRuns, [&] { aSink = aSink + BaselineScan(thePath, aNumbers); });
+  bool isRead = false;
+  const Timing aReader = Measure(theRuns, [&] { isRead = ReadWithReader(thePath); });
+  const double aMb = double(aStats.Bytes) / THE_MB;
+  std::printf("nodes file: %.1f MB, %zu parts, %zu nodes\n", aMb, aStats.Parts, aStats.Nodes);
+  std::printf("  baseline (fast_float scan)  %8.1f MB/s\n", aMb / aBaseline.Seconds);
+  std::printf("  VRML_Reader::ReadFile       %8.1f MB/s  ratio %5.1f %%  %.2f M nodes/s  %s\n", aMb / aReader.Seconds,
+              100.0 * aBaseline.Seconds / aReader.Seconds, double(aStats.Nodes) / aReader.Seconds / 1e6, isRead ? "" : "(read FAILED)");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
   std::size_t aLargeMb = 100;
   std::size_t aSmallMb = 10;
+  std::size_t aNodesMb = 20;
   int aRuns = 5;
   uint64_t aSeed = 20240601;
   std::string aDir;
@@ -379,6 +368,8 @@ int main(int argc, char** argv)
       aLargeMb = std::strtoull(argv[++i], nullptr, 10);
     } else if (anArg == "--small-mb" && hasValue) {
       aSmallMb = std::strtoull(argv[++i], nullptr, 10);
+    } else if (anArg == "--nodes-mb" && hasValue) {
+      aNodesMb = std::strtoull(argv[++i], nullptr, 10);
     } else if (anArg == "--runs" && hasValue) {
       aRuns = std::max(1, std::atoi(argv[++i]));
     } else if (anArg == "--seed" && hasValue) {
@@ -388,7 +379,7 @@ int main(int argc, char** argv)
     } else if (anArg == "--keep") {
       isKept = true;
     } else {
-      std::fprintf(stderr, "usage: %s [--large-mb N] [--small-mb N] [--runs N] [--seed N] [--dir DIR] [--keep]\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [--large-mb N] [--small-mb N] [--nodes-mb N] [--runs N] [--seed N] [--dir DIR] [--keep]\n", argv[0]);
       return 2;
     }
   }
@@ -404,6 +395,7 @@ int main(int argc, char** argv)
   }
   const std::string aLargePath = (fs::path(aDir) / "large.wrl").string();
   const std::string aSmallPath = (fs::path(aDir) / "small.wrl").string();
+  const std::string aNodesPath = (fs::path(aDir) / "nodes.wrl").string();
 
   int aStatus = 0;
   try {
@@ -424,6 +416,9 @@ int main(int argc, char** argv)
                 aTransferPerMb(aLarge, aLarge.Transfer.AddPoly) / aTransferPerMb(aSmall, aSmall.Transfer.AddPoly));
     std::printf("peak RSS of the process (ru_maxrss): %.1f MB after the large read, %.1f MB with the transfer check\n",
                 double(aLarge.MaxRssAfterReader) / THE_MB, double(MaxRss()) / THE_MB);
+    if (aNodesMb > 0) {
+      RunNodes(aNodesPath, aNodesMb, aSeed, aRuns);
+    }
   } catch (const std::exception& anError) {
     std::fprintf(stderr, "benchmark failed: %s\n", anError.what());
     aStatus = 1;
@@ -432,6 +427,7 @@ int main(int argc, char** argv)
     std::error_code anIgnored;
     fs::remove(aLargePath, anIgnored);
     fs::remove(aSmallPath, anIgnored);
+    fs::remove(aNodesPath, anIgnored);
     if (aDir == aTemplate) {
       fs::remove(aDir, anIgnored);
     }

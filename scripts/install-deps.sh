@@ -12,6 +12,7 @@ packages=(
   zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
+  swig default-jdk-headless mono-mcs mono-runtime
 )
 
 missing=()

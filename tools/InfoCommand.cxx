@@ -95,6 +95,8 @@ void PrintJson(const InfoResult& theResult, std::ostream& theStream)
   anOut << ", \"version\": " << (theResult.Version >= 0 ? std::to_string(theResult.Version) : "null")
         << ", \"shapes\": " << s.Shapes << ", \"parts\": " << s.Parts << ", \"instances\": " << s.Instances
         << ", \"triangles\": " << s.Triangles << ", \"unique_triangles\": " << s.UniqueTriangles
+        << ", \"normal_triangles\": " << s.NormalTriangles << ", \"color_triangles\": " << s.ColorTriangles
+        << ", \"textured_triangles\": " << s.TexturedTriangles
         << ", \"segments\": " << s.Segments << ", \"points\": " << s.Points << ", \"materials\": " << s.Materials
         << ", \"textures\": " << s.Textures << ", \"dropped_indices\": " << s.DroppedIndices
         << ", \"bbox_min\": " << JsonPoint(s, s.BoxMin) << ", \"bbox_max\": " << JsonPoint(s, s.BoxMax)
@@ -112,6 +114,8 @@ void PrintText(const InfoResult& theResult, std::ostream& theStream)
             << "instances: " << s.Instances << "\n"
             << "shapes: " << s.Shapes << "\n"
             << "triangles: " << s.Triangles << " (" << s.UniqueTriangles << " unique)\n"
+            << "  with normals: " << s.NormalTriangles << ", colours: " << s.ColorTriangles
+            << ", texture coordinates: " << s.TexturedTriangles << "\n"
             << "segments: " << s.Segments << "\n"
             << "points: " << s.Points << "\n"
             << "materials: " << s.Materials << "\n"

@@ -35,7 +35,14 @@ bool Base_FileFormatRecognizer::HasExtension(const Base_UTF16String& thePath, co
 
 bool Base_FileFormatRecognizer::RecognizeFileToRead(const Base_UTF16String& thePath) const
 {
-  return MatchesAny(thePath, ReadExtensions());
+  const std::vector<Base_UTF16String> anExtensions = ReadExtensions();
+  if (MatchesAny(thePath, anExtensions)) {
+    return true;
+  }
+  // Readers inflate gzip data whatever the name, so "x.wrl.gz" is read like "x.wrl".
+  static const Base_UTF16String THE_GZIP(u".gz");
+  return std::any_of(anExtensions.begin(), anExtensions.end(),
+                     [&thePath](const Base_UTF16String& theExt) { return HasExtension(thePath, theExt + THE_GZIP); });
 }
 
 bool Base_FileFormatRecognizer::RecognizeFileToWrite(const Base_UTF16String& thePath) const

@@ -10,7 +10,8 @@ namespace tevra {
 //! Tells whether a file belongs to a format, by the extensions the format lists.
 //! A path matches when its file name (the part after the last '/' or '\') ends with one
 //! of the extensions, compared without regard to ASCII case: "a/B.WRL" matches ".wrl",
-//! "a.wrl/b" and a bare ".wrl" do not.
+//! "a.wrl/b" and a bare ".wrl" do not. For reading, a listed extension followed by ".gz"
+//! matches as well ("a.wrl.gz"): the input streams inflate gzip data.
 class Base_FileFormatRecognizer
 {
 public:

@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <utility>
@@ -27,17 +28,24 @@ bool IsGzip(const char* theData, std::size_t theSize)
 
 Base_IFStream::Base_IFStream(const Base_UTF16String& thePath, std::size_t theMaxInflatedSize)
 {
+  // The system stops a path at its first NUL: a path with one inside would open the
+  // shorter path before it. It names no file.
   const std::string aPath = thePath.ToUTF8();
-  if (aPath.empty()) {
+  if (aPath.empty() || aPath.find('\0') != std::string::npos) {
+    myProblem = Problem_NotFound;
     return;
   }
-  const int aFile = ::open(aPath.c_str(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking, so that a FIFO given by mistake is refused at fstat instead of waiting
+  // for a writer; the flag means nothing for a regular file.
+  const int aFile = ::open(aPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (aFile < 0) {
+    myProblem = (errno == ENOENT || errno == ENOTDIR) ? Problem_NotFound : Problem_Unreadable;
     return;
   }
   struct stat aStat;
   if (::fstat(aFile, &aStat) != 0 || !S_ISREG(aStat.st_mode)) {
     ::close(aFile);
+    myProblem = Problem_NotAFile;
     return;
   }
   const std::size_t aSize = static_cast<std::size_t>(aStat.st_size);
@@ -45,6 +53,7 @@ Base_IFStream::Base_IFStream(const Base_UTF16String& thePath, std::size_t theMax
     void* aMapping = ::mmap(nullptr, aSize, PROT_READ, MAP_PRIVATE, aFile, 0);
     if (aMapping == MAP_FAILED) {
       ::close(aFile);
+      myProblem = Problem_Unreadable;
       return;
     }
     myMapping = aMapping;
@@ -59,7 +68,9 @@ Base_IFStream::Base_IFStream(const Base_UTF16String& thePath, std::size_t theMax
     myMappingSize = 0;
   }
   if (!IsOpen()) {
+    const Problem aProblem = myProblem;
     Release();
+    myProblem = aProblem;
   }
 }
 
@@ -68,6 +79,8 @@ Base_IFStream Base_IFStream::FromBuffer(const char* theData, std::size_t theSize
   Base_IFStream aStream;
   if (theData || theSize == 0) {
     aStream.Open(theData ? theData : THE_EMPTY, theSize, theMaxInflatedSize);
+  } else {
+    aStream.myProblem = Problem_Unreadable;
   }
   return aStream;
 }
@@ -86,6 +99,7 @@ void Base_IFStream::Inflate(const char* theData, std::size_t theSize, std::size_
 {
   z_stream aZip{};
   if (inflateInit2(&aZip, 16 + MAX_WBITS) != Z_OK) {
+    myProblem = Problem_GzipCorrupt;
     return;
   }
   std::size_t aCapacity = std::min<std::size_t>(std::max<std::size_t>(theSize * 4, 4096), theMaxInflatedSize);
@@ -94,10 +108,12 @@ void Base_IFStream::Inflate(const char* theData, std::size_t theSize, std::size_
   std::size_t anIn = 0;
   bool isOk = aBuffer != nullptr;
   bool isDone = false;
+  Problem aProblem = Problem_GzipCorrupt;
   while (isOk && !isDone) {
     if (anOut == aCapacity) {
       if (aCapacity >= theMaxInflatedSize) {
         isOk = false; // the inflated text would be larger than allowed
+        aProblem = Problem_GzipTooLarge;
         break;
       }
       const std::size_t aNewCapacity = std::min(aCapacity * 2, theMaxInflatedSize);
@@ -130,15 +146,18 @@ void Base_IFStream::Inflate(const char* theData, std::size_t theSize, std::size_
       }
     } else if (aResult == Z_BUF_ERROR && anIn == theSize && aZip.avail_out > 0) {
       isOk = false; // truncated stream
+      aProblem = Problem_GzipTruncated;
     } else if (aResult != Z_OK && aResult != Z_BUF_ERROR) {
       isOk = false; // corrupt data
     } else if (aConsumed == 0 && aProduced == 0 && aZip.avail_out > 0) {
       isOk = false; // no progress although there is room: truncated
+      aProblem = Problem_GzipTruncated;
     }
   }
   inflateEnd(&aZip);
   if (!isOk) {
     std::free(aBuffer);
+    myProblem = aProblem;
     return;
   }
   myInflated = aBuffer;
@@ -157,6 +176,21 @@ void Base_IFStream::Release() noexcept
   myInflated = nullptr;
   myData = nullptr;
   mySize = 0;
+  myProblem = Problem_None;
+}
+
+const char* Base_IFStream::Describe(Problem theProblem) noexcept
+{
+  switch (theProblem) {
+    case Problem_None: return "no problem";
+    case Problem_NotFound: return "no such file";
+    case Problem_NotAFile: return "not a regular file";
+    case Problem_Unreadable: return "the file cannot be read";
+    case Problem_GzipTruncated: return "the gzip data is truncated";
+    case Problem_GzipCorrupt: return "the gzip data is corrupt";
+    case Problem_GzipTooLarge: return "the gzip data inflates past the size limit";
+  }
+  return "unknown problem";
 }
 
 Base_IFStream::Base_IFStream(Base_IFStream&& theOther) noexcept
@@ -164,7 +198,8 @@ Base_IFStream::Base_IFStream(Base_IFStream&& theOther) noexcept
     myMappingSize(std::exchange(theOther.myMappingSize, 0)),
     myInflated(std::exchange(theOther.myInflated, nullptr)),
     myData(std::exchange(theOther.myData, nullptr)),
-    mySize(std::exchange(theOther.mySize, 0))
+    mySize(std::exchange(theOther.mySize, 0)),
+    myProblem(std::exchange(theOther.myProblem, Problem_None))
 {}
 
 Base_IFStream& Base_IFStream::operator=(Base_IFStream&& theOther) noexcept
@@ -176,6 +211,7 @@ Base_IFStream& Base_IFStream::operator=(Base_IFStream&& theOther) noexcept
     myInflated = std::exchange(theOther.myInflated, nullptr);
     myData = std::exchange(theOther.myData, nullptr);
     mySize = std::exchange(theOther.mySize, 0);
+    myProblem = std::exchange(theOther.myProblem, Problem_None);
   }
   return *this;
 }

@@ -13,6 +13,18 @@ namespace tevra {
 class Base_IFStream
 {
 public:
+  //! Why a stream is not open.
+  enum Problem
+  {
+    Problem_None,          //!< open, or never asked to open anything
+    Problem_NotFound,      //!< no file of that name (or an empty name)
+    Problem_NotAFile,      //!< a folder, device or pipe: only regular files are mapped
+    Problem_Unreadable,    //!< the file exists but cannot be opened or mapped
+    Problem_GzipTruncated, //!< gzip data that ends before its stream does
+    Problem_GzipCorrupt,   //!< gzip data that does not inflate
+    Problem_GzipTooLarge   //!< gzip data that inflates past the limit
+  };
+
   //! The most bytes a gzip stream may inflate to before the stream refuses to open.
   static constexpr std::size_t DefaultMaxInflatedSize() { return std::size_t(1) << 30; }
 
@@ -39,6 +51,10 @@ public:
   std::size_t MMapSize() const noexcept { return mySize; }
   //! True when the bytes were inflated from gzip data.
   bool IsInflated() const noexcept { return myInflated != nullptr; }
+  //! Why the stream did not open; Problem_None while it is open.
+  Problem OpenProblem() const noexcept { return myProblem; }
+  //! A short English phrase for theProblem ("no such file", "truncated gzip data", ...).
+  static const char* Describe(Problem theProblem) noexcept;
 
 private:
   //! theData is never null; a gzip stream that does not inflate leaves the stream closed.
@@ -52,6 +68,7 @@ private:
   char* myInflated = nullptr;
   const char* myData = nullptr;
   std::size_t mySize = 0;
+  Problem myProblem = Problem_None;
 };
 
 } // namespace tevra

@@ -177,13 +177,13 @@ opencascade::handle<ModelData_PolyShape> ConvertFaceSet(const X3DGeometry3D_Inde
     }
   };
 
-  // Without any -1 and in threes, the list is the triangle list that post-processing
-  // leaves; otherwise -1 ends a face (an empty one too) and a last face needs no -1.
-  const bool aHasSeparator = std::find(anIndex.Values().begin(), anIndex.Values().end(), -1) != anIndex.Values().end();
-  if (!aHasSeparator && anIndex.Size() % 3 == 0) {
+  // A triangle list (post-processed) is taken three by three, a -1 in it being a bad
+  // index; otherwise -1 ends a face (an empty one too) and a last face needs no -1.
+  if (theSet.IsTriangleList()) {
     for (std::size_t aFace = 0; aFace < anIndex.Size() / 3; ++aFace) {
       addFace(3 * aFace, 3 * aFace + 3, aFace);
     }
+    theDropped += anIndex.Size() % 3; // corners of no whole triangle
   } else {
     std::size_t aStart = 0;
     std::size_t aFace = 0;

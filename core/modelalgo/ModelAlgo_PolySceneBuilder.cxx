@@ -59,6 +59,7 @@ opencascade::handle<X3DRendering_X3DGeometryNode> FaceSetOf(const ModelData_Inde
   opencascade::handle<X3DGeometry3D_IndexedFaceSet> aFaceSet = new X3DGeometry3D_IndexedFaceSet();
   aFaceSet->Coord() = PointsOf(theTriangles);
   aFaceSet->CoordIndex() = CornersOf(theTriangles.Triangles());
+  aFaceSet->IsTriangleList() = true;
   if (theTriangles.HasNormals()) {
     aFaceSet->Normal() = new X3DRendering_Normal();
     opencascade::handle<X3DBase_MFVec3f> aVectors = new X3DBase_MFVec3f();

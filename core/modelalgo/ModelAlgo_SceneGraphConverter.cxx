@@ -118,8 +118,11 @@ private:
   //! children are taken up by Walk.
   void Place(const opencascade::handle<X3DCore_X3DNode>& theNode, const opencascade::handle<ModelData_Assembly>& theParent)
   {
-    if (theNode.IsNull() || theNode->IsKind(STANDARD_TYPE(X3DGrouping_Billboard))) {
-      return; // a text label: the model holds no text
+    if (theNode.IsNull()) {
+      return;
+    }
+    if (theNode->IsKind(STANDARD_TYPE(X3DGrouping_Billboard)) && static_cast<const X3DGrouping_Billboard&>(*theNode).Children().empty()) {
+      return; // only a text label: the model holds no text
     }
     const auto aGroup = opencascade::handle<X3DGrouping_X3DGroupingNode>::DownCast(theNode);
     const auto aShape = opencascade::handle<X3DShape_Shape>::DownCast(theNode);

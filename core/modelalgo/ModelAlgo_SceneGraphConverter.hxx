@@ -17,7 +17,8 @@ class ModelAlgo_SceneGraphConverter
 public:
   //! Adds the scene to the model as one root element: grouping nodes become assemblies
   //! whose instances carry the transforms (Switch: the chosen child only; LOD: the first
-  //! level; Billboard and non-geometry children are left out), shapes become parts with
+  //! level; a Billboard's text label and non-geometry children are left out, so a Billboard
+  //! without other children gives nothing), shapes become parts with
   //! their appearance and at most one poly shape. A node met several times becomes one
   //! element placed several times; a node met again below itself is not followed.
   //! Primitives are tessellated with thePrimitiveSegments segments around. Index values

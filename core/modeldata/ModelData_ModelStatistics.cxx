@@ -65,6 +65,9 @@ struct Box
 struct Summary
 {
   std::size_t Triangles = 0;
+  std::size_t NormalTriangles = 0;
+  std::size_t ColorTriangles = 0;
+  std::size_t TexturedTriangles = 0;
   std::size_t Segments = 0;
   std::size_t Points = 0;       //!< points of point sets
   std::size_t PlacedPoints = 0; //!< every shape point, once per placement: the cost of the exact box
@@ -73,6 +76,9 @@ struct Summary
   void AddPlaced(const Summary& theChild, const ModelData_Transformation& theTransformation)
   {
     Triangles = SaturatingAdd(Triangles, theChild.Triangles);
+    NormalTriangles = SaturatingAdd(NormalTriangles, theChild.NormalTriangles);
+    ColorTriangles = SaturatingAdd(ColorTriangles, theChild.ColorTriangles);
+    TexturedTriangles = SaturatingAdd(TexturedTriangles, theChild.TexturedTriangles);
     Segments = SaturatingAdd(Segments, theChild.Segments);
     Points = SaturatingAdd(Points, theChild.Points);
     PlacedPoints = SaturatingAdd(PlacedPoints, theChild.PlacedPoints);
@@ -85,7 +91,14 @@ class ShapeCounter : public ModelData_PolyShapeVisitor
 public:
   explicit ShapeCounter(Summary& theSummary) : mySummary(theSummary) {}
 
-  void Visit(ModelData_IndexedTriangleSet& theSet) override { mySummary.Triangles += theSet.NbTriangles(); }
+  void Visit(ModelData_IndexedTriangleSet& theSet) override
+  {
+    const std::size_t aCount = theSet.NbTriangles();
+    mySummary.Triangles += aCount;
+    mySummary.NormalTriangles += theSet.HasNormals() ? aCount : 0;
+    mySummary.ColorTriangles += theSet.HasColors() ? aCount : 0;
+    mySummary.TexturedTriangles += theSet.HasTexCoords() ? aCount : 0;
+  }
   void Visit(ModelData_PolyLineSet& theSet) override { mySummary.Segments += theSet.NbSegments(); }
   void Visit(ModelData_PolyPointSet& theSet) override { mySummary.Points += theSet.Points().size(); }
 
@@ -275,6 +288,9 @@ ModelData_ModelStatistics ModelData_ModelStatistics::Compute(const ModelData_Mod
   }
   aSummarizer.Finish();
   aResult.Triangles = aModel.Triangles;
+  aResult.NormalTriangles = aModel.NormalTriangles;
+  aResult.ColorTriangles = aModel.ColorTriangles;
+  aResult.TexturedTriangles = aModel.TexturedTriangles;
   aResult.Segments = aModel.Segments;
   aResult.Points = aModel.Points;
 

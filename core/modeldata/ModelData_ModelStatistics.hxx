@@ -20,6 +20,9 @@ struct ModelData_ModelStatistics
   std::size_t Shapes = 0;          //!< poly shapes of the parts
   std::size_t Triangles = 0;
   std::size_t UniqueTriangles = 0; //!< each part's triangles once
+  std::size_t NormalTriangles = 0;   //!< placed triangles that carry normals
+  std::size_t ColorTriangles = 0;    //!< placed triangles that carry colours
+  std::size_t TexturedTriangles = 0; //!< placed triangles that carry texture coordinates
   std::size_t Segments = 0;
   std::size_t Points = 0;          //!< points of point sets
   std::size_t Materials = 0;       //!< appearances with a material

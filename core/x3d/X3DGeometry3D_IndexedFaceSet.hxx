@@ -5,7 +5,7 @@
 #include "X3DBase_MFInt32.hxx"
 
 namespace tevra {
-//! Polygons by index lists; -1 ends a face.
+//! Polygons by index lists; -1 ends a face (or triangle lists, see IsTriangleList).
 class X3DGeometry3D_IndexedFaceSet : public X3DRendering_X3DComposedGeometryNode
 {
   DEFINE_STANDARD_RTTIEXT(X3DGeometry3D_IndexedFaceSet, X3DRendering_X3DComposedGeometryNode)
@@ -25,11 +25,18 @@ public:
   opencascade::handle<X3DBase_MFInt32>& TexCoordIndex() { return myTexCoordIndex; }
   const opencascade::handle<X3DBase_MFInt32>& TexCoordIndex() const { return myTexCoordIndex; }
 
+  //! coordIndex holds triangles three by three, without -1, and every other index list
+  //! runs in step with it, one entry per triangle corner (what the post-processing and
+  //! the model conversion make). Otherwise -1 ends each face and faces are fanned.
+  bool& IsTriangleList() { return myIsTriangleList; }
+  bool IsTriangleList() const { return myIsTriangleList; }
+
 private:
   opencascade::handle<X3DBase_MFInt32> myCoordIndex;
   opencascade::handle<X3DBase_MFInt32> myNormalIndex;
   opencascade::handle<X3DBase_MFInt32> myColorIndex;
   opencascade::handle<X3DBase_MFInt32> myTexCoordIndex;
+  bool myIsTriangleList{false};
 };
 
 } // namespace tevra

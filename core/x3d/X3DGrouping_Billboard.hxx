@@ -6,7 +6,8 @@
 #include "ModelData_Color.hxx"
 
 namespace tevra {
-//! A text label: the text, its size and colour read from the billboard's shape. Its children stay empty.
+//! A text label: the text, its size and colour read from the billboard's text shapes.
+//! Its children are what else the billboard holds.
 class X3DGrouping_Billboard : public X3DGrouping_X3DGroupingNode
 {
   DEFINE_STANDARD_RTTIEXT(X3DGrouping_Billboard, X3DGrouping_X3DGroupingNode)

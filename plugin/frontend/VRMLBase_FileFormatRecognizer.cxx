@@ -4,7 +4,7 @@ namespace tevra {
 
 std::vector<Base_UTF16String> VRMLBase_FileFormatRecognizer::ReadExtensions() const
 {
-  return {Base_UTF16String(u".wrl")};
+  return {Base_UTF16String(u".wrl"), Base_UTF16String(u".wrz"), Base_UTF16String(u".vrml")};
 }
 
 std::vector<Base_UTF16String> VRMLBase_FileFormatRecognizer::WriteExtensions() const

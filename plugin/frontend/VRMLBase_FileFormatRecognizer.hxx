@@ -5,8 +5,9 @@
 
 namespace tevra {
 
-//! VRML files are ".wrl", for reading and for writing (compressed ones too: the reader
-//! inflates them).
+//! VRML files read are ".wrl", ".wrz" (the gzip-compressed form) and ".vrml", each also
+//! with ".gz" after it; the reader inflates gzip data whatever the name. Files written
+//! are ".wrl" (plain text).
 class VRMLBase_FileFormatRecognizer : public Base_FileFormatRecognizer
 {
 public:

@@ -71,20 +71,26 @@ VRMLBase_InlineLoader::Result VRML_InlineReader::Read(const Base_UTF16String& th
   VRMLBase_View aText(aStream.MMapData(), aStream.MMapSize());
   VRMLBase_ReadReport aReport(thePath, aText, myDiagnostics);
   boost::intrusive_ptr<X3DGrouping_Transform> aRoot;
+  int aVersion = -1;
   try {
     // No progress of its own: the including file's statement is the step it counts in.
-    aRoot = VRML_ReaderImpl::ParseScene(aText, thePath, Base_ProgressStatus(), myOptions, aReport, this, theDepth);
+    aRoot = VRML_ReaderImpl::ParseScene(aText, thePath, Base_ProgressStatus(), myOptions, aReport, this, theDepth, aVersion);
   } catch (const VRMLBase_Exception& anError) {
-    // The text stops where the parse gave up: that is the place to look at.
-    const VRMLBase_TextLocation aWhere = aReport.Locate(aText.data());
+    // Where the parse gave up, in the inlined file: the error's own position, else where
+    // the text stopped.
+    const VRMLBase_TextLocation aWhere = aReport.Locate(anError.Position() != nullptr ? anError.Position() : aText.data());
     aResult.Reason = anError.What().ToUTF8();
+    if (!anError.Detail().empty()) {
+      aResult.Reason += " (" + anError.Detail() + ")";
+    }
     if (aWhere.IsKnown()) {
       aResult.Reason += " at line " + std::to_string(aWhere.Line) + ", column " + std::to_string(aWhere.Column);
     }
     return aResult;
   }
   if (!aRoot) {
-    aResult.Reason = "it has no header of a VRML version that is read";
+    aResult.Reason = aVersion < 0 ? std::string("it does not begin with a VRML header line")
+                                  : "it is VRML version " + std::to_string(aVersion) + ", which is not read";
     return aResult;
   }
   aResult.State = Outcome::Loaded;

@@ -11,6 +11,8 @@
 #include <frontend/VRML_ReaderParametersImpl.hxx>
 #include <scene/VRMLBase_Exception.hxx>
 #include <scene/VRMLBase_ReadReport.hxx>
+#include <vrml1/conversion/VRMLV1RM_ConverterV1ToV2.hxx>
+#include <vrml1/parser.hxx>
 #include <vrml2/parser.hxx>
 #include <vrml2/rules.hxx>
 
@@ -36,6 +38,7 @@ void FillNodeRegistry()
   tbb::mutex::scoped_lock aLock(THE_REGISTRY_MUTEX);
   if (!THE_REGISTRY_FILLED.load(std::memory_order_relaxed)) {
     DriverRegistry();
+    VRMLV1RM_DriverRegistry();
     THE_REGISTRY_FILLED.store(true, std::memory_order_release);
   }
 }
@@ -65,10 +68,40 @@ bool VRML_ReaderImpl::ReadFile(const Base_UTF16String& thePath)
   const Base_IFStream aStream(thePath);
   if (!aStream.IsOpen()) {
     LogError(Base_UTF16String("Could not open a stream"), __LINE__);
+    // Why, on a line of its own: the first stays what callers have always matched.
+    LogError(thePath + Base_UTF16String(": ") + Base_UTF16String(Base_IFStream::Describe(aStream.OpenProblem())), __LINE__);
     return false;
   }
   return Read(aStream, thePath);
 }
+
+namespace {
+
+//! Why a file with theVersion (-1: no header line) gives no scene.
+Base_UTF16String VersionRefusal(const Base_UTF16String& thePath, int theVersion)
+{
+  if (theVersion < 0) {
+    return Base_UTF16String("File ") + thePath
+           + Base_UTF16String(" is not VRML: it does not begin with a header line such as \"#VRML V2.0 utf8\"");
+  }
+  return Base_UTF16String("File ") + thePath + Base_UTF16String(" is VRML version " + std::to_string(theVersion))
+         + Base_UTF16String(", which this reader does not read (it reads VRML 1.0 and 2.0)");
+}
+
+//! The second line of a parse error: where the parse stopped, the line and a caret.
+void LogErrorLocation(const VRMLBase_Exception& theError, VRMLBase_ReadReport& theReport)
+{
+  const VRMLBase_TextLocation aLocation = theReport.Locate(theError.Position());
+  if (!aLocation.IsKnown()) {
+    return;
+  }
+  const std::string aText = theReport.Path().ToUTF8() + ":" + std::to_string(aLocation.Line) + ":" + std::to_string(aLocation.Column)
+                            + ": " + (theError.Detail().empty() ? std::string("the parse stopped here") : theError.Detail()) + "\n"
+                            + VRMLBase_LineLocator::Excerpt(aLocation);
+  LogError(Base_UTF16String(aText), __LINE__);
+}
+
+} // namespace
 
 bool VRML_ReaderImpl::Read(const Base_IFStream& theStream, const Base_UTF16String& thePath)
 {
@@ -78,15 +111,20 @@ bool VRML_ReaderImpl::Read(const Base_IFStream& theStream, const Base_UTF16Strin
   VRMLBase_ReadReport aReport(thePath, aText, Diagnostics());
   const VRMLBase_ReadOptions anOptions = ReadOptions();
   VRML_InlineReader anInlines(thePath, anOptions, Diagnostics(), ProgressStatus());
+  int aVersion = -1;
   try {
-    aRoot = ParseScene(aText, thePath, ProgressStatus(), anOptions, aReport, anOptions.ReadInlines ? &anInlines : nullptr, 0);
+    aRoot = ParseScene(aText, thePath, ProgressStatus(), anOptions, aReport, anOptions.ReadInlines ? &anInlines : nullptr, 0, aVersion);
   } catch (const VRMLBase_Exception& anError) {
     aReport.Finish();
-    LogError(Base_UTF16String("Failed to decode file ") + thePath + Base_UTF16String("due to: ") + anError.What(), __LINE__);
+    LogError(Base_UTF16String("Failed to decode file ") + thePath + Base_UTF16String(" due to: ") + anError.What(), __LINE__);
+    LogErrorLocation(anError, aReport);
     return false;
   }
   aReport.Finish();
   if (!aRoot) {
+    if (aVersion != 1 && aVersion != 2) {
+      LogError(VersionRefusal(thePath, aVersion), __LINE__);
+    }
     return false;
   }
   opencascade::handle<X3DBase_SceneGraph> aSceneGraph = new X3DBase_SceneGraph(ToHandle(aRoot));
@@ -99,13 +137,16 @@ boost::intrusive_ptr<X3DGrouping_Transform> VRML_ReaderImpl::ParseScene(VRMLBase
                                                                       const Base_ProgressStatus& theStatus,
                                                                       const VRMLBase_ReadOptions& theOptions,
                                                                       VRMLBase_ReadReport& theReport, VRMLBase_InlineLoader* theInlines,
-                                                                      int theDepth)
+                                                                      int theDepth, int& theVersion)
 {
-  const int aVersion = VRMLRM_ParserHelper::ParseVersion(theText);
-  if (aVersion == 2) {
+  theVersion = VRMLRM_ParserHelper::ParseVersion(theText);
+  if (theVersion == 2) {
     return VRMLRM_Parser(theStatus, thePath, theOptions, &theReport, theInlines, theDepth).Parse(theText);
   }
-  // Version 1 files are not read yet; like any other version they give no scene.
+  if (theVersion == 1) {
+    const boost::intrusive_ptr<VRMLV1Schema_Group> aTree = VRMLV1RM_Parser(theStatus, thePath, theOptions, &theReport).Parse(theText);
+    return ToIntrusive(VRMLV1RM_ConverterV1ToV2::Convert(aTree));
+  }
   return nullptr;
 }
 

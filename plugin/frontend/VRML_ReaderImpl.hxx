@@ -40,12 +40,13 @@ public:
   VRMLBase_ReadOptions ReadOptions() const;
 
   //! The scene of one file's text, by the parser of the version its header names: the
-  //! road of the file read and of every file it inlines. Null when the text names no
-  //! version that is read. Throws VRMLBase_Exception when the text cannot be read.
+  //! road of the file read and of every file it inlines. theVersion receives the
+  //! version (-1: no header line). Null when the version is not one that is read.
+  //! Throws VRMLBase_Exception when the text cannot be read.
   static boost::intrusive_ptr<X3DGrouping_Transform> ParseScene(VRMLBase_View& theText, const Base_UTF16String& thePath,
                                                                  const Base_ProgressStatus& theStatus,
                                                                  const VRMLBase_ReadOptions& theOptions, VRMLBase_ReadReport& theReport,
-                                                                 VRMLBase_InlineLoader* theInlines, int theDepth);
+                                                                 VRMLBase_InlineLoader* theInlines, int theDepth, int& theVersion);
 
 private:
   //! Converts the document's indexed geometry and scales it by theCoefficient, once.

@@ -31,6 +31,18 @@ opencascade::handle<X3DBase_MFInt32> CornerIndex(std::size_t theNbValues,
                                        : VRMLBase_IndexedGeometryModifier::FanTriangulate(aBinding.Index, aBinding.Sizes));
 }
 
+//! Swaps the last two corners of every triangle of a triangle-corner list.
+void TurnRound(const opencascade::handle<X3DBase_MFInt32>& theIndex)
+{
+  if (theIndex.IsNull()) {
+    return;
+  }
+  VRMLBase_IndexedGeometryModifier::IndexList& aValues = theIndex->Values();
+  for (std::size_t i = 0; i + 2 < aValues.size(); i += 3) {
+    std::swap(aValues[i + 1], aValues[i + 2]);
+  }
+}
+
 template <typename Array>
 bool HasValues(const opencascade::handle<Array>& theArray)
 {
@@ -179,13 +191,26 @@ opencascade::handle<X3DRendering_X3DGeometryNode> VRMLBase_IndexedGeometryModifi
       aResult->Color() = aSource.Color();
     }
   }
-  if (HasValues(aSource.TexCoords()) && HasValues(aSource.TexCoordIndex())) {
-    SplitResult aTexSplit = SplitIndex(aSource.TexCoordIndex()->Values());
+  if (HasValues(aSource.TexCoords())) {
     aResult->TexCoord() = aSource.TexCoord();
-    aResult->TexCoordIndex() = ToArray(aTexSplit.AllTriangles ? std::move(aTexSplit.Flat) : FanTriangulate(aTexSplit.Flat, aTexSplit.Sizes));
+    if (HasValues(aSource.TexCoordIndex())) {
+      SplitResult aTexSplit = SplitIndex(aSource.TexCoordIndex()->Values());
+      aResult->TexCoordIndex() = ToArray(aTexSplit.AllTriangles ? std::move(aTexSplit.Flat) : FanTriangulate(aTexSplit.Flat, aTexSplit.Sizes));
+    } else {
+      aResult->TexCoordIndex() = new X3DBase_MFInt32(aTriangles); // no texCoordIndex: coordIndex picks them
+    }
   }
 
   aResult->CoordIndex() = ToArray(std::move(aTriangles));
+  if (!aSource.Ccw()) {
+    // Clockwise faces: the triangles are turned round here, so the result (ccw TRUE)
+    // faces the way the source did.
+    for (const opencascade::handle<X3DBase_MFInt32>& anIndex :
+         {aResult->CoordIndex(), aResult->NormalIndex(), aResult->ColorIndex(), aResult->TexCoordIndex()}) {
+      TurnRound(anIndex);
+    }
+  }
+  aResult->IsTriangleList() = true;
   return aResult;
 }
 

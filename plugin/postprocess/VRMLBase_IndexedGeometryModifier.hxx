@@ -13,9 +13,11 @@ namespace tevra {
 namespace internal {
 
 //! Rewrites the indexed geometry under a root into what the transfer to the model
-//! expects: every IndexedFaceSet of a shape becomes a new face set of triangles whose
-//! normal, colour and texture-coordinate indices run parallel to the triangle corners,
-//! and every IndexedLineSet becomes a LineSet of explicit polylines. The source nodes
+//! expects: every IndexedFaceSet of a shape becomes a new face set marked as a triangle
+//! list, counter-clockwise (clockwise sources are turned round), whose normal, colour and
+//! texture-coordinate indices run parallel to the triangle corners (texture coordinates
+//! without their own index follow coordIndex), and every IndexedLineSet becomes a LineSet
+//! of explicit polylines. The source nodes
 //! are left as they were; the shapes receive the new nodes. One modifier serves one run.
 class VRMLBase_IndexedGeometryModifier
 {

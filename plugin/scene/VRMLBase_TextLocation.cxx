@@ -1,6 +1,5 @@
 #include <scene/VRMLBase_TextLocation.hxx>
 
-#include <vector>
 
 namespace tevra {
 namespace internal {
@@ -62,27 +61,47 @@ std::string VRMLBase_LineLocator::Excerpt(const VRMLBase_TextLocation& theLocati
   if (!theLocation.IsKnown()) {
     return std::string();
   }
-  // The line as characters (UTF-8 sequences kept whole), so the cut never splits one.
-  std::vector<VRMLBase_View> aChars;
-  const char* aP = theLocation.LineText.data();
-  const char* anEnd = aP + theLocation.LineText.size();
-  while (aP < anEnd) {
-    const char* aStart = aP++;
-    while (aP < anEnd && IsContinuationByte(*aP)) {
-      ++aP;
+  // Characters are UTF-8 sequences kept whole, so a cut never splits one. Only the window
+  // shown is walked: a line may be the whole of a large file.
+  const char* const aBegin = theLocation.LineText.data();
+  const char* const anEnd = aBegin + theLocation.LineText.size();
+  const auto aNext = [anEnd](const char* theP) {
+    ++theP;
+    while (theP < anEnd && IsContinuationByte(*theP)) {
+      ++theP;
     }
-    aChars.emplace_back(aStart, static_cast<std::size_t>(aP - aStart));
-  }
-  const std::size_t aSpot = theLocation.Column - 1; // may be aChars.size(): the line end
+    return theP;
+  };
+  const auto aPrevious = [aBegin](const char* theP) {
+    --theP;
+    while (theP > aBegin && IsContinuationByte(*theP)) {
+      --theP;
+    }
+    return theP;
+  };
   const std::size_t aWidth = theWidth < 20 ? 20 : theWidth;
+  const std::size_t aSpot = theLocation.Column - 1; // may be the line end
+  const char* aSpotByte = aBegin;
+  for (std::size_t i = 0; i < aSpot && aSpotByte < anEnd; ++i) {
+    aSpotByte = aNext(aSpotByte);
+  }
+  std::size_t anAfter = 0; // characters from the spot on, counted up to one past the width
+  for (const char* aP = aSpotByte; aP < anEnd && anAfter <= aWidth; aP = aNext(aP)) {
+    ++anAfter;
+  }
+  const std::size_t aKnown = aSpot + anAfter; // the line's length when anAfter <= aWidth
   std::size_t aFirst = 0;
-  std::size_t aLast = aChars.size();
-  if (aChars.size() > aWidth) {
+  std::size_t aLast = aKnown;
+  if (aKnown > aWidth) {
     aFirst = aSpot > aWidth / 2 ? aSpot - aWidth / 2 : 0;
-    aLast = aFirst + aWidth < aChars.size() ? aFirst + aWidth : aChars.size();
+    aLast = aFirst + aWidth < aKnown ? aFirst + aWidth : aKnown;
     if (aLast - aFirst < aWidth) {
       aFirst = aLast > aWidth ? aLast - aWidth : 0;
     }
+  }
+  const char* aP = aSpotByte;
+  for (std::size_t i = aFirst; i < aSpot; ++i) {
+    aP = aPrevious(aP);
   }
   std::string aText;
   std::string aCaret;
@@ -90,21 +109,22 @@ std::string VRMLBase_LineLocator::Excerpt(const VRMLBase_TextLocation& theLocati
     aText += "...";
     aCaret += "   ";
   }
-  for (std::size_t i = aFirst; i < aLast; ++i) {
-    const VRMLBase_View aChar = aChars[i];
-    const unsigned char aByte = static_cast<unsigned char>(aChar[0]);
-    if (aChar[0] == '\t') {
+  for (std::size_t i = aFirst; i < aLast && aP < anEnd; ++i) {
+    const char* const aCharEnd = aNext(aP);
+    const unsigned char aByte = static_cast<unsigned char>(*aP);
+    if (*aP == '\t') {
       aText += '\t';
     } else if (aByte < 0x20 || aByte == 0x7F) {
       aText += ' ';
     } else {
-      aText.append(aChar.data(), aChar.size());
+      aText.append(aP, static_cast<std::size_t>(aCharEnd - aP));
     }
     if (i < aSpot) {
-      aCaret += aChar[0] == '\t' ? '\t' : ' ';
+      aCaret += *aP == '\t' ? '\t' : ' ';
     }
+    aP = aCharEnd;
   }
-  if (aLast < aChars.size()) {
+  if (aP < anEnd) {
     aText += "...";
   }
   aCaret += '^';

@@ -1,6 +1,7 @@
 #include <vrml2/parser.hxx>
 
 #include <vrml2/VRMLRM_InvalidFile.hxx>
+#include <vrml2/VRMLRM_ProgressStatusHelper.hxx>
 #include <vrml2/def_container.hxx>
 #include <vrml2/drivers/VRMLRM_AppearanceDriver.hxx>
 #include <vrml2/drivers/VRMLRM_BillboardDriver.hxx>
@@ -23,8 +24,6 @@
 #include <vrml2/drivers/VRMLRM_TransformDriver.hxx>
 #include <vrml2/rules.hxx>
 #include <scene/VRMLBase_ReadReport.hxx>
-
-#include <boost/container/small_vector.hpp>
 
 #include <cstring>
 
@@ -116,7 +115,7 @@ void VRMLRM_ParserHangupDetector::Update(const VRMLBase_View& theText)
 {
   const char* anEnd = theText.data() + theText.size();
   if (theText.size() == myLength && anEnd == myEnd) {
-    throw VRMLRM_InvalidFile();
+    throw VRMLRM_InvalidFile::StalledAt(theText);
   }
   myLength = theText.size();
   myEnd = anEnd;
@@ -129,374 +128,12 @@ void VRMLRM_ParserContext::Warn(const char* theKind, const char* thePosition, co
   }
 }
 
-VRMLRM_ParserContext::DepthScope::DepthScope(VRMLRM_ParserContext& theContext) : myContext(theContext)
+VRMLRM_ParserContext::DepthScope::DepthScope(VRMLRM_ParserContext& theContext, const char* thePosition) : myContext(theContext)
 {
   if (++myContext.myDepth > THE_MAX_DEPTH) {
     --myContext.myDepth;
-    throw VRMLRM_InvalidFile();
+    throw VRMLRM_InvalidFile::TooDeepAt(thePosition, THE_MAX_DEPTH);
   }
-}
-
-//! Reports the characters consumed, every third top-level statement.
-class VRMLRM_ProgressStatusHelper
-{
-public:
-  VRMLRM_ProgressStatusHelper(const Base_ProgressStatus& theStatus, const VRMLBase_View& theSource)
-    : mySource(&theSource), myScope(theStatus, -1.0), myLastLength(theSource.size())
-  {
-    myScope.SetRange(0.0, static_cast<double>(theSource.size()));
-  }
-
-  void Update()
-  {
-    if (++myCounter % THE_INTERVAL != 0) {
-      return;
-    }
-    const std::size_t aLength = mySource->size();
-    {
-      Base_ProgressScope aStep(myScope, static_cast<double>(myLastLength - aLength));
-    }
-    myLastLength = aLength;
-  }
-
-private:
-  static constexpr std::size_t THE_INTERVAL = 3;
-
-  const VRMLBase_View* mySource;
-  Base_ProgressScope myScope;
-  std::size_t myLastLength;
-  std::size_t myCounter = 0;
-};
-
-// ---------------------------------------------------------------------------------------
-// Statement header
-//
-// Hand-written over the character range; each function either matches and advances
-// theP, or fails and leaves it. The pieces collected are slices of the text.
-
-namespace {
-
-// A header has a handful of pieces: kept on the stack.
-typedef boost::container::small_vector<VRMLBase_View, 16> TokenList;
-
-inline bool IsWhite(char theChar)
-{
-  return VRMLRM_CharClass::IsWhiteSpace(theChar);
-}
-
-inline bool IsCloser(char theChar)
-{
-  return theChar == ',' || theChar == '}' || theChar == ']';
-}
-
-//! At a line end or the end of the text.
-inline bool AtLineEnd(const char* theP, const char* theEnd)
-{
-  return theP == theEnd || VRMLRM_CharClass::IsLineBreak(*theP);
-}
-
-//! OptionalSpace: comments, then repetitions of (one white-space character, comments).
-//! Returns how many white-space characters it passed; RequiredSpace is one or more.
-//! A comment runs to its line end, so one Comment match stands for "zero or more".
-std::size_t SkipSpace(const char*& theP, const char* theEnd)
-{
-  const char* aP = theP;
-  VRMLRM_Lexer::Comment(aP, theEnd);
-  std::size_t aCount = 0;
-  while (aP != theEnd && IsWhite(*aP)) {
-    ++aP;
-    ++aCount;
-    VRMLRM_Lexer::Comment(aP, theEnd);
-  }
-  theP = aP;
-  return aCount;
-}
-
-inline bool RequiredSpace(const char*& theP, const char* theEnd)
-{
-  const char* aP = theP;
-  if (SkipSpace(aP, theEnd) == 0) {
-    return false;
-  }
-  theP = aP;
-  return true;
-}
-
-inline bool AtStartChar(const char* theP, const char* theEnd)
-{
-  if (theP == theEnd) {
-    return false;
-  }
-  switch (*theP) {
-    case '{':
-    case '[':
-    case '\'':
-    case '.':
-    case '#':
-    case ',':
-    case '-':
-    case '"':
-      return true;
-    default:
-      return VRMLRM_CharClass::IsDigit(*theP);
-  }
-}
-
-inline bool Literal(const char*& theP, const char* theEnd, const char* theWord, std::size_t theLength)
-{
-  if (static_cast<std::size_t>(theEnd - theP) < theLength || std::memcmp(theP, theWord, theLength) != 0) {
-    return false;
-  }
-  theP += theLength;
-  return true;
-}
-
-bool Identifier(const char*& theP, const char* theEnd, TokenList& theTokens)
-{
-  VRMLBase_View aName;
-  if (!VRMLRM_Lexer::Identifier(theP, theEnd, &aName)) {
-    return false;
-  }
-  theTokens.push_back(aName);
-  return true;
-}
-
-//! Optional space, then a word (no white space, `{` or `[`) and an opening bracket that
-//! does not end its line; the token is the word with that bracket.
-bool WordToken(const char*& theP, const char* theEnd, TokenList& theTokens)
-{
-  const char* aP = theP;
-  SkipSpace(aP, theEnd);
-  if (aP == theEnd || *aP == '{' || *aP == '[') {
-    return false;
-  }
-  const char* aStart = aP;
-  while (aP != theEnd && !IsWhite(*aP) && *aP != '{' && *aP != '[') {
-    ++aP;
-  }
-  if (aP != theEnd) { // at `{` or `[`, or at white space
-    const char* anAfter = aP + 1;
-    while (anAfter != theEnd && VRMLRM_CharClass::IsBlank(*anAfter)) {
-      ++anAfter;
-    }
-    if ((*aP == '{' || *aP == '[') && !AtLineEnd(anAfter, theEnd)) {
-      ++aP;
-    }
-  }
-  theTokens.emplace_back(aStart, static_cast<std::size_t>(aP - aStart));
-  theP = aP;
-  return true;
-}
-
-inline bool AtValueEnd(const char* theP, const char* theEnd)
-{
-  if (AtLineEnd(theP, theEnd) || *theP == ',') {
-    return true;
-  }
-  return *theP == ' ' && theEnd - theP >= 2 && (theP[1] == '}' || theP[1] == ']' || theP[1] == '#');
-}
-
-//! A `,`, `}` or `]` that does not start a run of such characters (with blanks) up to
-//! the end of its line; those close the enclosing node and are left to it.
-inline void CloseInline(const char*& theP, const char* theEnd)
-{
-  if (theP == theEnd || !IsCloser(*theP)) {
-    return;
-  }
-  const char* aP = theP;
-  while (aP != theEnd && IsCloser(*aP)) {
-    ++aP;
-    while (aP != theEnd && VRMLRM_CharClass::IsBlank(*aP)) {
-      ++aP;
-    }
-  }
-  // A comment runs to the line end: closers in front of one end their line as well
-  // (`children [ USE A ] # note` leaves the `]` to the list).
-  if (!AtLineEnd(aP, theEnd) && *aP != '#') {
-    ++theP;
-  }
-}
-
-//! The rest of a USE line as one token: characters up to a value end, blanks and an
-//! optional inline closer.
-bool ValueLine(const char*& theP, const char* theEnd, TokenList& theTokens)
-{
-  if (AtLineEnd(theP, theEnd) || IsCloser(*theP) || *theP == '#') {
-    return false;
-  }
-  const char* aP = theP;
-  while (!AtValueEnd(aP, theEnd)) {
-    ++aP;
-  }
-  if (aP == theP) {
-    return false;
-  }
-  while (aP != theEnd && VRMLRM_CharClass::IsBlank(*aP)) {
-    ++aP;
-  }
-  CloseInline(aP, theEnd);
-  theTokens.emplace_back(theP, static_cast<std::size_t>(aP - theP));
-  theP = aP;
-  return true;
-}
-
-//! A keyword, required space, then one or more items; all or nothing.
-template <typename Item>
-bool Clause(const char*& theP, const char* theEnd, TokenList& theTokens, const char* theKeyword, std::size_t theLength, Item theItem,
-            bool theMany)
-{
-  const char* aP = theP;
-  const std::size_t aMark = theTokens.size();
-  if (!Literal(aP, theEnd, theKeyword, theLength) || !RequiredSpace(aP, theEnd)) {
-    return false;
-  }
-  theTokens.emplace_back(theKeyword, theLength);
-  if (!theItem(aP, theEnd, theTokens)) {
-    theTokens.resize(aMark);
-    return false;
-  }
-  while (theMany && theItem(aP, theEnd, theTokens)) {
-  }
-  theP = aP;
-  return true;
-}
-
-inline bool DefClause(const char*& theP, const char* theEnd, TokenList& theTokens)
-{
-  return Clause(theP, theEnd, theTokens, "DEF", 3, WordToken, true);
-}
-
-inline bool UseClause(const char*& theP, const char* theEnd, TokenList& theTokens)
-{
-  return Clause(theP, theEnd, theTokens, "USE", 3, ValueLine, true);
-}
-
-inline bool ProtoClause(const char*& theP, const char* theEnd, TokenList& theTokens)
-{
-  return Clause(theP, theEnd, theTokens, "PROTO", 5, WordToken, false);
-}
-
-//! After the first identifier of a header: optional space in front of a StartChar (left
-//! unread), or required space and then a DEF clause, a USE clause or an identifier.
-bool AfterIdentifier(const char*& theP, const char* theEnd, TokenList& theTokens)
-{
-  const char* aP = theP;
-  const std::size_t aSpaces = SkipSpace(aP, theEnd);
-  if (AtStartChar(aP, theEnd)
-      || (aSpaces > 0 && (DefClause(aP, theEnd, theTokens) || UseClause(aP, theEnd, theTokens) || Identifier(aP, theEnd, theTokens)))) {
-    theP = aP;
-    return true;
-  }
-  return false;
-}
-
-//! The header rule after the leading SkipOver.
-void HeaderTokens(const char*& theP, const char* theEnd, TokenList& theTokens)
-{
-  if (DefClause(theP, theEnd, theTokens) || UseClause(theP, theEnd, theTokens) || ProtoClause(theP, theEnd, theTokens)) {
-    return;
-  }
-  const char* aP = theP;
-  if (Identifier(aP, theEnd, theTokens)) {
-    if (AfterIdentifier(aP, theEnd, theTokens)) {
-      theP = aP;
-    } else {
-      theTokens.clear();
-    }
-  }
-}
-
-//! Splits every token at runs of white space.
-void SplitWords(const TokenList& theTokens, TokenList& theWords)
-{
-  for (const VRMLBase_View& aToken : theTokens) {
-    const char* aP = aToken.data();
-    const char* anEnd = aP + aToken.size();
-    while (aP != anEnd) {
-      while (aP != anEnd && IsWhite(*aP)) {
-        ++aP;
-      }
-      const char* aStart = aP;
-      while (aP != anEnd && !IsWhite(*aP)) {
-        ++aP;
-      }
-      if (aP != aStart) {
-        theWords.emplace_back(aStart, static_cast<std::size_t>(aP - aStart));
-      }
-    }
-  }
-}
-
-//! theWords [theFirst, theLast) joined with single spaces.
-std::string JoinWords(const TokenList& theWords, std::size_t theFirst, std::size_t theLast)
-{
-  std::string aResult;
-  for (std::size_t i = theFirst; i < theLast; ++i) {
-    if (i != theFirst) {
-      aResult += ' ';
-    }
-    aResult.append(theWords[i].data(), theWords[i].size());
-  }
-  return aResult;
-}
-
-void FillHeader(StatementHeader& theHeader, const TokenList& theWords)
-{
-  const std::size_t aCount = theWords.size();
-  if (aCount == 0) {
-    return;
-  }
-  auto aWord = [&theWords](std::size_t theIndex) { return std::string(theWords[theIndex].data(), theWords[theIndex].size()); };
-  if (aCount == 1) {
-    theHeader.type = aWord(0);
-  } else if (aCount == 2) {
-    if (theWords[0] == "PROTO") {
-      theHeader.type = "PROTO";
-      theHeader.name = aWord(1);
-    } else if (theWords[0] == "USE") {
-      theHeader.keyword = "USE";
-      theHeader.name = aWord(1);
-    } else {
-      theHeader.field = aWord(0);
-      theHeader.type = aWord(1);
-    }
-  } else if (theWords[0] == "DEF") {
-    theHeader.keyword = "DEF";
-    theHeader.name = JoinWords(theWords, 1, aCount - 1);
-    theHeader.type = aWord(aCount - 1);
-  } else if (theWords[1] == "DEF") {
-    theHeader.field = aWord(0);
-    theHeader.keyword = "DEF";
-    theHeader.name = JoinWords(theWords, 2, aCount - 1);
-    theHeader.type = aWord(aCount - 1);
-  } else if (theWords[0] == "USE") {
-    theHeader.keyword = "USE";
-    theHeader.name = JoinWords(theWords, 1, aCount);
-  } else if (theWords[1] == "USE") {
-    theHeader.type = aWord(0);
-    theHeader.keyword = "USE";
-    theHeader.name = JoinWords(theWords, 2, aCount);
-  } else if (theWords[0] == "PROTO") {
-    theHeader.type = "PROTO";
-    theHeader.name = JoinWords(theWords, 1, aCount);
-  }
-}
-
-} // namespace
-
-void ReadStatementHeader(StatementHeader& theHeader, VRMLBase_View& theText, VRMLRM_ParserHangupDetector& theGuard)
-{
-  SkipOver(theText);
-  const char* aP = theText.data();
-  const char* anEnd = aP + theText.size();
-  TokenList aTokens;
-  HeaderTokens(aP, anEnd, aTokens);
-  theText.remove_prefix(static_cast<std::size_t>(aP - theText.data()));
-  theGuard.Update(theText);
-
-  TokenList aWords;
-  SplitWords(aTokens, aWords);
-  FillHeader(theHeader, aWords);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -531,7 +168,7 @@ void PasteStatement(const StatementHeader& theHeader, VRMLBase_View& theText, VR
   }
 
   {
-    VRMLRM_ParserContext::DepthScope aDepth(theContext);
+    VRMLRM_ParserContext::DepthScope aDepth(theContext, theText.data());
     aDriver->Paste(theText, theContext, theNode);
   }
   if (!theHeader.name.empty() && theNode) {
@@ -571,7 +208,7 @@ boost::intrusive_ptr<X3DGrouping_Transform> VRMLRM_Parser::Parse(VRMLBase_View& 
 {
   myProgress.reset();
   if (!myStatus.IsNull()) {
-    myProgress = std::make_shared<VRMLRM_ProgressStatusHelper>(myStatus, theText);
+    myProgress = std::make_shared<VRMLRM_ProgressStatusHelper>(myStatus, theText, 3);
   }
   boost::intrusive_ptr<X3DGrouping_Transform> aRoot(new X3DGrouping_Transform());
   VRMLRM_DEFContainer aDEFContainer;

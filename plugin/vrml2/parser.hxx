@@ -75,11 +75,11 @@ public:
   int Depth() const { return myDepth; }
 
   //! Counts one more level of statement nesting for its lifetime; throws
-  //! VRMLRM_InvalidFile past THE_MAX_DEPTH.
+  //! VRMLRM_InvalidFile past THE_MAX_DEPTH, naming thePosition (the body about to be read).
   class DepthScope
   {
   public:
-    explicit DepthScope(VRMLRM_ParserContext& theContext);
+    explicit DepthScope(VRMLRM_ParserContext& theContext, const char* thePosition = nullptr);
     ~DepthScope() { --myContext.myDepth; }
     DepthScope(const DepthScope&) = delete;
     DepthScope& operator=(const DepthScope&) = delete;

@@ -17,23 +17,45 @@ void ParseString(VRMLBase_View& theText, String& theValue)
   VRMLRM_Iterator aFirst = theText.data();
   const VRMLRM_Iterator aLast = VRMLRM_End(theText);
   VRMLRM_Lexer::SkipTrash(aFirst, aLast);
-  VRMLBase_View aString;
-  if (VRMLRM_Lexer::AnyString(aFirst, aLast, &aString)) {
-    theValue = String(std::string(aString.data(), aString.size()));
+  std::string aString;
+  if (VRMLRM_Lexer::String(aFirst, aLast, aString)) {
+    theValue = String(std::move(aString));
     VRMLRM_Lexer::SkipTrash(aFirst, aLast);
   }
   VRMLRM_MoveTo(theText, aFirst);
 }
 
+//! `[` strings `]`, or bare strings. A bracketed list that does not close gives nothing.
 template <typename String>
 void ParseStrings(VRMLBase_View& theText, std::vector<String>& theValue)
 {
   VRMLRM_Iterator aFirst = theText.data();
-  std::vector<std::string> aStrings;
-  const VRMLRM_Grammar& aGrammar = VRMLRM_Grammar::Get();
-  if (qi::phrase_parse(aFirst, VRMLRM_End(theText), aGrammar.StringList, aGrammar.Trash, aStrings)) {
-    for (std::string& aString : aStrings) {
-      theValue.emplace_back(std::move(aString));
+  const VRMLRM_Iterator aLast = VRMLRM_End(theText);
+  VRMLRM_Lexer::SkipTrash(aFirst, aLast);
+  const bool isList = aFirst != aLast && *aFirst == '[';
+  VRMLRM_Iterator p = isList ? aFirst + 1 : aFirst;
+  const std::size_t aSize = theValue.size();
+  std::string aString;
+  for (;;) {
+    if (isList) {
+      VRMLRM_Lexer::SkipTrash(p, aLast);
+    }
+    if (!VRMLRM_Lexer::String(p, aLast, aString)) {
+      break;
+    }
+    theValue.emplace_back(std::move(aString));
+    if (!isList) {
+      VRMLRM_Lexer::SkipTrash(p, aLast);
+      aFirst = p;
+    }
+  }
+  if (isList) {
+    if (p == aLast || *p != ']') {
+      theValue.resize(aSize);
+    } else {
+      ++p;
+      VRMLRM_Lexer::SkipTrash(p, aLast);
+      aFirst = p;
     }
   }
   VRMLRM_MoveTo(theText, aFirst);
@@ -41,7 +63,7 @@ void ParseStrings(VRMLBase_View& theText, std::vector<String>& theValue)
 
 } // namespace
 
-void SkipOver(VRMLBase_View& theText)
+void SkipOver(VRMLBase_View& theText) noexcept
 {
   VRMLRM_Iterator aFirst = theText.data();
   VRMLRM_Lexer::SkipOver(aFirst, VRMLRM_End(theText));
@@ -123,18 +145,23 @@ bool IsNext(const VRMLBase_View& theText, const VRMLRM_Rule& theRule)
   return qi::parse(aFirst, aLast, theRule);
 }
 
-bool IsNext(const VRMLBase_View& theText, VRMLRM_Token theToken)
+bool IsNext(const VRMLBase_View& theText, VRMLRM_Token theToken) noexcept
 {
-  const VRMLRM_Grammar& aGrammar = VRMLRM_Grammar::Get();
+  VRMLRM_Iterator aFirst = theText.data();
+  const VRMLRM_Iterator aLast = VRMLRM_End(theText);
+  VRMLRM_Lexer::SkipTrash(aFirst, aLast);
+  if (aFirst == aLast) {
+    return false;
+  }
   switch (theToken) {
     case VRMLRM_Token::OpenBracket:
-      return IsNext(theText, aGrammar.OpenBracket);
+      return *aFirst == '[';
     case VRMLRM_Token::CloseBracket:
-      return IsNext(theText, aGrammar.CloseBracket);
+      return *aFirst == ']';
     case VRMLRM_Token::OpenBrace:
-      return IsNext(theText, aGrammar.OpenBrace);
+      return *aFirst == '{';
     case VRMLRM_Token::CloseBrace:
-      return IsNext(theText, aGrammar.CloseBrace);
+      return *aFirst == '}';
   }
   return false;
 }

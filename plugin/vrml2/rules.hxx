@@ -13,11 +13,15 @@
 // - The readers (ReadInt32, ReadFieldName, ...) and VRMLRM_ParserHelper::Parse.
 // The same rules exist as Boost.Spirit Qi rules, for building grammars on top of them,
 // in vrml2/rules_grammar.hxx (VRMLRM_Grammar). Each rule has one definition: the hot
-// ones (character classes, LineEnd, Comment, Trash, the balanced blocks, numbers,
-// BracketCounter and the number lists) are written by hand, and wrapped as Qi parsers
-// where a grammar may want them; the structural ones (SkipOver, NumberRun, Identifier,
-// strings, RouteLine, BoolSymbols, StringList, VersionHeader) are Qi rules that the
-// functions here run.
+// ones (character classes, LineEnd, Comment, Trash, Identifier, quoted strings and their
+// values, the balanced blocks, SkipOver, numbers, BracketCounter, the number and string
+// lists, IsNext) are written by hand, and wrapped as Qi parsers where a grammar may want
+// them; the structural ones (NumberRun, RouteLine, BoolSymbols, VersionHeader) are Qi
+// rules that the functions here run.
+//
+// Whatever passes over text (SkipOver, the blocks, the bracket counter) passes comments
+// and quoted strings whole: a bracket or a quote inside them is text. In a string a
+// backslash escapes a following double quote or backslash; any other backslash is text.
 
 #include <scene/VRMLBase_Scene.hxx>
 
@@ -43,19 +47,21 @@ typedef VRMLRM_Rule TrashDataSkipper;
 class VRMLRM_CharClass
 {
 public:
-  enum : uint8_t
+  enum : uint16_t
   {
-    WhiteSpace = 1,       //!< 0x09 to 0x0D, 0x20, 0x85, 0xA0
-    Blank = 2,            //!< 0x09, 0x20, 0xA0
-    Separator = 4,        //!< white space or one of ",:;!~"
-    Letter = 8,           //!< A-Z, a-z
-    Digit = 16,           //!< 0-9
-    IdentifierStart = 32, //!< letter or '_'
-    IdentifierPart = 64,  //!< letter, digit, '_' or '-'
-    NumberRunStart = 128  //!< digit or one of ".,-"
+    WhiteSpace = 1,        //!< 0x09 to 0x0D, 0x20, 0x85, 0xA0
+    Blank = 2,             //!< 0x09, 0x20, 0xA0
+    Separator = 4,         //!< white space or one of ",:;!~"
+    Letter = 8,            //!< A-Z, a-z
+    Digit = 16,            //!< 0-9
+    IdentifierStart = 32,  //!< letter or '_'
+    IdentifierPart = 64,   //!< letter, digit, '_' or '-'
+    NumberRunStart = 128,  //!< digit or one of ".,-"
+    NamePart = 256         //!< a byte of a DEF / USE name: not a control character, blank,
+                           //!< quote or one of "#,[]{}"; every byte from 0x80 up (UTF-8)
   };
 
-  static bool Is(char theChar, uint8_t theClasses) noexcept;
+  static bool Is(char theChar, uint16_t theClasses) noexcept;
   static bool IsWhiteSpace(char c) noexcept { return Is(c, WhiteSpace); }
   static bool IsBlank(char c) noexcept { return Is(c, Blank); }
   static bool IsSeparator(char c) noexcept { return Is(c, Separator); }
@@ -65,9 +71,9 @@ public:
   static bool IsLineBreak(char c) noexcept { return c == '\r' || c == '\n'; }
 
   //! The classes of every byte.
-  static constexpr std::array<uint8_t, 256> MakeTable() noexcept
+  static constexpr std::array<uint16_t, 256> MakeTable() noexcept
   {
-    std::array<uint8_t, 256> aTable{};
+    std::array<uint16_t, 256> aTable{};
     for (int c = 0; c < 256; ++c) {
       const bool isWhite = (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0;
       const bool isLetter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
@@ -81,15 +87,18 @@ public:
       aClasses |= (isLetter || c == '_') ? IdentifierStart | IdentifierPart : 0;
       aClasses |= (isDigit || c == '-') ? IdentifierPart : 0;
       aClasses |= (isDigit || c == '.' || c == ',' || c == '-') ? NumberRunStart : 0;
-      aTable[static_cast<std::size_t>(c)] = static_cast<uint8_t>(aClasses);
+      const bool isNameStop = c <= 0x20 || c == 0x7F || c == '"' || c == '\'' || c == '#' || c == ',' || c == '[' || c == ']'
+                              || c == '{' || c == '}';
+      aClasses |= isNameStop ? 0 : NamePart;
+      aTable[static_cast<std::size_t>(c)] = static_cast<uint16_t>(aClasses);
     }
     return aTable;
   }
 };
 
-inline constexpr std::array<uint8_t, 256> VRMLRM_CHAR_CLASSES = VRMLRM_CharClass::MakeTable();
+inline constexpr std::array<uint16_t, 256> VRMLRM_CHAR_CLASSES = VRMLRM_CharClass::MakeTable();
 
-inline bool VRMLRM_CharClass::Is(char theChar, uint8_t theClasses) noexcept
+inline bool VRMLRM_CharClass::Is(char theChar, uint16_t theClasses) noexcept
 {
   return (VRMLRM_CHAR_CLASSES[static_cast<unsigned char>(theChar)] & theClasses) != 0;
 }
@@ -112,8 +121,18 @@ public:
   //! Trash used as a skipper: as many matches as follow (possibly none).
   static void SkipTrash(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast) noexcept;
 
-  //! A balanced block from '{' to its matching '}' / '[' to ']'. Counts brackets, knows
-  //! no strings or comments; an unclosed block does not match. Linear, no recursion.
+  //! A double- or single-quoted string, passed whole: up to the first quote of its kind
+  //! that no backslash escapes (\" and \\ are the escapes; any other backslash is an
+  //! ordinary character). One that never closes does not match. theRaw (if given)
+  //! receives the text between the quotes as a slice of the input, escapes as written.
+  static bool QuotedString(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast, VRMLBase_View* theRaw = nullptr) noexcept;
+
+  //! QuotedString with its value: the text between the quotes, with \" and \\ resolved
+  //! inside double quotes (single quotes, an extension, keep every backslash).
+  static bool String(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast, std::string& theValue);
+
+  //! A balanced block from '{' to its matching '}' / '[' to ']'. Brackets inside comments
+  //! and strings do not count; an unclosed block does not match. Linear, no recursion.
   static bool BracedBlock(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast) noexcept;
   static bool BracketedBlock(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast) noexcept;
 
@@ -122,16 +141,12 @@ public:
   static bool BracedText(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast) noexcept;
   static bool BracketedText(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast) noexcept;
 
-  //! A double- or single-quoted string; theValue (if given) receives the text between the
-  //! quotes as a slice of the input. No escapes.
-  static bool AnyString(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast, VRMLBase_View* theValue = nullptr);
-
   //! A letter or '_', then letters, digits, '_' or '-'.
-  static bool Identifier(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast, VRMLBase_View* theValue = nullptr);
+  static bool Identifier(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast, VRMLBase_View* theValue = nullptr) noexcept;
 
   //! Passes over comment lines, balanced blocks, strings, number runs and ROUTE lines with
   //! the separators between them. Always succeeds.
-  static void SkipOver(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast);
+  static void SkipOver(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast) noexcept;
 
   //! Numbers, without a skipper. An integer is an optional sign and decimal digits that fit
   //! 32 bits; a real has an optional sign, digits with an optional fraction ("1", "1.",
@@ -162,7 +177,7 @@ inline void VRMLRM_MoveTo(VRMLBase_View& theText, VRMLRM_Iterator thePosition) n
 void Trash(VRMLBase_View& theText) noexcept;
 
 //! Passes over what SkipOver accepts.
-void SkipOver(VRMLBase_View& theText);
+void SkipOver(VRMLBase_View& theText) noexcept;
 
 //! One signed 32-bit integer / single / double precision number, Trash as skipper. On
 //! success the value is stored, the trash after it is passed too, and true is returned;
@@ -202,7 +217,7 @@ enum class VRMLRM_Token
 
 //! Whether the rule matches after trash; consumes nothing.
 bool IsNext(const VRMLBase_View& theText, const VRMLRM_Rule& theRule);
-bool IsNext(const VRMLBase_View& theText, VRMLRM_Token theToken);
+bool IsNext(const VRMLBase_View& theText, VRMLRM_Token theToken) noexcept;
 
 //! Value readers over the text of a VRML file. Lists append to the container (a second
 //! occurrence of a field extends it); an absent or malformed value is not an error, the

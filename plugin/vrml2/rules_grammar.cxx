@@ -9,7 +9,7 @@ namespace qi = boost::spirit::qi;
 
 namespace {
 
-template <uint8_t Classes>
+template <uint16_t Classes>
 bool OneOf(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast)
 {
   if (theFirst != theLast && VRMLRM_CharClass::Is(*theFirst, Classes)) {
@@ -20,6 +20,22 @@ bool OneOf(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast)
 }
 
 typedef VRMLRM_CharClass CC;
+
+bool IdentifierMatch(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast)
+{
+  return VRMLRM_Lexer::Identifier(theFirst, theLast);
+}
+
+bool AnyStringMatch(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast)
+{
+  return VRMLRM_Lexer::QuotedString(theFirst, theLast);
+}
+
+bool SkipOverRule(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast)
+{
+  VRMLRM_Lexer::SkipOver(theFirst, theLast);
+  return true;
+}
 
 // Made at load time, so that no parse pays for (or races on) building the rules.
 const VRMLRM_Grammar& THE_GRAMMAR_AT_LOAD = VRMLRM_Grammar::Get();
@@ -49,30 +65,21 @@ VRMLRM_Grammar::VRMLRM_Grammar()
   Trash = VRMLRM_HandRule<&VRMLRM_Lexer::Trash>();
   NumberRun = +(NumberRunStartChar >> *WhiteSpace);
 
-  DoubleQuoted = qi::lit('"') >> *~qi::char_('"') >> qi::lit('"');
-  SingleQuoted = qi::lit('\'') >> *~qi::char_('\'') >> qi::lit('\'');
-  AnyString = DoubleQuoted | SingleQuoted;
-  AnyStringToken = (qi::lit('"') >> *qi::omit[~qi::char_('"')] >> qi::lit('"'))
-                 | (qi::lit('\'') >> *qi::omit[~qi::char_('\'')] >> qi::lit('\''));
+  AnyStringToken = VRMLRM_HandRule<&AnyStringMatch>();
 
   BracedBlock = VRMLRM_HandRule<&VRMLRM_Lexer::BracedBlock>();
   BracketedBlock = VRMLRM_HandRule<&VRMLRM_Lexer::BracketedBlock>();
 
   RouteLine = qi::lit("ROUTE") >> *qi::omit[~qi::char_("\r\n")] >> LineEnd;
-  SkipOver = *(*SeparatorChar >> (CommentLine | BracedBlock | BracketedBlock | AnyStringToken | NumberRun | RouteLine))
-          >> *SeparatorChar;
+  SkipOver = VRMLRM_HandRule<&SkipOverRule>();
 
-  Identifier = IdentifierStartChar >> *IdentifierPartChar;
+  Identifier = VRMLRM_HandRule<&IdentifierMatch>();
   IdentifierText = qi::raw[Identifier];
 
   OpenBracketChar = qi::lit('{') | qi::lit('[');
   CloseBracketChar = qi::lit('}') | qi::lit(']');
 
   BoolSymbols.add("TRUE", true)("FALSE", false);
-
-  // hold[]: a bracketed list that does not close leaves no strings behind for the bare
-  // alternative.
-  StringList = qi::hold[qi::lit('[') >> *AnyString >> qi::lit(']')] | *AnyString;
 
   VersionHeader = qi::lit("#VRML") >> +(qi::lit('\t') | qi::lit(' ')) >> (qi::lit('V') | qi::lit('v')) >> qi::int_
                >> qi::omit[+~qi::char_("\r\n")] >> (qi::lit("\r\n") | qi::lit('\r') | qi::lit('\n'));
@@ -83,34 +90,6 @@ VRMLRM_Grammar::VRMLRM_Grammar()
   CloseBrace = qi::lit('}');
 }
 
-bool VRMLRM_Lexer::AnyString(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast, VRMLBase_View* theValue)
-{
-  const VRMLRM_Iterator aStart = theFirst;
-  if (!qi::parse(theFirst, theLast, VRMLRM_Grammar::Get().AnyStringToken)) {
-    return false;
-  }
-  if (theValue) {
-    *theValue = VRMLBase_View(aStart + 1, static_cast<std::size_t>(theFirst - aStart) - 2);
-  }
-  return true;
-}
-
-bool VRMLRM_Lexer::Identifier(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast, VRMLBase_View* theValue)
-{
-  const VRMLRM_Iterator aStart = theFirst;
-  if (!qi::parse(theFirst, theLast, VRMLRM_Grammar::Get().Identifier)) {
-    return false;
-  }
-  if (theValue) {
-    *theValue = VRMLBase_View(aStart, static_cast<std::size_t>(theFirst - aStart));
-  }
-  return true;
-}
-
-void VRMLRM_Lexer::SkipOver(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast)
-{
-  qi::parse(theFirst, theLast, VRMLRM_Grammar::Get().SkipOver);
-}
 
 } // namespace internal
 } // namespace tevra

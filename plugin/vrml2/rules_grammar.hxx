@@ -71,10 +71,7 @@ public:
   VRMLRM_Rule CommentLine; //!< Comment, LineEnd
   TrashDataSkipper Trash;  //!< *Comment >> +(SeparatorChar >> *Comment)
   VRMLRM_Rule NumberRun;   //!< +((digit | ".,-") >> *white space)
-  TextRule DoubleQuoted;   //!< value: the text between the quotes
-  TextRule SingleQuoted;
-  TextRule AnyString;
-  VRMLRM_Rule AnyStringToken; //!< AnyString without building its value
+  VRMLRM_Rule AnyStringToken; //!< a quoted string, passed over (VRMLRM_Lexer::QuotedString)
   VRMLRM_Rule BracedBlock;
   VRMLRM_Rule BracketedBlock;
   VRMLRM_Rule RouteLine;
@@ -84,7 +81,6 @@ public:
   VRMLRM_Rule OpenBracketChar;
   VRMLRM_Rule CloseBracketChar;
   boost::spirit::qi::symbols<char, bool> BoolSymbols;
-  boost::spirit::qi::rule<VRMLRM_Iterator, std::vector<std::string>(), TrashDataSkipper> StringList;
   //! Everything after the first "#VRML": blanks, 'V', the version number (the value), the
   //! rest of the line and its line end.
   boost::spirit::qi::rule<VRMLRM_Iterator, int()> VersionHeader;

@@ -1,9 +1,12 @@
-// The hand-written rules besides the numbers: line ends, bracket counting and the
-// balanced blocks, which count instead of recursing.
+// The hand-written rules besides the numbers: line ends, identifiers, quoted strings and
+// their values, the balanced blocks (which count instead of recursing), SkipOver and
+// bracket counting. Everything that passes over text passes comments and strings whole,
+// so that a bracket or a quote inside them is text.
 
 #include <vrml2/rules.hxx>
 
 #include <climits>
+#include <cstring>
 
 namespace tevra {
 namespace internal {
@@ -12,44 +15,63 @@ namespace {
 
 typedef VRMLRM_CharClass CC;
 
-template <char Open, char Close>
-bool Block(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast)
+//! The end of the comment that starts at theP: its line end (not included) or the end of
+//! the text.
+inline VRMLRM_Iterator PastComment(VRMLRM_Iterator theP, VRMLRM_Iterator theLast) noexcept
 {
-  if (theFirst == theLast || *theFirst != Open) {
-    return false;
+  while (theP != theLast && !CC::IsLineBreak(*theP)) {
+    ++theP;
   }
-  std::size_t aDepth = 1;
-  for (VRMLRM_Iterator p = theFirst + 1; p != theLast; ++p) {
-    if (*p == Open) {
-      ++aDepth;
-    } else if (*p == Close && --aDepth == 0) {
-      theFirst = p + 1;
-      return true;
-    }
-  }
-  return false;
+  return theP;
 }
 
-template <char Open, char Close>
-bool BlockText(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast)
+//! Whether theP starts the word theWord (compared exactly).
+inline bool StartsWith(VRMLRM_Iterator theP, VRMLRM_Iterator theLast, const char* theWord, std::size_t theLength) noexcept
+{
+  return static_cast<std::size_t>(theLast - theP) >= theLength && std::memcmp(theP, theWord, theLength) == 0;
+}
+
+//! A balanced block from Open to its matching Close. Comments and quoted strings are
+//! passed whole, so a bracket inside them neither opens nor closes one; a block or a
+//! string in it that is never closed does not match. With NeedsRun (the text variants)
+//! a nested block must follow some other character. Counts instead of recursing.
+template <char Open, char Close, bool NeedsRun>
+bool Block(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast) noexcept
 {
   if (theFirst == theLast || *theFirst != Open) {
     return false;
   }
   std::size_t aDepth = 1;
-  char aPrevious = Open;
-  for (VRMLRM_Iterator p = theFirst + 1; p != theLast; ++p) {
+  bool isAfterBracket = true;
+  VRMLRM_Iterator p = theFirst + 1;
+  while (p != theLast) {
     const char c = *p;
     if (c == Open) {
-      if (aPrevious == Open || aPrevious == Close) {
-        return false; // a nested block must follow some other character
+      if (NeedsRun && isAfterBracket) {
+        return false;
       }
       ++aDepth;
-    } else if (c == Close && --aDepth == 0) {
-      theFirst = p + 1;
-      return true;
+      ++p;
+      isAfterBracket = true;
+    } else if (c == Close) {
+      ++p;
+      if (--aDepth == 0) {
+        theFirst = p;
+        return true;
+      }
+      isAfterBracket = true;
+    } else if (c == '#') {
+      p = PastComment(p, theLast);
+      isAfterBracket = false;
+    } else if (c == '"' || c == '\'') {
+      if (!VRMLRM_Lexer::QuotedString(p, theLast)) {
+        return false;
+      }
+      isAfterBracket = false;
+    } else {
+      ++p;
+      isAfterBracket = false;
     }
-    aPrevious = c;
   }
   return false;
 }
@@ -75,24 +97,126 @@ bool VRMLRM_Lexer::LineEnd(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast) n
   return false;
 }
 
+bool VRMLRM_Lexer::Identifier(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast, VRMLBase_View* theValue) noexcept
+{
+  if (theFirst == theLast || !CC::Is(*theFirst, CC::IdentifierStart)) {
+    return false;
+  }
+  VRMLRM_Iterator p = theFirst + 1;
+  while (p != theLast && CC::Is(*p, CC::IdentifierPart)) {
+    ++p;
+  }
+  if (theValue) {
+    *theValue = VRMLBase_View(theFirst, static_cast<std::size_t>(p - theFirst));
+  }
+  theFirst = p;
+  return true;
+}
+
+bool VRMLRM_Lexer::String(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast, std::string& theValue)
+{
+  const VRMLRM_Iterator aStart = theFirst;
+  VRMLBase_View aRaw;
+  if (!QuotedString(theFirst, theLast, &aRaw)) {
+    return false;
+  }
+  if (*aStart == '\'' || aRaw.find('\\') == VRMLBase_View::npos) {
+    theValue.assign(aRaw.data(), aRaw.size());
+    return true;
+  }
+  theValue.clear();
+  theValue.reserve(aRaw.size());
+  for (std::size_t i = 0; i < aRaw.size(); ++i) {
+    if (aRaw[i] == '\\' && i + 1 < aRaw.size() && (aRaw[i + 1] == '"' || aRaw[i + 1] == '\\')) {
+      ++i;
+    }
+    theValue += aRaw[i];
+  }
+  return true;
+}
+
 bool VRMLRM_Lexer::BracedBlock(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast) noexcept
 {
-  return Block<'{', '}'>(theFirst, theLast);
+  return Block<'{', '}', false>(theFirst, theLast);
 }
 
 bool VRMLRM_Lexer::BracketedBlock(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast) noexcept
 {
-  return Block<'[', ']'>(theFirst, theLast);
+  return Block<'[', ']', false>(theFirst, theLast);
 }
 
 bool VRMLRM_Lexer::BracedText(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast) noexcept
 {
-  return BlockText<'{', '}'>(theFirst, theLast);
+  return Block<'{', '}', true>(theFirst, theLast);
 }
 
 bool VRMLRM_Lexer::BracketedText(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast) noexcept
 {
-  return BlockText<'[', ']'>(theFirst, theLast);
+  return Block<'[', ']', true>(theFirst, theLast);
+}
+
+bool VRMLRM_Lexer::QuotedString(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast, VRMLBase_View* theRaw) noexcept
+{
+  if (theFirst == theLast || (*theFirst != '"' && *theFirst != '\'')) {
+    return false;
+  }
+  const char aQuote = *theFirst;
+  for (VRMLRM_Iterator p = theFirst + 1; p != theLast; ++p) {
+    if (*p == aQuote) {
+      if (theRaw) {
+        *theRaw = VRMLBase_View(theFirst + 1, static_cast<std::size_t>(p - theFirst - 1));
+      }
+      theFirst = p + 1;
+      return true;
+    }
+    if (*p == '\\' && p + 1 != theLast && (p[1] == '"' || p[1] == '\\')) {
+      ++p;
+    }
+  }
+  return false;
+}
+
+void VRMLRM_Lexer::SkipOver(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast) noexcept
+{
+  VRMLRM_Iterator p = theFirst;
+  for (;;) {
+    while (p != theLast && CC::IsSeparator(*p)) {
+      ++p;
+    }
+    if (p == theLast) {
+      break;
+    }
+    const char c = *p;
+    if (c == '#') {
+      p = PastComment(p, theLast);
+      LineEnd(p, theLast);
+    } else if (c == '{') {
+      if (!BracedBlock(p, theLast)) {
+        break;
+      }
+    } else if (c == '[') {
+      if (!BracketedBlock(p, theLast)) {
+        break;
+      }
+    } else if (c == '"' || c == '\'') {
+      if (!QuotedString(p, theLast)) {
+        break;
+      }
+    } else if (CC::Is(c, CC::NumberRunStart)) {
+      do {
+        ++p;
+        while (p != theLast && CC::IsWhiteSpace(*p)) {
+          ++p;
+        }
+      } while (p != theLast && CC::Is(*p, CC::NumberRunStart));
+    } else if (c == 'R' && StartsWith(p, theLast, "ROUTE", 5)) {
+      p = PastComment(p + 5, theLast); // the rest of the line, like a comment
+      LineEnd(p, theLast);
+    } else {
+      break; // a word, a closing bracket or a character nothing here takes
+    }
+  }
+  theFirst = p;
 }
 
 int VRMLRM_Lexer::BracketCounter(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast) noexcept
@@ -112,6 +236,10 @@ int VRMLRM_Lexer::BracketCounter(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theL
       }
     } else if (c == '}' || c == ']' || CC::Is(c, CC::NumberRunStart)) {
       break;
+    } else if (c == '#') {
+      p = PastComment(p, theLast); // a comment at the very end, without a separator after it
+    } else if ((c == '"' || c == '\'') && QuotedString(p, theLast)) {
+      // a string is passed whole: no bracket or digit inside it counts
     } else {
       // any other character: a node type or field name in front of the value. Trash is
       // passed at every step, so a comment right after a word is passed whole and no

@@ -6,6 +6,8 @@
 
 #include <Base_DepthScope.hxx>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace tevra {
@@ -16,7 +18,8 @@ namespace {
 constexpr int THE_MAX_INDENTATION = 80;
 const char THE_SPACES[THE_MAX_INDENTATION + 1] = "                                                                                ";
 
-//! True for the bytes that a VRML name cannot hold (at the given position).
+//! True for the bytes that a VRML name cannot hold (at the given position). Bytes of
+//! multi-byte UTF-8 characters (0x80 and above) are letters to a name and always stay.
 bool IsForbiddenInName(unsigned char theByte, bool theIsFirst)
 {
   if (theByte < 0x20 || theByte == 0x7F) {
@@ -35,11 +38,36 @@ bool IsForbiddenInName(unsigned char theByte, bool theIsFirst)
     case '{':
     case '}':
       return true;
+    case '+':
+    case '-':
+      return theIsFirst;
     default:
       return theIsFirst && theByte >= '0' && theByte <= '9';
   }
 }
 
+//! The words of the language, which a name must not be.
+bool IsKeyword(std::string_view theName)
+{
+  static const std::string_view THE_KEYWORDS[] = {"DEF", "EXTERNPROTO", "FALSE", "IS", "NULL", "PROTO", "ROUTE",
+                                                  "TO", "TRUE", "USE", "eventIn", "eventOut", "exposedField", "field"};
+  return std::find(std::begin(THE_KEYWORDS), std::end(THE_KEYWORDS), theName) != std::end(THE_KEYWORDS);
+}
+
+//! Appends theText as the inside of a quoted string: `"` and `\` escaped. On a comment
+//! line (theIsOneLine) a line break would end the comment: it becomes a blank.
+void AppendStringText(std::string& theLine, std::string_view theText, bool theIsOneLine)
+{
+  for (const char aChar : theText) {
+    if (aChar == '"' || aChar == '\\') {
+      theLine.push_back('\\');
+    } else if (theIsOneLine && (aChar == '\n' || aChar == '\r')) {
+      theLine.push_back(' ');
+      continue;
+    }
+    theLine.push_back(aChar);
+  }
+}
 
 } // namespace
 
@@ -57,9 +85,9 @@ void VRMLBase_Formatter::Format(const opencascade::handle<X3DBase_Document>& the
   std::string aLine;
   for (const auto& aMeta : theDocument->Meta()) {
     aLine.assign("# META \"");
-    aLine.append(aMeta.first.View());
+    AppendStringText(aLine, aMeta.first.View(), true);
     aLine.append("\" \"");
-    aLine.append(aMeta.second.View());
+    AppendStringText(aLine, aMeta.second.View(), true);
     aLine.push_back('"');
     WriteLine(aLine);
   }
@@ -155,13 +183,20 @@ void VRMLBase_Formatter::RegisterName(const opencascade::handle<X3DCore_X3DNode>
 
 void VRMLBase_Formatter::AppendWrittenName(std::string& theLine, std::string_view theName)
 {
-  bool isAfterHighByte = false;
   for (std::size_t i = 0; i < theName.size(); ++i) {
     const unsigned char aByte = static_cast<unsigned char>(theName[i]);
-    const bool isReplaced = !isAfterHighByte && IsForbiddenInName(aByte, i == 0);
-    theLine.push_back(isReplaced ? '_' : static_cast<char>(aByte));
-    isAfterHighByte = aByte >= 0x81;
+    theLine.push_back(IsForbiddenInName(aByte, i == 0) ? '_' : static_cast<char>(aByte));
   }
+  if (IsKeyword(theName)) {
+    theLine.push_back('_');
+  }
+}
+
+void VRMLBase_Formatter::AppendString(std::string& theLine, std::string_view theText)
+{
+  theLine.push_back('"');
+  AppendStringText(theLine, theText, false);
+  theLine.push_back('"');
 }
 
 std::string_view VRMLBase_Formatter::IndentText()

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <ostream>
+#include <string>
 #include <string_view>
 #include <unordered_set>
 
@@ -57,6 +58,9 @@ public:
   //! The current indentation as spaces (at most 80; none when negative).
   std::string_view IndentText();
 
+  //! Appends theText as a VRML string: in double quotes, with `"` and `\` escaped.
+  static void AppendString(std::string& theLine, std::string_view theText);
+
   //! Lengths are divided by it when written; 1000 when created.
   double& UnitCoefficient() { return myUnitCoefficient; }
   double UnitCoefficient() const { return myUnitCoefficient; }
@@ -69,7 +73,8 @@ public:
   int Indentation() const { return myIndentation; }
 
 private:
-  //! Appends the written form of a name: bytes that cannot stand in a VRML name become '_'.
+  //! Appends the written form of a name, an identifier whatever the stored bytes: ASCII
+  //! bytes that cannot stand in a VRML name become '_', a keyword gets a '_' behind it.
   static void AppendWrittenName(std::string& theLine, std::string_view theName);
 
   double myUnitCoefficient = 1000.0;

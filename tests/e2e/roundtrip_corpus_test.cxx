@@ -1,5 +1,6 @@
-// Read -> transfer -> write -> read -> transfer gives the same model: the same counts and
-// the same extent, with shared parts still shared. Runs over the writer fixtures (one per
+// Read -> transfer -> write -> read -> transfer gives the same model: the same counts
+// (triangles carrying normals, colours and texture coordinates among them) and the same
+// extent, with shared parts still shared. Runs over the writer fixtures (one per
 // node kind) and over every file of the shared corpus that the reader accepts.
 
 #include <Base_Logger.hxx>
@@ -47,6 +48,9 @@ std::string Compare(const ModelData_ModelStatistics& theFirst, const ModelData_M
   aCount("instances", theFirst.Instances, theSecond.Instances);
   aCount("triangles", theFirst.Triangles, theSecond.Triangles);
   aCount("unique triangles", theFirst.UniqueTriangles, theSecond.UniqueTriangles);
+  aCount("triangles with normals", theFirst.NormalTriangles, theSecond.NormalTriangles);
+  aCount("triangles with colours", theFirst.ColorTriangles, theSecond.ColorTriangles);
+  aCount("textured triangles", theFirst.TexturedTriangles, theSecond.TexturedTriangles);
   aCount("segments", theFirst.Segments, theSecond.Segments);
   aCount("points", theFirst.Points, theSecond.Points);
   aCount("materials", theFirst.Materials, theSecond.Materials);

@@ -61,7 +61,8 @@ TEST(Base_ConverterFramework, DefaultFolderIsTheCoreLibrarysAndHoldsTheVRMLPlugi
   ASSERT_EQ(aFramework.Plugins().size(), 1u);
   const auto& aPlugin = aFramework.Plugins().front();
   EXPECT_TRUE(SameFile(aPlugin->Path(), THE_VRML_PLUGIN));
-  EXPECT_EQ(aPlugin->ReadExtensions(), std::vector<Base_UTF16String>{Base_UTF16String(".wrl")});
+  const std::vector<Base_UTF16String> aRead = {Base_UTF16String(".wrl"), Base_UTF16String(".wrz"), Base_UTF16String(".vrml")};
+  EXPECT_EQ(aPlugin->ReadExtensions(), aRead);
   EXPECT_EQ(aPlugin->WriteExtensions(), std::vector<Base_UTF16String>{Base_UTF16String(".wrl")});
   EXPECT_FALSE(Logged(aCapture.Sink(), "libTevraCore.so")) << "the core library is not a plug-in candidate";
 }
@@ -96,30 +97,39 @@ TEST(Base_ConverterFramework, MissingFolderGivesNoPluginsAndAReport)
   EXPECT_TRUE(Logged(aCapture.Sink(), "no plug-in reads a.wrl"));
 }
 
-TEST(Base_ConverterFramework, RecognisesWrlByTheFileNamesExtensionInAnyCase)
+TEST(Base_ConverterFramework, RecognisesVrmlByTheFileNamesExtensionInAnyCase)
 {
   Base_ConverterFramework aFramework;
   const struct
   {
     const char* Path;
-    bool IsVRML;
+    bool IsRead;
+    bool IsWritten;
   } THE_CASES[] = {
-    {"model.wrl", true},
-    {"MODEL.WRL", true},
-    {"dir/sub/Model.Wrl", true},
-    {"C:\\models\\box.wRl", true},
-    {"/a.b/c.wrl", true},
-    {"model.obj", false},
-    {"model.wrl.gz", false},
-    {"model.wrz", false},
-    {"dir.wrl/model", false},
-    {"dir/.wrl", false},
-    {"model.wr", false},
-    {"", false},
+    {"model.wrl", true, true},
+    {"MODEL.WRL", true, true},
+    {"dir/sub/Model.Wrl", true, true},
+    {"C:\\models\\box.wRl", true, true},
+    {"/a.b/c.wrl", true, true},
+    {"model.wrz", true, false},
+    {"model.WRZ", true, false},
+    {"model.vrml", true, false},
+    {"model.wrl.gz", true, false},
+    {"model.WRL.GZ", true, false},
+    {"model.wrz.gz", true, false},
+    {"model.vrml.gz", true, false},
+    {"model.gz", false, false},
+    {"model.wrl.gz.gz", false, false},
+    {"dir/.wrl.gz", false, false},
+    {"model.obj", false, false},
+    {"dir.wrl/model", false, false},
+    {"dir/.wrl", false, false},
+    {"model.wr", false, false},
+    {"", false, false},
   };
   for (const auto& aCase : THE_CASES) {
     const Base_UTF16String aPath(aCase.Path);
-    EXPECT_EQ(aFramework.FindPluginToRead(aPath) != nullptr, aCase.IsVRML) << aCase.Path;
-    EXPECT_EQ(aFramework.FindPluginToWrite(aPath) != nullptr, aCase.IsVRML) << aCase.Path;
+    EXPECT_EQ(aFramework.FindPluginToRead(aPath) != nullptr, aCase.IsRead) << aCase.Path;
+    EXPECT_EQ(aFramework.FindPluginToWrite(aPath) != nullptr, aCase.IsWritten) << aCase.Path;
   }
 }

@@ -154,7 +154,7 @@ TEST(VRML_ReaderInline, MissingAndUnreadableFilesAreWarningsNotFailedReads)
   EXPECT_EQ(WarningWith(aReading, "not found"), Fixture("missing.wrl") + ":3:14: inline \"nowhere.wrl\" not found");
   // The inlined file's error says where in that file the parse gave up.
   EXPECT_EQ(WarningWith(aReading, "is not read:"),
-            Fixture("missing.wrl") + ":4:14: inline \"" + Fixture("broken.wrl") + "\" is not read: Invalid source at line 3, column 1");
+            Fixture("missing.wrl") + ":4:14: inline \"" + Fixture("broken.wrl") + "\" is not read: Invalid source (unexpected \"}\") at line 3, column 1");
 }
 
 TEST(VRML_ReaderInline, AVersion1FileInlinesAsItReads)

@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace tevra;
@@ -31,30 +32,46 @@ bool Read(VRML_Reader& theReader, const std::string& thePath)
 
 } // namespace
 
-TEST(VRML_Reader, UnopenablePathsLogCouldNotOpenAStream)
+TEST(VRML_Reader, UnopenablePathsLogCouldNotOpenAStreamAndWhy)
 {
   const test::TempFolder aDir("tevra_reader_unopenable");
-  for (const std::string& aPath : {Fixture("missing.wrl"), aDir.Path().string(), std::string()}) {
+  const std::string aGzip = test::ReadText(Fixture("one_shape_gzip.wrl"));
+  const std::string aTruncated = aDir.Write("cut.wrl.gz", aGzip.substr(0, aGzip.size() / 2));
+  const std::pair<std::string, const char*> aCases[] = {
+    {Fixture("missing.wrl"), "no such file"},
+    {aDir.Path().string(), "not a regular file"},
+    {std::string(), "no such file"},
+    {aTruncated, "the gzip data is truncated"},
+  };
+  for (const auto& aCase : aCases) {
     Base_ScopedLogCapture aCapture;
     VRML_Reader aReader;
-    EXPECT_FALSE(Read(aReader, aPath)) << aPath;
-    ASSERT_EQ(aCapture.Sink().Size(), 1u) << aPath;
-    const Base_LogRecord aRecord = aCapture.Sink().Records().front();
-    EXPECT_EQ(aRecord.Text.ToUTF8(), "Could not open a stream");
-    EXPECT_EQ(aRecord.Level, 4);
-    EXPECT_FALSE(aRecord.Function.empty());
+    EXPECT_FALSE(Read(aReader, aCase.first)) << aCase.first;
+    const std::vector<Base_LogRecord> aRecords = aCapture.Sink().Records();
+    ASSERT_EQ(aRecords.size(), 2u) << aCase.first;
+    EXPECT_EQ(aRecords[0].Text.ToUTF8(), "Could not open a stream");
+    EXPECT_EQ(aRecords[0].Level, 4);
+    EXPECT_FALSE(aRecords[0].Function.empty());
+    EXPECT_EQ(aRecords[1].Text.ToUTF8(), aCase.first + ": " + aCase.second);
   }
 }
 
-TEST(VRML_Reader, NoUsableHeaderGivesFalseAndLogsNothing)
+TEST(VRML_Reader, NoUsableHeaderGivesFalseAndSaysSo)
 {
   const test::TempFolder aDir("tevra_reader_header");
   const std::string anEmpty = aDir.Write("empty.wrl", "");
-  for (const std::string& aPath : {Fixture("version3.wrl"), Fixture("no_header.wrl"), anEmpty}) {
+  const std::pair<std::string, std::string> aCases[] = {
+    {Fixture("version3.wrl"), " is VRML version 3, which this reader does not read"},
+    {Fixture("no_header.wrl"), " is not VRML: it does not begin with a header line such as \"#VRML V2.0 utf8\""},
+    {anEmpty, " is not VRML"},
+  };
+  for (const auto& aCase : aCases) {
     Base_ScopedLogCapture aCapture;
     VRML_Reader aReader;
-    EXPECT_FALSE(Read(aReader, aPath)) << aPath;
-    EXPECT_EQ(aCapture.Sink().Size(), 0u) << aPath << ": " << aCapture.Sink().LastText();
+    EXPECT_FALSE(Read(aReader, aCase.first)) << aCase.first;
+    ASSERT_EQ(aCapture.Sink().Size(), 1u) << aCase.first;
+    EXPECT_EQ(aCapture.Sink().LastText().rfind("File " + aCase.first + aCase.second, 0), 0u) << aCapture.Sink().LastText();
+    EXPECT_EQ(aCapture.Sink().Records().front().Level, 4);
   }
 }
 
@@ -77,16 +94,21 @@ TEST(VRML_Reader, ReadsPlainGzippedAndNonAsciiNamedFiles)
   }
 }
 
-TEST(VRML_Reader, ParseErrorLogsTheFileAndTheReasonAndKeepsTheScene)
+TEST(VRML_Reader, ParseErrorLogsTheFileTheReasonAndWhereAndKeepsTheScene)
 {
   VRML_Reader aReader;
   ASSERT_TRUE(Read(aReader, Fixture("one_shape.wrl")));
   Base_ScopedLogCapture aCapture;
-  const std::string aPath = Fixture("stray_brace.wrl");
+  const std::string aPath = Fixture("stray_brace.wrl"); // a `}` too many at line 3, column 5
   EXPECT_FALSE(Read(aReader, aPath));
-  ASSERT_EQ(aCapture.Sink().Size(), 1u);
-  EXPECT_EQ(aCapture.Sink().LastText(), "Failed to decode file " + aPath + "due to: Invalid source");
-  EXPECT_EQ(aCapture.Sink().Records().front().Level, 4);
+  const std::vector<Base_LogRecord> aRecords = aCapture.Sink().Records();
+  ASSERT_EQ(aRecords.size(), 2u);
+  EXPECT_EQ(aRecords[0].Text.ToUTF8(), "Failed to decode file " + aPath + " due to: Invalid source");
+  EXPECT_EQ(aRecords[0].Level, 4);
+  EXPECT_EQ(aRecords[1].Text.ToUTF8(), aPath + ":3:5: unexpected \"}\"\n"
+                                               "    } # a brace too many\n"
+                                               "    ^");
+  EXPECT_EQ(aRecords[1].Level, 4);
   ModelData_Model aModel;
   EXPECT_TRUE(aReader.Transfer(aModel));
   EXPECT_FALSE(aModel.IsEmpty());

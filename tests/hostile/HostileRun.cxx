@@ -47,7 +47,9 @@ void RunHere(const std::string& thePath, bool theIsWritten, bool theIsCounted, R
 
   tevra::VRML_Reader aReader;
   theResult.IsRead = aReader.ReadFile(tevra::Base_UTF16String(thePath));
-  theResult.Message = aSink->LastText();
+  // The refusal itself; a second message may say where the parse stopped.
+  const std::vector<tevra::Base_LogRecord> aRecords = aSink->Records();
+  theResult.Message = aRecords.empty() ? std::string() : aRecords.front().Text.ToUTF8();
   aLogger.RemoveSink(aSink);
   if (!theResult.IsRead) {
     return;

@@ -41,7 +41,7 @@ std::string Fixture(const char* theName)
 //! What a case must give.
 enum class Expect
 {
-  Refused,  //!< ReadFile false, logging "Failed to decode file <path>due to: <Message>" ("" = nothing)
+  Refused,  //!< ReadFile false, logging "Failed to decode file <path> due to: <Message>" ("" = no header)
   Accepted, //!< read and transferred; the counts lie within the bounds
   Either    //!< one of the two, whichever the cut leaves
 };
@@ -130,14 +130,15 @@ protected:
     }
   }
 
-  //! A refusal either logs nothing or "Failed to decode file <path>due to: <message>".
+  //! A refusal logs first "Failed to decode file <path> due to: <message>", or without a
+  //! message that the file has no header line.
   static void CheckMessage(const std::string& theLogged, const std::string& thePath, const std::string& theMessage)
   {
     if (theMessage.empty()) {
-      EXPECT_EQ(theLogged, "");
+      EXPECT_EQ(theLogged.rfind("File " + thePath + " is not VRML", 0), 0u) << theLogged;
       return;
     }
-    EXPECT_EQ(theLogged, "Failed to decode file " + thePath + "due to: " + theMessage);
+    EXPECT_EQ(theLogged, "Failed to decode file " + thePath + " due to: " + theMessage);
   }
 
   //! The sanitizers' shadow memory and quarantine multiply what a read takes.
@@ -180,6 +181,8 @@ TEST_F(HostileTest, DeepNesting)
     Refused("open_groups", [] { return WithHeader(Repeat("Group { children [", THE_MILLION)); }),
     Refused("closed_groups",
             [] { return WithHeader(Repeat("Group { children [", THE_MILLION) + Repeat("] }", THE_MILLION)); }),
+    // Each level's shape is first tried as a text label, then read again as a child.
+    Refused("open_billboards", [aBox] { return WithHeader(Repeat("Billboard { children [" + aBox, THE_MILLION)); }),
     Accepted("closed_brackets_in_unknown_node", [aBox] {
       return WithHeader("Unknown { field " + Repeat("[", THE_MILLION) + Repeat("]", THE_MILLION) + " }" + aBox);
     }, 12, 12, 1),
@@ -225,17 +228,19 @@ TEST_F(HostileTest, Numbers)
   });
 }
 
-// Bytes that are no text: NUL and invalid UTF-8 inside names and strings are kept as
-// bytes; a NUL inside a node type stops the read like any character no rule accepts.
+// Bytes that are no text: NUL inside strings and invalid UTF-8 inside names and strings
+// are kept as bytes; a NUL ends a name as any control character does, and inside a name
+// or a node type it stops the read like any character no rule accepts.
 TEST_F(HostileTest, Bytes)
 {
   Check({
-    Accepted("nul_in_strings_and_names", [] { return Fixture("nul_in_strings_and_names.wrl"); }, 36, 36, 2),
+    Accepted("nul_in_strings", [] { return Fixture("nul_in_strings.wrl"); }, 36, 36, 2),
     Accepted("invalid_utf8", [] { return Fixture("invalid_utf8_in_strings_and_names.wrl"); }, 13, 100000, 3),
     // A NUL cuts a path short for the system: "image.png\0xxx...png" is not image.png,
     // and its copy beside a written file could not be made.
     Accepted("nul_in_texture_name", [] { return Fixture("nul_in_texture_name.wrl"); }, 24, 24, 2),
     Refused("nul_in_node_type", [] { return WithHeader(std::string("Sh\0ape { geometry Box { } }\n", 28)); }),
+    Refused("nul_in_def_name", [] { return WithHeader(std::string("DEF N\0me Shape { geometry Box { } }\n", 36)); }),
   });
 }
 
@@ -245,6 +250,25 @@ TEST_F(HostileTest, UnterminatedStrings)
   Check({
     Refused("unterminated_string", [] { return Fixture("unterminated_string.wrl"); }),
     Refused("unterminated_string_at_end", [] { return Fixture("unterminated_string_at_end.wrl"); }),
+  });
+}
+
+// Names of 10 MB, a USE line of a million words, and escapes in strings: at the end of
+// the text an escaped quote leaves the string open, a run of escaped backslashes does not.
+TEST_F(HostileTest, NamesAndEscapes)
+{
+  const std::string aName = Repeat("n", 10 * THE_MILLION);
+  const std::string aTexture = "Shape { appearance Appearance { texture ImageTexture { url ";
+  Check({
+    Accepted("long_def_name", [=] { return WithHeader("DEF " + aName + " Shape { geometry Box { } }\nUSE " + aName + "\n"); },
+             24, 24, 1),
+    Accepted("long_use_line", [] { return WithHeader("DEF a Shape { geometry Box { } }\nUSE " + Repeat("a ", THE_MILLION) + "\nUSE a\n"); },
+             24, 24, 1),
+    Accepted("many_escapes", [=] {
+      return WithHeader(aTexture + "\"" + Repeat("\\\\\\\"", THE_MILLION) + "\" } } geometry Box { } }\n");
+    }, 12, 12, 1),
+    Refused("escaped_quote_at_end", [=] { return WithHeader(aTexture + "\"image.png\\\""); }),
+    Refused("backslash_at_end", [=] { return WithHeader(aTexture + "\"image.png\\"); }),
   });
 }
 

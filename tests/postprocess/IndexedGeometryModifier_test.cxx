@@ -73,8 +73,10 @@ TEST(IndexedGeometryModifier, FaceSetBecomesNewTriangleSetSharingItsArrays)
   EXPECT_EQ(Values(aSource->CoordIndex()), Ints({0, 1, 2, 3, -1, 4, 0, 2, -1})) << "the source stays as read";
 
   EXPECT_EQ(aResult->Coord(), aSource->Coord());
-  EXPECT_EQ(Values(aResult->CoordIndex()), Ints({0, 1, 2, 0, 2, 3, 4, 0, 2}));
-  EXPECT_TRUE(aResult->Ccw()) << "winding is not carried over; corners keep the source's order";
+  // Fanned (0 1 2) (0 2 3) (4 0 2), then turned round: the source's faces are clockwise.
+  EXPECT_EQ(Values(aResult->CoordIndex()), Ints({0, 2, 1, 0, 3, 2, 4, 2, 0}));
+  EXPECT_TRUE(aResult->Ccw());
+  EXPECT_TRUE(aResult->IsTriangleList());
   EXPECT_TRUE(aResult->NormalPerVertex());
   EXPECT_TRUE(aResult->ColorPerVertex());
 
@@ -83,19 +85,20 @@ TEST(IndexedGeometryModifier, FaceSetBecomesNewTriangleSetSharingItsArrays)
   EXPECT_EQ(aResult->Color(), aSource->Color());
   EXPECT_EQ(Values(aResult->ColorIndex()), Ints({1, 1, 1, 1, 1, 1, 0, 0, 0}));
   EXPECT_EQ(aResult->TexCoord(), aSource->TexCoord());
-  EXPECT_EQ(Values(aResult->TexCoordIndex()), Ints({4, 3, 2, 4, 2, 1, 0, 1, 2}));
+  EXPECT_EQ(Values(aResult->TexCoordIndex()), Ints({4, 2, 3, 4, 1, 2, 0, 2, 1}));
 }
 
 TEST(IndexedGeometryModifier, PropertiesCarriedOverOnlyWhenUsable)
 {
   {
-    SCOPED_TRACE("texture coordinates without texCoordIndex");
-    opencascade::handle<X3DGeometry3D_IndexedFaceSet> aSource = MakeFaceSet(3, {0, 1, 2});
-    AttachTexCoords(*aSource, 3);
+    SCOPED_TRACE("texture coordinates without texCoordIndex follow coordIndex");
+    opencascade::handle<X3DGeometry3D_IndexedFaceSet> aSource = MakeFaceSet(4, {3, 1, 2, 0, -1});
+    AttachTexCoords(*aSource, 4);
+    aSource->TexCoordIndex() = MakeIndex({});
     const opencascade::handle<X3DGeometry3D_IndexedFaceSet> aResult = ConvertedFaceSet(aSource);
     ASSERT_FALSE(aResult.IsNull());
-    EXPECT_TRUE(aResult->TexCoord().IsNull());
-    EXPECT_TRUE(aResult->TexCoordIndex().IsNull());
+    EXPECT_EQ(aResult->TexCoord(), aSource->TexCoord());
+    EXPECT_EQ(Values(aResult->TexCoordIndex()), Ints({3, 1, 2, 3, 2, 0}));
   }
   {
     SCOPED_TRACE("empty normal and colour arrays");

@@ -59,25 +59,40 @@ TEST(VRMLBase_LineLocator, LocatesForwardAndBackAndRefusesPositionsOutside)
 
 TEST(VRMLBase_LineLocator, ExcerptPutsTheCaretUnderTheSpotAndCutsLongLines)
 {
-  const std::string aText = "Group {\n\t  }}\n";
-  VRMLBase_LineLocator aLocator(aText.data(), aText.data() + aText.size());
-  EXPECT_EQ(VRMLBase_LineLocator::Excerpt(aLocator.Locate(aText.data() + 12)), "\t  }}\n\t   ^");
-
   std::string aLong(300, 'a');
   aLong[200] = '}';
-  VRMLBase_LineLocator aLongLocator(aLong.data(), aLong.data() + aLong.size());
-  const std::string anExcerpt = VRMLBase_LineLocator::Excerpt(aLongLocator.Locate(aLong.data() + 200), 40);
-  const std::size_t aBreak = anExcerpt.find('\n');
-  ASSERT_NE(aBreak, std::string::npos);
-  const std::string aShown = anExcerpt.substr(0, aBreak);
-  const std::string aCaret = anExcerpt.substr(aBreak + 1);
-  EXPECT_EQ(aShown.substr(0, 3), "...");
-  EXPECT_EQ(aShown.substr(aShown.size() - 3), "...");
-  EXPECT_EQ(aShown.size(), 46u);
-  EXPECT_EQ(aShown[aCaret.size() - 1], '}');
-  EXPECT_EQ(aCaret.back(), '^');
+  std::string aLongUtf8;
+  for (int i = 0; i < 100; ++i) {
+    aLongUtf8 += "\xC3\xA9";
+  }
+  const struct
+  {
+    const char* Name;
+    std::string Text;
+    std::size_t Offset;
+    std::size_t Width;
+    std::string Expected;
+  } THE_CASES[] = {
+    {"tab kept under the caret", "Group {\n\t  }}\n", 12, 100, "\t  }}\n\t   ^"},
+    {"CR LF line", "a\r\n  ]\r\nb", 5, 100, "  ]\n  ^"},
+    {"control character as a blank", std::string("a\0b}", 4), 3, 100, "a b}\n   ^"},
+    {"at the line end", "ab\ncd", 2, 100, "ab\n  ^"},
+    {"cut on both sides", aLong, 200, 40, "..." + std::string(20, 'a') + "}" + std::string(19, 'a') + "...\n" + std::string(23, ' ') + "^"},
+    {"cut on the right only", aLong, 3, 40, std::string(40, 'a') + "...\n   ^"},
+    {"cut on the left only", aLong, 299, 40, "..." + std::string(40, 'a') + "\n" + std::string(42, ' ') + "^"},
+    {"UTF-8 kept whole", aLongUtf8, 100, 20,
+     "..." + aLongUtf8.substr(0, 40) + "...\n" + std::string(13, ' ') + "^"},
+  };
+  for (const auto& aCase : THE_CASES) {
+    VRMLBase_LineLocator aLocator(aCase.Text.data(), aCase.Text.data() + aCase.Text.size());
+    EXPECT_EQ(VRMLBase_LineLocator::Excerpt(aLocator.Locate(aCase.Text.data() + aCase.Offset), aCase.Width), aCase.Expected)
+      << aCase.Name;
+  }
 
-  const std::string aControl = std::string("a\0b}", 4);
-  VRMLBase_LineLocator aControlLocator(aControl.data(), aControl.data() + aControl.size());
-  EXPECT_EQ(VRMLBase_LineLocator::Excerpt(aControlLocator.Locate(aControl.data() + 3)), "a b}\n   ^");
+  // A line of many megabytes shows the window around the spot only.
+  std::string aHuge(20u << 20, 'x');
+  aHuge[10u << 20] = '}';
+  VRMLBase_LineLocator aHugeLocator(aHuge.data(), aHuge.data() + aHuge.size());
+  const std::string anExcerpt = VRMLBase_LineLocator::Excerpt(aHugeLocator.Locate(aHuge.data() + (10u << 20)));
+  EXPECT_EQ(anExcerpt, "..." + std::string(50, 'x') + "}" + std::string(49, 'x') + "...\n" + std::string(53, ' ') + "^");
 }

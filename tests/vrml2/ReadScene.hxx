@@ -49,14 +49,17 @@ inline opencascade::handle<X3DGrouping_Transform> ReadScene(const std::string& t
   return aReader.Root();
 }
 
-//! Reads a file that must be refused; returns the one message logged.
+//! Reads a file that must be refused; returns the first message logged (a second one may
+//! say where the parse stopped).
 inline std::string RefusalMessage(const std::string& thePath)
 {
   Base_ScopedLogCapture aCapture;
   SceneReader aReader;
   EXPECT_FALSE(aReader.ReadFile(Base_UTF16String(thePath))) << thePath;
-  EXPECT_EQ(aCapture.Sink().Size(), 1u) << thePath;
-  return aCapture.Sink().LastText();
+  const std::vector<Base_LogRecord> aRecords = aCapture.Sink().Records();
+  EXPECT_GE(aRecords.size(), 1u) << thePath;
+  EXPECT_LE(aRecords.size(), 2u) << thePath;
+  return aRecords.empty() ? std::string() : aRecords.front().Text.ToUTF8();
 }
 
 //! The entry at theIndex of a children list, cast to T (null when it is not a T).

@@ -131,7 +131,7 @@ TEST(VRMLWM_Drivers, TransformsAndViewpoints)
     {"a tiny length becomes default once divided",
      Make<X3DGrouping_Transform>([](X3DGrouping_Transform& t) { t.Center() = {1e-5, 0., 0.}; }),
      "DEF __1 Transform {\n  children [\n  ]\n}\n", 1000.},
-    {"viewpoint description between spaces, lengths divided",
+    {"viewpoint description as given, lengths divided",
      Make<X3DNavigation_Viewpoint>([](X3DNavigation_Viewpoint& v) {
        v.Description() = "Front";
        v.Position() = {0., 0., 10000.};
@@ -139,9 +139,11 @@ TEST(VRMLWM_Drivers, TransformsAndViewpoints)
        v.Orientation() = {1., 0., 0., -0.5};
        v.FieldOfView() = 0.5f;
      }),
-     "DEF __1 Viewpoint {\n  description \" Front \"\n  position 0 0 10\n  centerOfRotation 0 0.5 0\n"
+     "DEF __1 Viewpoint {\n  description \"Front\"\n  position 0 0 10\n  centerOfRotation 0 0.5 0\n"
      "  orientation 1 0 0 -0.5\n  fieldOfView 0.5\n}\n",
      1000.},
+    {"viewpoint description escaped", Make<X3DNavigation_Viewpoint>([](X3DNavigation_Viewpoint& v) { v.Description() = "say \"hi\" \\o/"; }),
+     "DEF __1 Viewpoint {\n  description \"say \\\"hi\\\" \\\\o/\"\n}\n"},
     {"viewpoint at defaults", Make<X3DNavigation_Viewpoint>([](X3DNavigation_Viewpoint&) {}), "DEF __1 Viewpoint {\n}\n"},
   };
   for (const DriverCase& aCase : aCases) {
@@ -174,7 +176,7 @@ TEST(VRMLWM_Drivers, ShapesAppearancesAndTextures)
      "    fillProperties DEF __4 FillProperties {\n    }\n"
      "    material DEF __5 Material {\n    }\n"
      "    texture DEF __6 ImageTexture {\n"
-     "      url [ \"wood.png\" \"C:\\tex\\wood.png\" ]\n"
+     "      url [ \"wood.png\" \"C:\\\\tex\\\\wood.png\" ]\n"
      "    }\n"
      "  }\n"
      "}\n"},

@@ -27,10 +27,13 @@ TEST(VRMLBase_Formatter, WritesHeaderMetaLinesAndRoot)
   opencascade::handle<X3DBase_Document> aDocument = MakeDocument(MakeGroup());
   aDocument->Meta().emplace_back("generator", "tevra");
   aDocument->Meta().emplace_back("units", "m");
+  // Quotes and backslashes escaped; a line break would end the comment.
+  aDocument->Meta().emplace_back("say \"hi\"", "C:\\x\r\nUSE A");
   EXPECT_EQ(WriteDocument(aDocument),
             "#VRML V2.0 utf8\n"
             "# META \"generator\" \"tevra\"\n"
             "# META \"units\" \"m\"\n"
+            "# META \"say \\\"hi\\\"\" \"C:\\\\x  USE A\"\n"
             "DEF __1 Group {\n"
             "  children [\n"
             "  ]\n"
@@ -90,9 +93,12 @@ TEST(VRMLBase_Formatter, NamesOfNodes)
     {{"Part", "Part", "Part_1"}, {"Part", "Part_1", "Part_1_1"}},
     {{"1 box.x"}, {"__box_x"}},
     {{"a\"b#c'd,e[f\\g]h{i}j\x7Fk\tl"}, {"a_b_c_d_e_f_g_h_i_j_k_l"}},
-    {{"x1", "-y"}, {"x1", "-y"}},
-    // a byte after one of 0x81 or above stays as it is (it belongs to a multi-byte character)
-    {{"\xC3\xA9t\xC3\x20 \x81."}, {"\xC3\xA9t\xC3\x20_\x81."}},
+    // a sign or digit may follow the first byte, not be it
+    {{"x1", "-y", "+z", "y-1"}, {"x1", "_y", "_z", "y-1"}},
+    // bytes of multi-byte characters stay; what follows them is tested like any byte
+    {{"caf\xC3\xA9#1", "\xE2\x82\xAC 5", "\xC3\xA9t\xC3\x20 \x81."}, {"caf\xC3\xA9_1", "\xE2\x82\xAC_5", "\xC3\xA9t\xC3__\x81_"}},
+    // the words of the language are no names
+    {{"USE", "DEF", "TRUE", "field", "USE_"}, {"USE_", "DEF_", "TRUE_", "field_", "USE__1"}},
     // names that write alike stay apart
     {{"a b", "a_b", "a.b"}, {"a_b", "a_b_1", "a_b_2"}},
     {{"", "__2"}, {"__2", "__2_1"}},

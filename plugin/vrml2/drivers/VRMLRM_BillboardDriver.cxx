@@ -9,33 +9,51 @@ namespace {
 
 //! Passes over names up to theType (DEF names included), runs theBody there, and ends
 //! after the `}` that closes that node. A USE or a node of another type is passed over
-//! whole, leaving the `}` of the enclosing node to it.
+//! whole, leaving the `}` of the enclosing node to it. True when theType was met.
 template <typename Body>
-void ParseExpectedNode(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, const char* theType, Body&& theBody)
+bool ParseExpectedNode(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, const char* theType, Body&& theBody)
 {
   if (IsNext(theText, VRMLRM_Token::CloseBrace)) {
     ConsumeCloseBracket(theText);
-    return;
+    return false;
   }
+  bool isFound = false;
   for (;;) {
     const auto aName = ReadFieldName(theText);
     theContext.Guard().Update(theText);
     if (aName == theType) {
       theBody();
+      isFound = true;
     } else if (aName == "USE") {
       ReadFieldName(theText);
       theContext.Guard().Update(theText);
-      return;
+      return isFound;
     } else if (!aName.empty() && IsNext(theText, VRMLRM_Token::OpenBrace)) {
       SkipOver(theText);
-      return;
+      return isFound;
     }
     if (IsNext(theText, VRMLRM_Token::CloseBrace)) {
       ConsumeCloseBracket(theText);
-      return;
+      return isFound;
     }
   }
 }
+
+//! What the text shapes of a billboard set; kept aside until a shape proves to be text.
+struct Label
+{
+  Base_String Text;
+  float Size;
+  ModelData_Color Color;
+};
+
+//! The geometry a billboard's shape was seen to hold.
+enum class ShapeGeometry
+{
+  None,
+  Text,
+  Other
+};
 
 //! `{ fields` of a node inside the label; the closing `}` is left to ParseExpectedNode.
 template <typename OnField>
@@ -45,36 +63,36 @@ void ReadLabelBody(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, OnF
   ReadFields(theText, theContext, theOnField);
 }
 
-void ReadFontStyle(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, X3DGrouping_Billboard& theLabel)
+void ReadFontStyle(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, Label& theLabel)
 {
   ReadLabelBody(theText, theContext, [&](const auto& theName) {
     if (theName == "size") {
-      ReadFloat(theText, theLabel.Size());
+      ReadFloat(theText, theLabel.Size);
     }
   });
 }
 
-void ReadText(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, X3DGrouping_Billboard& theLabel)
+void ReadText(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, Label& theLabel)
 {
   ReadLabelBody(theText, theContext, [&](const auto& theName) {
     if (theName == "string") {
-      VRMLRM_ParserHelper::Parse(theText, theLabel.Text());
+      VRMLRM_ParserHelper::Parse(theText, theLabel.Text);
     } else if (theName == "fontStyle") {
       ParseExpectedNode(theText, theContext, "FontStyle", [&] { ReadFontStyle(theText, theContext, theLabel); });
     }
   });
 }
 
-void ReadMaterial(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, X3DGrouping_Billboard& theLabel)
+void ReadMaterial(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, Label& theLabel)
 {
   ReadLabelBody(theText, theContext, [&](const auto& theName) {
     if (theName == "diffuseColor") {
-      VRMLRM_ParserHelper::Parse(theText, theLabel.Color());
+      VRMLRM_ParserHelper::Parse(theText, theLabel.Color);
     }
   });
 }
 
-void ReadAppearance(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, X3DGrouping_Billboard& theLabel)
+void ReadAppearance(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, Label& theLabel)
 {
   ReadLabelBody(theText, theContext, [&](const auto& theName) {
     if (theName == "material") {
@@ -83,19 +101,42 @@ void ReadAppearance(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, X3
   });
 }
 
-void ReadShape(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, X3DGrouping_Billboard& theLabel)
+ShapeGeometry ReadShape(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, Label& theLabel)
 {
+  ShapeGeometry aGeometry = ShapeGeometry::None;
   ReadNodeBody(theText, theContext, [&](const auto& theName) {
     if (theName == "appearance") {
       ParseExpectedNode(theText, theContext, "Appearance", [&] { ReadAppearance(theText, theContext, theLabel); });
     } else if (theName == "geometry") {
-      ParseExpectedNode(theText, theContext, "Text", [&] { ReadText(theText, theContext, theLabel); });
+      const bool isText = ParseExpectedNode(theText, theContext, "Text", [&] { ReadText(theText, theContext, theLabel); });
+      aGeometry = isText ? ShapeGeometry::Text : ShapeGeometry::Other;
     }
   });
+  return aGeometry;
 }
 
-//! The children of a billboard: only the text of its shapes is kept.
-void ReadLabel(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, X3DGrouping_Billboard& theLabel)
+//! Reads the shape after its header into the label when it is a text shape (or one
+//! without geometry); otherwise leaves text, guard and billboard as they were and
+//! returns false, so that the shape can be read as a child.
+bool ReadLabelShape(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, X3DGrouping_Billboard& theBillboard)
+{
+  VRMLBase_View aText = theText;
+  const VRMLRM_ParserHangupDetector aGuard = theContext.Guard();
+  Label aLabel{theBillboard.Text(), theBillboard.Size(), theBillboard.Color()};
+  if (ReadShape(aText, theContext, aLabel) == ShapeGeometry::Other) {
+    theContext.Guard() = aGuard;
+    return false;
+  }
+  theText = aText;
+  theBillboard.Text() = aLabel.Text;
+  theBillboard.Size() = aLabel.Size;
+  theBillboard.Color() = aLabel.Color;
+  return true;
+}
+
+//! The children of a billboard: the text of its text shapes makes the label; every
+//! other child (geometry, groups, USE) is read as a child of the billboard.
+void ReadChildren(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, X3DGrouping_Billboard& theBillboard)
 {
   const bool isList = IsNext(theText, VRMLRM_Token::OpenBracket);
   if (isList) {
@@ -105,10 +146,12 @@ void ReadLabel(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, X3DGrou
     if (isList && IsNext(theText, VRMLRM_Token::CloseBracket)) {
       break;
     }
-    const auto aName = ReadFieldName(theText);
-    theContext.Guard().Update(theText);
-    if (aName == "Shape") {
-      ReadShape(theText, theContext, theLabel);
+    StatementHeader aHeader;
+    ReadStatementHeader(aHeader, theText, theContext.Guard());
+    if (aHeader.type != "Shape" || aHeader.keyword == "USE" || !ReadLabelShape(theText, theContext, theBillboard)) {
+      boost::intrusive_ptr<X3DCore_X3DNode> aNode;
+      PasteStatement(aHeader, theText, theContext, aNode);
+      AppendStatementChild(aHeader, aNode, theBillboard, theContext);
     }
     if (!isList) {
       return;
@@ -125,7 +168,7 @@ void VRMLRM_BillboardDriver::Paste(VRMLBase_View& theText, VRMLRM_ParserContext&
   boost::intrusive_ptr<X3DGrouping_Billboard> aBillboard(new X3DGrouping_Billboard());
   ReadNodeBody(theText, theContext, [&](const auto& theName) {
     if (theName == "children") {
-      ReadLabel(theText, theContext, *aBillboard);
+      ReadChildren(theText, theContext, *aBillboard);
     }
   });
   theNode = aBillboard;

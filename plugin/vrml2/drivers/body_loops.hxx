@@ -13,9 +13,10 @@ namespace tevra {
 namespace internal {
 
 //! Field names up to (not including) the `}` that closes the body; theOnField(name)
-//! reads the value of each field it knows.
-template <typename OnField>
-void ReadFields(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, OnField&& theOnField)
+//! reads the value of each field it knows. Context is the parse context of either
+//! version (it gives the hang-up guard).
+template <typename Context, typename OnField>
+void ReadFields(VRMLBase_View& theText, Context& theContext, OnField&& theOnField)
 {
   while (!IsNext(theText, VRMLRM_Token::CloseBrace)) {
     const auto aName = ReadFieldName(theText);
@@ -25,8 +26,8 @@ void ReadFields(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, OnFiel
 }
 
 //! A node body `{ field value ... }` read field by field.
-template <typename OnField>
-void ReadNodeBody(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, OnField&& theOnField)
+template <typename Context, typename OnField>
+void ReadNodeBody(VRMLBase_View& theText, Context& theContext, OnField&& theOnField)
 {
   ConsumeOpenBracket(theText);
   ReadFields(theText, theContext, theOnField);
@@ -35,8 +36,8 @@ void ReadNodeBody(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, OnFi
 
 //! A node body `{ statement ... }` read statement by statement; theOnStatement(header)
 //! reads what follows each header.
-template <typename OnStatement>
-void ReadNodeStatements(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, OnStatement&& theOnStatement)
+template <typename Context, typename OnStatement>
+void ReadNodeStatements(VRMLBase_View& theText, Context& theContext, OnStatement&& theOnStatement)
 {
   ConsumeOpenBracket(theText);
   while (!IsNext(theText, VRMLRM_Token::CloseBrace)) {

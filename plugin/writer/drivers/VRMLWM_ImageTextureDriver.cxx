@@ -32,11 +32,11 @@ void VRMLWM_ImageTextureDriver::Paste(const opencascade::handle<X3DCore_X3DNode>
   if (aSlash == std::string_view::npos) {
     return;
   }
-  std::string aLine("url [ \"");
-  aLine.append(aPath.substr(aSlash + 1));
-  aLine.append("\" \"");
-  aLine.append(aPath);
-  aLine.append("\" ]");
+  std::string aLine("url [ ");
+  VRMLBase_Formatter::AppendString(aLine, aPath.substr(aSlash + 1));
+  aLine.push_back(' ');
+  VRMLBase_Formatter::AppendString(aLine, aPath);
+  aLine.append(" ]");
   theFormatter->WriteLine(aLine);
 }
 

@@ -29,9 +29,8 @@ void VRMLWM_ViewpointDriver::Paste(const opencascade::handle<X3DCore_X3DNode>& t
 {
   const X3DNavigation_Viewpoint& aViewpoint = static_cast<const X3DNavigation_Viewpoint&>(*theNode);
   if (!aViewpoint.Description().IsEmpty()) {
-    std::string aLine("description \" ");
-    aLine.append(aViewpoint.Description().View());
-    aLine.append(" \"");
+    std::string aLine("description ");
+    VRMLBase_Formatter::AppendString(aLine, aViewpoint.Description().View());
     theFormatter->WriteLine(aLine);
   }
   const ModelData_Point aPosition = ToLength(theFormatter, aViewpoint.Position());

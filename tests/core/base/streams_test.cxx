@@ -9,6 +9,9 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
+
+#include <sys/stat.h>
 
 using namespace tevra;
 
@@ -54,10 +57,26 @@ TEST_F(StreamsTest, MapsFilesAndRefusesWhatIsNoFile)
   const Base_IFStream aNonAscii(Base_UTF16String(Write("w\xC3\xBCrfel.wrl", "x")));
   EXPECT_TRUE(aNonAscii.IsOpen());
 
-  EXPECT_FALSE(Base_IFStream(Base_UTF16String(myFolder.Path().string())).IsOpen());
-  EXPECT_FALSE(Base_IFStream(Base_UTF16String((myFolder.Path() / "missing.wrl").string())).IsOpen());
-  EXPECT_FALSE(Base_IFStream(Base_UTF16String("")).IsOpen());
+  EXPECT_EQ(aText.OpenProblem(), Base_IFStream::Problem_None);
+
+  // What is no file does not open, and says why; a FIFO is refused without waiting for a writer.
+  const std::string aFifo = (myFolder.Path() / "fifo.wrl").string();
+  ASSERT_EQ(::mkfifo(aFifo.c_str(), 0600), 0);
+  const std::pair<std::string, Base_IFStream::Problem> aRefused[] = {
+    {myFolder.Path().string(), Base_IFStream::Problem_NotAFile},
+    {aFifo, Base_IFStream::Problem_NotAFile},
+    {(myFolder.Path() / "missing.wrl").string(), Base_IFStream::Problem_NotFound},
+    {(myFolder.Path() / "missing" / "a.wrl").string(), Base_IFStream::Problem_NotFound},
+    {"", Base_IFStream::Problem_NotFound},
+  };
+  for (const auto& aCase : aRefused) {
+    const Base_IFStream aStream{Base_UTF16String(aCase.first)};
+    EXPECT_FALSE(aStream.IsOpen()) << aCase.first;
+    EXPECT_EQ(aStream.OpenProblem(), aCase.second) << aCase.first;
+  }
   EXPECT_FALSE(Base_IFStream().IsOpen());
+  // The system would stop at the NUL and open a.wrl.
+  EXPECT_FALSE(Base_IFStream(Base_UTF16String(Write("a.wrl", "abc") + std::string(1, '\0') + ".txt")).IsOpen());
 }
 
 TEST_F(StreamsTest, InflatesGzipFilesAndBuffers)
@@ -87,20 +106,27 @@ TEST_F(StreamsTest, RefusesBrokenOrOversizedGzip)
   {
     std::string Bytes;
     std::size_t Limit;
+    Base_IFStream::Problem Problem;
   };
   std::string aCorrupt = aGzip;
   aCorrupt[12] = static_cast<char>(aCorrupt[12] ^ 0x55);
+  const std::size_t aNoLimit = Base_IFStream::DefaultMaxInflatedSize();
   const Case aCases[] = {
-    {aGzip.substr(0, aGzip.size() / 2), Base_IFStream::DefaultMaxInflatedSize()}, // truncated
-    {aGzip.substr(0, 2), Base_IFStream::DefaultMaxInflatedSize()},                // magic only
-    {aCorrupt, Base_IFStream::DefaultMaxInflatedSize()},
-    {aGzip, THE_BOX_TEXT.size() - 1}, // one byte more than allowed
+    {aGzip.substr(0, aGzip.size() / 2), aNoLimit, Base_IFStream::Problem_GzipTruncated},
+    {aGzip.substr(0, aGzip.size() - 1), aNoLimit, Base_IFStream::Problem_GzipTruncated}, // the trailer cut
+    {aGzip.substr(0, 2), aNoLimit, Base_IFStream::Problem_GzipTruncated},                // magic only
+    {aCorrupt, aNoLimit, Base_IFStream::Problem_GzipCorrupt},
+    {aGzip, THE_BOX_TEXT.size() - 1, Base_IFStream::Problem_GzipTooLarge}, // one byte more than allowed
   };
   for (const Case& aCase : aCases) {
-    EXPECT_FALSE(Base_IFStream::FromBuffer(aCase.Bytes.data(), aCase.Bytes.size(), aCase.Limit).IsOpen());
+    const Base_IFStream aStream = Base_IFStream::FromBuffer(aCase.Bytes.data(), aCase.Bytes.size(), aCase.Limit);
+    EXPECT_FALSE(aStream.IsOpen()) << aCase.Bytes.size();
+    EXPECT_EQ(aStream.OpenProblem(), aCase.Problem) << aCase.Bytes.size() << ": " << Base_IFStream::Describe(aStream.OpenProblem());
   }
   EXPECT_TRUE(Base_IFStream::FromBuffer(aGzip.data(), aGzip.size(), THE_BOX_TEXT.size()).IsOpen());
-  EXPECT_FALSE(Base_IFStream(Base_UTF16String(Write("bad.wrz", aGzip.substr(0, 30)))).IsOpen());
+  const Base_IFStream aCut(Base_UTF16String(Write("bad.wrz", aGzip.substr(0, 30))));
+  EXPECT_FALSE(aCut.IsOpen());
+  EXPECT_EQ(aCut.OpenProblem(), Base_IFStream::Problem_GzipTruncated);
 }
 
 TEST_F(StreamsTest, OutputStreamsAndFileQueries)
@@ -124,6 +150,7 @@ TEST_F(StreamsTest, OutputStreamsAndFileQueries)
   EXPECT_FALSE(Base_FileSystemHelper::FileExists(Base_UTF16String((myFolder.Path() / "none").string())));
   EXPECT_FALSE(Base_OFStream(Base_UTF16String(myFolder.Path().string())).IsOpen());
   EXPECT_FALSE(Base_OFStream(Base_UTF16String((myFolder.Path() / "no" / "dir.wrl").string())).IsOpen());
+  EXPECT_FALSE(Base_OFStream(Base_UTF16String(aPath + std::string(1, '\0') + ".txt")).IsOpen());
 }
 
 TEST(Base_Helper, FileDirKeepsTheTrailingSeparator)

@@ -175,7 +175,8 @@ TEST(ModelAlgo_SceneGraphConverter, GroupingNodesChooseTheirChildren)
     {"switch 2", aSwitch(2), "c"},
     {"switch 3", aSwitch(3), ""},
     {"switch -7", aSwitch(-7), ""},
-    {"billboard", [&] { return Grouping<X3DGrouping_Billboard>(aChildren()); }, ""},
+    {"billboard", [&] { return Grouping<X3DGrouping_Billboard>(aChildren()); }, "a c"},
+    {"billboard of a text label only", [&] { return Grouping<X3DGrouping_Billboard>({}); }, ""},
   };
   for (const Case& aCase : aCases) {
     SCOPED_TRACE(aCase.Name);
@@ -238,7 +239,7 @@ TEST(ModelAlgo_SceneGraphConverter, FaceSetsExpandTheirCornerIndices)
      }),
      aFanned, {{0, 0, 0}, {0, 0, 0}, {1, 1, 1}}, {}, {}, 0},
     {"post-processed triangles with corner indices", [] {
-       auto s = FaceSet(Square(), {0, 1, 2, 0, 2, 3});
+       auto s = TriangleList(Square(), {0, 1, 2, 0, 2, 3});
        SetNormals(*s, {{0.f, 0.f, 1.f}, {0.f, 0.f, -1.f}});
        s->NormalIndex() = Ints({0, 0, 0, 1, 1, 1});
        SetTexCoords(*s, {{0., 0.}, {1., 0.}, {1., 1.}, {0., 1.}});
@@ -253,6 +254,10 @@ TEST(ModelAlgo_SceneGraphConverter, FaceSetsExpandTheirCornerIndices)
        SetColors(s, {r, g, b, w});
      }),
      {{0, 2, 1}, {0, 3, 2}, {2, 0, 3}}, {}, {{0, 2, 1}, {0, 3, 2}, {2, 0, 3}}, {}, 0},
+    // Only the mark tells a triangle list: the same six corners unmarked are one hexagon.
+    {"six corners without -1 are one face", [] { return FaceSet(Points({{0., 0., 0.}, {1., 0., 0.}, {2., 1., 0.}, {1., 2., 0.}, {0., 2., 0.}, {-1., 1., 0.}}), {0, 1, 2, 3, 4, 5}); },
+     {{0, 1, 2}, {0, 2, 3}, {0, 3, 4}, {0, 4, 5}}, {}, {}, {}, 0},
+    {"a triangle list with a left-over corner and a -1", [] { return TriangleList(Square(), {0, 1, 2, -1, 2, 3, 0}); }, {{0, 1, 2}}, {}, {}, {}, 2},
     {"faces of fewer than three corners", [] { return FaceSet(Square(), {0, 1, -1, -1, 1, 2, 3}); }, {{1, 2, 3}}, {}, {}, {}, 0},
     // Out-of-range values: never read, counted, and the triangle or the attribute goes.
     {"bad coordinate", [] { return FaceSet(Square(), {0, 1, 7, -1, 0, 2, 3, -1, 0, -2, 1}); }, {{0, 2, 3}}, {}, {}, {}, 2},
@@ -426,7 +431,7 @@ TEST(ModelAlgo_SceneGraphConverter, LinesAndPoints)
 
 TEST(ModelAlgo_SceneGraphConverter, SharedNodesStayShared)
 {
-  const auto aFaces = FaceSet(Square(), {0, 1, 2, 0, 2, 3});
+  const auto aFaces = TriangleList(Square(), {0, 1, 2, 0, 2, 3});
   opencascade::handle<X3DShape_Appearance> aLook = new X3DShape_Appearance();
   auto aShared = Shape(aFaces, "shared");
   aShared->Appearance() = aLook;

@@ -17,6 +17,13 @@ namespace {
 //! scene here is small): what is drawn once per placement, what exists once.
 struct SceneCount
 {
+  //! A billboard that holds nothing but its text label: the model has no text.
+  static bool IsLabelOnly(const opencascade::handle<X3DCore_X3DNode>& theNode)
+  {
+    const auto aLabel = opencascade::handle<X3DGrouping_Billboard>::DownCast(theNode);
+    return !aLabel.IsNull() && aLabel->Children().empty();
+  }
+
   std::set<const void*> Shapes, Geometries, Groups;
   std::size_t Links = 0, Triangles = 0, Segments = 0, Points = 0;
 
@@ -43,7 +50,7 @@ struct SceneCount
       return;
     }
     auto aGroup = opencascade::handle<X3DGrouping_X3DGroupingNode>::DownCast(theNode);
-    if (aGroup.IsNull() || aGroup->IsKind(STANDARD_TYPE(X3DGrouping_Billboard))) {
+    if (aGroup.IsNull() || IsLabelOnly(aGroup)) {
       return;
     }
     const bool aFirstTime = Groups.insert(aGroup.get()).second;
@@ -56,7 +63,7 @@ struct SceneCount
     }
     for (std::size_t i = aFirst; i < anEnd; ++i) {
       const auto& aChild = aGroup->Children()[i];
-      const bool aPlaced = !aChild.IsNull() && !aChild->IsKind(STANDARD_TYPE(X3DGrouping_Billboard))
+      const bool aPlaced = !aChild.IsNull() && !IsLabelOnly(aChild)
                         && (aChild->IsKind(STANDARD_TYPE(X3DShape_Shape)) || aChild->IsKind(STANDARD_TYPE(X3DGrouping_X3DGroupingNode)));
       Links += aFirstTime && aPlaced ? 1 : 0;
       Walk(aChild);
@@ -68,7 +75,7 @@ struct SceneCount
 
 TEST(ModelAlgo_StatisticsAgreement, ModelStatisticsMatchTheScene)
 {
-  const auto aTriangles = FaceSet(Square(), {0, 1, 2, 0, 2, 3});
+  const auto aTriangles = TriangleList(Square(), {0, 1, 2, 0, 2, 3});
   opencascade::handle<X3DRendering_LineSet> aLines = new X3DRendering_LineSet();
   aLines->Coord() = Square();
   aLines->VertexCount() = Ints({3, 1});
@@ -83,7 +90,7 @@ TEST(ModelAlgo_StatisticsAgreement, ModelStatisticsMatchTheScene)
   aWing->Rotation() = X3DBase_SFRotation(0., 1., 0., 0.5);
   auto aLod = Grouping<X3DNavigation_LOD>({aWing, aBox});
   auto aRoot = Grouping<X3DGrouping_Transform>({aWing, aLod, Shape(aTriangles, "copy"), Shape(aPoints), nullptr,
-                                                Grouping<X3DGrouping_Billboard>({aBox}), aWing});
+                                                Grouping<X3DGrouping_Billboard>({aBox}), Grouping<X3DGrouping_Billboard>({}), aWing});
 
   SceneCount aScene;
   aScene.Walk(aRoot);
@@ -101,6 +108,6 @@ TEST(ModelAlgo_StatisticsAgreement, ModelStatisticsMatchTheScene)
   EXPECT_EQ(s.DroppedIndices, 0u);
   // The figures themselves, so that both sides cannot agree on nothing.
   EXPECT_EQ(aScene.Shapes.size(), 5u);
-  EXPECT_EQ(aScene.Triangles, 3u * (2u + 12u) + 2u);
+  EXPECT_EQ(aScene.Triangles, 3u * (2u + 12u) + 2u + 12u); // the wing twice and in the LOD, the copy, the billboard's box
   EXPECT_EQ(aScene.Segments, 3u * 2u);
 }

@@ -42,6 +42,15 @@ inline opencascade::handle<X3DGeometry3D_IndexedFaceSet> FaceSet(const opencasca
   return aSet;
 }
 
+//! A face set as the post-processing leaves it: triangles three by three, marked so.
+inline opencascade::handle<X3DGeometry3D_IndexedFaceSet> TriangleList(const opencascade::handle<X3DBase_MFVec3d>& thePoints,
+                                                                      std::initializer_list<int32_t> theCorners)
+{
+  opencascade::handle<X3DGeometry3D_IndexedFaceSet> aSet = FaceSet(thePoints, theCorners);
+  aSet->IsTriangleList() = true;
+  return aSet;
+}
+
 inline void SetColors(X3DRendering_X3DGeometryNode& theGeometry, std::initializer_list<ModelData_Color> theColors)
 {
   theGeometry.Color() = new X3DRendering_Color();

@@ -90,6 +90,35 @@ TEST(ModelData_ModelStatistics, CountsPlacedAndUniqueGeometry)
   EXPECT_NEAR(s.BoxMax.z, 6., 1e-12);
 }
 
+TEST(ModelData_ModelStatistics, TrianglesCarryingEachAttributeCountAsPlaced)
+{
+  // Two triangles with normals and texture coordinates placed twice, one with colours once.
+  opencascade::handle<ModelData_IndexedTriangleSet> aLit = new ModelData_IndexedTriangleSet();
+  aLit->Points() = {{0., 0., 0.}, {1., 0., 0.}, {1., 1., 0.}, {0., 1., 0.}};
+  aLit->Triangles() = {{0, 1, 2}, {0, 2, 3}};
+  aLit->Normals() = {{0., 0., 1.}};
+  aLit->NormalIndices() = {{0, 0, 0}, {0, 0, 0}};
+  aLit->TexCoords() = {{0., 0.}, {1., 0.}, {1., 1.}, {0., 1.}};
+  aLit->TexCoordIndices() = aLit->Triangles();
+  opencascade::handle<ModelData_IndexedTriangleSet> aPainted = new ModelData_IndexedTriangleSet();
+  aPainted->Points() = {{0., 0., 1.}, {1., 0., 1.}, {1., 1., 1.}};
+  aPainted->Triangles() = {{0, 1, 2}};
+  aPainted->Colors() = {ModelData_Color(1.f, 0.f, 0.f)};
+  aPainted->ColorIndices() = {{0, 0, 0}};
+  opencascade::handle<ModelData_Part> aPart = PartWith(aLit);
+  opencascade::handle<ModelData_Assembly> aRoot = new ModelData_Assembly();
+  aRoot->AddInstance(aPart);
+  aRoot->AddInstance(aPart, ModelData_Transformation(ModelData_Point(5., 0., 0.)));
+  aRoot->AddInstance(PartWith(aPainted));
+  ModelData_Model aModel;
+  aModel.AddRoot(aRoot);
+  const ModelData_ModelStatistics s = ModelData_ModelStatistics::Compute(aModel);
+  EXPECT_EQ(s.Triangles, 5u);
+  EXPECT_EQ(s.NormalTriangles, 4u);
+  EXPECT_EQ(s.TexturedTriangles, 4u);
+  EXPECT_EQ(s.ColorTriangles, 1u);
+}
+
 TEST(ModelData_ModelStatistics, EmptyModelHasNoBox)
 {
   ModelData_Model aModel;

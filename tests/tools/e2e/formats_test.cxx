@@ -8,7 +8,7 @@ TEST(ToolFormats, HelpListsThePluginsTheFrameworkFound)
 {
   const ToolRun aHelp = RunTool("--help");
   EXPECT_EQ(aHelp.ExitCode, 0);
-  EXPECT_NE(aHelp.Output.find("read .wrl, write .wrl  (libTevraVRML.so)"), std::string::npos) << aHelp.Output;
+  EXPECT_NE(aHelp.Output.find("read .wrl .wrz .vrml, write .wrl  (libTevraVRML.so)"), std::string::npos) << aHelp.Output;
 }
 
 TEST(ToolFormats, FilesOfAnotherFormatAreRefused)

@@ -42,7 +42,8 @@ TEST(ToolInfoJson, ReportsTheModelStatistics)
   const std::string aPath = std::string(TEVRA_FIXTURES_DIR) + "/model/shared.wrl";
   const pt::ptree aTree = InfoJson(aPath, 0);
   const std::vector<std::string> aKeys = {"file", "ok", "version", "shapes", "parts", "instances", "triangles",
-                                          "unique_triangles", "segments", "points", "materials", "textures",
+                                          "unique_triangles", "normal_triangles", "color_triangles", "textured_triangles",
+                                          "segments", "points", "materials", "textures",
                                           "dropped_indices", "bbox_min", "bbox_max", "read_s", "transfer_s"};
   for (const std::string& aKey : aKeys) {
     EXPECT_EQ(aTree.count(aKey), 1u) << aKey;
@@ -55,6 +56,9 @@ TEST(ToolInfoJson, ReportsTheModelStatistics)
   EXPECT_EQ(aTree.get<int>("parts"), 3);
   EXPECT_EQ(aTree.get<int>("triangles"), 24);
   EXPECT_EQ(aTree.get<int>("unique_triangles"), 12);
+  EXPECT_EQ(aTree.get<int>("normal_triangles"), 24); // a box has normals and texture coordinates
+  EXPECT_EQ(aTree.get<int>("color_triangles"), 0);
+  EXPECT_EQ(aTree.get<int>("textured_triangles"), 24);
   EXPECT_EQ(aTree.get<int>("segments"), 2);
   EXPECT_EQ(aTree.get<int>("points"), 2);
   EXPECT_EQ(aTree.get<int>("materials"), 1);
@@ -71,9 +75,10 @@ TEST(ToolInfoJson, ReportsTheModelStatistics)
 
 TEST(ToolInfoJson, FailureGivesTheLoggedMessage)
 {
-  const pt::ptree aTree = InfoJson(std::string(TEVRA_FIXTURES_DIR) + "/model/missing.wrl", 1);
+  const std::string aPath = std::string(TEVRA_FIXTURES_DIR) + "/model/missing.wrl";
+  const pt::ptree aTree = InfoJson(aPath, 1);
   EXPECT_EQ(aTree.get<std::string>("ok"), "false");
-  EXPECT_EQ(aTree.get<std::string>("error"), "Could not open a stream");
+  EXPECT_EQ(aTree.get<std::string>("error"), aPath + ": no such file");
   EXPECT_EQ(aTree.get<std::string>("bbox_min"), "null");
 }
 

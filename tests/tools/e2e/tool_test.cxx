@@ -28,9 +28,9 @@ TEST(ToolInfo, FailurePrintsTheLoggedReason)
 {
   const ToolRun aRun = RunTool("info " + std::string(TEVRA_FIXTURES_DIR) + "/missing.wrl");
   EXPECT_EQ(aRun.ExitCode, 1);
-  EXPECT_NE(aRun.Output.find("Could not open a stream"), std::string::npos) << aRun.Output;
+  EXPECT_NE(aRun.Output.find("no such file"), std::string::npos) << aRun.Output;
   // Reported once, not also by the library's own stderr sink.
-  EXPECT_EQ(aRun.Output.find("Could not open a stream"), aRun.Output.rfind("Could not open a stream"));
+  EXPECT_EQ(aRun.Output.find("no such file"), aRun.Output.rfind("no such file"));
 }
 
 TEST(ToolInfo, ReadsTheBundledSample)

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <memory>
+#include <ostream>
 
 using namespace tevra::internal;
 
@@ -26,10 +27,11 @@ const HeaderCase THE_CASES[] = {
   {"geometry Box { }", "", "", "Box", "geometry", " { }"},
   {"DEF My Box Transform { }", "DEF", "My Box", "Transform", "", " { }"},
   {"DEF A # note\n  Group {", "DEF", "A", "Group", "", " {"},
-  // a bracket that does not end its line is taken into the word; the DEF clause then
-  // runs on to the next opening bracket
-  {"DEF T Transform{ translation 1 2 3 }\nShape { }", "DEF", "T Transform{ translation 1 2 3 }", "Shape", "", " { }"},
+  // a type ends before its brace, attached or not
+  {"DEF T Transform{ translation 1 2 3 }\nShape { }", "DEF", "T", "Transform", "", "{ translation 1 2 3 }\nShape { }"},
   {"DEF T Transform{\n}", "DEF", "T", "Transform", "", "{\n}"},
+  {"geometry DEF B Box{}", "DEF", "B", "Box", "geometry", "{}"},
+  {"DEF N\xC3\xA0me.1 Group {", "DEF", "N\xC3\xA0me.1", "Group", "", " {"},
   {"DEF T Transform { translation 1 2 3 }", "DEF", "T", "Transform", "", " { translation 1 2 3 }"},
   {"coord DEF C Coordinate { point [ ] }", "DEF", "C", "Coordinate", "coord", " { point [ ] }"},
   {"USE A\nShape { }", "USE", "A", "", "", "\nShape { }"},
@@ -39,12 +41,19 @@ const HeaderCase THE_CASES[] = {
   {"USE A ] }\n", "USE", "A", "", "", "] }\n"},
   {"USE A }", "USE", "A", "", "", "}"},
   {"USE A ] # note\n", "USE", "A", "", "", "] # note\n"}, // a comment ends the line too
-  // one that does not is part of the value
-  {"USE A, B\n", "USE", "A, B", "", "", "\n"},
+  // a name ends where an identifier ends
+  {"USE A, B\n", "USE", "A", "", "", ", B\n"},
+  {"USE A USE B ]", "USE", "A", "", "", "USE B ]"},
+  {"children USE cl}", "USE", "cl", "children", "", "}"},
+  {"appearance USE AP geometry Box { } }", "USE", "AP", "appearance", "", "geometry Box { } }"},
+  {"coord USE C ccw FALSE }", "USE", "C", "coord", "", "ccw FALSE }"},
+  {"USE A\"b\"", "USE", "A", "", "", "\"b\""},
+  {"USE My Box ]", "USE", "My Box", "", "", "]"}, // words alone up to a closer join the name
   {"coordIndex [ 0 1 2 ]", "", "", "coordIndex", "", "[ 0 1 2 ]"},
   {"creaseAngle 0.5 }", "", "", "creaseAngle", "", "0.5 }"},
   {"ccw FALSE\n", "", "", "FALSE", "ccw", "\n"},
   {"PROTO Foo [ field SFFloat a 1 ] { Box { } }", "", "Foo", "PROTO", "", " [ field SFFloat a 1 ] { Box { } }"},
+  {"PROTO Foo[ field SFFloat a 1 ]", "", "Foo", "PROTO", "", "[ field SFFloat a 1 ]"},
   {"EXTERNPROTO Foo [ ] \"a.wrl\"", "", "", "Foo", "EXTERNPROTO", " [ ] \"a.wrl\""},
   {"# a comment line\nROUTE a.b TO c.d\n  1 2 3, [ 4 ] Shape {", "", "", "Shape", "", "{"},
   {"shape { }", "", "", "shape", "", "{ }"},
@@ -54,6 +63,11 @@ const HeaderCase THE_CASES[] = {
   {"+ Shape { }", "", "", "", "", "+ Shape { }"},
   {"Shape", "", "", "", "", "Shape"},
 };
+
+void PrintTo(const HeaderCase& theCase, std::ostream* theStream)
+{
+  *theStream << '"' << theCase.Text << '"';
+}
 
 class StatementHeaderTest : public testing::TestWithParam<HeaderCase>
 {};

@@ -90,7 +90,7 @@ TEST(VRML2Drivers, Grouping)
   EXPECT_EQ(aRanges->Range()->Values(), X3DBase_MFFloat::container_type({10.f, 20.f, 30.f}));
   EXPECT_EQ(aRanges->Children().size(), 1u);
 
-  // a billboard keeps the text of its shapes, not the shapes
+  // a billboard keeps the text of its text shapes as its label, not those shapes
   auto aLabel = Child<X3DGrouping_Billboard>(*aRoot, 12);
   EXPECT_EQ(aLabel->Text(), "A");
   EXPECT_EQ(aLabel->Size(), 2.f);
@@ -102,8 +102,13 @@ TEST(VRML2Drivers, Grouping)
     EXPECT_EQ(aDefaultLabel->Size(), 0.3f) << i;
     EXPECT_EQ(aDefaultLabel->Color(), ModelData_Color(0.5f, 0.5f, 0.5f, 1)) << i;
   }
-  // a shape with other geometry or a shared material is passed over whole
-  EXPECT_EQ(Child<X3DGrouping_Billboard>(*aRoot, 15)->Text(), "D");
+  // text below a transform is no label: the transform is a child as in any group
+  EXPECT_FALSE(Child<X3DGrouping_Transform>(*Child<X3DGrouping_Billboard>(*aRoot, 13), 0).IsNull());
+  // a shape of other geometry stays a child; the text shape beside it still labels
+  auto aMixed = Child<X3DGrouping_Billboard>(*aRoot, 15);
+  EXPECT_EQ(aMixed->Text(), "D");
+  ASSERT_EQ(aMixed->Children().size(), 1u);
+  EXPECT_EQ(aMixed->Children()[0]->Name(), "IMAGE");
   EXPECT_FALSE(Child<X3DShape_Shape>(*aRoot, 16).IsNull());
 }
 

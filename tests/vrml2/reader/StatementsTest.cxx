@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 
 using namespace tevra;
 using tevra::test::Child;
@@ -18,21 +22,20 @@ TEST(VRML2Statements, TopLevelNodesAndDefNames)
   auto aRoot = ReadScene(FixturePath("statements.wrl"));
   ASSERT_FALSE(aRoot.IsNull());
   // Material, a type in another case, Coordinate, Viewpoint, ROUTE and EXTERNPROTO give no child
-  ASSERT_EQ(aRoot->Children().size(), 5u);
+  ASSERT_EQ(aRoot->Children().size(), 6u);
   auto aBox = Child<X3DGrouping_Transform>(*aRoot, 0);
   ASSERT_FALSE(aBox.IsNull());
   EXPECT_EQ(aBox->Name(), "My Box");
-  // a brace glued to the type name is taken into the DEF name up to the next opening bracket
-  auto aGlued = Child<X3DShape_Shape>(*aRoot, 1);
-  ASSERT_FALSE(aGlued.IsNull());
-  EXPECT_EQ(aGlued->Name(), "T Transform{ translation 1 2 3 }");
-  auto aSpaced = Child<X3DGrouping_Transform>(*aRoot, 2);
-  ASSERT_FALSE(aSpaced.IsNull());
-  EXPECT_EQ(aSpaced->Name(), "U");
-  EXPECT_EQ(aSpaced->Translation(), ModelData_Point(1, 2, 3));
-  EXPECT_FALSE(Child<X3DShape_Shape>(*aRoot, 3).IsNull());
-  EXPECT_TRUE(aRoot->Children()[3]->Name().IsEmpty());
-  EXPECT_EQ(aRoot->Children()[4], aRoot->Children()[0]); // USE of a name with a space
+  // a type name ends before its brace, glued to it or not
+  for (std::size_t anIndex : {1, 3}) {
+    auto aTransform = Child<X3DGrouping_Transform>(*aRoot, anIndex);
+    ASSERT_FALSE(aTransform.IsNull());
+    EXPECT_EQ(aTransform->Name(), anIndex == 1 ? "T" : "U");
+    EXPECT_EQ(aTransform->Translation(), ModelData_Point(1, 2, 3));
+    EXPECT_FALSE(Child<X3DShape_Shape>(*aRoot, anIndex + 1).IsNull());
+    EXPECT_TRUE(aRoot->Children()[anIndex + 1]->Name().IsEmpty());
+  }
+  EXPECT_EQ(aRoot->Children()[5], aRoot->Children()[0]); // USE of a name with a space
 }
 
 TEST(VRML2Statements, UseResolution)
@@ -67,11 +70,38 @@ TEST(VRML2Statements, UseResolution)
   EXPECT_TRUE(aPoints->Coord().IsNull());
 }
 
-TEST(VRML2Statements, InvalidSourceIsLoggedWithThePath)
+TEST(VRML2Statements, BracketsInCommentsAndStringsOfSkippedBlocksAreText)
 {
-  for (const char* aName : {"stray_bracket.wrl", "stall.wrl", "cut_off.wrl"}) {
-    const std::string aPath = FixturePath(aName);
-    EXPECT_EQ(RefusalMessage(aPath), "Failed to decode file " + aPath + "due to: Invalid source");
+  auto aRoot = ReadScene(FixturePath("skipped_blocks.wrl"));
+  ASSERT_FALSE(aRoot.IsNull());
+  ASSERT_EQ(aRoot->Children().size(), 2u);
+  auto aShape = Child<X3DShape_Shape>(*aRoot, 0);
+  ASSERT_FALSE(aShape.IsNull());
+  EXPECT_FALSE(opencascade::handle<X3DGeometry3D_Box>::DownCast(aShape->Geometry()).IsNull());
+  EXPECT_EQ(aRoot->Children()[1]->Name(), "After");
+}
+
+TEST(VRML2Statements, InvalidSourceIsLoggedWithThePathAndWhereTheParseStopped)
+{
+  const struct
+  {
+    const char* Name;
+    const char* Where; //!< line:column: what
+  } THE_CASES[] = {
+    {"stray_bracket.wrl", ":2:32: unexpected \"]\""},
+    {"stall.wrl", ":2:25: unexpected \"+\""},
+    {"cut_off.wrl", ":3:1: the text ends before the node is closed"}, // after the last line end
+  };
+  for (const auto& aCase : THE_CASES) {
+    const std::string aPath = FixturePath(aCase.Name);
+    Base_ScopedLogCapture aCapture;
+    SceneReader aReader;
+    EXPECT_FALSE(aReader.ReadFile(Base_UTF16String(aPath)));
+    const std::vector<Base_LogRecord> aRecords = aCapture.Sink().Records();
+    ASSERT_EQ(aRecords.size(), 2u) << aPath;
+    EXPECT_EQ(aRecords[0].Text.ToUTF8(), "Failed to decode file " + aPath + " due to: Invalid source");
+    const std::string aWhere = aRecords[1].Text.ToUTF8();
+    EXPECT_EQ(aWhere.substr(0, aWhere.find('\n')), aPath + aCase.Where);
   }
 }
 
@@ -83,9 +113,20 @@ TEST(VRML2Statements, DeepNestingIsRefusedCleanly)
   for (int i = 0; i < 1000000; ++i) {
     aGroups += "Group { children [ ";
   }
-  for (const std::string& aPath : {aFolder.Write("brackets.wrl", aHeader + std::string(1000000, '[')),
-                                   aFolder.Write("groups.wrl", aGroups)}) {
-    EXPECT_EQ(RefusalMessage(aPath), "Failed to decode file " + aPath + "due to: Invalid source");
+  // The unclosed block is passed over by no rule: the parse stalls in front of it. The
+  // groups end at the depth limit, 1001 groups (19 characters each) into the line.
+  const std::pair<std::string, std::string> aCases[] = {
+    {aFolder.Write("brackets.wrl", aHeader + std::string(1000000, '[')), ":2:1: unexpected \"[\"\n"},
+    {aFolder.Write("groups.wrl", aGroups), ":2:19007: nodes nested deeper than 1000 levels\n"},
+  };
+  for (const auto& aCase : aCases) {
+    Base_ScopedLogCapture aCapture;
+    SceneReader aReader;
+    EXPECT_FALSE(aReader.ReadFile(Base_UTF16String(aCase.first)));
+    const std::vector<Base_LogRecord> aRecords = aCapture.Sink().Records();
+    ASSERT_EQ(aRecords.size(), 2u) << aCase.first;
+    EXPECT_EQ(aRecords[0].Text.ToUTF8(), "Failed to decode file " + aCase.first + " due to: Invalid source");
+    EXPECT_EQ(aRecords[1].Text.ToUTF8().rfind(aCase.first + aCase.second, 0), 0u) << aRecords[1].Text.ToUTF8();
   }
 }
 

@@ -290,7 +290,13 @@ TEST(VRMLRM_Rules, Strings)
   const Case aCases[] = {
     {" \"a b\" x", "a b", "x"},
     {"'single' ", "single", ""},
-    {"\"back\\\" rest\"", "back\\", "rest\""},
+    // \" and \\ are escapes inside double quotes; any other backslash stays
+    {"\"back\\\" rest\"", "back\" rest", ""},
+    {"\"a\\\\\" b", "a\\", "b"},
+    {"\"C:\\tex\\wood.png\"", "C:\\tex\\wood.png", ""},
+    {"\"\\\\\\\"\\\\\"", "\\\"\\", ""},
+    {"\"a\\\"", "kept", "\"a\\\""}, // the escaped quote leaves it open
+    {"'x\\' y", "x\\", "y"},             // single quotes know no escapes
     {"\"it's\"", "it's", ""},
     {"\"caf\xC3\xA9 \xFF\"", "caf\xC3\xA9 \xFF", ""},
     {"\"unclosed", "kept", "\"unclosed"},
@@ -318,6 +324,7 @@ TEST(VRMLRM_Rules, StringLists)
     {"\"a.png\", 'b.png' x", {"a.png", "b.png"}, "x"},
     {"[ \"a\" \"b\" ", {}, "[ \"a\" \"b\" "},
     {"[] y", {}, "y"},
+    {"[ \"a\\\"]\" 'b\\' ]", {"a\"]", "b\\"}, ""},
   };
   for (const Case& aCase : aCases) {
     VRMLBase_View aText(aCase.text);
@@ -346,9 +353,19 @@ TEST(VRMLRM_Rules, ReadFieldNamePassesOverUnreadValues)
     {"  translation 1 2 3", "translation", " 1 2 3"},
     {"1 2 3, 4 5 6 scale", "scale", ""},
     {"{ a { b } } next", "next", ""},
-    {"{ \"}\" } next", "", "\" } next"},
+    // brackets inside strings and comments are text; a backslash escapes a quote
+    {"{ \"}\" } next", "next", ""},
+    {"[ \"a ] b\" 'c ] d' ] next", "next", ""},
+    {"{ # } in a comment\n } next", "next", ""},
+    {"[ 1 # ]\n 2 ] next", "next", ""},
+    {"{ \"a \\\" } b\" } next", "next", ""},
+    {"\"a\\\\\" next", "next", ""},
+    {"{ \"c:\\dir\\\\\" } next", "next", ""},
+    {"{ \"unclosed } next", "", "{ \"unclosed } next"},
+    {"\"unclosed next", "", "\"unclosed next"},
     {"[ 1 [ 2 ] 3 ] coord", "coord", ""},
     {"# comment\n\"str\" 'q' name", "name", ""},
+    {"\"a\\\" b\" name", "name", ""},
     {"1 2\nROUTE A.x TO B.y\n  diffuseColor 1 0 0", "diffuseColor", " 1 0 0"},
     {"ROUTEfoo bar\nnext", "next", ""},
     {"# \xE9\xFF\n'\xC3\xA9' ROUTE \xA0\x85\r\nnext", "next", ""},
@@ -381,6 +398,10 @@ TEST(VRMLRM_Rules, BracketReaders)
     {"#c\n[ # [ in a comment\n .5", 1, ".5"},
     {"point# 3 in a comment\n[ 1", 1, "1"}, // a comment is passed whole, also right after a word
     {"Color { } ", 1, "} "},
+    {"Coordinate { # [ {\n point [ 1", 2, "1"},
+    {"point #[", 0, ""},
+    {"url \"[1]\" [ 2", 1, "2"},
+    {"name \"unclosed [ 3", 1, "3"},
   };
   for (const Case& aCase : aCases) {
     VRMLBase_View aText(aCase.text);
@@ -520,6 +541,9 @@ TEST(VRMLRM_Rules, BlockTextNeedsACharacterBeforeANestedBlock)
     {"[ [] ]", true},
     {"[]", true},
     {"[ [ ]", false},
+    {"[ \"]\" '[' ]", true},
+    {"[ # ]\n ]", true},
+    {"[ \"[\" [1] ]", true},
   };
   for (const Case& aCase : aCases) {
     const std::string aText(aCase.text);

@@ -1,0 +1,342 @@
+#include <vrml1/conversion/VRMLV1RM_VisitorConverter.hxx>
+
+#include <vrml1/builders/VRMLV1RM_X3DShapeBuilder.hxx>
+#include <vrml2/VRMLRM_InvalidFile.hxx>
+#include <vrml2/parser.hxx>
+
+#include <unordered_set>
+
+namespace tevra {
+namespace internal {
+
+namespace {
+
+//! The entries of a tree, each group counted once however often it is used.
+std::size_t CountEntries(const VRMLV1Schema_Group& theRoot)
+{
+  std::size_t aCount = 1;
+  std::unordered_set<const VRMLV1Schema_Group*> aSeen{&theRoot};
+  std::vector<const VRMLV1Schema_Group*> aStack{&theRoot};
+  while (!aStack.empty()) {
+    const VRMLV1Schema_Group* aGroup = aStack.back();
+    aStack.pop_back();
+    aCount += aGroup->Children.size();
+    for (const VRMLV1Schema_EntityHandle& aChild : aGroup->Children) {
+      const auto* aChildGroup = dynamic_cast<const VRMLV1Schema_Group*>(aChild.get());
+      if (aChildGroup != nullptr && aSeen.insert(aChildGroup).second) {
+        aStack.push_back(aChildGroup);
+      }
+    }
+  }
+  return aCount;
+}
+
+//! A Separator and a WWWAnchor keep the state changes of their children; a Group does not.
+bool IsSeparating(const VRMLV1Schema_Group& theEntity)
+{
+  return dynamic_cast<const VRMLV1Schema_Separator*>(&theEntity) != nullptr
+         || dynamic_cast<const VRMLV1Schema_WWWAnchor*>(&theEntity) != nullptr;
+}
+
+// Far more than any file visits through its USE entries, far less than a file that uses
+// groups inside groups to double its size level by level reaches.
+const std::size_t THE_VISITS_PER_ENTRY = 64;
+const std::size_t THE_MIN_BUDGET = 1000000;
+
+} // namespace
+
+VRMLV1RM_VisitorConverter::VRMLV1RM_VisitorConverter() = default;
+
+VRMLV1RM_VisitorConverter::~VRMLV1RM_VisitorConverter() = default;
+
+opencascade::handle<X3DGrouping_Transform> VRMLV1RM_VisitorConverter::Convert(const boost::intrusive_ptr<VRMLV1Schema_Group>& theRoot)
+{
+  opencascade::handle<X3DGrouping_Transform> aResult = new X3DGrouping_Transform();
+  myStates.clear();
+  myParents.clear();
+  myOpenGroups.clear();
+  mySeparators.clear();
+  myParents.push_back({aResult, nullptr});
+  mySteps = 0;
+  myBudget = THE_MIN_BUDGET + THE_VISITS_PER_ENTRY * CountEntries(*theRoot);
+  // The root is the file: it is a level of its own whatever its class.
+  BeginLevel(*theRoot);
+  for (const VRMLV1Schema_EntityHandle& aChild : theRoot->Children) {
+    if (aChild) {
+      aChild->Accept(*this);
+    }
+  }
+  EndLevel();
+  return aResult;
+}
+
+void VRMLV1RM_VisitorConverter::Step()
+{
+  if (++mySteps > myBudget) {
+    throw VRMLRM_InvalidFile();
+  }
+}
+
+void VRMLV1RM_VisitorConverter::AddChild(const opencascade::handle<X3DCore_X3DChildNode>& theNode)
+{
+  ParentFrame& aFrame = myParents.back();
+  if (!myStates.empty() && State().Transform.IsPending()) {
+    VRMLV1RM_AccumulatorTransform& aTransform = State().Transform;
+    if (aFrame.Attach.IsNull() || aFrame.Attach != aTransform.Last()) {
+      aFrame.Group->AddChildren(aTransform.Root()); // the chain enters this level
+    }
+    aFrame.Attach = aTransform.Current();
+  }
+  if (!aFrame.Attach.IsNull()) {
+    aFrame.Attach->AddChildren(theNode);
+  } else {
+    aFrame.Group->AddChildren(theNode);
+  }
+}
+
+template <typename Entity>
+void VRMLV1RM_VisitorConverter::AddShape(const Entity& theEntity)
+{
+  Step();
+  AddChild(VRMLV1RM_X3DShapeBuilder::Build(State(), theEntity));
+}
+
+void VRMLV1RM_VisitorConverter::BeginLevel(const VRMLV1Schema_Group& theEntity)
+{
+  if (myStates.size() >= static_cast<std::size_t>(VRMLRM_ParserContext::THE_MAX_DEPTH)) {
+    throw VRMLRM_InvalidFile();
+  }
+  opencascade::handle<X3DGrouping_Group> aGroup = new X3DGrouping_Group();
+  aGroup->Name() = theEntity.Name;
+  AddChild(aGroup);
+  myParents.push_back({aGroup, nullptr});
+  myStates.push_back(myStates.empty() ? VRMLV1RM_AccumulatorData() : State().Inherited());
+}
+
+void VRMLV1RM_VisitorConverter::EndLevel()
+{
+  myStates.pop_back();
+  myParents.pop_back();
+}
+
+bool VRMLV1RM_VisitorConverter::BeginInPlace()
+{
+  if (myOpenGroups.size() >= static_cast<std::size_t>(VRMLRM_ParserContext::THE_MAX_DEPTH)) {
+    throw VRMLRM_InvalidFile();
+  }
+  myOpenGroups.push_back({Opened::InPlace, {}});
+  return true;
+}
+
+bool VRMLV1RM_VisitorConverter::VisitBegin(const VRMLV1Schema_Group& theEntity)
+{
+  Step();
+  if (!IsSeparating(theEntity)) {
+    return BeginInPlace();
+  }
+  const VRMLV1RM_AccumulatorData& aState = State();
+  const SeparatorKey aKey = {&theEntity,
+                             aState.Coordinates.get(),
+                             aState.Normals.get(),
+                             aState.Material.get(),
+                             aState.Texture.get(),
+                             aState.TextureTransform.get(),
+                             aState.TextureCoordinates.get(),
+                             aState.ShapeHints.get(),
+                             aState.MaterialBinding.get(),
+                             aState.NormalBinding.get()};
+  const auto aShared = mySeparators.find(aKey);
+  if (aShared != mySeparators.end()) {
+    AddChild(aShared->second);
+    myOpenGroups.push_back({Opened::Shared, aKey});
+    return false;
+  }
+  if (myOpenGroups.size() >= static_cast<std::size_t>(VRMLRM_ParserContext::THE_MAX_DEPTH)) {
+    throw VRMLRM_InvalidFile();
+  }
+  BeginLevel(theEntity);
+  myOpenGroups.push_back({Opened::Level, aKey});
+  return true;
+}
+
+bool VRMLV1RM_VisitorConverter::VisitBegin(const VRMLV1Schema_Switch&)
+{
+  Step();
+  return BeginInPlace();
+}
+
+bool VRMLV1RM_VisitorConverter::VisitBegin(const VRMLV1Schema_LOD&)
+{
+  Step();
+  return BeginInPlace();
+}
+
+void VRMLV1RM_VisitorConverter::EndGroup()
+{
+  const OpenGroup anOpen = myOpenGroups.back();
+  myOpenGroups.pop_back();
+  if (anOpen.Kind == Opened::Level) {
+    mySeparators.emplace(anOpen.Key, opencascade::handle<X3DGrouping_Group>::DownCast(myParents.back().Group));
+    EndLevel();
+  }
+}
+
+void VRMLV1RM_VisitorConverter::VisitEnd(const VRMLV1Schema_Group&)
+{
+  EndGroup();
+}
+
+void VRMLV1RM_VisitorConverter::VisitEnd(const VRMLV1Schema_Switch&)
+{
+  EndGroup();
+}
+
+void VRMLV1RM_VisitorConverter::VisitEnd(const VRMLV1Schema_LOD&)
+{
+  EndGroup();
+}
+
+// Properties: the last one met of each kind is the one the shapes after it see.
+
+void VRMLV1RM_VisitorConverter::Visit(const VRMLV1Schema_Coordinate3& theEntity)
+{
+  Step();
+  State().Coordinates.reset(&theEntity);
+}
+
+void VRMLV1RM_VisitorConverter::Visit(const VRMLV1Schema_Normal& theEntity)
+{
+  Step();
+  State().Normals.reset(&theEntity);
+}
+
+void VRMLV1RM_VisitorConverter::Visit(const VRMLV1Schema_Material& theEntity)
+{
+  Step();
+  State().Material.reset(&theEntity);
+}
+
+void VRMLV1RM_VisitorConverter::Visit(const VRMLV1Schema_Texture2& theEntity)
+{
+  Step();
+  State().Texture.reset(&theEntity);
+}
+
+void VRMLV1RM_VisitorConverter::Visit(const VRMLV1Schema_Texture2Transform& theEntity)
+{
+  Step();
+  State().TextureTransform.reset(&theEntity);
+}
+
+void VRMLV1RM_VisitorConverter::Visit(const VRMLV1Schema_TextureCoordinate2& theEntity)
+{
+  Step();
+  State().TextureCoordinates.reset(&theEntity);
+}
+
+void VRMLV1RM_VisitorConverter::Visit(const VRMLV1Schema_ShapeHints& theEntity)
+{
+  Step();
+  State().ShapeHints.reset(&theEntity);
+}
+
+void VRMLV1RM_VisitorConverter::Visit(const VRMLV1Schema_MaterialBinding& theEntity)
+{
+  Step();
+  State().MaterialBinding.reset(&theEntity);
+}
+
+void VRMLV1RM_VisitorConverter::Visit(const VRMLV1Schema_NormalBinding& theEntity)
+{
+  Step();
+  State().NormalBinding.reset(&theEntity);
+}
+
+// Transformations
+
+void VRMLV1RM_VisitorConverter::Visit(const VRMLV1Schema_Translation& theEntity)
+{
+  Step();
+  State().Transform.AddTransform(theEntity);
+}
+
+void VRMLV1RM_VisitorConverter::Visit(const VRMLV1Schema_Rotation& theEntity)
+{
+  Step();
+  State().Transform.AddTransform(theEntity);
+}
+
+void VRMLV1RM_VisitorConverter::Visit(const VRMLV1Schema_Scale& theEntity)
+{
+  Step();
+  State().Transform.AddTransform(theEntity);
+}
+
+void VRMLV1RM_VisitorConverter::Visit(const VRMLV1Schema_Transform& theEntity)
+{
+  Step();
+  State().Transform.AddTransform(theEntity);
+}
+
+void VRMLV1RM_VisitorConverter::Visit(const VRMLV1Schema_MatrixTransform& theEntity)
+{
+  Step();
+  State().Transform.AddTransform(theEntity);
+}
+
+// Geometry
+
+void VRMLV1RM_VisitorConverter::Visit(const VRMLV1Schema_Cone& theEntity)
+{
+  AddShape(theEntity);
+}
+
+void VRMLV1RM_VisitorConverter::Visit(const VRMLV1Schema_Cube& theEntity)
+{
+  AddShape(theEntity);
+}
+
+void VRMLV1RM_VisitorConverter::Visit(const VRMLV1Schema_Cylinder& theEntity)
+{
+  AddShape(theEntity);
+}
+
+void VRMLV1RM_VisitorConverter::Visit(const VRMLV1Schema_Sphere& theEntity)
+{
+  AddShape(theEntity);
+}
+
+void VRMLV1RM_VisitorConverter::Visit(const VRMLV1Schema_IndexedFaceSet& theEntity)
+{
+  AddShape(theEntity);
+}
+
+void VRMLV1RM_VisitorConverter::Visit(const VRMLV1Schema_IndexedLineSet& theEntity)
+{
+  AddShape(theEntity);
+}
+
+void VRMLV1RM_VisitorConverter::Visit(const VRMLV1Schema_PointSet& theEntity)
+{
+  AddShape(theEntity);
+}
+
+// Nothing of these reaches the model (it holds no text).
+
+void VRMLV1RM_VisitorConverter::Visit(const VRMLV1Schema_FontStyle&)
+{
+  Step();
+}
+
+void VRMLV1RM_VisitorConverter::Visit(const VRMLV1Schema_AsciiText&)
+{
+  Step();
+}
+
+void VRMLV1RM_VisitorConverter::Visit(const VRMLV1Schema_BaseEntity&)
+{
+  Step();
+}
+
+} // namespace internal
+} // namespace tevra

@@ -1,0 +1,84 @@
+#include <vrml1/def_container.hxx>
+
+#include <unordered_map>
+#include <utility>
+
+namespace tevra {
+namespace internal {
+
+void VRMLV1RM_DEFContainer::Connect(const std::string& theName, const VRMLV1Schema_EntityHandle& theEntity)
+{
+  const auto aPending = myPendingUses.find(theName);
+  if (aPending == myPendingUses.end()) {
+    return;
+  }
+  for (VRMLV1Schema_EntityHandle* aSlot : aPending->second) {
+    *aSlot = theEntity;
+  }
+  myPendingUses.erase(aPending);
+}
+
+void VRMLV1RM_DEFContainer::AddDef(const std::string& theName, const VRMLV1Schema_EntityHandle& theEntity)
+{
+  const auto aDefined = myDefinitions.find(theName);
+  if (aDefined == myDefinitions.end()) {
+    myDefinitions.emplace(theName, theEntity);
+    return;
+  }
+  Connect(theName, aDefined->second);
+  aDefined->second = theEntity;
+}
+
+void VRMLV1RM_DEFContainer::AddUse(const std::string& theName, VRMLV1Schema_EntityHandle& theSlot)
+{
+  myPendingUses[theName].push_back(&theSlot);
+}
+
+void VRMLV1RM_DEFContainer::PerformAllConnections(VRMLV1Schema_Group& theRoot)
+{
+  for (const auto& aDefinition : myDefinitions) {
+    Connect(aDefinition.first, aDefinition.second);
+  }
+
+  // Depth-first over the groups with an explicit stack (the tree may be deeper than the
+  // call stack allows once USE entries join it). A group reached again while it is still
+  // open closes a cycle: that entry is emptied. Each group is walked once.
+  enum class Mark
+  {
+    Open,
+    Done
+  };
+  std::unordered_map<VRMLV1Schema_Group*, Mark> aMarks;
+  struct Frame
+  {
+    VRMLV1Schema_Group* Group;
+    std::size_t Next;
+  };
+  std::vector<Frame> aStack;
+  aStack.push_back({&theRoot, 0});
+  aMarks[&theRoot] = Mark::Open;
+  while (!aStack.empty()) {
+    Frame& aTop = aStack.back();
+    if (aTop.Next == aTop.Group->Children.size()) {
+      aMarks[aTop.Group] = Mark::Done;
+      aStack.pop_back();
+      continue;
+    }
+    VRMLV1Schema_EntityHandle& anEntry = aTop.Group->Children[aTop.Next++];
+    VRMLV1Schema_Group* aChild = dynamic_cast<VRMLV1Schema_Group*>(anEntry.get());
+    if (aChild == nullptr) {
+      continue;
+    }
+    const auto aMark = aMarks.find(aChild);
+    if (aMark == aMarks.end()) {
+      aMarks.emplace(aChild, Mark::Open);
+      aStack.push_back({aChild, 0});
+    } else if (aMark->second == Mark::Open) {
+      anEntry.reset();
+      ++myBrokenCycles;
+    }
+  }
+}
+
+} // namespace internal
+} // namespace tevra

@@ -1,0 +1,19 @@
+#ifndef VRMLV1RM_WWWAnchorDriver_HeaderFile
+#define VRMLV1RM_WWWAnchorDriver_HeaderFile
+
+#include <vrml1/drivers/VRMLV1RM_Driver.hxx>
+
+namespace tevra {
+namespace internal {
+
+//! Reads a WWWAnchor node: `name "url"`, `description "text"`, `map NONE|POINT` and children.
+class VRMLV1RM_WWWAnchorDriver : public VRMLV1RM_Driver
+{
+public:
+  void Paste(VRMLBase_View& theText, VRMLV1RM_ParserContext& theContext, VRMLV1Schema_EntityHandle& theEntity) const override;
+};
+
+} // namespace internal
+} // namespace tevra
+
+#endif

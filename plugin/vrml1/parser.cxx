@@ -1,0 +1,210 @@
+#include <vrml1/parser.hxx>
+
+#include <scene/VRMLBase_ReadReport.hxx>
+#include <vrml1/def_container.hxx>
+#include <vrml1/drivers/VRMLV1RM_AsciiTextDriver.hxx>
+#include <vrml1/drivers/VRMLV1RM_ConeDriver.hxx>
+#include <vrml1/drivers/VRMLV1RM_Coordinate3Driver.hxx>
+#include <vrml1/drivers/VRMLV1RM_CubeDriver.hxx>
+#include <vrml1/drivers/VRMLV1RM_CylinderDriver.hxx>
+#include <vrml1/drivers/VRMLV1RM_FontStyleDriver.hxx>
+#include <vrml1/drivers/VRMLV1RM_GroupDriver.hxx>
+#include <vrml1/drivers/VRMLV1RM_IndexedFaceSetDriver.hxx>
+#include <vrml1/drivers/VRMLV1RM_IndexedLineSetDriver.hxx>
+#include <vrml1/drivers/VRMLV1RM_LODDriver.hxx>
+#include <vrml1/drivers/VRMLV1RM_MaterialBindingDriver.hxx>
+#include <vrml1/drivers/VRMLV1RM_MaterialDriver.hxx>
+#include <vrml1/drivers/VRMLV1RM_MatrixTransformDriver.hxx>
+#include <vrml1/drivers/VRMLV1RM_NormalBindingDriver.hxx>
+#include <vrml1/drivers/VRMLV1RM_NormalDriver.hxx>
+#include <vrml1/drivers/VRMLV1RM_PointSetDriver.hxx>
+#include <vrml1/drivers/VRMLV1RM_RotationDriver.hxx>
+#include <vrml1/drivers/VRMLV1RM_ScaleDriver.hxx>
+#include <vrml1/drivers/VRMLV1RM_SeparatorDriver.hxx>
+#include <vrml1/drivers/VRMLV1RM_ShapeHintsDriver.hxx>
+#include <vrml1/drivers/VRMLV1RM_SphereDriver.hxx>
+#include <vrml1/drivers/VRMLV1RM_SwitchDriver.hxx>
+#include <vrml1/drivers/VRMLV1RM_Texture2Driver.hxx>
+#include <vrml1/drivers/VRMLV1RM_Texture2TransformDriver.hxx>
+#include <vrml1/drivers/VRMLV1RM_TextureCoordinate2Driver.hxx>
+#include <vrml1/drivers/VRMLV1RM_TransformDriver.hxx>
+#include <vrml1/drivers/VRMLV1RM_TranslationDriver.hxx>
+#include <vrml1/drivers/VRMLV1RM_WWWAnchorDriver.hxx>
+#include <vrml2/VRMLRM_InvalidFile.hxx>
+#include <vrml2/VRMLRM_ProgressStatusHelper.hxx>
+#include <vrml2/rules.hxx>
+
+namespace tevra {
+namespace internal {
+
+namespace {
+
+VRMLV1RM_DriverMap MakeRegistry()
+{
+  VRMLV1RM_DriverMap aMap;
+  const auto aLOD = std::make_shared<VRMLV1RM_LODDriver>();
+  const auto aSeparator = std::make_shared<VRMLV1RM_SeparatorDriver>();
+  aMap.emplace("AsciiText", std::make_shared<VRMLV1RM_AsciiTextDriver>());
+  aMap.emplace("Cone", std::make_shared<VRMLV1RM_ConeDriver>());
+  aMap.emplace("Coordinate3", std::make_shared<VRMLV1RM_Coordinate3Driver>());
+  aMap.emplace("Cube", std::make_shared<VRMLV1RM_CubeDriver>());
+  aMap.emplace("Cylinder", std::make_shared<VRMLV1RM_CylinderDriver>());
+  aMap.emplace("FontStyle", std::make_shared<VRMLV1RM_FontStyleDriver>());
+  aMap.emplace("Group", std::make_shared<VRMLV1RM_GroupDriver>());
+  aMap.emplace("IndexedFaceSet", std::make_shared<VRMLV1RM_IndexedFaceSetDriver>());
+  aMap.emplace("IndexedLineSet", std::make_shared<VRMLV1RM_IndexedLineSetDriver>());
+  aMap.emplace("LOD", aLOD);
+  aMap.emplace("LevelOfDetail", aLOD);
+  aMap.emplace("Material", std::make_shared<VRMLV1RM_MaterialDriver>());
+  aMap.emplace("MaterialBinding", std::make_shared<VRMLV1RM_MaterialBindingDriver>());
+  aMap.emplace("MatrixTransform", std::make_shared<VRMLV1RM_MatrixTransformDriver>());
+  aMap.emplace("Normal", std::make_shared<VRMLV1RM_NormalDriver>());
+  aMap.emplace("NormalBinding", std::make_shared<VRMLV1RM_NormalBindingDriver>());
+  aMap.emplace("PointSet", std::make_shared<VRMLV1RM_PointSetDriver>());
+  aMap.emplace("Rotation", std::make_shared<VRMLV1RM_RotationDriver>());
+  aMap.emplace("Scale", std::make_shared<VRMLV1RM_ScaleDriver>());
+  aMap.emplace("Separator", aSeparator);
+  aMap.emplace("TransformSeparator", aSeparator);
+  aMap.emplace("ShapeHints", std::make_shared<VRMLV1RM_ShapeHintsDriver>());
+  aMap.emplace("Sphere", std::make_shared<VRMLV1RM_SphereDriver>());
+  aMap.emplace("Switch", std::make_shared<VRMLV1RM_SwitchDriver>());
+  aMap.emplace("Texture2", std::make_shared<VRMLV1RM_Texture2Driver>());
+  aMap.emplace("Texture2Transform", std::make_shared<VRMLV1RM_Texture2TransformDriver>());
+  aMap.emplace("TextureCoordinate2", std::make_shared<VRMLV1RM_TextureCoordinate2Driver>());
+  aMap.emplace("Transform", std::make_shared<VRMLV1RM_TransformDriver>());
+  aMap.emplace("Translation", std::make_shared<VRMLV1RM_TranslationDriver>());
+  aMap.emplace("WWWAnchor", std::make_shared<VRMLV1RM_WWWAnchorDriver>());
+  return aMap;
+}
+
+//! The VRML 1.0 node types that give nothing to a model (cameras, lights, information,
+//! inlines): passed over without a warning, as a file may hold them.
+bool IsStandardNodeType(const std::string& theType)
+{
+  static const char* const THE_TYPES[] = {"DirectionalLight", "Info", "OrthographicCamera", "PerspectiveCamera",
+                                          "PointLight", "SpotLight", "WWWInline"};
+  for (const char* aType : THE_TYPES) {
+    if (theType == aType) {
+      return true;
+    }
+  }
+  return false;
+}
+
+} // namespace
+
+const VRMLV1RM_DriverMap& VRMLV1RM_DriverRegistry()
+{
+  // A function-level static is complete before any thread that waits for it goes on.
+  static const VRMLV1RM_DriverMap THE_REGISTRY = MakeRegistry();
+  return THE_REGISTRY;
+}
+
+void VRMLV1RM_ParserContext::Warn(const char* theKind, const char* thePosition, const std::string& theMessage)
+{
+  if (myReport != nullptr) {
+    myReport->Warn(theKind, thePosition, theMessage);
+  }
+}
+
+void VRMLV1RM_ParserContext::TickProgress()
+{
+  if (myProgress != nullptr) {
+    myProgress->Update();
+  }
+}
+
+VRMLV1RM_ParserContext::DepthScope::DepthScope(VRMLV1RM_ParserContext& theContext, const char* thePosition) : myContext(theContext)
+{
+  if (++myContext.myDepth > VRMLRM_ParserContext::THE_MAX_DEPTH) {
+    --myContext.myDepth;
+    throw VRMLRM_InvalidFile::TooDeepAt(thePosition, VRMLRM_ParserContext::THE_MAX_DEPTH);
+  }
+}
+
+VRMLV1Schema_EntityHandle ParseNode(const StatementHeader& theHeader, VRMLBase_View& theText, VRMLV1RM_ParserContext& theContext)
+{
+  VRMLV1Schema_EntityHandle anEntity;
+  if (theText.empty() || theHeader.keyword == "USE") {
+    return anEntity;
+  }
+  const VRMLV1RM_DriverMap& aRegistry = VRMLV1RM_DriverRegistry();
+  const auto aDriver = aRegistry.find(theHeader.type);
+  if (aDriver == aRegistry.end()) {
+    if (!theHeader.type.empty() && !IsStandardNodeType(theHeader.type)) {
+      theContext.Warn(VRMLBase_WarningKind::UnknownNode, theText.data(), "unknown node type \"" + theHeader.type + "\" passed over");
+    }
+    return anEntity;
+  }
+  {
+    VRMLV1RM_ParserContext::DepthScope aDepth(theContext, theText.data());
+    aDriver->second->Paste(theText, theContext, anEntity);
+  }
+  if (!theHeader.name.empty()) {
+    anEntity->Name = Base_String(theHeader.name);
+  }
+  if (theHeader.keyword == "DEF") {
+    theContext.DEFContainer().AddDef(theHeader.name, anEntity);
+  }
+  return anEntity;
+}
+
+void ParseChildNode(const StatementHeader& theHeader, VRMLBase_View& theText, VRMLV1RM_ParserContext& theContext,
+                    VRMLV1Schema_Group& theGroup)
+{
+  VRMLV1Schema_EntityHandle anEntity = ParseNode(theHeader, theText, theContext);
+  const bool isUse = theHeader.keyword == "USE";
+  if (!anEntity && !isUse) {
+    return;
+  }
+  theGroup.Children.push_back(std::move(anEntity));
+  if (isUse) {
+    theContext.DEFContainer().AddUse(theHeader.name, theGroup.Children.back());
+  }
+}
+
+VRMLV1RM_Parser::VRMLV1RM_Parser(const Base_ProgressStatus& theStatus, const Base_UTF16String& theFilePath,
+                                 const VRMLBase_ReadOptions& theOptions, VRMLBase_ReadReport* theReport)
+  : myStatus(theStatus), myFilePath(theFilePath), myOptions(theOptions), myReport(theReport)
+{}
+
+VRMLV1RM_Parser::~VRMLV1RM_Parser() = default;
+
+boost::intrusive_ptr<VRMLV1Schema_Group> VRMLV1RM_Parser::Parse(VRMLBase_View& theText)
+{
+  static constexpr std::size_t THE_PROGRESS_INTERVAL = 5;
+  myProgress.reset();
+  if (!myStatus.IsNull()) {
+    myProgress = std::make_shared<VRMLRM_ProgressStatusHelper>(myStatus, theText, THE_PROGRESS_INTERVAL);
+  }
+  boost::intrusive_ptr<VRMLV1Schema_Group> aRoot(new VRMLV1Schema_Group());
+  VRMLV1RM_DEFContainer aDEFContainer;
+  VRMLV1RM_ParserContext aContext(myFilePath, aDEFContainer, theText, myOptions, myReport, myProgress.get());
+
+  while (!theText.empty()) {
+    if (!myStatus.IsNull() && myStatus.WasCanceled()) {
+      break;
+    }
+    StatementHeader aHeader;
+    ReadStatementHeader(aHeader, theText, aContext.Guard());
+    if (aHeader.type == "Separator" && aHeader.keyword != "USE") {
+      // Most files are one Separator: progress is counted inside it, statement by statement.
+      VRMLV1Schema_EntityHandle aSeparator = VRMLV1RM_SeparatorDriver::PasteTopLevel(theText, aContext);
+      if (!aHeader.name.empty()) {
+        aSeparator->Name = Base_String(aHeader.name);
+      }
+      if (aHeader.keyword == "DEF") {
+        aDEFContainer.AddDef(aHeader.name, aSeparator);
+      }
+      aRoot->Children.push_back(std::move(aSeparator));
+      continue;
+    }
+    aContext.TickProgress();
+    ParseChildNode(aHeader, theText, aContext, *aRoot);
+  }
+  aDEFContainer.PerformAllConnections(*aRoot);
+  return aRoot;
+}
+
+} // namespace internal
+} // namespace tevra

@@ -1,0 +1,108 @@
+#ifndef VRMLV1RM_parser_HeaderFile
+#define VRMLV1RM_parser_HeaderFile
+
+#include <Base_ProgressStatus.hxx>
+#include <Base_UTF16String.hxx>
+#include <scene/VRMLBase_ReadOptions.hxx>
+#include <vrml1/schema/VRMLV1Schema_Group.hxx>
+#include <vrml2/parser.hxx>
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace tevra {
+namespace internal {
+
+class VRMLBase_ReadReport;
+class VRMLRM_ProgressStatusHelper;
+class VRMLV1RM_DEFContainer;
+class VRMLV1RM_Driver;
+
+//! Node type name -> the driver that reads such a node.
+typedef std::unordered_map<std::string, std::shared_ptr<VRMLV1RM_Driver>> VRMLV1RM_DriverMap;
+
+//! The process-wide VRML 1.0 node registry: complete before anyone can see it, never
+//! changed afterwards.
+const VRMLV1RM_DriverMap& VRMLV1RM_DriverRegistry();
+
+//! What one VRML 1.0 parse hands to every driver.
+class VRMLV1RM_ParserContext
+{
+public:
+  VRMLV1RM_ParserContext(const Base_UTF16String& theFilePath, VRMLV1RM_DEFContainer& theDEFContainer, const VRMLBase_View& theText,
+                         const VRMLBase_ReadOptions& theOptions = VRMLBase_ReadOptions(), VRMLBase_ReadReport* theReport = nullptr,
+                         VRMLRM_ProgressStatusHelper* theProgress = nullptr)
+    : myGuard(theText), myFilePath(theFilePath), myDEFContainer(&theDEFContainer), myOptions(theOptions), myReport(theReport),
+      myProgress(theProgress)
+  {}
+
+  VRMLRM_ParserHangupDetector& Guard() { return myGuard; }
+  const Base_UTF16String& FilePath() const { return myFilePath; }
+  const VRMLBase_ReadOptions& Options() const { return myOptions; }
+  VRMLV1RM_DEFContainer& DEFContainer() { return *myDEFContainer; }
+  //! The read's report, or null.
+  VRMLBase_ReadReport* Report() const { return myReport; }
+  //! Counts and logs a warning (VRMLBase_WarningKind) at thePosition; nothing without a report.
+  void Warn(const char* theKind, const char* thePosition, const std::string& theMessage);
+
+  //! Counts a statement for the progress report (nothing when the read reports none).
+  void TickProgress();
+
+  //! Counts one more level of nesting for its lifetime; throws VRMLRM_InvalidFile past
+  //! the limit of the VRML 2.0 reader.
+  class DepthScope
+  {
+  public:
+    explicit DepthScope(VRMLV1RM_ParserContext& theContext, const char* thePosition = nullptr);
+    ~DepthScope() { --myContext.myDepth; }
+    DepthScope(const DepthScope&) = delete;
+    DepthScope& operator=(const DepthScope&) = delete;
+
+  private:
+    VRMLV1RM_ParserContext& myContext;
+  };
+
+private:
+  VRMLRM_ParserHangupDetector myGuard;
+  Base_UTF16String myFilePath;
+  VRMLV1RM_DEFContainer* myDEFContainer;
+  VRMLBase_ReadOptions myOptions;
+  VRMLBase_ReadReport* myReport;
+  VRMLRM_ProgressStatusHelper* myProgress;
+  int myDepth = 0;
+};
+
+//! Reads the node of a statement whose header was read; null for a USE or a node type
+//! the registry does not hold (its body is passed over by the next header). Names the
+//! entity and registers DEF names.
+VRMLV1Schema_EntityHandle ParseNode(const StatementHeader& theHeader, VRMLBase_View& theText, VRMLV1RM_ParserContext& theContext);
+
+//! Reads one statement into theGroup's children: the node, or a waiting entry for a USE.
+void ParseChildNode(const StatementHeader& theHeader, VRMLBase_View& theText, VRMLV1RM_ParserContext& theContext,
+                    VRMLV1Schema_Group& theGroup);
+
+//! Reads the body of a VRML 1.0 file into a tree of entities under one root group.
+class VRMLV1RM_Parser
+{
+public:
+  VRMLV1RM_Parser(const Base_ProgressStatus& theStatus, const Base_UTF16String& theFilePath,
+                  const VRMLBase_ReadOptions& theOptions = VRMLBase_ReadOptions(), VRMLBase_ReadReport* theReport = nullptr);
+  ~VRMLV1RM_Parser();
+
+  //! Parses the text after the header line; never null. A cancelled parse returns what
+  //! it read; throws VRMLRM_InvalidFile when the text cannot be read.
+  boost::intrusive_ptr<VRMLV1Schema_Group> Parse(VRMLBase_View& theText);
+
+private:
+  Base_ProgressStatus myStatus;
+  Base_UTF16String myFilePath;
+  VRMLBase_ReadOptions myOptions;
+  VRMLBase_ReadReport* myReport;
+  std::shared_ptr<VRMLRM_ProgressStatusHelper> myProgress;
+};
+
+} // namespace internal
+} // namespace tevra
+
+#endif

@@ -24,7 +24,7 @@ class ModelAlgo_ExtrusionTessellator
 public:
   //! More points than this (spine points times cross-section points) give nothing, so a
   //! small file cannot ask for an extrusion that does not fit in memory.
-  static constexpr std::size_t MaxPoints = std::size_t(1) << 22;
+  static constexpr std::size_t MaxPoints = std::size_t(1) << 21;
   //! A concave cap of more points than this is fanned: clipping its ears would cost the
   //! square of its points.
   static constexpr std::size_t MaxClippedCapPoints = 512;

@@ -193,8 +193,11 @@ TEST(VRML_ReaderInline, PathsOutsideTheReadFilesFolderAreFollowedOnlyWhenAllowed
   std::filesystem::create_directories(aDir.Path() / "scene" / "sub");
   aDir.Write("outside.wrl", aBox);
   aDir.Write("scene/box.wrl", aBox);
-  // sub/part.wrl climbs back to the folder of the file read: that is inside.
-  aDir.Write("scene/sub/part.wrl", "#VRML V2.0 utf8\nInline { url \"../box.wrl\" }\n");
+  // sub/part.wrl climbs back to the folder of the file read: that is inside. Its texture
+  // lies beside it.
+  aDir.Write("scene/sub/part.wrl", "#VRML V2.0 utf8\nInline { url \"../box.wrl\" }\n"
+                                   "Shape { appearance Appearance { texture ImageTexture { url \"wood.png\" } } }\n");
+  aDir.Write("scene/sub/wood.png", "not an image");
   const std::string aPath =
     aDir.Write("scene/a.wrl", "#VRML V2.0 utf8\nInline { url \"../outside.wrl\" }\nInline { url \"sub/part.wrl\" }\n");
   for (const bool isAllowed : {true, false}) {
@@ -202,6 +205,7 @@ TEST(VRML_ReaderInline, PathsOutsideTheReadFilesFolderAreFollowedOnlyWhenAllowed
       Read(aPath, [isAllowed](VRML_ReaderParameters& theParameters) { theParameters.FollowOutsidePaths() = isAllowed; });
     ASSERT_TRUE(aReading.IsRead);
     EXPECT_EQ(aReading.Statistics.Triangles, isAllowed ? 2 * THE_BOX : THE_BOX);
+    EXPECT_EQ(aReading.Statistics.Textures, 1u);
     EXPECT_EQ(aReading.Diagnostics.Count("path outside the file's folder"), isAllowed ? 0u : 1u);
     if (!isAllowed) {
       EXPECT_NE(WarningWith(aReading, "outside").find("outside.wrl\" lies outside the folder of the file and is not read"),

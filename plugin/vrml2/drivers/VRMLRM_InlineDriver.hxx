@@ -10,7 +10,8 @@ namespace internal {
 //! group of that file's top-level nodes where the Inline stands (bboxCenter and
 //! bboxSize are passed over). Not among the nodes the reader was first built for: a file
 //! without one reads as before. A url that names no file, or a file that cannot be read,
-//! gives a warning and no node; the rest of the scene is kept.
+//! gives a warning and no node; the rest of the scene is kept. The group is the file's,
+//! shared by every Inline of it: a DEF on an Inline names that group.
 class VRMLRM_InlineDriver : public VRMLRM_Driver
 {
 public:

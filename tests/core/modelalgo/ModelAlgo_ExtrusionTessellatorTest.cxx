@@ -230,10 +230,10 @@ TEST(ModelAlgo_ExtrusionTessellator, TextureCoordinatesRunByLength)
 
 TEST(ModelAlgo_ExtrusionTessellator, TooManyPointsGiveNothingAndSaySo)
 {
-  const Spine aSpine(2048, ModelData_Point());
+  const Spine aSpine(1024, ModelData_Point());
   const Section aSection(2049, ModelData_Point2d());
   const opencascade::handle<X3DGeometry3D_Extrusion> anExtrusion = Make(aSection, aSpine);
-  EXPECT_NE(ModelAlgo_ExtrusionTessellator::Problem(*anExtrusion).find("2048 spine points by 2049 cross-section points"),
+  EXPECT_NE(ModelAlgo_ExtrusionTessellator::Problem(*anExtrusion).find("1024 spine points by 2049 cross-section points"),
             std::string::npos);
   EXPECT_EQ(ModelAlgo_ExtrusionTessellator::Perform(*anExtrusion)->NbTriangles(), 0u);
   EXPECT_TRUE(ModelAlgo_ExtrusionTessellator::Problem(*Make(Section(2048, ModelData_Point2d()), aSpine)).empty());

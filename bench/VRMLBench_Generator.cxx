@@ -69,7 +69,104 @@ public:
     ++theStats.Shapes;
   }
 
+  void HeaderVersion1()
+  {
+    myOut << "#VRML V1.0 ascii\n# Generated height fields for reading benchmarks.\n\n";
+    myOut << "Separator {\n  Info { string \"benchmark\" }\n  PerspectiveCamera { position 0 0 10 }\n\n";
+  }
+
+  void FooterVersion1() { myOut << "}\n"; }
+
+  void SeparatorVersion1(VRMLBench_Statistics& theStats)
+  {
+    const std::size_t anIndex = theStats.Shapes + theStats.Uses;
+    myOut << "# shape ";
+    myOut.Int(static_cast<long long>(anIndex));
+    myOut << "\n";
+    if (theStats.Shapes > 0 && Uniform(0.0, 1.0) < 0.15) {
+      // A copy of an earlier shape, moved: the separator is shared, not written.
+      const long long anEarlier = static_cast<long long>(Uniform(0.0, double(theStats.Shapes)));
+      myOut << "Separator {\n  Translation { translation ";
+      Triple(100.0, 6);
+      myOut << " }\n  USE S";
+      myOut.Int(anEarlier);
+      myOut << "\n}\n\n";
+      ++theStats.Uses;
+      theStats.Triangles += myTriangles[static_cast<std::size_t>(anEarlier)];
+      return;
+    }
+    myOut << "DEF S";
+    myOut.Int(static_cast<long long>(theStats.Shapes));
+    myOut << " Separator {\n  Translation { translation ";
+    Triple(100.0, 6);
+    myOut << " }\n  Rotation { rotation 0 1 0 ";
+    myOut.Real(Uniform(0.0, 6.28), 6);
+    myOut << " }\n";
+    FaceSetVersion1(theStats);
+    myOut << "}\n\n";
+    ++theStats.Shapes;
+  }
+
 private:
+  void FaceSetVersion1(VRMLBench_Statistics& theStats)
+  {
+    const std::size_t aRows = 10 + static_cast<std::size_t>(Uniform(0.0, 50.0));
+    const std::size_t aColumns = 10 + static_cast<std::size_t>(Uniform(0.0, 50.0));
+    const std::size_t aPoints = aRows * aColumns;
+    const std::size_t aQuads = (aRows - 1) * (aColumns - 1);
+    const std::size_t aColors = 1 + static_cast<std::size_t>(Uniform(1.0, 16.0));
+    const char* anIndent = "      ";
+
+    myOut << "  Material {\n    diffuseColor [";
+    List(anIndent, aColors, 4, [&](std::size_t) { Color(); });
+    myOut << "    ]\n    specularColor 0.2 0.2 0.2\n    shininess 0.2\n  }\n";
+    myOut << "  MaterialBinding { value PER_FACE_INDEXED }\n";
+    myOut << "  ShapeHints { vertexOrdering COUNTERCLOCKWISE creaseAngle 0.5 }\n";
+    myOut << "  Coordinate3 { point [";
+    List(anIndent, aPoints, 3, [&](std::size_t i) {
+      myOut.Real(double(i % aColumns) * 0.25 + Uniform(-0.01, 0.01), 7);
+      myOut.Char(' ');
+      myOut.Real(Uniform(-2.0, 2.0), 7);
+      myOut.Char(' ');
+      myOut.Real(double(i / aColumns) * -0.25, 7);
+    });
+    myOut << "  ] }\n  Normal { vector [";
+    List(anIndent, aPoints, 3, [&](std::size_t) {
+      const double aX = Uniform(-0.5, 0.5), aZ = Uniform(-0.5, 0.5);
+      const double aLength = std::sqrt(aX * aX + 1.0 + aZ * aZ);
+      myOut.Fixed(aX / aLength, 4);
+      myOut.Char(' ');
+      myOut.Fixed(1.0 / aLength, 4);
+      myOut.Char(' ');
+      myOut.Fixed(aZ / aLength, 4);
+    });
+    myOut << "  ] }\n  NormalBinding { value PER_VERTEX_INDEXED }\n  IndexedFaceSet {\n    coordIndex [";
+    auto aTriangles = [&](std::size_t i) {
+      const std::size_t aQuad = i / 2;
+      const long long aCorner = static_cast<long long>((aQuad / (aColumns - 1)) * aColumns + aQuad % (aColumns - 1));
+      const long long aBelow = aCorner + static_cast<long long>(aColumns);
+      const long long aTriangle[2][3] = {{aCorner, aBelow, aCorner + 1}, {aCorner + 1, aBelow, aBelow + 1}};
+      for (const long long aVertex : aTriangle[i % 2]) {
+        myOut.Int(aVertex);
+        myOut.Char(',');
+      }
+      myOut.Int(-1);
+    };
+    List(anIndent, aQuads * 2, 2, aTriangles);
+    myOut << "    ]\n    normalIndex [";
+    List(anIndent, aQuads * 2, 2, aTriangles);
+    myOut << "    ]\n    materialIndex [";
+    List(anIndent, aQuads * 2, 16, [&](std::size_t) { myOut.Int(static_cast<long long>(Uniform(0.0, double(aColors)))); });
+    myOut << "    ]\n  }\n";
+
+    theStats.Points += aPoints;
+    theStats.Normals += aPoints;
+    theStats.Colors += aColors;
+    theStats.Indices += aQuads * 2 * 9;
+    theStats.Triangles += aQuads * 2;
+    myTriangles.push_back(aQuads * 2);
+  }
+
   double Uniform(double theLow, double theHigh) { return std::uniform_real_distribution<double>(theLow, theHigh)(myRandom); }
 
   void Triple(double theRange, int theDigits)
@@ -277,6 +374,21 @@ Statistics Generate(const std::string& thePath, std::size_t theTargetBytes, uint
 }
 
 } // namespace
+
+VRMLBench_Statistics VRMLBench_GenerateVersion1(const std::string& thePath, std::size_t theTargetBytes, uint64_t theSeed)
+{
+  Writer anOut(thePath);
+  Generator aGenerator(anOut, theSeed);
+  VRMLBench_Statistics aStats;
+  aGenerator.HeaderVersion1();
+  while (anOut.Written() < theTargetBytes) {
+    aGenerator.SeparatorVersion1(aStats);
+  }
+  aGenerator.FooterVersion1();
+  anOut.Close();
+  aStats.Bytes = anOut.Written();
+  return aStats;
+}
 
 VRMLBench_Statistics VRMLBench_Generate(const std::string& thePath, std::size_t theTargetBytes, uint64_t theSeed)
 {

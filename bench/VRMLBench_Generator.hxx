@@ -36,6 +36,13 @@ struct VRMLBench_Statistics
 //! Throws std::runtime_error when the file cannot be written.
 VRMLBench_Statistics VRMLBench_Generate(const std::string& thePath, std::size_t theTargetBytes, uint64_t theSeed);
 
+//! Writes a VRML 1.0 file of about theTargetBytes in the shape older exporters give:
+//! Separators, each with a Translation and a Rotation, a Material of one colour per face
+//! bound PER_FACE_INDEXED, Coordinate3, Normal bound PER_VERTEX_INDEXED and an
+//! IndexedFaceSet with its three index lists; now and then a Separator that USEs an
+//! earlier one, moved elsewhere. Comments as in the VRML 2.0 file.
+VRMLBench_Statistics VRMLBench_GenerateVersion1(const std::string& thePath, std::size_t theTargetBytes, uint64_t theSeed);
+
 //! What a generated file of many small nodes holds.
 struct VRMLBench_NodeStatistics
 {

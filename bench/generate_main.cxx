@@ -1,5 +1,6 @@
-// tevra-generate-vrml OUT MEGABYTES [SEED] [--eda]: writes one generated VRML 2.0 file,
-// of large arrays, or with --eda of many small shapes as board exports write them.
+// tevra-generate-vrml OUT MEGABYTES [SEED] [--eda | --v1]: writes one generated VRML 2.0
+// file, of large arrays, or with --eda of many small shapes as board exports write them;
+// with --v1 the large arrays as a VRML 1.0 file.
 
 #include "VRMLBench_EdaGenerator.hxx"
 #include "VRMLBench_Generator.hxx"
@@ -12,17 +13,20 @@
 int main(int argc, char** argv)
 {
   bool isEda = false;
+  bool isVersion1 = false;
   const char* anArgs[3] = {nullptr, nullptr, nullptr};
   int aCount = 0;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--eda") == 0) {
       isEda = true;
+    } else if (std::strcmp(argv[i], "--v1") == 0) {
+      isVersion1 = true;
     } else if (aCount < 3) {
       anArgs[aCount++] = argv[i];
     }
   }
   if (aCount < 2) {
-    std::fprintf(stderr, "usage: %s OUT MEGABYTES [SEED] [--eda]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s OUT MEGABYTES [SEED] [--eda | --v1]\n", argv[0]);
     return 2;
   }
   const std::size_t aBytes = std::strtoull(anArgs[1], nullptr, 10) * 1024 * 1024;
@@ -33,7 +37,8 @@ int main(int argc, char** argv)
       std::printf("%zu bytes, %zu parts, %zu shapes, %zu USE, %zu points, %zu indices, %zu triangles\n", aStats.Bytes, aStats.Parts,
                   aStats.Shapes, aStats.Uses, aStats.Points, aStats.Indices, aStats.Triangles);
     } else {
-      const tevra::internal::VRMLBench_Statistics aStats = tevra::internal::VRMLBench_Generate(anArgs[0], aBytes, aSeed);
+      const tevra::internal::VRMLBench_Statistics aStats = isVersion1 ? tevra::internal::VRMLBench_GenerateVersion1(anArgs[0], aBytes, aSeed)
+                                                                      : tevra::internal::VRMLBench_Generate(anArgs[0], aBytes, aSeed);
       std::printf("%zu bytes, %zu face sets, %zu USE, %zu points, %zu indices\n", aStats.Bytes, aStats.Shapes, aStats.Uses,
                   aStats.Points, aStats.Indices);
     }

@@ -2,8 +2,8 @@
 //
 //   tevra-bench-read [--large-mb N] [--small-mb N] [--nodes-mb N] [--runs N] [--seed N] [--dir DIR] [--keep]
 //
-// Generates a large and a small file (100 MB and 10 MB by default) into a temporary
-// folder and, for each, times: the baseline (every number of the file parsed with
+// Generates a large and a small file (100 MB and 10 MB by default), in VRML 2.0 and in
+// VRML 1.0, into a temporary folder and, for each, times: the baseline (every number of the file parsed with
 // fast_float), VRML_Reader::ReadFile, and the value readers alone driven the way the node
 // drivers drive them. Prints the throughputs (MB/s, best of the runs), the ratio to the
 // baseline, the peak resident memory of each reading against the budget of file size +
@@ -44,6 +44,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 using namespace tevra;
 using namespace tevra::internal;
@@ -117,7 +118,8 @@ double BaselineScan(const std::string& thePath, std::size_t& theNumbers)
 }
 
 //! The value readers alone, called the way the node drivers call them: field names, the
-//! node bodies entered, each known field read into its array. Returns the array bytes.
+//! node bodies entered, each known field read into its array (the field names of either
+//! version). Returns the array bytes.
 std::size_t ReadWithRules(const std::string& thePath)
 {
   MappedFile aFile(thePath);
@@ -135,11 +137,11 @@ std::size_t ReadWithRules(const std::string& thePath)
       if (!ConsumeCloseBracket(aText) && !ConsumeOpenBracket(aText) && !aText.empty()) {
         aText.remove_prefix(1);
       }
-    } else if (aName == "coord") {
+    } else if (aName == "coord" || aName == "point") {
       X3DBase_MFVec3d anArray;
       VRMLRM_ParserHelper::Parse(aText, anArray);
       aBytes += anArray.Size() * sizeof(ModelData_Point);
-    } else if (aName == "normal") {
+    } else if (aName == "normal" || aName == "vector") {
       X3DBase_MFVec3f anArray;
       VRMLRM_ParserHelper::Parse(aText, anArray);
       aBytes += anArray.Size() * sizeof(X3DBase_Vec3f);
@@ -151,7 +153,7 @@ std::size_t ReadWithRules(const std::string& thePath)
       X3DBase_MFVec2f anArray;
       VRMLRM_ParserHelper::Parse(aText, anArray);
       aBytes += anArray.Size() * sizeof(ModelData_Point2d);
-    } else if (aName == "coordIndex") {
+    } else if (aName == "coordIndex" || aName == "normalIndex" || aName == "materialIndex") {
       X3DBase_MFInt32 anArray;
       VRMLRM_ParserHelper::Parse(aText, anArray);
       aBytes += anArray.Size() * sizeof(int32_t);
@@ -168,7 +170,7 @@ std::size_t ReadWithRules(const std::string& thePath)
     } else if (aName == "children") {
       ConsumeOpenBracket(aText);
     } else if (aName == "Transform" || aName == "Shape" || aName == "Appearance" || aName == "Material"
-               || aName == "IndexedFaceSet") {
+               || aName == "IndexedFaceSet" || aName == "Separator" || aName == "Coordinate3" || aName == "Normal") {
       ConsumeOpenBracket(aText);
     }
   }
@@ -281,10 +283,12 @@ struct FileFigures
   TransferFigures Transfer;
 };
 
-FileFigures RunFile(const std::string& thePath, std::size_t theMegabytes, uint64_t theSeed, int theRuns)
+typedef VRMLBench_Statistics (*Generate)(const std::string&, std::size_t, uint64_t);
+
+FileFigures RunFile(const std::string& thePath, std::size_t theMegabytes, uint64_t theSeed, int theRuns, Generate theGenerate)
 {
   FileFigures aFigures;
-  aFigures.Stats = VRMLBench_Generate(thePath, theMegabytes * static_cast<std::size_t>(THE_MB), theSeed);
+  aFigures.Stats = theGenerate(thePath, theMegabytes * static_cast<std::size_t>(THE_MB), theSeed);
   std::size_t aNumbers = 0;
   volatile double aSink = 0.0;
   aSink = aSink + BaselineScan(thePath, aNumbers); // warm-up: the file in the page cache, the CPU awake
@@ -312,7 +316,7 @@ void Print(const char* theLabel, const FileFigures& theFigures)
   const double aRules = Throughput(theFigures, theFigures.Rules);
   const VRMLBench_Statistics& s = theFigures.Stats;
   const double aBudget = double(s.Bytes) + 1.5 * double(s.ArrayBytes());
-  std::printf("%s file: %.1f MB, %zu face sets (+%zu USE), %zu points, %zu indices; arrays %.1f MB\n", theLabel,
+  std::printf("%s: %.1f MB, %zu face sets (+%zu USE), %zu points, %zu indices; arrays %.1f MB\n", theLabel,
               double(s.Bytes) / THE_MB, s.Shapes, s.Uses, s.Points, s.Indices, double(s.ArrayBytes()) / THE_MB);
   std::printf("  baseline (fast_float scan)  %8.1f MB/s\n", aBaseline);
   std::printf("  VRML_Reader::ReadFile       %8.1f MB/s  ratio %5.1f %%  %s\n", aReader, 100.0 * aReader / aBaseline,
@@ -393,29 +397,42 @@ int main(int argc, char** argv)
     }
     aDir = aTemplate;
   }
-  const std::string aLargePath = (fs::path(aDir) / "large.wrl").string();
-  const std::string aSmallPath = (fs::path(aDir) / "small.wrl").string();
+  struct Version
+  {
+    const char* Name;
+    Generate Make;
+  };
+  const Version aVersions[] = {{"VRML 2.0", &VRMLBench_Generate}, {"VRML 1.0", &VRMLBench_GenerateVersion1}};
+  std::vector<std::string> aPaths;
   const std::string aNodesPath = (fs::path(aDir) / "nodes.wrl").string();
+  aPaths.push_back(aNodesPath);
 
   int aStatus = 0;
   try {
-    const FileFigures aSmall = RunFile(aSmallPath, aSmallMb, aSeed, aRuns);
-    const FileFigures aLarge = RunFile(aLargePath, aLargeMb, aSeed, aRuns);
-    Print("small", aSmall);
-    Print("large", aLarge);
-    const auto aPerMb = [](const FileFigures& f, const Timing& t) { return t.Seconds / (double(f.Stats.Bytes) / THE_MB); };
-    std::printf("linearity: time per MB, large / small: reader %.2f, readers alone %.2f, baseline %.2f\n",
-                aPerMb(aLarge, aLarge.Reader) / aPerMb(aSmall, aSmall.Reader),
-                aPerMb(aLarge, aLarge.Rules) / aPerMb(aSmall, aSmall.Rules),
-                aPerMb(aLarge, aLarge.Baseline) / aPerMb(aSmall, aSmall.Baseline));
-    const auto aTransferPerMb = [](const FileFigures& f, double theSeconds) { return theSeconds / (double(f.Stats.Bytes) / THE_MB); };
-    std::printf("           transfer %.2f (modifier %.2f, applier %.2f, AddPoly %.2f)\n",
-                aTransferPerMb(aLarge, aLarge.Transfer.Transfer) / aTransferPerMb(aSmall, aSmall.Transfer.Transfer),
-                aTransferPerMb(aLarge, aLarge.Transfer.Modifier) / aTransferPerMb(aSmall, aSmall.Transfer.Modifier),
-                aTransferPerMb(aLarge, aLarge.Transfer.Applier) / aTransferPerMb(aSmall, aSmall.Transfer.Applier),
-                aTransferPerMb(aLarge, aLarge.Transfer.AddPoly) / aTransferPerMb(aSmall, aSmall.Transfer.AddPoly));
-    std::printf("peak RSS of the process (ru_maxrss): %.1f MB after the large read, %.1f MB with the transfer check\n",
-                double(aLarge.MaxRssAfterReader) / THE_MB, double(MaxRss()) / THE_MB);
+    for (const Version& aVersion : aVersions) {
+      const std::string aSuffix = aVersion.Make == &VRMLBench_Generate ? "" : "-v1";
+      const std::string aLargePath = (fs::path(aDir) / ("large" + aSuffix + ".wrl")).string();
+      const std::string aSmallPath = (fs::path(aDir) / ("small" + aSuffix + ".wrl")).string();
+      aPaths.push_back(aLargePath);
+      aPaths.push_back(aSmallPath);
+      const FileFigures aSmall = RunFile(aSmallPath, aSmallMb, aSeed, aRuns, aVersion.Make);
+      const FileFigures aLarge = RunFile(aLargePath, aLargeMb, aSeed, aRuns, aVersion.Make);
+      Print((std::string(aVersion.Name) + " small file").c_str(), aSmall);
+      Print((std::string(aVersion.Name) + " large file").c_str(), aLarge);
+      const auto aPerMb = [](const FileFigures& f, const Timing& t) { return t.Seconds / (double(f.Stats.Bytes) / THE_MB); };
+      std::printf("%s linearity: time per MB, large / small: reader %.2f, readers alone %.2f, baseline %.2f\n", aVersion.Name,
+                  aPerMb(aLarge, aLarge.Reader) / aPerMb(aSmall, aSmall.Reader),
+                  aPerMb(aLarge, aLarge.Rules) / aPerMb(aSmall, aSmall.Rules),
+                  aPerMb(aLarge, aLarge.Baseline) / aPerMb(aSmall, aSmall.Baseline));
+      const auto aTransferPerMb = [](const FileFigures& f, double theSeconds) { return theSeconds / (double(f.Stats.Bytes) / THE_MB); };
+      std::printf("           transfer %.2f (modifier %.2f, applier %.2f, AddPoly %.2f)\n",
+                  aTransferPerMb(aLarge, aLarge.Transfer.Transfer) / aTransferPerMb(aSmall, aSmall.Transfer.Transfer),
+                  aTransferPerMb(aLarge, aLarge.Transfer.Modifier) / aTransferPerMb(aSmall, aSmall.Transfer.Modifier),
+                  aTransferPerMb(aLarge, aLarge.Transfer.Applier) / aTransferPerMb(aSmall, aSmall.Transfer.Applier),
+                  aTransferPerMb(aLarge, aLarge.Transfer.AddPoly) / aTransferPerMb(aSmall, aSmall.Transfer.AddPoly));
+      std::printf("peak RSS of the process (ru_maxrss): %.1f MB after the large %s read, %.1f MB with the transfer check\n\n",
+                  double(aLarge.MaxRssAfterReader) / THE_MB, aVersion.Name, double(MaxRss()) / THE_MB);
+    }
     if (aNodesMb > 0) {
       RunNodes(aNodesPath, aNodesMb, aSeed, aRuns);
     }
@@ -425,9 +442,9 @@ int main(int argc, char** argv)
   }
   if (!isKept) {
     std::error_code anIgnored;
-    fs::remove(aLargePath, anIgnored);
-    fs::remove(aSmallPath, anIgnored);
-    fs::remove(aNodesPath, anIgnored);
+    for (const std::string& aPath : aPaths) {
+      fs::remove(aPath, anIgnored);
+    }
     if (aDir == aTemplate) {
       fs::remove(aDir, anIgnored);
     }

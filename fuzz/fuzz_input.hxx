@@ -1,7 +1,7 @@
 #ifndef fuzz_input_HeaderFile
 #define fuzz_input_HeaderFile
 
-// Every input is written to a file on tmpfs behind a VRML 2.0 header and read by path, so
+// Every input is written to a file on tmpfs behind a version header and read by path, so
 // it reaches the parser through the same memory-mapped stream as a file on disk; what
 // is written goes to a file as well, with its texture copies. A read that succeeds must
 // transfer.
@@ -81,11 +81,18 @@ inline void PlaceTexture()
   (void)THE_PLACED;
 }
 
-//! Writes theData to thePath, optionally behind the VRML 2.0 header line; aborts when
-//! the file cannot be written, since every later result would be meaningless.
+// The header line a target puts in front of its inputs: the same sources serve the VRML
+// 2.0 targets and, built with TEVRA_FUZZ_VERSION1, the VRML 1.0 ones.
+#ifdef TEVRA_FUZZ_VERSION1
+inline constexpr char THE_HEADER[] = "#VRML V1.0 ascii\n";
+#else
+inline constexpr char THE_HEADER[] = "#VRML V2.0 utf8\n";
+#endif
+
+//! Writes theData to thePath, optionally behind the header line; aborts when the file
+//! cannot be written, since every later result would be meaningless.
 inline void WriteFile(const std::string& thePath, const uint8_t* theData, size_t theSize, bool theWithHeader)
 {
-  static const char THE_HEADER[] = "#VRML V2.0 utf8\n";
   FILE* aFile = std::fopen(thePath.c_str(), "wb");
   if (!aFile) {
     std::perror(thePath.c_str());

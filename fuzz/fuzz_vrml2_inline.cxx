@@ -18,8 +18,9 @@ const std::string& Folder()
 {
   static const std::string THE_FOLDER = [] {
     const std::string aFolder = fuzz::TempFolderOf("-inline");
-    static const char THE_TOP[] = "Inline { url \"in.wrl\" }\nTransform { translation 1 0 0 children Inline { url \"./in.wrl\" } }\n";
-    fuzz::WriteFile(aFolder + "/top.wrl", reinterpret_cast<const uint8_t*>(THE_TOP), sizeof(THE_TOP) - 1, true);
+    static const char THE_TOP[] = "#VRML V2.0 utf8\nInline { url \"in.wrl\" }\n"
+                                  "Transform { translation 1 0 0 children Inline { url \"./in.wrl\" } }\n";
+    fuzz::WriteFile(aFolder + "/top.wrl", reinterpret_cast<const uint8_t*>(THE_TOP), sizeof(THE_TOP) - 1, false);
     fuzz::WriteFile(aFolder + "/" + fuzz::TextureName(), reinterpret_cast<const uint8_t*>("\x89PNG\r\n"), 6, false);
     return aFolder;
   }();

@@ -3,8 +3,9 @@
 #
 #   fuzz/run.sh [-s SECONDS] [-j JOBS] [-w WORK_DIR] [-b BUILD_DIR] [TARGET...]
 #
-# Seeds: the VRML 2.0 files of tests/fixtures and of ../shared/corpus, copied into the
-# work folder at run time. The corpus each target grows stays in WORK_DIR/corpus-TARGET,
+# Seeds: the VRML files of tests/fixtures and of ../shared/corpus, copied into the work
+# folder at run time (the VRML 2.0 files for the vrml2 targets, the VRML 1.0 ones for
+# the vrml1 targets). The corpus each target grows stays in WORK_DIR/corpus-TARGET,
 # so a later run with the same work folder goes on from there. Findings land in
 # WORK_DIR/findings; the script fails when there is any. Without -w the work folder is
 # a new temporary one, removed again when nothing was found.
@@ -26,14 +27,14 @@ while getopts "s:j:w:b:" option; do
 done
 shift $((OPTIND - 1))
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(vrml2_read vrml2_roundtrip vrml2_inline)
+[ ${#targets[@]} -gt 0 ] || targets=(vrml2_read vrml2_roundtrip vrml2_inline vrml1_read vrml1_roundtrip)
 
 made_work=0
 if [ -z "$work" ]; then
   work=$(mktemp -d "${TMPDIR:-/tmp}/tevra-fuzz.XXXXXX")
   made_work=1
 fi
-mkdir -p "$work/seeds" "$work/findings"
+mkdir -p "$work/seeds-2" "$work/seeds-1" "$work/findings"
 # The inputs are written to files on tmpfs, one per fuzzing process.
 shm=/dev/shm
 [ -d "$shm" ] && [ -w "$shm" ] || shm=${TMPDIR:-/tmp}
@@ -47,26 +48,30 @@ if [ ! -f "$build/build.ninja" ]; then
 fi
 cmake --build "$build" -j "${TEVRA_BUILD_JOBS:-6}" --target $(printf 'fuzz_%s ' "${targets[@]}")
 
-# Seeds: every plain-text VRML 2.0 file (gzip files and other versions are left out).
+# Seeds: every plain-text VRML 2.0 and 1.0 file (gzip files and other versions are left
+# out), in a folder per version.
 add_seeds() {
   [ -d "$1" ] || return 0
   find "$1" -type f \( -name '*.wrl' -o -name '*.WRL' -o -name '*.vrml' \) -print0 |
     while IFS= read -r -d '' file; do
       case "$(head -c 200 "$file" | tr -d '\0' | head -n 1)" in
-        *'#VRML V2.0'*) cp "$file" "$work/seeds/$(sha1sum <"$file" | cut -c1-40)" ;;
+        *'#VRML V2.0'*) cp "$file" "$work/seeds-2/$(sha1sum <"$file" | cut -c1-40)" ;;
+        *'#VRML V1.0'*) cp "$file" "$work/seeds-1/$(sha1sum <"$file" | cut -c1-40)" ;;
       esac
     done
 }
 add_seeds "$root/tests/fixtures"
 add_seeds "$root/../shared/corpus"
-echo "fuzz: $(ls "$work/seeds" | wc -l) seeds, ${seconds}s per target, work folder $work"
+echo "fuzz: $(ls "$work/seeds-2" | wc -l) VRML 2.0 and $(ls "$work/seeds-1" | wc -l) VRML 1.0 seeds, ${seconds}s per target, work folder $work"
 
 status=0
 for target in "${targets[@]}"; do
   corpus="$work/corpus-$target"
   mkdir -p "$corpus"
+  version=2
+  case $target in vrml1_*) version=1 ;; esac
   options=(
-    -max_total_time="$seconds" -dict="$root/fuzz/vrml2.dict" -max_len=65536
+    -max_total_time="$seconds" -dict="$root/fuzz/vrml$version.dict" -max_len=65536
     -timeout=30 -rss_limit_mb=2048 -print_final_stats=1
     -artifact_prefix="$work/findings/$target-"
   )
@@ -74,7 +79,7 @@ for target in "${targets[@]}"; do
     options+=(-fork="$jobs")
   fi
   echo "fuzz: running $target"
-  if ! TEVRA_FUZZ_TMP="$scratch" "$build/bin/fuzz_$target" "${options[@]}" "$corpus" "$work/seeds" \
+  if ! TEVRA_FUZZ_TMP="$scratch" "$build/bin/fuzz_$target" "${options[@]}" "$corpus" "$work/seeds-$version" \
       >"$work/$target.log" 2>&1; then
     status=1
   fi

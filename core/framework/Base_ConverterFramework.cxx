@@ -68,9 +68,13 @@ void Base_ConverterFramework::LoadPlugins()
       continue;
     }
     Base_UTF16String aProblem;
-    std::shared_ptr<Base_ConverterPlugin> aPlugin = Base_ConverterPlugin::Load(Base_UTF16String(aFile.string()), aProblem);
+    bool isOtherLibrary = false;
+    std::shared_ptr<Base_ConverterPlugin> aPlugin = Base_ConverterPlugin::Load(Base_UTF16String(aFile.string()), aProblem, &isOtherLibrary);
     if (!aPlugin) {
-      Log(Base_LogLevel_Warning, Base_UTF16String("skipped ") + Base_UTF16String(aFile.string()) + Base_UTF16String(": ") + aProblem,
+      // A library without the entry point is not a plug-in (the language bindings sit
+      // beside the plug-ins): worth a note, not a warning at every start. One that does not
+      // load, or whose factory fails, is a broken plug-in.
+      Log(isOtherLibrary ? Base_LogLevel_Info : Base_LogLevel_Warning, Base_UTF16String("skipped ") + Base_UTF16String(aFile.string()) + Base_UTF16String(": ") + aProblem,
           "Base_ConverterFramework::LoadPlugins", __LINE__);
       continue;
     }

@@ -69,8 +69,12 @@ private:
   void* myHandle;
 };
 
-std::shared_ptr<Base_ConverterPlugin> Base_ConverterPlugin::Load(const Base_UTF16String& thePath, Base_UTF16String& theProblem)
+std::shared_ptr<Base_ConverterPlugin> Base_ConverterPlugin::Load(const Base_UTF16String& thePath, Base_UTF16String& theProblem,
+                                                                bool* theIsOtherLibrary)
 {
+  if (theIsOtherLibrary != nullptr) {
+    *theIsOtherLibrary = false;
+  }
   const std::string aPath = thePath.ToUTF8();
   dlerror();
   void* aHandle = dlopen(aPath.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -84,6 +88,9 @@ std::shared_ptr<Base_ConverterPlugin> Base_ConverterPlugin::Load(const Base_UTF1
   void* aSymbol = dlsym(aHandle, Base_CreateConverterFactoryName);
   if (aSymbol == nullptr || !IsDefinedIn(aSymbol, aPath)) {
     theProblem = Base_UTF16String("no entry point ") + Base_UTF16String(Base_CreateConverterFactoryName);
+    if (theIsOtherLibrary != nullptr) {
+      *theIsOtherLibrary = true;
+    }
     return nullptr;
   }
   Base_CreateConverterFactoryFunction aCreate = nullptr;

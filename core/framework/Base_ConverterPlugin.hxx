@@ -20,8 +20,10 @@ class Base_ConverterPlugin
 public:
   //! Loads the shared library at thePath and creates its factory. Null when the file is
   //! not a loadable library or does not export `CreateConverterFactory` itself (a symbol
-  //! of a library it depends on does not count); theProblem then says why.
-  static std::shared_ptr<Base_ConverterPlugin> Load(const Base_UTF16String& thePath, Base_UTF16String& theProblem);
+  //! of a library it depends on does not count); theProblem then says why, and
+  //! theIsOtherLibrary (if given) tells a library that loads but is no plug-in at all.
+  static std::shared_ptr<Base_ConverterPlugin> Load(const Base_UTF16String& thePath, Base_UTF16String& theProblem,
+                                                    bool* theIsOtherLibrary = nullptr);
 
   Base_ConverterPlugin(const Base_ConverterPlugin&) = delete;
   Base_ConverterPlugin& operator=(const Base_ConverterPlugin&) = delete;

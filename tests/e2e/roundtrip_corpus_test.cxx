@@ -148,11 +148,13 @@ TEST_F(RoundTrip, EveryCorpusFileTheReaderAccepts)
     GTEST_SKIP() << "no corpus at " << aCorpus;
   }
   std::size_t aChecked = 0;
+  std::size_t aCheckedVersion1 = 0;
   std::size_t aSkipped = 0;
   for (const fs::path& aPath : test::FilesBelow(aCorpus)) {
     Base_ScopedLogCapture aQuiet(Base_LogLevel_Off);
-    if (test::HeaderVersion(aPath) != 2) {
-      ++aSkipped; // not VRML 2.0 (VRML 1.0 is not read yet), or not VRML at all
+    const int aVersion = test::HeaderVersion(aPath);
+    if (aVersion != 2 && aVersion != 1) {
+      ++aSkipped; // not VRML at all
       continue;
     }
     ModelData_ModelStatistics aStatistics;
@@ -162,10 +164,13 @@ TEST_F(RoundTrip, EveryCorpusFileTheReaderAccepts)
       continue;
     }
     ++aChecked;
+    aCheckedVersion1 += aVersion == 1 ? 1 : 0;
     EXPECT_EQ(aResult, "") << fs::relative(aPath, aCorpus).string();
   }
-  std::cout << aChecked << " corpus files round-tripped, " << aSkipped << " skipped\n";
+  std::cout << aChecked << " corpus files round-tripped (" << aCheckedVersion1 << " of them VRML 1.0 written as VRML 2.0), "
+            << aSkipped << " skipped\n";
   EXPECT_GT(aChecked, 100u);
+  EXPECT_GT(aCheckedVersion1, 30u);
 }
 
 } // namespace

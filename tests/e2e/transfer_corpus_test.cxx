@@ -53,7 +53,6 @@ enum class Outcome
   Transferred,
   Compared,
   Refused,
-  NotReadVersion1,
   Failed
 };
 
@@ -87,9 +86,8 @@ TEST(TransferCorpus, EveryFileReadsAndTransfersIntoAModel)
       continue;
     }
     if (!isRead) {
-      const bool isVersion1 = aPeer != nullptr && aPeer->Version == 1;
-      std::cout << aName << ": " << (isVersion1 ? "VRML 1.0, not read" : "refused") << "\n";
-      ++aTally[isVersion1 ? Outcome::NotReadVersion1 : Outcome::Refused];
+      std::cout << aName << ": refused\n";
+      ++aTally[Outcome::Refused];
       continue;
     }
 
@@ -119,8 +117,8 @@ TEST(TransferCorpus, EveryFileReadsAndTransfersIntoAModel)
   }
 
   std::cout << aFiles.size() << " files: " << aTally[Outcome::Transferred] << " transferred (" << aTally[Outcome::Compared]
-            << " compared with the peer), " << aTally[Outcome::Refused] << " refused, " << aTally[Outcome::NotReadVersion1]
-            << " VRML 1.0 not read, " << aTally[Outcome::Failed] << " failed\n";
+            << " compared with the peer), " << aTally[Outcome::Refused] << " refused, " << aTally[Outcome::Failed]
+            << " failed\n";
 }
 
 } // namespace

@@ -75,7 +75,7 @@ TEST(Base_ConverterFramework, NonPluginFilesAreReportedAndSkipped)
   aFolder.Write("libgarbage.so", "not a shared library");
   aFolder.Write("readme.txt", "ignored: not a shared library name");
 
-  Base_ScopedLogCapture aCapture(Base_LogLevel_Warning);
+  Base_ScopedLogCapture aCapture(Base_LogLevel_Info);
   Base_ConverterFramework aFramework(aFolder.Parameters());
   ASSERT_EQ(aFramework.Plugins().size(), 1u);
   EXPECT_EQ(fs::path(aFramework.Plugins().front()->Path().ToUTF8()).filename(), "libTevraVRML.so");
@@ -83,6 +83,11 @@ TEST(Base_ConverterFramework, NonPluginFilesAreReportedAndSkipped)
   // It links the VRML plug-in, so a plain lookup would find that plug-in's entry point.
   EXPECT_TRUE(Logged(aCapture.Sink(), "libTevraTestNoEntryPoint.so: no entry point CreateConverterFactory"));
   EXPECT_FALSE(Logged(aCapture.Sink(), "readme.txt"));
+  // Only the broken library is worth a warning; a library that is no plug-in is a note.
+  for (const Base_LogRecord& aRecord : aCapture.Sink().Records()) {
+    const std::string aText = aRecord.Text.ToUTF8();
+    EXPECT_EQ(aRecord.Level, aText.find("libgarbage.so") != std::string::npos ? Base_LogLevel_Warning : Base_LogLevel_Info) << aText;
+  }
 }
 
 TEST(Base_ConverterFramework, MissingFolderGivesNoPluginsAndAReport)

@@ -56,6 +56,21 @@ private:
   std::string myText;
 };
 
+//! The texture path of each placed part, in order ("" for none).
+std::vector<std::string> TexturePaths(const ModelData_Model& theModel)
+{
+  struct Textures : ModelData_ElementVisitor
+  {
+    std::vector<std::string> Paths;
+    void Visit(const opencascade::handle<ModelData_Part>& thePart) override
+    {
+      Paths.push_back(thePart->Appearance().IsNull() ? "" : thePart->Appearance()->TexturePath().ToStdString());
+    }
+  } aTextures;
+  theModel.Accept(aTextures);
+  return aTextures.Paths;
+}
+
 //! What the model read from theBody (behind a VRML 2.0 header) holds, in one line.
 std::string ReadSummary(const std::string& theBody)
 {
@@ -150,17 +165,9 @@ TEST(VRML97Semantics, TextureUrlsResolveInTheFolderOfTheFileFirst)
   const bool aRead = aReader.ReadFile(Base_UTF16String(aPath)) && aReader.Transfer(aModel);
   std::filesystem::current_path(aBefore);
   ASSERT_TRUE(aRead);
-  struct Textures : ModelData_ElementVisitor
-  {
-    std::vector<std::string> Paths;
-    void Visit(const opencascade::handle<ModelData_Part>& thePart) override
-    {
-      Paths.push_back(thePart->Appearance().IsNull() ? "" : thePart->Appearance()->TexturePath().ToStdString());
-    }
-  } aTextures;
-  aModel.Accept(aTextures);
-  ASSERT_EQ(aTextures.Paths.size(), 1u);
-  EXPECT_TRUE(std::filesystem::equivalent(aTextures.Paths.front(), anImage)) << aTextures.Paths.front();
+  const std::vector<std::string> aTextures = TexturePaths(aModel);
+  ASSERT_EQ(aTextures.size(), 1u);
+  EXPECT_TRUE(std::filesystem::equivalent(aTextures.front(), anImage)) << aTextures.front();
 }
 
 TEST(VRML97Semantics, WriterWritesNamesAsIdentifiers)
@@ -251,9 +258,11 @@ TEST(VRML97Semantics, WriterEscapesStringsAndWritesThemAsGiven)
     EXPECT_NE(aText.find(aLine), std::string::npos) << aLine << " in\n" << aText;
   }
 
-  // The written file reads back whole: nothing after a string became a comment or a name.
+  // The written file reads back whole, and the url names the image again.
   VRML_Reader aReader;
   ModelData_Model aModel;
   ASSERT_TRUE(aReader.ReadFile(Base_UTF16String(aPath)) && aReader.Transfer(aModel)) << aText;
-  EXPECT_EQ(ModelData_ModelStatistics::Compute(aModel).Parts, 1u);
+  const std::vector<std::string> aTextures = TexturePaths(aModel);
+  ASSERT_EQ(aTextures.size(), 1u);
+  EXPECT_EQ(aTextures.front(), anImage);
 }

@@ -415,3 +415,75 @@ TEST_F(HostileTest, InlinesAndHugeGeometry)
   aLargeGrid.MaxMemoryMB = 512;
   Check({aCycle, aDepthBomb, aHugeGrid, aHugeExtrusion, aLargeGrid});
 }
+
+namespace {
+
+std::string WithV1Header(const std::string& theBody)
+{
+  return "#VRML V1.0 ascii\n" + theBody;
+}
+
+} // namespace
+
+// The VRML 1.0 reader on the same kinds of file: nesting past the limit, blocks the
+// reader passes over, indices and ranges outside their lists, masks and enumerations
+// that never close, cycles through USE, and groups that double level by level.
+TEST_F(HostileTest, Version1)
+{
+  const std::string aCube = " Separator { Cube { } }\n";
+  HostileCase anIndices = Accepted("v1_indices", [] { return Fixture("v1_indices.wrl"); }, 16, 16, 10);
+  anIndices.MaxSegments = 2;
+  // Separators in the same state share their scene nodes: 2^40 cubes as placed, 41
+  // groups as read (not counted: the counts visit every placement).
+  HostileCase aShared = Accepted("v1_doubling_separators", [] {
+    std::string aText = WithV1Header("DEF L0 Separator { Cube { } }\n");
+    for (int aLevel = 1; aLevel <= 40; ++aLevel) {
+      const std::string aBelow = "USE L" + std::to_string(aLevel - 1) + "\n";
+      aText += "DEF L" + std::to_string(aLevel) + " Separator {\n" + aBelow + aBelow + "}\n";
+    }
+    return aText;
+  }, 0, 0, 0);
+  aShared.IsCounted = false;
+  Check({
+    Refused("v1_open_separators", [] { return WithV1Header(Repeat("Separator { ", THE_MILLION)); }),
+    Refused("v1_closed_separators", [] { return WithV1Header(Repeat("Separator { ", THE_MILLION) + Repeat("} ", THE_MILLION)); }),
+    Refused("v1_open_braces", [] { return WithV1Header(Repeat("{", THE_MILLION)); }),
+    Accepted("v1_brackets_in_unknown_node", [aCube] {
+      return WithV1Header("Unknown { field " + Repeat("[ {", THE_MILLION / 2) + Repeat("} ]", THE_MILLION / 2) + " }" + aCube);
+    }, 12, 12, 1),
+    anIndices,
+    Refused("v1_unclosed_mask", [] { return WithV1Header("Separator { Cone { parts (SIDES | BOTTOM\n"); }),
+    Refused("v1_enumeration_stall", [] { return WithV1Header("Separator { MaterialBinding { value} Cube { } }\n"); }),
+    Accepted("v1_self_use", [] { return WithV1Header("DEF A Separator { Cube { }\nUSE A\n}\nDEF B Group {\nUSE C\n}\nDEF C Group {\nUSE B\n}\n"); },
+             12, 12, 1),
+    aShared,
+    Refused("v1_doubling_groups", [] {
+      std::string aText = WithV1Header("DEF L0 Group { Cube { } }\n");
+      for (int aLevel = 1; aLevel <= 40; ++aLevel) {
+        const std::string aBelow = "USE L" + std::to_string(aLevel - 1) + "\n";
+        aText += "DEF L" + std::to_string(aLevel) + " Group {\n" + aBelow + aBelow + "}\n";
+      }
+      return aText;
+    }),
+  });
+
+  // The fixture with every node, cut at every tenth of its length.
+  const std::string aFile = std::string(TEVRA_FIXTURES_DIR) + "/vrml1/scene.wrl";
+  const std::string aText = tevra::test::ReadText(aFile);
+  const hostile::RunResult aWhole = hostile::Run(aFile, false, true, THE_HANG_SECONDS);
+  ASSERT_TRUE(aWhole.IsTransferred) << aWhole.Failure << aWhole.Message;
+  std::vector<HostileCase> aCuts;
+  for (int aTenth = 1; aTenth < 10; ++aTenth) {
+    HostileCase aCase;
+    aCase.Name = "v1_cut_" + std::to_string(aTenth);
+    aCase.Text = [aText, aTenth] { return aText.substr(0, aText.size() * aTenth / 10); };
+    aCase.Outcome = Expect::Either;
+    aCase.Message = THE_INVALID;
+    aCase.MaxTriangles = aWhole.Triangles;
+    aCase.MaxSegments = aWhole.Segments;
+    aCase.MaxParts = aWhole.Parts;
+    aCase.IsWritten = true;
+    aCuts.push_back(aCase);
+  }
+  Check(aCuts);
+}

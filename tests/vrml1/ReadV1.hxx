@@ -16,7 +16,7 @@ namespace test {
 struct V1Result
 {
   bool IsRead = false;
-  std::string Log;                                //!< the last message logged
+  std::string Log;                                //!< the first message logged
   opencascade::handle<X3DGrouping_Transform> Root; //!< the scene's root transform
   opencascade::handle<X3DGrouping_Group> File;     //!< the group of the file's statements
   ModelData_ModelStatistics Stats;                //!< of the model transferred
@@ -31,7 +31,8 @@ inline V1Result ReadV1(const std::string& theBody, const TempFolder& theFolder, 
   SceneReader aReader;
   V1Result aResult;
   aResult.IsRead = aReader.ReadFile(Base_UTF16String(aPath));
-  aResult.Log = aCapture.Sink().LastText();
+  const std::vector<Base_LogRecord> aRecords = aCapture.Sink().Records();
+  aResult.Log = aRecords.empty() ? std::string() : aRecords.front().Text.ToUTF8();
   for (const auto& aKind : aReader.Diagnostics().Counts()) {
     aResult.Warnings += aKind.second;
   }

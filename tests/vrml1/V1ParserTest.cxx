@@ -16,12 +16,44 @@ namespace {
 
 using namespace internal;
 
-boost::intrusive_ptr<VRMLV1Schema_Group> Parse(const std::string& theText)
+boost::intrusive_ptr<VRMLV1Schema_Group> Parse(const std::string& theText, const Base_ProgressStatus& theStatus = Base_ProgressStatus())
 {
   std::unique_ptr<char[]> aBuffer(new char[theText.size()]);
   std::memcpy(aBuffer.get(), theText.data(), theText.size());
   VRMLBase_View aView(aBuffer.get(), theText.size());
-  return VRMLV1RM_Parser(Base_ProgressStatus(), Base_UTF16String()).Parse(aView);
+  return VRMLV1RM_Parser(theStatus, Base_UTF16String()).Parse(aView);
+}
+
+class CountingObserver : public Base_ProgressObserver
+{
+public:
+  void ChangedValue(const Base_ProgressStatus&) override { ++myChanges; }
+  void Canceled(const Base_ProgressStatus&) override {}
+
+  int myChanges = 0;
+};
+
+// Progress comes every fifth statement, also statement by statement inside a top-level
+// Separator (most files are one); a cancelled read returns what it read.
+TEST(V1Parser, ProgressAndCancellation)
+{
+  std::string aStatements;
+  for (int i = 0; i < 30; ++i) {
+    aStatements += "Cube { }\n";
+  }
+  for (const std::string& aText : {aStatements, "Separator {\n" + aStatements + "}\n"}) {
+    Base_ProgressStatus aStatus = Base_ProgressStatus::Create();
+    CountingObserver anObserver;
+    aStatus.Register(&anObserver);
+    Parse(aText, aStatus);
+    // six reports, and the last one when the parser is done with the text
+    EXPECT_EQ(anObserver.myChanges, 7) << aText.substr(0, 12);
+    EXPECT_DOUBLE_EQ(aStatus.Value(), 100.0);
+    aStatus.Unregister(&anObserver);
+  }
+  Base_ProgressStatus aCancelled = Base_ProgressStatus::Create();
+  aCancelled.Cancel();
+  EXPECT_TRUE(Parse(aStatements, aCancelled)->Children.empty());
 }
 
 template <typename T>

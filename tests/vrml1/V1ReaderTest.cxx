@@ -3,7 +3,10 @@
 
 #include "ReadV1.hxx"
 
+#include <atomic>
 #include <cmath>
+#include <thread>
+#include <vector>
 
 namespace tevra {
 namespace test {
@@ -417,7 +420,7 @@ TEST_F(V1Reader, StallsAndCutsAreRefused)
     const V1Result aResult = Read(aBody);
     EXPECT_FALSE(aResult.IsRead);
     EXPECT_EQ(aResult.Log.substr(0, 22), "Failed to decode file ");
-    EXPECT_EQ(aResult.Log.substr(aResult.Log.size() - 22), "due to: Invalid source");
+    EXPECT_NE(aResult.Log.find("due to: Invalid source"), std::string::npos);
   }
   std::string aDeep;
   for (int i = 0; i < 2000; ++i) {
@@ -467,6 +470,43 @@ TEST_F(V1Reader, UnknownNodesArePassedOver)
   ASSERT_EQ(aSeparator->Children().size(), 1u);
   EXPECT_FALSE(opencascade::handle<X3DGeometry3D_Sphere>::DownCast(ShapeAt(*aSeparator, 0)->Geometry()).IsNull());
   EXPECT_EQ(aResult.Warnings, 1u);
+}
+
+} // namespace
+} // namespace test
+} // namespace tevra
+
+namespace tevra {
+namespace test {
+namespace {
+
+// Readers on several threads at once, the first of them building the node registry:
+// every read gives the whole scene.
+TEST(V1ReaderThreads, ReadersStartTogether)
+{
+  const TempFolder aFolder("tevra-vrml1-threads");
+  const std::string aPath = aFolder.Write("scene.wrl", "#VRML V1.0 ascii\nSeparator { Material { diffuseColor 1 0 0 } Cube { }\n"
+                                                       "Translation { translation 3 0 0 } Cone { parts (SIDES | BOTTOM) } }\n");
+  std::atomic<int> aReady{0};
+  std::atomic<int> aGood{0};
+  std::vector<std::thread> aThreads;
+  for (int i = 0; i < 8; ++i) {
+    aThreads.emplace_back([&] {
+      ++aReady;
+      while (aReady.load() < 8) {
+      }
+      VRML_Reader aReader;
+      ModelData_Model aModel;
+      if (aReader.ReadFile(Base_UTF16String(aPath)) && aReader.Transfer(aModel)
+          && ModelData_ModelStatistics::Compute(aModel).Triangles == 76) {
+        ++aGood;
+      }
+    });
+  }
+  for (std::thread& aThread : aThreads) {
+    aThread.join();
+  }
+  EXPECT_EQ(aGood.load(), 8);
 }
 
 } // namespace

@@ -55,7 +55,7 @@ opencascade::handle<X3DGrouping_Transform> VRMLV1RM_VisitorConverter::Convert(co
   myStates.clear();
   myParents.clear();
   myOpenGroups.clear();
-  mySeparators.clear();
+  myShared.clear();
   myParents.push_back({aResult, nullptr});
   mySteps = 0;
   myBudget = THE_MIN_BUDGET + THE_VISITS_PER_ENTRY * CountEntries(*theRoot);
@@ -94,11 +94,30 @@ void VRMLV1RM_VisitorConverter::AddChild(const opencascade::handle<X3DCore_X3DCh
   }
 }
 
+VRMLV1RM_VisitorConverter::SharingKey VRMLV1RM_VisitorConverter::KeyOf(const VRMLV1Schema_BaseEntity& theEntity)
+{
+  const VRMLV1RM_AccumulatorData& aState = State();
+  return {&theEntity,
+          aState.Coordinates.get(),
+          aState.Normals.get(),
+          aState.Material.get(),
+          aState.Texture.get(),
+          aState.TextureTransform.get(),
+          aState.TextureCoordinates.get(),
+          aState.ShapeHints.get(),
+          aState.MaterialBinding.get(),
+          aState.NormalBinding.get()};
+}
+
 template <typename Entity>
 void VRMLV1RM_VisitorConverter::AddShape(const Entity& theEntity)
 {
   Step();
-  AddChild(VRMLV1RM_X3DShapeBuilder::Build(State(), theEntity));
+  opencascade::handle<X3DCore_X3DChildNode>& aShape = myShared[KeyOf(theEntity)];
+  if (aShape.IsNull()) {
+    aShape = VRMLV1RM_X3DShapeBuilder::Build(State(), theEntity);
+  }
+  AddChild(aShape);
 }
 
 void VRMLV1RM_VisitorConverter::BeginLevel(const VRMLV1Schema_Group& theEntity)
@@ -134,19 +153,9 @@ bool VRMLV1RM_VisitorConverter::VisitBegin(const VRMLV1Schema_Group& theEntity)
   if (!IsSeparating(theEntity)) {
     return BeginInPlace();
   }
-  const VRMLV1RM_AccumulatorData& aState = State();
-  const SeparatorKey aKey = {&theEntity,
-                             aState.Coordinates.get(),
-                             aState.Normals.get(),
-                             aState.Material.get(),
-                             aState.Texture.get(),
-                             aState.TextureTransform.get(),
-                             aState.TextureCoordinates.get(),
-                             aState.ShapeHints.get(),
-                             aState.MaterialBinding.get(),
-                             aState.NormalBinding.get()};
-  const auto aShared = mySeparators.find(aKey);
-  if (aShared != mySeparators.end()) {
+  const SharingKey aKey = KeyOf(theEntity);
+  const auto aShared = myShared.find(aKey);
+  if (aShared != myShared.end()) {
     AddChild(aShared->second);
     myOpenGroups.push_back({Opened::Shared, aKey});
     return false;
@@ -176,7 +185,7 @@ void VRMLV1RM_VisitorConverter::EndGroup()
   const OpenGroup anOpen = myOpenGroups.back();
   myOpenGroups.pop_back();
   if (anOpen.Kind == Opened::Level) {
-    mySeparators.emplace(anOpen.Key, opencascade::handle<X3DGrouping_Group>::DownCast(myParents.back().Group));
+    myShared.emplace(anOpen.Key, myParents.back().Group);
     EndLevel();
   }
 }

@@ -17,8 +17,8 @@ namespace internal {
 //! Each shape gets its own appearance and geometry from the state; transformations
 //! become chains of transform nodes.
 //!
-//! A Separator met again (through USE) with the same state as before gives the same
-//! group node again, so that what the file shares stays shared. The walk is as deep as
+//! A Separator or a shape met again (through USE) with the same state as before gives
+//! the same scene node again, so that what the file shares stays shared. The walk is as deep as
 //! the tree with its USE entries: deeper than the parser's nesting limit, or visiting
 //! many times more entries than the tree holds, ends it with VRMLRM_InvalidFile.
 class VRMLV1RM_VisitorConverter : public VRMLV1RM_EntityVisitor
@@ -70,8 +70,8 @@ private:
     opencascade::handle<X3DGrouping_Transform> Attach;
   };
 
-  //! A Separator with the state it was entered with.
-  typedef std::array<const void*, 10> SeparatorKey;
+  //! An entity with the state it was met in: what its scene node is made of.
+  typedef std::array<const void*, 10> SharingKey;
 
   //! What a VisitBegin did, for its VisitEnd.
   enum class Opened
@@ -84,7 +84,7 @@ private:
   struct OpenGroup
   {
     Opened Kind;
-    SeparatorKey Key;
+    SharingKey Key;
   };
 
   //! Places a scene node in the current level, under the level's transform chain.
@@ -105,7 +105,10 @@ private:
   std::vector<VRMLV1RM_AccumulatorData> myStates;
   std::vector<ParentFrame> myParents;
   std::vector<OpenGroup> myOpenGroups;
-  std::map<SeparatorKey, opencascade::handle<X3DGrouping_Group>> mySeparators;
+  //! The key of theEntity in the current state.
+  SharingKey KeyOf(const VRMLV1Schema_BaseEntity& theEntity);
+
+  std::map<SharingKey, opencascade::handle<X3DCore_X3DChildNode>> myShared;
   std::size_t mySteps = 0;
   std::size_t myBudget = 0;
 };

@@ -48,15 +48,22 @@ if [ ! -f "$build/build.ninja" ]; then
 fi
 cmake --build "$build" -j "${TEVRA_BUILD_JOBS:-6}" --target $(printf 'fuzz_%s ' "${targets[@]}")
 
-# Seeds: every plain-text VRML 2.0 and 1.0 file (gzip files and other versions are left
-# out), in a folder per version.
+# Seeds: every VRML 2.0 and 1.0 file, gzip files inflated (other versions are left out),
+# in a folder per version.
 add_seeds() {
   [ -d "$1" ] || return 0
-  find "$1" -type f \( -name '*.wrl' -o -name '*.WRL' -o -name '*.vrml' \) -print0 |
+  find "$1" -type f \( -name '*.wrl' -o -name '*.WRL' -o -name '*.vrml' -o -name '*.wrl.gz' -o -name '*.wrz' \) -print0 |
     while IFS= read -r -d '' file; do
-      case "$(head -c 200 "$file" | tr -d '\0' | head -n 1)" in
-        *'#VRML V2.0'*) cp "$file" "$work/seeds-2/$(sha1sum <"$file" | cut -c1-40)" ;;
-        *'#VRML V1.0'*) cp "$file" "$work/seeds-1/$(sha1sum <"$file" | cut -c1-40)" ;;
+      text=$file
+      case "$file" in
+        *.gz | *.wrz)
+          text="$scratch/seed.wrl"
+          gzip -dc -- "$file" >"$text" 2>/dev/null || continue
+          ;;
+      esac
+      case "$(head -c 200 "$text" | tr -d '\0' | head -n 1)" in
+        *'#VRML V2.0'*) cp "$text" "$work/seeds-2/$(sha1sum <"$text" | cut -c1-40)" ;;
+        *'#VRML V1.0'*) cp "$text" "$work/seeds-1/$(sha1sum <"$text" | cut -c1-40)" ;;
       esac
     done
 }

@@ -7,10 +7,14 @@
 namespace tevra {
 namespace tool {
 
-//! `tevra-vrml convert IN OUT [--unit U] [--viewpoint] [--no-textures]`: reads IN, transfers
-//! it into a model and writes the model to OUT as VRML 2.0, with its texture images in
-//! "Textures/" beside OUT. Returns the process exit code.
+//! `tevra-vrml convert IN OUT`, `convert DIR OUTDIR` and `convert --files-from LIST
+//! OUTDIR`: reads each input, transfers it into a model and writes the model as VRML 2.0,
+//! with its texture images in "Textures/" beside the output. Returns the exit code;
+//! throws UsageError for a command line that does not fit.
 int RunConvertCommand(const std::vector<std::string>& theArguments);
+
+//! The help of the command.
+extern const char* const THE_CONVERT_HELP;
 
 } // namespace tool
 } // namespace tevra

@@ -1,162 +1,81 @@
 #include "InfoCommand.hxx"
 
-#include "JsonText.hxx"
-#include "ToolFramework.hxx"
-#include "ToolLog.hxx"
+#include "CommonOptions.hxx"
+#include "FileHeader.hxx"
+#include "ProgressBar.hxx"
+#include "ToolCancel.hxx"
+#include "ToolJob.hxx"
 
-#include <Base_IFStream.hxx>
 #include <ModelData_Model.hxx>
-#include <ModelData_ModelStatistics.hxx>
-#include <Base_Reader.hxx>
-#include <vrml2/rules.hxx>
 
-#include <chrono>
+#include <filesystem>
 #include <iostream>
-#include <sstream>
 
 namespace tevra {
 namespace tool {
 
-namespace {
+const char* const THE_INFO_HELP =
+  "usage: tevra-vrml info [OPTIONS] FILE...\n"
+  "\n"
+  "Reads each VRML file and prints its header line, the program that wrote it (when a\n"
+  "comment says so), what the model holds (parts, instances, triangles, segments, points,\n"
+  "materials, textures), its bounding box in millimetres, the warnings of the read counted\n"
+  "by kind, and the time taken.\n"
+  "\n"
+  "options:\n";
 
-//! What one info run found out.
-struct InfoResult
-{
-  std::string Path;
-  bool Ok = false;
-  std::string Error;
-  int Version = -1; //!< of the header line; -1 when there is none
-  ModelData_ModelStatistics Statistics;
-  double UnitCoefficient = 0.;
-  double ReadSeconds = 0.;
-  double TransferSeconds = 0.;
-};
-
-double SecondsSince(std::chrono::steady_clock::time_point theStart)
-{
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - theStart).count();
-}
-
-int HeaderVersion(const std::string& thePath)
-{
-  const Base_IFStream aStream{Base_UTF16String(thePath)};
-  if (!aStream.IsOpen()) {
-    return -1;
-  }
-  internal::VRMLBase_View aText(aStream.MMapData(), aStream.MMapSize());
-  return internal::VRMLRM_ParserHelper::ParseVersion(aText);
-}
-
-InfoResult Inspect(const std::string& thePath)
-{
-  InfoResult aResult;
-  aResult.Path = thePath;
-  ToolLog aLog;
-  const std::shared_ptr<Base_Reader> aReader = ToolFramework().CreateReader(Base_UTF16String(thePath));
-  ModelData_Model aModel;
-
-  auto aStart = std::chrono::steady_clock::now();
-  const bool aRead = aReader && aReader->ReadFile(Base_UTF16String(thePath));
-  aResult.ReadSeconds = SecondsSince(aStart);
-  aResult.Version = HeaderVersion(thePath);
-  if (!aRead) {
-    aResult.Error = aLog.LastMessage().empty() ? "cannot read " + thePath : aLog.LastMessage();
-    return aResult;
-  }
-  aStart = std::chrono::steady_clock::now();
-  const bool aTransferred = aReader->Transfer(aModel);
-  aResult.TransferSeconds = SecondsSince(aStart);
-  if (!aTransferred) {
-    aResult.Error = aLog.LastMessage().empty() ? "cannot transfer " + thePath : aLog.LastMessage();
-    return aResult;
-  }
-  aResult.Ok = true;
-  aResult.Statistics = ModelData_ModelStatistics::Compute(aModel);
-  aResult.UnitCoefficient = aModel.OriginalUnitCoefficient();
-  return aResult;
-}
-
-std::string JsonPoint(const ModelData_ModelStatistics& theStatistics, const ModelData_Point& thePoint)
-{
-  if (!theStatistics.HasBox) {
-    return "null";
-  }
-  return "[" + JsonNumber(thePoint.x) + ", " + JsonNumber(thePoint.y) + ", " + JsonNumber(thePoint.z) + "]";
-}
-
-void PrintJson(const InfoResult& theResult, std::ostream& theStream)
-{
-  const ModelData_ModelStatistics& s = theResult.Statistics;
-  std::ostringstream anOut;
-  anOut << "{\"file\": " << JsonString(theResult.Path) << ", \"ok\": " << (theResult.Ok ? "true" : "false");
-  if (!theResult.Ok) {
-    anOut << ", \"error\": " << JsonString(theResult.Error);
-  }
-  anOut << ", \"version\": " << (theResult.Version >= 0 ? std::to_string(theResult.Version) : "null")
-        << ", \"shapes\": " << s.Shapes << ", \"parts\": " << s.Parts << ", \"instances\": " << s.Instances
-        << ", \"triangles\": " << s.Triangles << ", \"unique_triangles\": " << s.UniqueTriangles
-        << ", \"normal_triangles\": " << s.NormalTriangles << ", \"color_triangles\": " << s.ColorTriangles
-        << ", \"textured_triangles\": " << s.TexturedTriangles
-        << ", \"segments\": " << s.Segments << ", \"points\": " << s.Points << ", \"materials\": " << s.Materials
-        << ", \"textures\": " << s.Textures << ", \"dropped_indices\": " << s.DroppedIndices
-        << ", \"bbox_min\": " << JsonPoint(s, s.BoxMin) << ", \"bbox_max\": " << JsonPoint(s, s.BoxMax)
-        << ", \"read_s\": " << JsonNumber(theResult.ReadSeconds) << ", \"transfer_s\": " << JsonNumber(theResult.TransferSeconds)
-        << "}\n";
-  theStream << anOut.str();
-}
-
-void PrintText(const InfoResult& theResult, std::ostream& theStream)
-{
-  const ModelData_ModelStatistics& s = theResult.Statistics;
-  theStream << "file: " << theResult.Path << "\n"
-            << "version: " << theResult.Version << "\n"
-            << "parts: " << s.Parts << "\n"
-            << "instances: " << s.Instances << "\n"
-            << "shapes: " << s.Shapes << "\n"
-            << "triangles: " << s.Triangles << " (" << s.UniqueTriangles << " unique)\n"
-            << "  with normals: " << s.NormalTriangles << ", colours: " << s.ColorTriangles
-            << ", texture coordinates: " << s.TexturedTriangles << "\n"
-            << "segments: " << s.Segments << "\n"
-            << "points: " << s.Points << "\n"
-            << "materials: " << s.Materials << "\n"
-            << "textures: " << s.Textures << "\n"
-            << "dropped indices: " << s.DroppedIndices << "\n";
-  if (s.HasBox) {
-    theStream << "bounding box: " << s.BoxMin.x << " " << s.BoxMin.y << " " << s.BoxMin.z << " .. " << s.BoxMax.x << " "
-              << s.BoxMax.y << " " << s.BoxMax.z << " mm\n";
-  } else {
-    theStream << "bounding box: empty\n";
-  }
-  theStream << "unit coefficient: " << theResult.UnitCoefficient << " mm per file unit\n"
-            << "read: " << theResult.ReadSeconds << " s, transfer: " << theResult.TransferSeconds << " s\n";
-}
-
-} // namespace
+const char* const THE_INFO_EXAMPLES =
+  "\n"
+  "examples:\n"
+  "  tevra-vrml info model.wrl\n"
+  "  tevra-vrml info --unit mm --verbose board.wrz\n"
+  "  tevra-vrml info --json models/*.wrl > counts.jsonl\n";
 
 int RunInfoCommand(const std::vector<std::string>& theArguments)
 {
-  bool aJson = false;
-  std::vector<std::string> aFiles;
-  for (const std::string& anArgument : theArguments) {
-    if (anArgument == "--json") {
-      aJson = true;
-    } else {
-      aFiles.push_back(anArgument);
+  const ToolArguments anArguments(theArguments, ReadingOptions());
+  if (anArguments.Has("help")) {
+    std::cout << THE_INFO_HELP << THE_READING_OPTIONS_HELP << THE_INFO_EXAMPLES;
+    return 0;
+  }
+  const Verbosity aVerbosity = VerbosityOf(anArguments);
+  const bool isJson = anArguments.Has("json");
+  const ReadSettings aSettings = ReadSettingsOf(anArguments);
+  if (anArguments.Positional().empty()) {
+    throw UsageError("info needs at least one FILE");
+  }
+  ConfigureReaders(aSettings);
+
+  const std::vector<std::string>& aFiles = anArguments.Positional();
+  ToolProgress aProgress(aVerbosity != Verbosity::Quiet && ToolProgress::IsTerminal(), aFiles.size());
+  int anExitCode = 0;
+  for (std::size_t i = 0; i < aFiles.size(); ++i) {
+    const Base_ProgressStatus aStatus = Base_ProgressStatus::Create();
+    const ToolCancel::Scope aCancel(aStatus);
+    JobResult aResult;
+    ModelData_Model aModel;
+    aProgress.Start(i, aFiles[i], aStatus);
+    aResult.Ok = ReadJob(aFiles[i], aStatus, aModel, aResult);
+    aProgress.Finish(i);
+    if (aResult.Cancelled) {
+      aProgress.Print(std::cerr, "tevra-vrml: cancelled while reading " + aFiles[i] + "\n");
+      return ToolCancel::THE_EXIT_CODE;
     }
+    std::error_code anError;
+    const FileHeader aHeader =
+      std::filesystem::is_regular_file(std::filesystem::u8path(aFiles[i]), anError) ? ReadFileHeader(aFiles[i]) : FileHeader();
+    if (isJson) {
+      aProgress.Print(std::cout, InfoJson(aResult, aHeader));
+    } else if (aResult.Ok) {
+      aProgress.Print(std::cout, (i == 0 ? "" : "\n") + InfoText(aResult, aHeader));
+    }
+    if (!aResult.Ok) {
+      aProgress.Print(std::cerr, FailureText(aResult));
+      anExitCode = 1;
+    }
+    aProgress.Print(std::cerr, WarningText(aResult, aVerbosity));
   }
-  if (aFiles.size() != 1) {
-    std::cerr << "usage: tevra-vrml info FILE [--json]\n";
-    return 2;
-  }
-  const InfoResult aResult = Inspect(aFiles.front());
-  if (aJson) {
-    PrintJson(aResult, std::cout);
-  } else if (aResult.Ok) {
-    PrintText(aResult, std::cout);
-  } else {
-    std::cerr << "tevra-vrml: cannot read " << aResult.Path << ": " << aResult.Error << "\n";
-  }
-  return aResult.Ok ? 0 : 1;
+  return anExitCode;
 }
 
 } // namespace tool

@@ -7,9 +7,13 @@
 namespace tevra {
 namespace tool {
 
-//! `tevra-vrml info FILE [--json]`: reads FILE, transfers it into a model and prints the
-//! model's statistics, as text or as one JSON object. Returns the process exit code.
+//! `tevra-vrml info FILE...`: reads each file, transfers it into a model and prints what
+//! the file and the model hold, as text or one JSON object per line. Returns the exit
+//! code; throws UsageError for a command line that does not fit.
 int RunInfoCommand(const std::vector<std::string>& theArguments);
+
+//! The help of the command.
+extern const char* const THE_INFO_HELP;
 
 } // namespace tool
 } // namespace tevra

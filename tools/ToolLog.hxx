@@ -4,28 +4,41 @@
 #include <Base_Logger.hxx>
 
 #include <string>
+#include <vector>
 
 namespace tevra {
 namespace tool {
 
-//! Routes the library's messages into memory while a command runs, so that a failure
-//! is reported once, with the library's own reason.
+//! Collects the library's messages of one job (the read, transfer and write of a file) on
+//! the thread that runs it, so that a failure is reported once, with the library's own
+//! reason, and jobs on other threads do not mix their messages. Messages logged outside a
+//! job go to stderr as "tevra-vrml: ...".
 class ToolLog
 {
 public:
+  //! Puts the tool's router in place of the logger's sinks; called once, at start.
+  static void Install();
+
+  //! Becomes the current thread's collector until it goes.
   ToolLog();
   ~ToolLog();
   ToolLog(const ToolLog&) = delete;
   ToolLog& operator=(const ToolLog&) = delete;
 
-  //! The last message logged while the command ran (UTF-8), or empty.
-  std::string LastMessage() const;
+  //! Texts (UTF-8) of the messages at error level, in order.
+  std::vector<std::string> Errors() const;
+  //! Texts of the warnings, in order.
+  std::vector<std::string> Warnings() const;
 
-  //! Prints "tevra-vrml: theWhat: <last logged message>" (or only theWhat) to stderr.
-  void ReportFailure(const std::string& theWhat) const;
+  //! The most messages one job keeps: the reader already logs only a few per kind.
+  static constexpr std::size_t THE_CAPACITY = 1000;
 
 private:
-  std::shared_ptr<Base_CaptureLogSink> mySink;
+  friend class ToolLogRouter;
+  std::vector<std::string> Texts(int theMinLevel, int theMaxLevel) const;
+
+  ToolLog* myPrevious;
+  std::vector<Base_LogRecord> myRecords;
 };
 
 } // namespace tool

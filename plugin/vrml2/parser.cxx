@@ -22,6 +22,7 @@
 #include <vrml2/drivers/VRMLRM_SphereDriver.hxx>
 #include <vrml2/drivers/VRMLRM_SwitchDriver.hxx>
 #include <vrml2/drivers/VRMLRM_TransformDriver.hxx>
+#include <vrml2/proto/VRMLRM_ProtoDriver.hxx>
 #include <vrml2/rules.hxx>
 #include <scene/VRMLBase_ReadReport.hxx>
 
@@ -136,8 +137,59 @@ VRMLRM_ParserContext::DepthScope::DepthScope(VRMLRM_ParserContext& theContext, c
   }
 }
 
+VRMLRM_ParserContext::ExpansionScope::ExpansionScope(VRMLRM_ParserContext& theContext, const char* thePosition, std::size_t theChars)
+  : myContext(theContext)
+{
+  if (myContext.myExpansionDepth >= THE_MAX_EXPANSION_DEPTH) {
+    throw VRMLRM_InvalidFile(thePosition, "PROTO instances nested deeper than " + std::to_string(THE_MAX_EXPANSION_DEPTH) + " levels");
+  }
+  if (theChars > myContext.myExpandedCharsLeft) {
+    throw VRMLRM_InvalidFile(thePosition, "PROTO expansions larger than the file allows");
+  }
+  myContext.myExpandedCharsLeft -= theChars;
+  ++myContext.myExpansionDepth;
+}
+
+void VRMLRM_ParserContext::CountNode(const char* thePosition)
+{
+  if (myExpansionDepth == 0) {
+    return;
+  }
+  if (myExpandedNodesLeft == 0) {
+    throw VRMLRM_InvalidFile(thePosition, "PROTO expansions make more nodes than the file allows");
+  }
+  --myExpandedNodesLeft;
+}
+
 // ---------------------------------------------------------------------------------------
 // Statements
+
+namespace {
+
+//! Reads a PROTO declaration and keeps its driver under theName for the rest of the
+//! parse. The first PROTO of a name is the one used, and node types with a driver of
+//! their own are looked up first, so a PROTO named like one is never used.
+void RegisterProto(const std::string& theName, VRMLBase_View& theText, VRMLRM_ParserContext& theContext)
+{
+  const char* aPosition = theText.data();
+  std::shared_ptr<VRMLRM_ProtoDriver> aProto = VRMLRM_ProtoDriver::MakeProtoDriver(theName, theText);
+  if (aProto->BodySegments().empty()) {
+    return; // no body: its instances are unknown nodes
+  }
+  if (DriverRegistry().count(theName) != 0) {
+    theContext.Warn(VRMLBase_WarningKind::UnusedProto, aPosition, "PROTO \"" + theName + "\" is named like a built-in node and is not used");
+    return;
+  }
+  const auto anInserted = theContext.ProtoDrivers().emplace(theName, aProto);
+  if (!anInserted.second) {
+    // The same declaration met again (inside a body expanded once per instance) is no news.
+    if (anInserted.first->second->BodySegments() != aProto->BodySegments()) {
+      theContext.Warn(VRMLBase_WarningKind::UnusedProto, aPosition, "PROTO \"" + theName + "\" is declared again; the first declaration is used");
+    }
+  }
+}
+
+} // namespace
 
 void PasteStatement(const StatementHeader& theHeader, VRMLBase_View& theText, VRMLRM_ParserContext& theContext,
                     boost::intrusive_ptr<X3DCore_X3DNode>& theNode)
@@ -147,29 +199,38 @@ void PasteStatement(const StatementHeader& theHeader, VRMLBase_View& theText, VR
     return;
   }
   if (theHeader.type == "PROTO") {
-    // PROTO declarations are not expanded yet: the interface and body that follow are
-    // passed over by the next header.
+    RegisterProto(theHeader.name, theText, theContext);
     return;
   }
   const VRMLRM_Driver* aDriver = nullptr;
+  const VRMLRM_ProtoDriver* aProto = nullptr;
   const VRMLRM_DriverMap& aRegistry = DriverRegistry();
   auto anIt = aRegistry.find(theHeader.type);
   if (anIt != aRegistry.end()) {
     aDriver = anIt->second.get();
   } else {
-    auto aProto = theContext.ProtoDrivers().find(theHeader.type);
-    if (aProto == theContext.ProtoDrivers().end()) {
-      if (!theHeader.type.empty() && theHeader.field != "EXTERNPROTO" && !IsStandardNodeType(theHeader.type)) {
+    auto aProtoIt = theContext.ProtoDrivers().find(theHeader.type);
+    if (aProtoIt == theContext.ProtoDrivers().end()) {
+      // NULL is the empty value of a node field, not a node
+      if (!theHeader.type.empty() && theHeader.type != "NULL" && theHeader.field != "EXTERNPROTO" && !IsStandardNodeType(theHeader.type)) {
         theContext.Warn(VRMLBase_WarningKind::UnknownNode, theText.data(), "unknown node type \"" + theHeader.type + "\" passed over");
       }
       return;
     }
-    aDriver = aProto->second.get();
+    aProto = aProtoIt->second.get();
   }
 
   {
-    VRMLRM_ParserContext::DepthScope aDepth(theContext, theText.data());
-    aDriver->Paste(theText, theContext, theNode);
+    const char* aPosition = theText.data();
+    VRMLRM_ParserContext::DepthScope aDepth(theContext, aPosition);
+    if (aProto != nullptr) {
+      aProto->PasteAs(theText, theContext, theNode, theHeader.field);
+    } else {
+      aDriver->Paste(theText, theContext, theNode);
+    }
+    if (theNode) {
+      theContext.CountNode(aPosition);
+    }
   }
   if (!theHeader.name.empty() && theNode) {
     theNode->Name() = Base_String(theHeader.name);

@@ -19,9 +19,13 @@ class VRMLBase_ReadReport;
 class VRMLRM_DEFContainer;
 class VRMLRM_Driver;
 class VRMLRM_ProgressStatusHelper;
+class VRMLRM_ProtoDriver;
 
 //! Node type name -> the driver that reads such a node.
 typedef std::unordered_map<std::string, std::shared_ptr<VRMLRM_Driver>> VRMLRM_DriverMap;
+
+//! PROTO name -> its driver.
+typedef std::unordered_map<std::string, std::shared_ptr<VRMLRM_ProtoDriver>> VRMLRM_ProtoMap;
 
 //! The process-wide node registry, built on first access (thread-safe) and never changed.
 const VRMLRM_DriverMap& DriverRegistry();
@@ -50,6 +54,19 @@ public:
   //! the statement reader well inside the stack.
   static constexpr int THE_MAX_DEPTH = 1000;
 
+  //! PROTO instances nested deeper than this while they are expanded end the parse (an
+  //! instance whose body instantiates its own PROTO would expand for ever).
+  static constexpr int THE_MAX_EXPANSION_DEPTH = 100;
+
+  //! What all PROTO expansions of one parse may produce, on top of an allowance that
+  //! grows with the file: expansion text in characters, and nodes made from it. A file
+  //! of instances nested in doubling PROTOs ("billion laughs") reaches them after a
+  //! fraction of a second and a few hundred MB at most, while a file that writes out
+  //! each of its instances stays far below.
+  static constexpr std::size_t THE_EXPANDED_CHARS = std::size_t(32) << 20; // + 16 per character of the file
+  static constexpr std::size_t THE_EXPANDED_CHARS_PER_CHAR = 16;
+  static constexpr std::size_t THE_EXPANDED_NODES = 500000; // + 1 per character of the file
+
   //! theInlines (optional) reads the files Inline nodes name; theDepth is the nesting the
   //! parse starts at (that of the Inline, for an inlined file), so the limit holds for
   //! the whole read.
@@ -57,7 +74,9 @@ public:
                        const VRMLBase_ReadOptions& theOptions = VRMLBase_ReadOptions(), VRMLBase_ReadReport* theReport = nullptr,
                        VRMLBase_InlineLoader* theInlines = nullptr, int theDepth = 0)
     : myGuard(theText), myFilePath(theFilePath), myDEFContainer(&theDEFContainer), myOptions(theOptions), myReport(theReport),
-      myInlines(theInlines), myDepth(theDepth)
+      myInlines(theInlines), myDepth(theDepth),
+      myExpandedCharsLeft(THE_EXPANDED_CHARS + THE_EXPANDED_CHARS_PER_CHAR * theText.size()),
+      myExpandedNodesLeft(THE_EXPANDED_NODES + theText.size())
   {}
 
   VRMLRM_ParserHangupDetector& Guard() { return myGuard; }
@@ -68,7 +87,7 @@ public:
   void Warn(const char* theKind, const char* thePosition, const std::string& theMessage);
   VRMLRM_DEFContainer& DEFContainer() { return *myDEFContainer; }
   //! The PROTO definitions met so far in this parse.
-  VRMLRM_DriverMap& ProtoDrivers() { return myProtoDrivers; }
+  VRMLRM_ProtoMap& ProtoDrivers() { return myProtoDrivers; }
   //! Reads inlined files; null when the read leaves Inline nodes out.
   VRMLBase_InlineLoader* Inlines() const { return myInlines; }
   //! How deep the statement being read nests.
@@ -88,6 +107,25 @@ public:
     VRMLRM_ParserContext& myContext;
   };
 
+  //! One PROTO instance being expanded, for its lifetime: counts the nesting and charges
+  //! theChars of expansion text; throws VRMLRM_InvalidFile past either bound, naming
+  //! thePosition (the instance).
+  class ExpansionScope
+  {
+  public:
+    ExpansionScope(VRMLRM_ParserContext& theContext, const char* thePosition, std::size_t theChars);
+    ~ExpansionScope() { --myContext.myExpansionDepth; }
+    ExpansionScope(const ExpansionScope&) = delete;
+    ExpansionScope& operator=(const ExpansionScope&) = delete;
+
+  private:
+    VRMLRM_ParserContext& myContext;
+  };
+
+  //! Charges a node made by the statement at thePosition; inside an expansion it counts
+  //! against the bound of expanded nodes and throws VRMLRM_InvalidFile past it.
+  void CountNode(const char* thePosition);
+
 private:
   VRMLRM_ParserHangupDetector myGuard;
   Base_UTF16String myFilePath;
@@ -95,8 +133,11 @@ private:
   VRMLBase_ReadOptions myOptions;
   VRMLBase_ReadReport* myReport;
   VRMLBase_InlineLoader* myInlines;
-  VRMLRM_DriverMap myProtoDrivers;
+  VRMLRM_ProtoMap myProtoDrivers;
   int myDepth;
+  int myExpansionDepth = 0;
+  std::size_t myExpandedCharsLeft;
+  std::size_t myExpandedNodesLeft;
 };
 
 //! The head of one statement: `DEF name type`, `field USE name`, `field type`, ...

@@ -2,6 +2,7 @@
 // reported, not judged here. For files of plain face sets, lines and points that an
 // independent reader reads (PEER-COUNTS.tsv), the model must draw what it draws.
 
+#include <Base_IFStream.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_ModelStatistics.hxx>
 #include <Standard_Failure.hxx>
@@ -119,6 +120,84 @@ TEST(TransferCorpus, EveryFileReadsAndTransfersIntoAModel)
   std::cout << aFiles.size() << " files: " << aTally[Outcome::Transferred] << " transferred (" << aTally[Outcome::Compared]
             << " compared with the peer), " << aTally[Outcome::Refused] << " refused, " << aTally[Outcome::Failed]
             << " failed\n";
+}
+
+//! The text of a scene file, inflated when it is gzip data.
+std::string SceneText(const fs::path& thePath)
+{
+  const Base_IFStream aStream{Base_UTF16String(thePath.u8string())};
+  return aStream.IsOpen() ? std::string(aStream.MMapData(), aStream.MMapSize()) : std::string();
+}
+
+//! Whether theWord stands as a word of its own on a line of theText outside a comment
+//! (strings are not looked at: these are tallies, not a parse).
+bool HasWord(const std::string& theText, const std::string& theWord)
+{
+  std::istringstream aLines(theText);
+  for (std::string aLine; std::getline(aLines, aLine);) {
+    aLine = aLine.substr(0, aLine.find('#'));
+    for (std::size_t aFound = aLine.find(theWord); aFound != std::string::npos; aFound = aLine.find(theWord, aFound + 1)) {
+      auto isWordChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'; };
+      const std::size_t anEnd = aFound + theWord.size();
+      if ((aFound == 0 || !isWordChar(aLine[aFound - 1])) && (anEnd == aLine.size() || !isWordChar(aLine[anEnd]))) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// Every file that declares a PROTO reads and transfers, but for the refusals below (which
+// a later reader may well read). Where
+// the body of such a file has no primitive, text, extrusion, elevation grid or Inline
+// (whose drawing differs between readers by design) and the peer reads it, the model
+// draws what the peer draws.
+TEST(TransferCorpus, EveryFileWithAProtoReadsAndTransfers)
+{
+  const fs::path aCorpus(TEVRA_CORPUS_DIR);
+  if (!fs::is_directory(aCorpus)) {
+    GTEST_SKIP() << "no corpus at " << aCorpus << "; nothing to read";
+  }
+  const std::map<std::string, std::string> aRefusals = {
+    // a list of keywords, not a scene: it ends in a lone word the statement reader stalls at
+    {"debian/libsyntax-highlight-engine-kate-perl/usr/share/doc/libsyntax-highlight-engine-kate-perl/examples/samples/highlight.wrl",
+     "ends in a lone word"},
+  };
+  const std::map<std::string, PeerCounts> aPeers = LoadPeerCounts(aCorpus / "PEER-COUNTS.tsv");
+  std::size_t aFiles = 0, aCompared = 0;
+  for (const fs::path& aPath : SceneFiles(aCorpus)) {
+    const std::string aText = SceneText(aPath);
+    if (!HasWord(aText, "PROTO")) {
+      continue;
+    }
+    ++aFiles;
+    const std::string aName = fs::relative(aPath, aCorpus).generic_string();
+    VRML_Reader aReader;
+    const bool isRead = aReader.ReadFile(Base_UTF16String(aPath.string()));
+    const auto aRefusal = aRefusals.find(aName);
+    if (aRefusal != aRefusals.end() && !isRead) {
+      std::cout << aName << ": refused (" << aRefusal->second << ")\n";
+      continue;
+    }
+    ASSERT_TRUE(isRead) << aName;
+    ModelData_Model aModel;
+    ASSERT_TRUE(aReader.Transfer(aModel)) << aName;
+    const auto aPeer = aPeers.find(aName);
+    bool isPlain = aPeer != aPeers.end() && aPeer->second.Reads;
+    for (const char* aType : {"Box", "Cone", "Cylinder", "Sphere", "Text", "Extrusion", "ElevationGrid", "Inline"}) {
+      isPlain = isPlain && !HasWord(aText, aType);
+    }
+    if (!isPlain) {
+      continue;
+    }
+    const ModelData_ModelStatistics aStats = ModelData_ModelStatistics::Compute(aModel);
+    EXPECT_EQ(aStats.Triangles, aPeer->second.Triangles) << aName;
+    EXPECT_EQ(aStats.Segments, aPeer->second.Segments) << aName;
+    EXPECT_EQ(aStats.Points, aPeer->second.Points) << aName;
+    ++aCompared;
+  }
+  std::cout << aFiles << " files with a PROTO, " << aCompared << " compared with the peer\n";
+  EXPECT_GT(aFiles, 0u);
 }
 
 } // namespace

@@ -59,6 +59,7 @@ struct HostileCase
   bool IsWritten = false;            //!< also write the model and read it back
   bool IsCounted = true;             //!< count the model and check the bounds
   long MaxMemoryMB = 256;
+  unsigned HangSeconds = 0;          //!< a tighter hang guard than THE_HANG_SECONDS (0: none)
 };
 
 HostileCase Refused(std::string theName, std::function<std::string()> theText, std::string theMessage = THE_INVALID)
@@ -98,7 +99,8 @@ protected:
     for (const HostileCase& aCase : theCases) {
       SCOPED_TRACE(aCase.Name);
       const std::string aPath = Write(aCase.Name, aCase.Text());
-      const hostile::RunResult aResult = hostile::Run(aPath, aCase.IsWritten, aCase.IsCounted, THE_HANG_SECONDS);
+      const hostile::RunResult aResult =
+        hostile::Run(aPath, aCase.IsWritten, aCase.IsCounted, aCase.HangSeconds != 0 ? aCase.HangSeconds : THE_HANG_SECONDS);
       ASSERT_EQ(aResult.Failure, "");
       EXPECT_LE(aResult.MemoryMB, aCase.MaxMemoryMB * MemoryFactor());
 
@@ -339,6 +341,52 @@ TEST_F(HostileTest, ManyUsesOfALargeGroup)
   }, 0, 0, 0);
   aOneName.IsCounted = aManyNames.IsCounted = aDoubling.IsCounted = false;
   Check({aOneName, aManyNames, aDoubling});
+}
+
+// PROTO instances that expand for ever or exponentially: a PROTO that instantiates
+// itself, directly or through another, ends at the expansion depth; 40 levels of PROTOs
+// each instantiating the one below twice (2^40 shapes) end at the bound of expanded
+// nodes, and a value that doubles at every level at the bound of expanded text. Each
+// ends with a clean refusal after a fraction of a second (the guard below leaves room
+// for the sanitizers) and in bounded memory. The same shapes written out as instances
+// of one PROTO are read.
+TEST_F(HostileTest, ProtoExpansion)
+{
+  auto aLevels = [](const std::string& theFirst, const std::string& theLevel) {
+    std::string aText = WithHeader(theFirst);
+    for (int aLevel = 1; aLevel <= 40; ++aLevel) {
+      std::string aDeclaration = theLevel;
+      for (std::size_t aMark; (aMark = aDeclaration.find('@')) != std::string::npos;) {
+        aDeclaration.replace(aMark, 1, std::to_string(aLevel));
+      }
+      for (std::size_t aMark; (aMark = aDeclaration.find('%')) != std::string::npos;) {
+        aDeclaration.replace(aMark, 1, std::to_string(aLevel - 1));
+      }
+      aText += aDeclaration;
+    }
+    return aText;
+  };
+  std::vector<HostileCase> aCases = {
+    Refused("self_instantiating", [] { return WithHeader("PROTO A [ ] { Group { children A { } } }\nA { }\n"); }),
+    Refused("mutually_instantiating",
+            [] { return WithHeader("PROTO A [ ] { B { } }\nPROTO B [ ] { Transform { children A { } } }\nA { }\n"); }),
+    Refused("nested_doubling", [aLevels] {
+      return aLevels("PROTO L0 [ ] { Shape { geometry Box { } } }\n", "PROTO L@ [ ] { Group { children [ L% { } L% { } ] } }\n")
+             + "L40 { }\n";
+    }),
+    Refused("doubling_value", [aLevels] {
+      return aLevels("PROTO T0 [ field MFString s [ ] ] { WorldInfo { info IS s } }\n",
+                     "PROTO T@ [ field MFString s [ ] ] { T% { s [ IS s IS s ] } }\n")
+             + "T40 { s [ \"0123456789\" ] }\n";
+    }),
+    Accepted("many_instances", [] {
+      return WithHeader("PROTO P [ field SFVec3f s 1 1 1 ] { Shape { geometry Box { size IS s } } }\n" + Repeat("P { s 1 2 3 }\n", 20000));
+    }, 240000, 240000, 20000, false),
+  };
+  for (HostileCase& aCase : aCases) {
+    aCase.HangSeconds = 20;
+  }
+  Check(aCases);
 }
 
 // A real file cut at every tenth of its length: each piece is read as far as it goes

@@ -12,17 +12,22 @@ void VRMLRM_AppearanceDriver::Paste(VRMLBase_View& theText, VRMLRM_ParserContext
   ReadNodeStatements(theText, theContext, [&](const StatementHeader& theHeader) {
     boost::intrusive_ptr<X3DCore_X3DNode> aNode;
     PasteStatement(theHeader, theText, theContext, aNode);
-    if (dynamic_cast<X3DShape_X3DMaterialNode*>(aNode.get()) != nullptr) {
-      FillSlot(theHeader, aNode, theContext, anAppearance, anAppearance->Material());
-    } else if (!aNode && theHeader.keyword != "USE") {
-      return;
-    } else if (theHeader.type == "material") {
-      FillSlot(theHeader, aNode, theContext, anAppearance, anAppearance->Material());
-    } else if (dynamic_cast<X3DTexturing_X3DTextureNode*>(aNode.get()) != nullptr || theHeader.type == "texture") {
-      FillSlot(theHeader, aNode, theContext, anAppearance, anAppearance->Texture());
-    }
+    Place(theHeader, aNode, theContext, anAppearance);
   });
   theNode = anAppearance.get();
+}
+
+void VRMLRM_AppearanceDriver::Place(const StatementHeader& theHeader, const boost::intrusive_ptr<X3DCore_X3DNode>& theNode,
+                                    VRMLRM_ParserContext& theContext, const opencascade::handle<X3DShape_Appearance>& theAppearance)
+{
+  if (!theNode && theHeader.keyword != "USE") {
+    return;
+  }
+  if (dynamic_cast<X3DShape_X3DMaterialNode*>(theNode.get()) != nullptr || theHeader.type == "material") {
+    FillSlot(theHeader, theNode, theContext, theAppearance, theAppearance->Material());
+  } else if (dynamic_cast<X3DTexturing_X3DTextureNode*>(theNode.get()) != nullptr || theHeader.type == "texture") {
+    FillSlot(theHeader, theNode, theContext, theAppearance, theAppearance->Texture());
+  }
 }
 
 } // namespace internal

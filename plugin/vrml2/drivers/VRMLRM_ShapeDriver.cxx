@@ -11,17 +11,23 @@ void VRMLRM_ShapeDriver::Paste(VRMLBase_View& theText, VRMLRM_ParserContext& the
   ReadNodeStatements(theText, theContext, [&](const StatementHeader& theHeader) {
     boost::intrusive_ptr<X3DCore_X3DNode> aNode;
     PasteStatement(theHeader, theText, theContext, aNode);
-    if (!aNode && theHeader.keyword != "USE") {
-      return;
-    }
-    // the node's kind decides the slot; the field name only for a USE
-    if (dynamic_cast<X3DShape_X3DAppearanceNode*>(aNode.get()) != nullptr || theHeader.type == "appearance") {
-      FillSlot(theHeader, aNode, theContext, aShape, aShape->Appearance());
-    } else if (dynamic_cast<X3DRendering_X3DGeometryNode*>(aNode.get()) != nullptr || theHeader.type == "geometry") {
-      FillSlot(theHeader, aNode, theContext, aShape, aShape->Geometry());
-    }
+    Place(theHeader, aNode, theContext, aShape);
   });
   theNode = aShape.get();
+}
+
+void VRMLRM_ShapeDriver::Place(const StatementHeader& theHeader, const boost::intrusive_ptr<X3DCore_X3DNode>& theNode,
+                               VRMLRM_ParserContext& theContext, const opencascade::handle<X3DShape_Shape>& theShape)
+{
+  if (!theNode && theHeader.keyword != "USE") {
+    return;
+  }
+  // the node's kind decides the slot; the field name only for a USE
+  if (dynamic_cast<X3DShape_X3DAppearanceNode*>(theNode.get()) != nullptr || theHeader.type == "appearance") {
+    FillSlot(theHeader, theNode, theContext, theShape, theShape->Appearance());
+  } else if (dynamic_cast<X3DRendering_X3DGeometryNode*>(theNode.get()) != nullptr || theHeader.type == "geometry") {
+    FillSlot(theHeader, theNode, theContext, theShape, theShape->Geometry());
+  }
 }
 
 } // namespace internal

@@ -12,6 +12,18 @@
 namespace tevra {
 namespace internal {
 
+//! A PROTO declared between the fields of a node body, as VRML allows, read when
+//! theName (the word just read) is "PROTO": registered like one between statements.
+//! False when theName is no PROTO keyword.
+bool ReadFieldProto(const VRMLBase_View& theName, VRMLBase_View& theText, VRMLRM_ParserContext& theContext);
+
+//! Other versions have no PROTO.
+template <typename Context>
+bool ReadFieldProto(const VRMLBase_View&, VRMLBase_View&, Context&)
+{
+  return false;
+}
+
 //! Field names up to (not including) the `}` that closes the body; theOnField(name)
 //! reads the value of each field it knows. Context is the parse context of either
 //! version (it gives the hang-up guard).
@@ -21,7 +33,9 @@ void ReadFields(VRMLBase_View& theText, Context& theContext, OnField&& theOnFiel
   while (!IsNext(theText, VRMLRM_Token::CloseBrace)) {
     const auto aName = ReadFieldName(theText);
     theContext.Guard().Update(theText);
-    theOnField(aName);
+    if (!ReadFieldProto(aName, theText, theContext)) {
+      theOnField(aName);
+    }
   }
 }
 

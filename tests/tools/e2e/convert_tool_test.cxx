@@ -12,6 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using tevra::test::ReadText;
+using tevra::test::WriteText;
 
 class ConvertTool : public ::testing::Test
 {
@@ -24,7 +25,7 @@ protected:
   }
   const std::string& Output() const { return myRun.Output; }
 
-  static std::string Fixture(const char* theName) { return std::string(TEVRA_FIXTURES_DIR) + "/writer/" + theName; }
+  std::string Temp(const std::string& theName) const { return (myFolder.Path() / theName).string(); }
 
   const tevra::test::TempFolder myFolder{"tevra_convert"};
   ToolRun myRun;
@@ -34,34 +35,149 @@ TEST_F(ConvertTool, WritesVrml2WithTextures)
 {
   const fs::path anOutput = myFolder.Path() / "out" / "meshes.wrl";
   fs::create_directories(anOutput.parent_path());
-  ASSERT_EQ(Convert(Fixture("meshes.wrl") + " " + anOutput.string()), 0) << Output();
-  EXPECT_NE(Output().find("wrote " + anOutput.string()), std::string::npos) << Output();
+  ASSERT_EQ(Convert(Quoted(ToolFixture("writer/meshes.wrl")) + " " + Quoted(anOutput.string())), 0) << Output();
+  EXPECT_TRUE(Contains(Output(), "wrote " + anOutput.string() + ": 2 parts, 3 instances, 8 triangles")) << Output();
   const std::string aText = ReadText(anOutput);
   EXPECT_EQ(aText.rfind("#VRML V2.0 utf8\n", 0), 0u);
-  EXPECT_NE(aText.find("url [ \"wood.png\" \"Textures/wood.png\" ]"), std::string::npos) << aText;
+  EXPECT_TRUE(Contains(aText, "url [ \"wood.png\" \"Textures/wood.png\" ]")) << aText;
   EXPECT_TRUE(fs::is_regular_file(anOutput.parent_path() / "Textures" / "wood.png"));
+
+  // Into a folder: named after the input.
+  const fs::path aFolder = myFolder.Path() / "into";
+  fs::create_directories(aFolder);
+  ASSERT_EQ(Convert(Quoted(ToolFixture("tools/shared.wrz")) + " " + Quoted(aFolder.string())), 0) << Output();
+  EXPECT_TRUE(fs::is_regular_file(aFolder / "shared.wrl"));
 }
 
 TEST_F(ConvertTool, Options)
 {
-  const fs::path anOutput = myFolder.Path() / "shape.wrl";
-  ASSERT_EQ(Convert(Fixture("meshes.wrl") + " " + anOutput.string() + " --no-textures --viewpoint --unit mm"), 0) << Output();
+  const std::string anOutput = Temp("shape.wrl");
+  ASSERT_EQ(Convert(Quoted(ToolFixture("writer/meshes.wrl")) + " " + anOutput + " --no-textures --viewpoint --out-unit mm"), 0) << Output();
   const std::string aText = ReadText(anOutput);
-  EXPECT_EQ(aText.find("ImageTexture"), std::string::npos) << aText;
-  EXPECT_NE(aText.find(" Viewpoint {"), std::string::npos) << aText;
+  EXPECT_FALSE(Contains(aText, "ImageTexture")) << aText;
+  EXPECT_TRUE(Contains(aText, " Viewpoint {")) << aText;
   EXPECT_FALSE(fs::exists(myFolder.Path() / "Textures"));
 
-  EXPECT_EQ(Convert(Fixture("meshes.wrl") + " " + anOutput.string() + " --unit parsec"), 2);
-  EXPECT_EQ(Convert(Fixture("meshes.wrl")), 2);
-  EXPECT_EQ(Convert(Fixture("meshes.wrl") + " " + anOutput.string() + " --frobnicate"), 2);
+  // --unit is the unit of the file read, --out-unit that of the file written (the same by default).
+  const std::string aSource = Quoted(ToolFixture("model/shared.wrl"));
+  ASSERT_EQ(Convert(aSource + " " + Temp("same.wrl") + " --unit mm"), 0) << Output();
+  EXPECT_TRUE(Contains(ReadText(Temp("same.wrl")), "translation 4 0 0")) << ReadText(Temp("same.wrl"));
+  ASSERT_EQ(Convert(aSource + " " + Temp("mm.wrl") + " --out-unit mm"), 0) << Output();
+  EXPECT_TRUE(Contains(ReadText(Temp("mm.wrl")), "translation 4000 0 0")) << ReadText(Temp("mm.wrl"));
+
+  EXPECT_EQ(Convert("-q " + aSource + " " + Temp("quiet.wrl")), 0);
+  EXPECT_EQ(Output(), "");
 }
 
-TEST_F(ConvertTool, FailuresSayWhat)
+TEST_F(ConvertTool, AnExistingOutputIsReplacedOnlyWithForce)
 {
-  EXPECT_EQ(Convert(Fixture("missing.wrl") + " " + (myFolder.Path() / "x.wrl").string()), 1);
-  EXPECT_NE(Output().find("cannot read"), std::string::npos) << Output();
-  EXPECT_EQ(Convert(Fixture("meshes.wrl") + " " + (myFolder.Path() / "no" / "such" / "x.wrl").string()), 1);
-  EXPECT_NE(Output().find("cannot write"), std::string::npos) << Output();
+  const std::string anOutput = Temp("kept.wrl");
+  WriteText(anOutput, "precious");
+  EXPECT_EQ(Convert(Quoted(ToolFixture("model/shared.wrl")) + " " + anOutput), 1);
+  EXPECT_EQ(Lines(Output()), (std::vector<std::string>{"tevra-vrml: cannot write " + anOutput + ": the file exists (add --force to replace it)"}));
+  EXPECT_EQ(ReadText(anOutput), "precious");
+  EXPECT_EQ(Convert("--force " + Quoted(ToolFixture("model/shared.wrl")) + " " + anOutput), 0) << Output();
+  EXPECT_EQ(ReadText(anOutput).rfind("#VRML V2.0 utf8\n", 0), 0u);
+}
+
+TEST_F(ConvertTool, OutputProblemsAreNamedBeforeReading)
+{
+  const std::string aSource = Quoted(ToolFixture("model/shared.wrl"));
+  const struct
+  {
+    std::string Output;
+    std::string Said;
+  } THE_CASES[] = {
+    {Temp("no/such/x.wrl"), "the folder " + Temp("no/such") + " does not exist (create it first: mkdir -p " + Temp("no/such") + ")"},
+    {Temp("x.obj"), "VRML files are written with the extension .wrl (name the output " + Temp("x.wrl") + ")"},
+    {Temp("x.wrl.gz"), "VRML files are written with the extension .wrl (name the output " + Temp("x.wrl") + ")"},
+  };
+  for (const auto& aCase : THE_CASES) {
+    EXPECT_EQ(Convert(aSource + " " + Quoted(aCase.Output)), 1) << aCase.Output;
+    EXPECT_EQ(Lines(Output()), (std::vector<std::string>{"tevra-vrml: cannot write " + aCase.Output + ": " + aCase.Said}));
+  }
+}
+
+// Inputs the tool cannot read: exit 1 and one line that names the file, from both
+// commands; convert writes nothing.
+TEST_F(ConvertTool, UnreadableInputsGiveOneLineNamingTheFile)
+{
+  const std::string aGzip = ReadText(ToolFixture("tools/shared.wrz"));
+  const struct
+  {
+    std::string Input;
+    std::string Said;
+  } THE_CASES[] = {
+    {Temp("missing.wrl"), "cannot read " + Temp("missing.wrl") + ": no such file"},
+    {myFolder.Path().string(), "cannot read " + myFolder.Path().string() + ": it is a folder"},
+    {myFolder.Write("cube.obj", "v 0 0 0\n"), "cannot read " + Temp("cube.obj") + ": not a VRML file name (read are .wrl, .wrz, .vrml (each also .gz)"},
+    {ToolFixture("frontend/no_header.wrl"), "File " + ToolFixture("frontend/no_header.wrl") + " is not VRML"},
+    {myFolder.Write("cut.wrz", aGzip.substr(0, aGzip.size() / 2)), Temp("cut.wrz") + ": the gzip data is truncated"},
+  };
+  for (const auto& aCase : THE_CASES) {
+    for (const std::string& aCommand : {"info " + Quoted(aCase.Input), "convert " + Quoted(aCase.Input) + " " + Quoted(Temp("out.wrl"))}) {
+      const ToolRun aRun = RunTool(aCommand);
+      EXPECT_EQ(aRun.ExitCode, 1) << aCommand;
+      const std::vector<std::string> aLines = Lines(aRun.Output);
+      ASSERT_EQ(aLines.size(), 1u) << aCommand << "\n" << aRun.Output;
+      EXPECT_EQ(aLines.front().rfind("tevra-vrml: " + aCase.Said, 0), 0u) << aLines.front();
+      EXPECT_FALSE(fs::exists(Temp("out.wrl")));
+    }
+  }
+}
+
+TEST_F(ConvertTool, ParseErrorsSayWhere)
+{
+  const std::string anInput = ToolFixture("frontend/stray_brace.wrl");
+  EXPECT_EQ(Convert(Quoted(anInput) + " " + Quoted(Temp("out.wrl"))), 1);
+  EXPECT_EQ(Output(), "tevra-vrml: Failed to decode file " + anInput + " due to: Invalid source\n" + anInput
+                        + ":3:5: unexpected \"}\"\n"
+                          "    } # a brace too many\n"
+                          "    ^\n");
+  EXPECT_FALSE(fs::exists(Temp("out.wrl")));
+}
+
+// A gzip-compressed file reads like its plain twin, whatever its name says.
+TEST_F(ConvertTool, GzipReadsLikeThePlainTwinUnderEveryName)
+{
+  const ToolRun aPlain = RunTool("info --json " + Quoted(ToolFixture("model/shared.wrl")), " 2>&1");
+  ASSERT_EQ(aPlain.ExitCode, 0) << aPlain.Output;
+  const std::string aCounts = aPlain.Output.substr(aPlain.Output.find("\"shapes\""), aPlain.Output.find("\"bbox_max\"") - aPlain.Output.find("\"shapes\""));
+  for (const char* aName : {"twin.wrz", "twin.wrl.gz", "twin.wrl", "TWIN.WRZ", "twin.vrml"}) {
+    const std::string aPath = Temp(aName);
+    fs::copy_file(ToolFixture("tools/shared.wrz"), aPath, fs::copy_options::overwrite_existing);
+    const ToolRun anInfo = RunTool("info --json " + Quoted(aPath), " 2>&1");
+    EXPECT_EQ(anInfo.ExitCode, 0) << aName << ": " << anInfo.Output;
+    EXPECT_TRUE(Contains(anInfo.Output, aCounts)) << aName << ": " << anInfo.Output;
+    EXPECT_TRUE(Contains(anInfo.Output, "\"header\": \"#VRML V2.0 utf8\"")) << anInfo.Output;
+    EXPECT_EQ(Convert(Quoted(aPath) + " " + Quoted(Temp("twin_out.wrl")) + " --force"), 0) << aName << ": " << Output();
+  }
+}
+
+// A stranger's texture outside the file's folder is not copied unless allowed.
+TEST_F(ConvertTool, TexturesOutsideTheInputsFolderAreNotCopiedUnlessAllowed)
+{
+  const std::string anOutput = Temp("stolen/out.wrl");
+  fs::create_directories(myFolder.Path() / "stolen");
+  ASSERT_EQ(Convert(Quoted(ToolFixture("tools/passwd_texture.wrl")) + " " + Quoted(anOutput)), 0) << Output();
+  EXPECT_TRUE(Contains(Output(), "warning: " + ToolFixture("tools/passwd_texture.wrl") + ":4:53: texture \"/etc/passwd\" lies outside the folder of the file and is not used (--allow-outside-textures uses it)")) << Output();
+  EXPECT_FALSE(fs::exists(myFolder.Path() / "stolen" / "Textures"));
+  EXPECT_FALSE(Contains(ReadText(anOutput), "passwd"));
+
+  // Files of one's own, outside the folder by an absolute path and by "..": used when allowed.
+  fs::create_directories(myFolder.Path() / "in");
+  myFolder.Write("above.png", "\x89PNG\r\n");
+  myFolder.Write("in/scene.wrl", "#VRML V2.0 utf8\n"
+                                 "Shape { appearance Appearance { texture ImageTexture { url \"../above.png\" } } geometry Box { } }\n"
+                                 "Shape { appearance Appearance { texture ImageTexture { url \"" + Temp("above.png") + "\" } } geometry Sphere { } }\n");
+  fs::create_directories(myFolder.Path() / "allowed");
+  EXPECT_EQ(Convert(Quoted(Temp("in/scene.wrl")) + " " + Quoted(Temp("refused/out.wrl")) + " --force"), 1); // no folder yet
+  fs::create_directories(myFolder.Path() / "refused");
+  EXPECT_EQ(Convert(Quoted(Temp("in/scene.wrl")) + " " + Quoted(Temp("refused/out.wrl"))), 0) << Output();
+  EXPECT_FALSE(fs::exists(myFolder.Path() / "refused" / "Textures"));
+  EXPECT_EQ(Convert("--allow-outside-textures " + Quoted(Temp("in/scene.wrl")) + " " + Quoted(Temp("allowed/out.wrl"))), 0) << Output();
+  EXPECT_FALSE(Contains(Output(), "outside")) << Output();
+  EXPECT_TRUE(fs::is_regular_file(myFolder.Path() / "allowed" / "Textures" / "above.png"));
 }
 
 } // namespace

@@ -15,15 +15,19 @@ namespace {
 
 namespace pt = boost::property_tree;
 
-//! Runs `info --json` and parses stdout, which must be one JSON object.
-pt::ptree InfoJson(const std::string& thePath, int theExpectedCode)
+//! Runs `info --json theArguments` and parses stdout, one JSON object per line.
+std::vector<pt::ptree> InfoJson(const std::string& theArguments, int theExpectedCode)
 {
-  const ToolRun aRun = RunTool("info --json '" + thePath + "'", " 2>/dev/null");
+  const ToolRun aRun = RunTool("info --json " + theArguments, " 2>/dev/null");
   EXPECT_EQ(aRun.ExitCode, theExpectedCode) << aRun.Output;
-  pt::ptree aTree;
-  std::istringstream anInput(aRun.Output);
-  EXPECT_NO_THROW(pt::read_json(anInput, aTree)) << aRun.Output;
-  return aTree;
+  std::vector<pt::ptree> aTrees;
+  for (const std::string& aLine : Lines(aRun.Output)) {
+    pt::ptree aTree;
+    std::istringstream anInput(aLine);
+    EXPECT_NO_THROW(pt::read_json(anInput, aTree)) << aLine;
+    aTrees.push_back(aTree);
+  }
+  return aTrees;
 }
 
 std::vector<double> Point(const pt::ptree& theTree, const std::string& theKey)
@@ -39,12 +43,13 @@ std::vector<double> Point(const pt::ptree& theTree, const std::string& theKey)
 
 TEST(ToolInfoJson, ReportsTheModelStatistics)
 {
-  const std::string aPath = std::string(TEVRA_FIXTURES_DIR) + "/model/shared.wrl";
-  const pt::ptree aTree = InfoJson(aPath, 0);
-  const std::vector<std::string> aKeys = {"file", "ok", "version", "shapes", "parts", "instances", "triangles",
-                                          "unique_triangles", "normal_triangles", "color_triangles", "textured_triangles",
-                                          "segments", "points", "materials", "textures",
-                                          "dropped_indices", "bbox_min", "bbox_max", "read_s", "transfer_s"};
+  const std::string aPath = ToolFixture("model/shared.wrl");
+  const std::vector<pt::ptree> aTrees = InfoJson(Quoted(aPath), 0);
+  ASSERT_EQ(aTrees.size(), 1u);
+  const pt::ptree& aTree = aTrees.front();
+  const std::vector<std::string> aKeys = {"file", "ok", "version", "header", "producer", "shapes", "parts", "instances",
+                                          "triangles", "unique_triangles", "segments", "points", "materials", "textures",
+                                          "dropped_indices", "warnings", "bbox_min", "bbox_max", "read_s", "transfer_s"};
   for (const std::string& aKey : aKeys) {
     EXPECT_EQ(aTree.count(aKey), 1u) << aKey;
   }
@@ -52,42 +57,91 @@ TEST(ToolInfoJson, ReportsTheModelStatistics)
   EXPECT_EQ(aTree.get<std::string>("ok"), "true");
   EXPECT_EQ(aTree.count("error"), 0u);
   EXPECT_EQ(aTree.get<int>("version"), 2);
+  EXPECT_EQ(aTree.get<std::string>("header"), "#VRML V2.0 utf8");
   // The box shape is placed twice: its triangles count twice as placed, once as unique.
   EXPECT_EQ(aTree.get<int>("parts"), 3);
   EXPECT_EQ(aTree.get<int>("triangles"), 24);
   EXPECT_EQ(aTree.get<int>("unique_triangles"), 12);
-  EXPECT_EQ(aTree.get<int>("normal_triangles"), 24); // a box has normals and texture coordinates
-  EXPECT_EQ(aTree.get<int>("color_triangles"), 0);
-  EXPECT_EQ(aTree.get<int>("textured_triangles"), 24);
   EXPECT_EQ(aTree.get<int>("segments"), 2);
   EXPECT_EQ(aTree.get<int>("points"), 2);
   EXPECT_EQ(aTree.get<int>("materials"), 1);
   EXPECT_EQ(aTree.get<int>("textures"), 0);
   EXPECT_EQ(aTree.get<int>("dropped_indices"), 0);
-  // x from -1 to 5 (the second box moved by 4), y from -5 to 5 (the points), in any length unit.
-  const std::vector<double> aMin = Point(aTree, "bbox_min"), aMax = Point(aTree, "bbox_max");
-  ASSERT_EQ(aMin.size(), 3u);
-  ASSERT_EQ(aMax.size(), 3u);
-  EXPECT_NEAR((aMax[0] - aMin[0]) / (aMax[1] - aMin[1]), 0.6, 1e-12);
-  EXPECT_NEAR(aMin[0] / aMax[0], -0.2, 1e-12);
+  EXPECT_TRUE(aTree.get_child("warnings").empty());
+  // x from -1 to 5 (the second box moved by 4), y from -5 to 5 (the points), in mm.
+  EXPECT_EQ(Point(aTree, "bbox_min"), (std::vector<double>{-1000., -5000., -1000.}));
+  EXPECT_EQ(Point(aTree, "bbox_max"), (std::vector<double>{5000., 5000., 1000.}));
   EXPECT_GE(aTree.get<double>("read_s"), 0.);
+
+  // The file's lengths taken as millimetres.
+  const std::vector<pt::ptree> aMillimetres = InfoJson("--unit mm " + Quoted(aPath), 0);
+  ASSERT_EQ(aMillimetres.size(), 1u);
+  EXPECT_EQ(Point(aMillimetres.front(), "bbox_max"), (std::vector<double>{5., 5., 1.}));
 }
 
-TEST(ToolInfoJson, FailureGivesTheLoggedMessage)
+TEST(ToolInfoJson, SeveralFilesGiveOneObjectEach)
 {
-  const std::string aPath = std::string(TEVRA_FIXTURES_DIR) + "/model/missing.wrl";
-  const pt::ptree aTree = InfoJson(aPath, 1);
-  EXPECT_EQ(aTree.get<std::string>("ok"), "false");
-  EXPECT_EQ(aTree.get<std::string>("error"), aPath + ": no such file");
-  EXPECT_EQ(aTree.get<std::string>("bbox_min"), "null");
+  const std::vector<pt::ptree> aTrees =
+    InfoJson(Quoted(ToolFixture("model/shared.wrl")) + " " + Quoted(ToolFixture("tools/warnings.wrl")), 0);
+  ASSERT_EQ(aTrees.size(), 2u);
+  EXPECT_EQ(aTrees[0].get<int>("triangles"), 24);
+  const pt::ptree& aWarned = aTrees[1];
+  EXPECT_EQ(aWarned.get<int>("parts"), 1);
+  EXPECT_EQ(aWarned.get<int>("triangles"), 12);
+  EXPECT_EQ(aWarned.get<std::string>("producer"), "Exported by TestCAD 3.1 VRML exporter");
+  EXPECT_EQ(aWarned.get<int>("warnings.unknown node type"), 2);
+  EXPECT_EQ(aWarned.get<int>("warnings.missing texture"), 1);
+}
+
+TEST(ToolInfoJson, FailureGivesTheReasonAndTheRestGoesOn)
+{
+  const std::string aMissing = ToolFixture("model/missing.wrl");
+  const std::vector<pt::ptree> aTrees = InfoJson(Quoted(aMissing) + " " + Quoted(ToolFixture("model/shared.wrl")), 1);
+  ASSERT_EQ(aTrees.size(), 2u);
+  EXPECT_EQ(aTrees[0].get<std::string>("ok"), "false");
+  EXPECT_EQ(aTrees[0].get<std::string>("error"), "cannot read " + aMissing + ": no such file");
+  EXPECT_EQ(aTrees[0].get<std::string>("bbox_min"), "null");
+  EXPECT_EQ(aTrees[1].get<std::string>("ok"), "true");
 }
 
 TEST(ToolInfoJson, EscapesTheFileName)
 {
   const tevra::test::TempFolder aFolder("tevra-info");
-  const std::string aPath = (aFolder.Path() / "we\"ird\\na\tme.wrl").string();
-  std::filesystem::copy_file(std::string(TEVRA_FIXTURES_DIR) + "/samples/cube.wrl", aPath, std::filesystem::copy_options::overwrite_existing);
-  const pt::ptree aTree = InfoJson(aPath, 0);
-  EXPECT_EQ(aTree.get<std::string>("file"), aPath);
-  EXPECT_EQ(aTree.get<int>("triangles"), 12);
+  const std::string aPath = (aFolder.Path() / "we\"ird\\na\tme's.wrl").string();
+  std::filesystem::copy_file(ToolFixture("samples/cube.wrl"), aPath, std::filesystem::copy_options::overwrite_existing);
+  const std::vector<pt::ptree> aTrees = InfoJson(Quoted(aPath), 0);
+  ASSERT_EQ(aTrees.size(), 1u);
+  EXPECT_EQ(aTrees.front().get<std::string>("file"), aPath);
+  EXPECT_EQ(aTrees.front().get<int>("triangles"), 12);
+}
+
+TEST(ToolInfo, TextShowsHeaderProducerAndWarningCountsAndVerboseTheWarnings)
+{
+  const std::string aPath = ToolFixture("tools/warnings.wrl");
+  const ToolRun aRun = RunTool("info " + Quoted(aPath));
+  EXPECT_EQ(aRun.ExitCode, 0) << aRun.Output;
+  for (const std::string& aPart :
+       {std::string("header: #VRML V2.0 utf8\n"), std::string("version: 2\n"), std::string("producer: Exported by TestCAD 3.1 VRML exporter\n"),
+        std::string("triangles: 12 (12 unique)\n"), std::string("warnings: 3 (unknown node type: 2, missing texture: 1)"),
+        aPath + ": warnings: 3 (unknown node type: 2, missing texture: 1); --verbose shows them"}) {
+    EXPECT_TRUE(Contains(aRun.Output, aPart)) << aPart << "\n" << aRun.Output;
+  }
+  EXPECT_FALSE(Contains(aRun.Output, "Gadget")) << aRun.Output;
+
+  const ToolRun aVerbose = RunTool("info -v " + Quoted(aPath));
+  EXPECT_TRUE(Contains(aVerbose.Output, "warning: " + aPath + ":4:8: unknown node type \"Gadget\" passed over")) << aVerbose.Output;
+  EXPECT_TRUE(Contains(aVerbose.Output, "warning: " + aPath + ":6:53: texture \"missing.png\" not found")) << aVerbose.Output;
+
+  const ToolRun aQuiet = RunTool("info -q " + Quoted(aPath), " 2>&1 >/dev/null");
+  EXPECT_EQ(aQuiet.Output, "");
+}
+
+TEST(ToolInfo, SegmentsSetThePrimitiveTessellation)
+{
+  const std::string aPath = Quoted(ToolFixture("vrml2/primitives.wrl"));
+  const std::vector<pt::ptree> aFine = InfoJson(aPath, 0);
+  const std::vector<pt::ptree> aCoarse = InfoJson("--segments 8 " + aPath, 0);
+  ASSERT_EQ(aFine.size(), 1u);
+  ASSERT_EQ(aCoarse.size(), 1u);
+  EXPECT_GT(aFine.front().get<int>("triangles"), aCoarse.front().get<int>("triangles"));
 }

@@ -1,0 +1,246 @@
+#include <vrml2/proto/VRMLRM_ProtoDriver.hxx>
+
+#include <vrml2/drivers/VRMLRM_AppearanceDriver.hxx>
+#include <vrml2/drivers/VRMLRM_ShapeDriver.hxx>
+#include <vrml2/VRMLRM_InvalidFile.hxx>
+#include <vrml2/parser.hxx>
+
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+
+namespace tevra {
+namespace internal {
+
+namespace {
+
+typedef std::unordered_map<std::string, VRMLRM_ProtoRole> RoleMap;
+
+RoleMap MakeRoleTable()
+{
+  RoleMap aMap;
+  for (const char* aType : {"Appearance", "IndexedFaceSet", "IndexedLineSet", "PointSet", "Box", "Cone", "Sphere", "Cylinder"}) {
+    aMap.emplace(aType, VRMLRM_ProtoRole::ShapePart);
+  }
+  for (const char* aType : {"ImageTexture", "Material"}) {
+    aMap.emplace(aType, VRMLRM_ProtoRole::AppearancePart);
+  }
+  for (const char* aType : {"Group", "Shape", "Transform", "Collision", "Billboard", "Anchor", "Switch", "LOD"}) {
+    aMap.emplace(aType, VRMLRM_ProtoRole::Child);
+  }
+  return aMap;
+}
+
+bool IsDeclarationKind(const VRMLBase_View& theKind)
+{
+  return theKind == "field" || theKind == "eventIn" || theKind == "eventOut" || theKind == "exposedField";
+}
+
+//! A statement of an expanded body that gave a node or is a USE.
+struct Record
+{
+  StatementHeader Header;
+  boost::intrusive_ptr<X3DCore_X3DNode> Node;
+};
+
+//! The detail of an error inside the expansion of theProto. Of nested expansions the
+//! outermost names its PROTO and the innermost says what went wrong.
+std::string InExpansion(const std::string& theProto, const std::string& theDetail)
+{
+  static const std::string THE_PREFIX = "in an instance of PROTO \"";
+  std::string aCause = theDetail;
+  if (aCause.compare(0, THE_PREFIX.size(), THE_PREFIX) == 0) {
+    const std::size_t anEnd = aCause.find("\": ");
+    aCause = anEnd == std::string::npos ? std::string() : aCause.substr(anEnd + 3);
+  }
+  return THE_PREFIX + theProto + "\": " + (aCause.empty() ? std::string("the expansion cannot be read") : aCause);
+}
+
+} // namespace
+
+VRMLRM_ProtoRole ProtoRoleTable(const std::string& theType)
+{
+  // A function-level static is built exactly once, also when two parses get here first
+  // at the same time.
+  static const RoleMap THE_ROLES = MakeRoleTable();
+  const auto anIt = THE_ROLES.find(theType);
+  return anIt == THE_ROLES.end() ? VRMLRM_ProtoRole::None : anIt->second;
+}
+
+VRMLRM_ProtoDriver::VRMLRM_ProtoDriver(std::string theName, std::vector<std::string> theSegments, std::vector<std::string> theNames,
+                                       std::vector<std::string> theDefaults)
+  : myName(std::move(theName)), mySegments(std::move(theSegments)), myFieldNames(std::move(theNames)), myDefaults(std::move(theDefaults))
+{
+  // Name segments are the odd ones; each refers to a declared field or to nothing.
+  for (std::size_t i = 1; i < mySegments.size(); i += 2) {
+    std::size_t aField = VRMLRM_ProtoFieldNames::npos;
+    for (std::size_t j = 0; j < myFieldNames.Size(); ++j) {
+      if (myFieldNames.Name(j) == mySegments[i]) {
+        aField = j;
+        break;
+      }
+    }
+    myReferences.push_back(aField);
+  }
+}
+
+std::shared_ptr<VRMLRM_ProtoDriver> VRMLRM_ProtoDriver::MakeProtoDriver(const std::string& theName, VRMLBase_View& theText)
+{
+  VRMLRM_Iterator p = theText.data();
+  const VRMLRM_Iterator aLast = VRMLRM_End(theText);
+  std::vector<VRMLRM_ProtoDeclaration> aDeclarations;
+  if (VRMLRM_ProtoRules::Interface(p, aLast, aDeclarations)) {
+    VRMLRM_Lexer::SkipTrash(p, aLast);
+  } else {
+    aDeclarations.clear(); // an interface that breaks off declares nothing; the body is looked for where it began
+  }
+  VRMLRM_Iterator aBodyStart = p;
+  VRMLRM_Lexer::SkipTrash(aBodyStart, aLast);
+  VRMLBase_View aBody;
+  if (VRMLRM_ProtoRules::Body(aBodyStart, aLast, aBody)) {
+    VRMLRM_Lexer::SkipTrash(aBodyStart, aLast);
+    p = aBodyStart;
+  }
+  VRMLRM_MoveTo(theText, p);
+
+  std::vector<std::string> aNames;
+  std::vector<std::string> aDefaults;
+  for (const VRMLRM_ProtoDeclaration& aDeclaration : aDeclarations) {
+    if (!IsDeclarationKind(aDeclaration.Kind)) {
+      continue;
+    }
+    const std::string aName(aDeclaration.Name.data(), aDeclaration.Name.size());
+    bool isDeclared = false;
+    for (const std::string& anOther : aNames) {
+      isDeclared = isDeclared || anOther == aName;
+    }
+    if (!isDeclared) { // a name declared twice keeps its first default
+      aNames.push_back(aName);
+      aDefaults.emplace_back(aDeclaration.Default.data(), aDeclaration.Default.size());
+    }
+  }
+  std::vector<std::string> aSegments;
+  if (!aBody.empty()) {
+    aSegments = VRMLRM_ProtoRules::SplitAtIs(aBody);
+  }
+  return std::shared_ptr<VRMLRM_ProtoDriver>(
+    new VRMLRM_ProtoDriver(theName, std::move(aSegments), std::move(aNames), std::move(aDefaults)));
+}
+
+void VRMLRM_ProtoDriver::Paste(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, boost::intrusive_ptr<X3DCore_X3DNode>& theNode) const
+{
+  PasteAs(theText, theContext, theNode, std::string());
+}
+
+void VRMLRM_ProtoDriver::PasteAs(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, boost::intrusive_ptr<X3DCore_X3DNode>& theNode,
+                                 const std::string& theField) const
+{
+  theNode.reset();
+  const char* anInstance = theText.data();
+
+  // The instance's values; of a field given twice the first counts.
+  std::vector<std::pair<std::size_t, VRMLBase_View>> anEntries;
+  VRMLRM_Iterator aFirst = theText.data();
+  if (VRMLRM_ProtoRules::Instance(aFirst, VRMLRM_End(theText), myFieldNames, anEntries)) {
+    VRMLRM_MoveTo(theText, aFirst);
+  }
+  std::vector<const VRMLBase_View*> aGiven(myFieldNames.Size(), nullptr);
+  for (const auto& anEntry : anEntries) {
+    if (aGiven[anEntry.first] == nullptr) {
+      aGiven[anEntry.first] = &anEntry.second;
+    }
+  }
+  auto aValueOf = [&](std::size_t theSegment) -> VRMLBase_View {
+    const std::size_t aField = myReferences[theSegment / 2];
+    if (aField == VRMLRM_ProtoFieldNames::npos) {
+      return VRMLBase_View(); // neither given nor declared: nothing
+    }
+    return aGiven[aField] != nullptr ? *aGiven[aField] : VRMLBase_View(myDefaults[aField]);
+  };
+
+  // The expanded text, charged to the parse before it is built.
+  std::size_t aSize = 0;
+  for (std::size_t i = 0; i < mySegments.size(); ++i) {
+    aSize += i % 2 == 0 ? mySegments[i].size() : aValueOf(i).size();
+  }
+  VRMLRM_ParserContext::ExpansionScope anExpansion(theContext, anInstance, aSize);
+  // A buffer of exactly the text's size, like the mapped file: nothing may read past it.
+  std::unique_ptr<char[]> anExpanded(new char[aSize == 0 ? 1 : aSize]);
+  char* anEnd = anExpanded.get();
+  for (std::size_t i = 0; i < mySegments.size(); ++i) {
+    const VRMLBase_View aPiece = i % 2 == 0 ? VRMLBase_View(mySegments[i]) : aValueOf(i);
+    std::copy(aPiece.begin(), aPiece.end(), anEnd);
+    anEnd += aPiece.size();
+  }
+
+  // Its statements, read over the parse's own context; the last type with a role
+  // decides what they are wrapped into.
+  VRMLRM_ProtoRole aRole = VRMLRM_ProtoRole::None;
+  std::vector<Record> aRecords;
+  VRMLBase_View aText(anExpanded.get(), aSize);
+  try {
+    while (!aText.empty()) {
+      Record aRecord;
+      ReadStatementHeader(aRecord.Header, aText, theContext.Guard());
+      PasteStatement(aRecord.Header, aText, theContext, aRecord.Node);
+      const VRMLRM_ProtoRole aTypeRole = ProtoRoleTable(aRecord.Header.type);
+      if (aTypeRole != VRMLRM_ProtoRole::None) {
+        aRole = aTypeRole;
+      }
+      if (aRecord.Node || aRecord.Header.keyword == "USE") {
+        aRecords.push_back(std::move(aRecord));
+      }
+    }
+  } catch (const VRMLRM_InvalidFile& anError) {
+    // The expansion is gone with this frame: the error points at the instance in the
+    // text around it instead, and says what went wrong inside.
+    throw VRMLRM_InvalidFile(anInstance, InExpansion(myName, anError.Detail()));
+  }
+
+  switch (aRole) {
+    case VRMLRM_ProtoRole::ShapePart: {
+      opencascade::handle<X3DShape_Shape> aShape = new X3DShape_Shape();
+      for (const Record& aRecord : aRecords) {
+        VRMLRM_ShapeDriver::Place(aRecord.Header, aRecord.Node, theContext, aShape);
+      }
+      if (theField == "geometry") {
+        theNode = aShape->Geometry().get();
+      } else if (theField == "appearance") {
+        theNode = aShape->Appearance().get();
+      } else {
+        theNode = aShape.get();
+      }
+      break;
+    }
+    case VRMLRM_ProtoRole::AppearancePart: {
+      opencascade::handle<X3DShape_Appearance> anAppearance = new X3DShape_Appearance();
+      for (const Record& aRecord : aRecords) {
+        VRMLRM_AppearanceDriver::Place(aRecord.Header, aRecord.Node, theContext, anAppearance);
+      }
+      if (theField == "material") {
+        theNode = anAppearance->Material().get();
+      } else if (theField == "texture") {
+        theNode = anAppearance->Texture().get();
+      } else {
+        theNode = anAppearance.get();
+      }
+      break;
+    }
+    case VRMLRM_ProtoRole::Child:
+    case VRMLRM_ProtoRole::None: {
+      if (aRecords.empty()) {
+        break;
+      }
+      // A node that cannot be a child (a Material beside a Group) is left out.
+      opencascade::handle<X3DGrouping_Group> aGroup = new X3DGrouping_Group();
+      for (const Record& aRecord : aRecords) {
+        AppendStatementChild(aRecord.Header, aRecord.Node, *aGroup, theContext);
+      }
+      theNode = aGroup.get();
+      break;
+    }
+  }
+}
+
+} // namespace internal
+} // namespace tevra

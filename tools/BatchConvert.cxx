@@ -1,0 +1,211 @@
+#include "BatchConvert.hxx"
+
+#include "ProgressBar.hxx"
+#include "ToolCancel.hxx"
+#include "ToolFramework.hxx"
+
+#include <Base_ReadDiagnostics.hxx>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <thread>
+
+namespace tevra {
+namespace tool {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+//! theRelative (a relative path) below theOutFolder, named .wrl.
+std::string OutputFor(const fs::path& theRelative, const std::string& theOutFolder)
+{
+  const fs::path aName = StemOfReadable(theRelative.filename().u8string()) + ".wrl";
+  return (fs::u8path(theOutFolder) / theRelative.parent_path() / aName).u8string();
+}
+
+//! Two inputs that would write the same output: the later ones are refused.
+void MarkSharedOutputs(std::vector<BatchItem>& theItems)
+{
+  std::map<std::string, std::string> aFirstInput;
+  for (BatchItem& anItem : theItems) {
+    const auto aKnown = aFirstInput.emplace(fs::u8path(anItem.Output).lexically_normal().u8string(), anItem.Input);
+    if (!aKnown.second && anItem.Problem.empty()) {
+      anItem.Problem = "cannot write " + anItem.Output + ": " + aKnown.first->second
+                       + " is converted to the same file (rename one of the two)";
+    }
+  }
+}
+
+bool IsBelow(const fs::path& thePath, const fs::path& theFolder)
+{
+  const auto aMismatch = std::mismatch(theFolder.begin(), theFolder.end(), thePath.begin(), thePath.end());
+  return aMismatch.first == theFolder.end();
+}
+
+//! The summary line of bytes and time.
+std::string SummaryText(const std::vector<JobResult>& theResults, std::size_t theItems, double theSeconds, bool theIsCancelled)
+{
+  std::size_t aConverted = 0;
+  std::uintmax_t aBytesIn = 0;
+  std::uintmax_t aBytesOut = 0;
+  Base_ReadDiagnostics aWarnings;
+  std::vector<std::string> aFailures;
+  for (const JobResult& aResult : theResults) {
+    aConverted += aResult.Ok ? 1 : 0;
+    aBytesIn += aResult.BytesIn;
+    aBytesOut += aResult.BytesOut;
+    for (const Base_ReadDiagnostics::KindCount& aKind : aResult.Diagnostics.Counts()) {
+      aWarnings.Add(aKind.first, aKind.second);
+    }
+    if (!aResult.Ok && !aResult.Cancelled) {
+      aFailures.push_back(aResult.Reason());
+    }
+  }
+  char aTime[32];
+  std::snprintf(aTime, sizeof(aTime), "%.2f s", theSeconds);
+  std::ostringstream anOut;
+  anOut << "converted " << aConverted << " of " << theItems << " files in " << aTime << ": " << ByteText(double(aBytesIn))
+        << " read, " << ByteText(double(aBytesOut)) << " written\n";
+  if (theIsCancelled) {
+    anOut << "cancelled: " << (theItems - theResults.size()) << " files not converted; none of them was written\n";
+  }
+  if (!aWarnings.IsEmpty()) {
+    anOut << "warnings: " << CountsByKind(aWarnings) << "; --verbose shows them\n";
+  }
+  if (!aFailures.empty()) {
+    anOut << aFailures.size() << (aFailures.size() == 1 ? " file" : " files") << " failed:\n";
+    for (const std::string& aFailure : aFailures) {
+      anOut << "  " << aFailure << "\n";
+    }
+  }
+  return anOut.str();
+}
+
+} // namespace
+
+std::vector<BatchItem> ItemsOfFolder(const std::string& theFolder, const std::string& theOutFolder)
+{
+  std::vector<BatchItem> anItems;
+  const fs::path aFolder = fs::u8path(theFolder);
+  std::error_code anError;
+  const fs::path anOutFolder = fs::weakly_canonical(fs::u8path(theOutFolder), anError);
+  const auto anOptions = fs::directory_options::skip_permission_denied;
+  for (fs::recursive_directory_iterator anEntry(aFolder, anOptions, anError), anEnd; !anError && anEntry != anEnd;
+       anEntry.increment(anError)) {
+    std::error_code aStatusError;
+    if (!anEntry->is_regular_file(aStatusError)) {
+      continue;
+    }
+    const fs::path aPath = anEntry->path();
+    if (!ToolFramework().FindPluginToRead(Base_UTF16String(aPath.u8string()))) {
+      continue;
+    }
+    if (!anOutFolder.empty() && IsBelow(fs::weakly_canonical(aPath, aStatusError), anOutFolder)) {
+      continue; // an output of an earlier run
+    }
+    anItems.push_back(BatchItem{aPath.u8string(), OutputFor(aPath.lexically_relative(aFolder), theOutFolder), std::string()});
+  }
+  std::sort(anItems.begin(), anItems.end(), [](const BatchItem& a, const BatchItem& b) { return a.Input < b.Input; });
+  MarkSharedOutputs(anItems);
+  return anItems;
+}
+
+std::vector<BatchItem> ItemsOfList(std::istream& theList, const std::string& theOutFolder)
+{
+  std::vector<BatchItem> anItems;
+  for (std::string aLine; std::getline(theList, aLine);) {
+    if (!aLine.empty() && aLine.back() == '\r') {
+      aLine.pop_back();
+    }
+    if (aLine.empty()) {
+      continue;
+    }
+    fs::path aPlace = fs::u8path(aLine).lexically_normal();
+    if (aPlace.is_absolute() || (!aPlace.empty() && *aPlace.begin() == "..")) {
+      std::error_code anError;
+      aPlace = fs::absolute(aPlace, anError).lexically_normal().relative_path();
+    }
+    anItems.push_back(BatchItem{aLine, OutputFor(aPlace, theOutFolder), std::string()});
+  }
+  MarkSharedOutputs(anItems);
+  return anItems;
+}
+
+int RunBatch(std::vector<BatchItem> theItems, const BatchSettings& theSettings)
+{
+  const auto aStart = std::chrono::steady_clock::now();
+  const bool isShown = theSettings.Level != Verbosity::Quiet && ToolProgress::IsTerminal();
+  ToolProgress aProgress(isShown, theItems.size());
+  std::ostream& aSummaryStream = theSettings.Json ? std::cerr : std::cout;
+
+  std::mutex aMutex;
+  std::vector<JobResult> aResults;
+  std::atomic<std::size_t> aNext{0};
+  std::atomic<bool> isCancelled{false};
+  const auto aWork = [&]() {
+    for (;;) {
+      const std::size_t anIndex = aNext++;
+      if (anIndex >= theItems.size() || ToolCancel::IsRequested()) {
+        return;
+      }
+      const BatchItem& anItem = theItems[anIndex];
+      JobResult aResult;
+      if (!anItem.Problem.empty()) {
+        aResult.Input = anItem.Input;
+        aResult.Output = anItem.Output;
+        aResult.Errors.push_back(anItem.Problem);
+      } else {
+        const Base_ProgressStatus aStatus = Base_ProgressStatus::Create();
+        const ToolCancel::Scope aCancel(aStatus);
+        aProgress.Start(anIndex, anItem.Input, aStatus);
+        aResult = ConvertJob(anItem.Input, anItem.Output, theSettings.Policy, aStatus);
+      }
+      aProgress.Finish(anIndex);
+      std::lock_guard<std::mutex> aLock(aMutex);
+      if (aResult.Cancelled) {
+        isCancelled = true;
+        continue;
+      }
+      if (theSettings.Json) {
+        aProgress.Print(std::cout, ConvertJson(aResult));
+      } else if (aResult.Ok && theSettings.Level == Verbosity::Verbose) {
+        aProgress.Print(std::cout, ConvertText(aResult));
+      }
+      if (!aResult.Ok) {
+        aProgress.Print(std::cerr, FailureText(aResult));
+      }
+      aProgress.Print(std::cerr, WarningText(aResult, theSettings.Level, false));
+      aResults.push_back(std::move(aResult));
+    }
+  };
+  const std::size_t aThreads = std::min<std::size_t>(std::max(theSettings.Jobs, 1), std::max<std::size_t>(theItems.size(), 1));
+  std::vector<std::thread> aWorkers;
+  for (std::size_t i = 1; i < aThreads; ++i) {
+    aWorkers.emplace_back(aWork);
+  }
+  aWork();
+  for (std::thread& aWorker : aWorkers) {
+    aWorker.join();
+  }
+  isCancelled = isCancelled || ToolCancel::IsRequested();
+  const double aSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - aStart).count();
+  const bool isFailed = std::any_of(aResults.begin(), aResults.end(), [](const JobResult& theResult) { return !theResult.Ok; });
+  if (theSettings.Level != Verbosity::Quiet || isFailed || isCancelled) {
+    aProgress.Print(aSummaryStream, SummaryText(aResults, theItems.size(), aSeconds, isCancelled));
+  }
+  if (isCancelled) {
+    return ToolCancel::THE_EXIT_CODE;
+  }
+  return isFailed ? 1 : 0;
+}
+
+} // namespace tool
+} // namespace tevra

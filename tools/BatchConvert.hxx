@@ -1,0 +1,51 @@
+#ifndef BatchConvert_HeaderFile
+#define BatchConvert_HeaderFile
+
+#include "ToolJob.hxx"
+#include "ToolReport.hxx"
+
+#include <istream>
+#include <string>
+#include <vector>
+
+namespace tevra {
+namespace tool {
+
+//! One file of a batch and where it goes.
+struct BatchItem
+{
+  std::string Input;
+  std::string Output;
+  std::string Problem; //!< why it cannot be converted, found before any work; empty if none
+};
+
+//! Every VRML file below theFolder (by name, in path order) with its output below
+//! theOutFolder at the same relative place, named .wrl. Files already below theOutFolder
+//! are left out (the output may lie inside the input).
+std::vector<BatchItem> ItemsOfFolder(const std::string& theFolder, const std::string& theOutFolder);
+
+//! The files named in theList, one per line (empty lines are passed over), each with its
+//! output below theOutFolder: a relative path keeps its place, an absolute one (or one
+//! that climbs out with "..") is placed by its absolute path, so no output lands outside
+//! theOutFolder.
+std::vector<BatchItem> ItemsOfList(std::istream& theList, const std::string& theOutFolder);
+
+//! How a batch runs.
+struct BatchSettings
+{
+  OutputPolicy Policy;
+  int Jobs = 1;     //!< worker threads
+  bool Json = false; //!< one JSON line per file on stdout; the summary goes to stderr
+  Verbosity Level = Verbosity::Normal;
+};
+
+//! Converts the items in theSettings.Jobs threads; one bad file never stops the others.
+//! Prints each failure as it comes and a summary at the end: files, failures each with
+//! its reason, bytes in and out, time. Returns 0, 1 when a file failed, 130 when
+//! cancelled.
+int RunBatch(std::vector<BatchItem> theItems, const BatchSettings& theSettings);
+
+} // namespace tool
+} // namespace tevra
+
+#endif

@@ -1,0 +1,28 @@
+#ifndef CommonOptions_HeaderFile
+#define CommonOptions_HeaderFile
+
+#include "ToolFramework.hxx"
+#include "ToolOptions.hxx"
+#include "ToolReport.hxx"
+
+#include <vector>
+
+namespace tevra {
+namespace tool {
+
+//! The options every command that reads takes: --unit, --segments,
+//! --allow-outside-textures, --json, --verbose, --quiet, --help.
+std::vector<OptionSpec> ReadingOptions();
+
+//! The reader settings the options give; throws UsageError for a bad value.
+ReadSettings ReadSettingsOf(const ToolArguments& theArguments);
+//! Quiet, normal or verbose; throws UsageError when both --quiet and --verbose are given.
+Verbosity VerbosityOf(const ToolArguments& theArguments);
+
+//! The help text of the options above, for the commands' help.
+extern const char* const THE_READING_OPTIONS_HELP;
+
+} // namespace tool
+} // namespace tevra
+
+#endif

@@ -1,0 +1,219 @@
+#include "ToolJob.hxx"
+
+#include "ToolFramework.hxx"
+#include "ToolLog.hxx"
+
+#include <Base_Reader.hxx>
+#include <Base_Writer.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_SceneGraphElementFilter.hxx>
+
+#include <chrono>
+#include <filesystem>
+#include <system_error>
+
+namespace tevra {
+namespace tool {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Stopwatch
+{
+public:
+  double Seconds() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - myStart).count(); }
+
+private:
+  std::chrono::steady_clock::time_point myStart = std::chrono::steady_clock::now();
+};
+
+fs::path PathOf(const std::string& theUtf8)
+{
+  return fs::u8path(theUtf8);
+}
+
+//! The library's errors; "Could not open a stream" gives way to the line that says why.
+void TakeErrors(const ToolLog& theLog, JobResult& theResult)
+{
+  for (const std::string& anError : theLog.Errors()) {
+    if (anError == "Could not open a stream" && theLog.Errors().size() > 1) {
+      continue;
+    }
+    theResult.Errors.push_back(anError);
+  }
+}
+
+void TakeWarnings(const ToolLog& theLog, std::vector<std::string>& theWarnings)
+{
+  for (const std::string& aWarning : theLog.Warnings()) {
+    theWarnings.push_back(aWarning);
+  }
+}
+
+//! What keeps theInput from being read, found without reading it; empty when nothing.
+std::string InputProblem(const std::string& theInput)
+{
+  std::error_code anError;
+  const fs::file_status aStatus = fs::status(PathOf(theInput), anError);
+  if (theInput.empty() || !fs::exists(aStatus)) {
+    return "no such file";
+  }
+  if (fs::is_directory(aStatus)) {
+    return "it is a folder (to convert every VRML file below it: tevra-vrml convert " + theInput + " OUTDIR)";
+  }
+  if (!fs::is_regular_file(aStatus)) {
+    return "not a regular file";
+  }
+  if (!ToolFramework().FindPluginToRead(Base_UTF16String(theInput))) {
+    return "not a VRML file name (read are " + ReadableNames() + "; rename it if it is VRML)";
+  }
+  return std::string();
+}
+
+//! What keeps theOutput from being written, found before reading; empty when nothing.
+std::string OutputProblem(const std::string& theOutput, const OutputPolicy& thePolicy)
+{
+  const fs::path anOutput = PathOf(theOutput);
+  if (!ToolFramework().FindPluginToWrite(Base_UTF16String(theOutput))) {
+    const std::string aName = anOutput.filename().u8string();
+    const std::string aStem = StemOfReadable(aName) != aName ? StemOfReadable(aName) : anOutput.stem().u8string();
+    return "VRML files are written with the extension .wrl (name the output " + (anOutput.parent_path() / (aStem + ".wrl")).u8string()
+           + ")";
+  }
+  std::error_code anError;
+  const fs::file_status aStatus = fs::status(anOutput, anError);
+  if (fs::is_directory(aStatus)) {
+    return "it is a folder";
+  }
+  if (fs::exists(aStatus) && !thePolicy.Force) {
+    return "the file exists (add --force to replace it)";
+  }
+  const fs::path aFolder = anOutput.parent_path().empty() ? fs::path(".") : anOutput.parent_path();
+  const fs::file_status aFolderStatus = fs::status(aFolder, anError);
+  if (!fs::exists(aFolderStatus)) {
+    if (!thePolicy.CreateFolders) {
+      return "the folder " + aFolder.u8string() + " does not exist (create it first: mkdir -p " + aFolder.u8string() + ")";
+    }
+    anError.clear();
+    fs::create_directories(aFolder, anError);
+    if (anError) {
+      return "cannot create the folder " + aFolder.u8string() + ": " + anError.message();
+    }
+  } else if (!fs::is_directory(aFolderStatus)) {
+    return aFolder.u8string() + " is not a folder";
+  }
+  return std::string();
+}
+
+std::uintmax_t SizeOf(const std::string& thePath)
+{
+  std::error_code anError;
+  const std::uintmax_t aSize = fs::file_size(PathOf(thePath), anError);
+  return anError ? 0 : aSize;
+}
+
+} // namespace
+
+std::string JobResult::Reason() const
+{
+  if (Errors.empty()) {
+    return Cancelled ? "cancelled" : std::string();
+  }
+  if (Errors.size() == 1) {
+    return Errors.front();
+  }
+  // A parse error's second message says where: its first line joins the reason.
+  return Errors[0] + " (" + Errors[1].substr(0, Errors[1].find('\n')) + ")";
+}
+
+bool ReadJob(const std::string& theInput, const Base_ProgressStatus& theStatus, ModelData_Model& theModel, JobResult& theResult)
+{
+  theResult.Input = theInput;
+  const std::string aProblem = InputProblem(theInput);
+  if (!aProblem.empty()) {
+    theResult.Errors.push_back("cannot read " + theInput + ": " + aProblem);
+    return false;
+  }
+  theResult.BytesIn = SizeOf(theInput);
+  ToolLog aLog;
+  const std::shared_ptr<Base_Reader> aReader = ToolFramework().CreateReader(Base_UTF16String(theInput));
+  if (!aReader) {
+    theResult.Errors.push_back("cannot read " + theInput + ": no plug-in reads it");
+    return false;
+  }
+  aReader->SetProgressStatus(theStatus);
+  const Stopwatch aRead;
+  const bool isRead = aReader->ReadFile(Base_UTF16String(theInput));
+  theResult.ReadSeconds = aRead.Seconds();
+  theResult.Diagnostics = aReader->Diagnostics();
+  TakeWarnings(aLog, theResult.Warnings);
+  if (theStatus.WasCanceled()) {
+    theResult.Cancelled = true;
+    return false;
+  }
+  if (!isRead) {
+    TakeErrors(aLog, theResult);
+    if (theResult.Errors.empty()) {
+      theResult.Errors.push_back("cannot read " + theInput);
+    }
+    return false;
+  }
+  const Stopwatch aTransfer;
+  const bool isTransferred = aReader->Transfer(theModel);
+  theResult.TransferSeconds = aTransfer.Seconds();
+  if (!isTransferred) {
+    TakeErrors(aLog, theResult);
+    theResult.Errors.insert(theResult.Errors.begin(), "cannot transfer the scene of " + theInput + " into a model");
+    return false;
+  }
+  theResult.Statistics = ModelData_ModelStatistics::Compute(theModel);
+  theResult.UnitCoefficient = theModel.OriginalUnitCoefficient();
+  return true;
+}
+
+JobResult ConvertJob(const std::string& theInput, const std::string& theOutput, const OutputPolicy& thePolicy,
+                     const Base_ProgressStatus& theStatus)
+{
+  JobResult aResult;
+  aResult.Input = theInput;
+  aResult.Output = theOutput;
+  const std::string aProblem = OutputProblem(theOutput, thePolicy);
+  if (!aProblem.empty()) {
+    aResult.Errors.push_back("cannot write " + theOutput + ": " + aProblem);
+    return aResult;
+  }
+  ModelData_Model aModel;
+  if (!ReadJob(theInput, theStatus, aModel, aResult)) {
+    return aResult;
+  }
+  ToolLog aLog;
+  const std::shared_ptr<Base_Writer> aWriter = ToolFramework().CreateWriter(Base_UTF16String(theOutput));
+  if (!aWriter) {
+    aResult.Errors.push_back("cannot write " + theOutput + ": no plug-in writes it");
+    return aResult;
+  }
+  aWriter->SetProgressStatus(theStatus);
+  const Stopwatch aWrite;
+  const bool isConverted = !theStatus.WasCanceled() && aWriter->Transfer(aModel, ModelData_SceneGraphElementFilter());
+  const bool isWritten = isConverted && !theStatus.WasCanceled() && aWriter->WriteFile(Base_UTF16String(theOutput));
+  aResult.WriteSeconds = aWrite.Seconds();
+  TakeWarnings(aLog, aResult.WriteWarnings);
+  if (theStatus.WasCanceled()) {
+    aResult.Cancelled = true; // a cancelled write leaves the output as it was
+    return aResult;
+  }
+  if (!isWritten) {
+    const std::string aWhat = isConverted ? "cannot write " + theOutput : "cannot convert the model of " + theInput;
+    const std::vector<std::string> aReasons = aLog.Errors();
+    aResult.Errors.push_back(aWhat + ": " + (aReasons.empty() ? "check that its folder is writable and has room" : aReasons.front()));
+    aResult.Errors.insert(aResult.Errors.end(), aReasons.size() > 1 ? aReasons.begin() + 1 : aReasons.end(), aReasons.end());
+    return aResult;
+  }
+  aResult.BytesOut = SizeOf(theOutput);
+  aResult.Ok = true;
+  return aResult;
+}
+
+} // namespace tool
+} // namespace tevra

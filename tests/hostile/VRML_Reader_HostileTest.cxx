@@ -504,6 +504,7 @@ TEST_F(HostileTest, Version1)
     Refused("v1_enumeration_stall", [] { return WithV1Header("Separator { MaterialBinding { value} Cube { } }\n"); }),
     Accepted("v1_self_use", [] { return WithV1Header("DEF A Separator { Cube { }\nUSE A\n}\nDEF B Group {\nUSE C\n}\nDEF C Group {\nUSE B\n}\n"); },
              12, 12, 1),
+    Refused("v1_cycle_then_error", [] { return WithV1Header("Separator { DEF A Separator {\nUSE A\n}\nDEF A Cube { }\n}\n}\n"); }),
     aShared,
     Refused("v1_doubling_groups", [] {
       std::string aText = WithV1Header("DEF L0 Group { Cube { } }\n");

@@ -1,6 +1,7 @@
 #ifndef ModelAlgo_ElevationGridTessellator_HeaderFile
 #define ModelAlgo_ElevationGridTessellator_HeaderFile
 
+#include "Base_Export.hxx"
 #include "ModelData_IndexedTriangleSet.hxx"
 #include "X3DGeometry3D_ElevationGrid.hxx"
 
@@ -16,7 +17,7 @@ namespace tevra {
 //! default spread over the grid from (0, 0) at the first point to (1, 1) at the last.
 //! An attribute with fewer values than the grid needs is left off, and the values
 //! missing are counted as dropped. No normals are made up: creaseAngle is not applied.
-class ModelAlgo_ElevationGridTessellator
+class TEVRA_CORE_EXPORT ModelAlgo_ElevationGridTessellator
 {
 public:
   //! Why theGrid gives no geometry although it asks for some (a negative dimension,

@@ -1,6 +1,7 @@
 #ifndef ModelAlgo_ExtrusionTessellator_HeaderFile
 #define ModelAlgo_ExtrusionTessellator_HeaderFile
 
+#include "Base_Export.hxx"
 #include "ModelData_IndexedTriangleSet.hxx"
 #include "X3DGeometry3D_Extrusion.hxx"
 
@@ -19,7 +20,7 @@ namespace tevra {
 //! value. Texture coordinates run along the cross-section (s) and the spine (t) by
 //! length; the caps get the cross-section fitted into the unit square. No normals:
 //! creaseAngle is not applied, as for face sets.
-class ModelAlgo_ExtrusionTessellator
+class TEVRA_CORE_EXPORT ModelAlgo_ExtrusionTessellator
 {
 public:
   //! More points than this (spine points times cross-section points) give nothing, so a

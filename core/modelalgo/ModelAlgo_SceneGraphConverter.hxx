@@ -1,6 +1,7 @@
 #ifndef ModelAlgo_SceneGraphConverter_HeaderFile
 #define ModelAlgo_SceneGraphConverter_HeaderFile
 
+#include "Base_Export.hxx"
 #include "Base_ProgressStatus.hxx"
 #include "Base_WriterParametersImpl.hxx"
 #include "X3DBase_SceneGraph.hxx"
@@ -12,7 +13,7 @@ class ModelData_Model;
 class ModelData_SceneGraphElementFilter;
 
 //! Turns scene graphs into polygonal model data and back.
-class ModelAlgo_SceneGraphConverter
+class TEVRA_CORE_EXPORT ModelAlgo_SceneGraphConverter
 {
 public:
   //! Adds the scene to the model as one root element: grouping nodes become assemblies
@@ -22,8 +23,8 @@ public:
   //! their appearance and at most one poly shape. A node met several times becomes one
   //! element placed several times; a node met again below itself is not followed.
   //! Primitives are tessellated with thePrimitiveSegments segments around. Index values
-  //! outside their arrays are left out and added to the model's dropped-index count. False
-  //! only when theSceneGraph is null.
+  //! outside their arrays, and points at infinity or NaN, are left out with what uses them
+  //! and added to the model's dropped-index count. False only when theSceneGraph is null.
   static bool AddPoly(const opencascade::handle<X3DBase_SceneGraph>& theSceneGraph,
                       ModelData_Model& theModel,
                       int thePrimitiveSegments = 32);

@@ -7,7 +7,7 @@
 namespace tevra {
 
 //! Shared array of rotations (axis and angle).
-class X3DBase_MFRotation : public X3DBase_HVector<X3DBase_SFRotation>
+class TEVRA_CORE_EXPORT X3DBase_MFRotation : public X3DBase_HVector<X3DBase_SFRotation>
 {
   DEFINE_STANDARD_RTTIEXT(X3DBase_MFRotation, X3DBase_HVector<X3DBase_SFRotation>)
 

@@ -11,7 +11,7 @@ namespace tevra {
 //! (i * xSpacing, height[i + j * xDimension], j * zSpacing). Colours, normals and texture
 //! coordinates and their flags are those of composed geometry; the colour and normal
 //! flags choose one value per grid point or one per cell.
-class X3DGeometry3D_ElevationGrid : public X3DRendering_X3DComposedGeometryNode
+class TEVRA_CORE_EXPORT X3DGeometry3D_ElevationGrid : public X3DRendering_X3DComposedGeometryNode
 {
   DEFINE_STANDARD_RTTIEXT(X3DGeometry3D_ElevationGrid, X3DRendering_X3DComposedGeometryNode)
 

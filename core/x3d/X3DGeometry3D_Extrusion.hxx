@@ -9,7 +9,7 @@ namespace tevra {
 //! A 2D cross-section swept along a 3D spine, scaled and turned at each spine point, with
 //! optional caps at both ends. Constructed with VRML97's defaults: the square cross-section
 //! from (1, 1) clockwise, the unit spine up y, scale 1 1, no rotation, both caps.
-class X3DGeometry3D_Extrusion : public X3DRendering_X3DGeometryNode
+class TEVRA_CORE_EXPORT X3DGeometry3D_Extrusion : public X3DRendering_X3DGeometryNode
 {
   DEFINE_STANDARD_RTTIEXT(X3DGeometry3D_Extrusion, X3DRendering_X3DGeometryNode)
 

@@ -6,7 +6,6 @@
 
 #include <Base_IFStream.hxx>
 #include <Base_Logger.hxx>
-#include <ModelAlgo_PrimitiveTessellator.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_ModelStatistics.hxx>
 #include <frontend/VRML_Reader.hxx>
@@ -31,6 +30,7 @@ namespace fs = std::filesystem;
 
 const int THE_PEER_SEGMENTS = 19;
 const std::size_t THE_PEER_SPHERE = 390;
+const std::size_t THE_OWN_SPHERE = 2 * 19 * 8; // 19 segments around, 9 from pole to pole
 
 enum class Expect
 {
@@ -119,8 +119,7 @@ TEST(NodesCorpus, FilesWithInlineExtrusionOrElevationGridDrawWhatThePeerDraws)
     GTEST_SKIP() << "no corpus at " << aCorpus;
   }
   const std::map<std::string, test::PeerCounts> aPeers = test::LoadPeerCounts(aCorpus / "PEER-COUNTS.tsv");
-  const std::size_t aSphereSurplus =
-    THE_PEER_SPHERE - ModelAlgo_PrimitiveTessellator::Sphere(1., THE_PEER_SEGMENTS)->NbTriangles();
+  const std::size_t aSphereSurplus = THE_PEER_SPHERE - THE_OWN_SPHERE;
 
   std::set<std::string> aListed;
   for (const Row& aRow : THE_ROWS) {

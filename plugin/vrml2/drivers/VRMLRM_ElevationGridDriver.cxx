@@ -18,7 +18,7 @@ void VRMLRM_ElevationGridDriver::Paste(VRMLBase_View& theText, VRMLRM_ParserCont
   ReadNodeStatements(theText, theContext, [&](const StatementHeader& theHeader) {
     const std::string& aType = theHeader.type;
     if (aType == "height") {
-      AppendArray(theText, aGrid->Height());
+      AppendArray(theText, theContext, aGrid->Height());
     } else if (aType == "xDimension") {
       ReadInt32(theText, aGrid->XDimension());
     } else if (aType == "zDimension") {

@@ -31,18 +31,19 @@ void VRMLRM_ExtrusionDriver::Paste(VRMLBase_View& theText, VRMLRM_ParserContext&
   const char* aPosition = theText.data(); // warnings point at the body
   opencascade::handle<X3DGeometry3D_Extrusion> anExtrusion = new X3DGeometry3D_Extrusion();
   bool isRead[4] = {false, false, false, false};
+  VRMLRM_ListWarnings<VRMLRM_ParserContext> aWarnings(theContext);
   ReadNodeBody(theText, theContext, [&](const auto& theName) {
     if (theName == "crossSection") {
-      VRMLRM_ParserHelper::Parse(theText, ListToRead(anExtrusion->CrossSection(), isRead[0]));
+      VRMLRM_ParserHelper::Parse(theText, ListToRead(anExtrusion->CrossSection(), isRead[0]), &aWarnings);
     } else if (theName == "spine") {
-      VRMLRM_ParserHelper::Parse(theText, ListToRead(anExtrusion->Spine(), isRead[1]));
+      VRMLRM_ParserHelper::Parse(theText, ListToRead(anExtrusion->Spine(), isRead[1]), &aWarnings);
     } else if (theName == "scale") {
-      VRMLRM_ParserHelper::Parse(theText, ListToRead(anExtrusion->Scale(), isRead[2]));
+      VRMLRM_ParserHelper::Parse(theText, ListToRead(anExtrusion->Scale(), isRead[2]), &aWarnings);
     } else if (theName == "orientation") {
       // Rotations are read as the numbers they are made of, four by four; an incomplete
       // last one is dropped, as for any tuple list.
       X3DBase_MFFloat aNumbers;
-      VRMLRM_ParserHelper::Parse(theText, aNumbers);
+      VRMLRM_ParserHelper::Parse(theText, aNumbers, &aWarnings);
       X3DBase_MFRotation& aRotations = ListToRead(anExtrusion->Orientation(), isRead[3]);
       for (std::size_t i = 0; i + 3 < aNumbers.Size(); i += 4) {
         aRotations.Append(X3DBase_SFRotation(aNumbers[i], aNumbers[i + 1], aNumbers[i + 2], aNumbers[i + 3]));

@@ -14,13 +14,13 @@ void VRMLRM_IndexedFaceSetDriver::Paste(VRMLBase_View& theText, VRMLRM_ParserCon
     if (aType == "coord" || aType == "Coordinate") {
       PasteSharedArray(theHeader, theText, theContext, aSet, aSet->Coord());
     } else if (aType == "coordIndex") {
-      AppendArray(theText, aSet->CoordIndex());
+      AppendArray(theText, theContext, aSet->CoordIndex());
     } else if (aType == "normalIndex") {
-      AppendArray(theText, aSet->NormalIndex());
+      AppendArray(theText, theContext, aSet->NormalIndex());
     } else if (aType == "colorIndex") {
-      AppendArray(theText, aSet->ColorIndex());
+      AppendArray(theText, theContext, aSet->ColorIndex());
     } else if (aType == "texCoordIndex") {
-      AppendArray(theText, aSet->TexCoordIndex());
+      AppendArray(theText, theContext, aSet->TexCoordIndex());
     } else {
       PasteComposedGeometryField(theHeader, theText, theContext, *aSet);
     }

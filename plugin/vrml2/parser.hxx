@@ -16,6 +16,7 @@
 namespace tevra {
 namespace internal {
 
+class VRMLBase_InlineLoader;
 class VRMLBase_ReadReport;
 class VRMLRM_DEFContainer;
 class VRMLRM_Driver;
@@ -72,9 +73,14 @@ public:
   static constexpr std::size_t THE_EXPANDED_CHARS_PER_CHAR = 16;
   static constexpr std::size_t THE_EXPANDED_NODES = 500000; // + 1 per character of the file
 
+  //! theInlines (optional) reads the files Inline nodes name; theDepth is the nesting the
+  //! parse starts at (that of the Inline, for an inlined file), so the limit holds for
+  //! the whole read.
   VRMLRM_ParserContext(const Base_UTF16String& theFilePath, VRMLRM_DEFContainer& theDEFContainer, const VRMLBase_View& theText,
-                       const VRMLBase_ReadOptions& theOptions = VRMLBase_ReadOptions(), VRMLBase_ReadReport* theReport = nullptr)
+                       const VRMLBase_ReadOptions& theOptions = VRMLBase_ReadOptions(), VRMLBase_ReadReport* theReport = nullptr,
+                       VRMLBase_InlineLoader* theInlines = nullptr, int theDepth = 0)
     : myGuard(theText), myFilePath(theFilePath), myDEFContainer(&theDEFContainer), myOptions(theOptions), myReport(theReport),
+      myInlines(theInlines), myDepth(theDepth),
       myExpandedCharsLeft(THE_EXPANDED_CHARS + THE_EXPANDED_CHARS_PER_CHAR * theText.size()),
       myExpandedNodesLeft(THE_EXPANDED_NODES + theText.size())
   {}
@@ -113,7 +119,8 @@ public:
   //! warnings kept in theWarnings, to be handed on in text order.
   VRMLRM_ParserContext(const VRMLRM_ParserContext& theParent, VRMLRM_DEFContainer& theDEFContainer, WarningLog& theWarnings)
     : myFilePath(theParent.myFilePath), myDEFContainer(&theDEFContainer), myOptions(theParent.myOptions), myReport(nullptr),
-      myWarnings(&theWarnings), myExpandedCharsLeft(theParent.myExpandedCharsLeft), myExpandedNodesLeft(theParent.myExpandedNodesLeft)
+      myWarnings(&theWarnings), myInlines(theParent.myInlines), myDepth(theParent.myDepth),
+      myExpandedCharsLeft(theParent.myExpandedCharsLeft), myExpandedNodesLeft(theParent.myExpandedNodesLeft)
   {}
 
   VRMLRM_ParserHangupDetector& Guard() { return myGuard; }
@@ -126,6 +133,10 @@ public:
   VRMLRM_DEFContainer& DEFContainer() { return *myDEFContainer; }
   //! The PROTO definitions met so far in this parse.
   VRMLRM_ProtoMap& ProtoDrivers() { return myProtoDrivers; }
+  //! Reads inlined files; null when the read leaves Inline nodes out.
+  VRMLBase_InlineLoader* Inlines() const { return myInlines; }
+  //! How deep the statement being read nests.
+  int Depth() const { return myDepth; }
 
   //! Counts one more level of statement nesting for its lifetime; throws
   //! VRMLRM_InvalidFile past THE_MAX_DEPTH, naming thePosition (the body about to be read).
@@ -167,8 +178,9 @@ private:
   VRMLBase_ReadOptions myOptions;
   VRMLBase_ReadReport* myReport;
   WarningLog* myWarnings = nullptr; //!< kept here instead of reported, when set
+  VRMLBase_InlineLoader* myInlines;
   VRMLRM_ProtoMap myProtoDrivers;
-  int myDepth = 0;
+  int myDepth;
   int myExpansionDepth = 0;
   const char* myExpansionOrigin = nullptr; //!< the outermost instance being expanded
   std::size_t myExpandedCharsLeft;
@@ -226,9 +238,11 @@ bool ParseStatementsInParallel(VRMLBase_View& theText, X3DGrouping_X3DGroupingNo
 class VRMLRM_Parser
 {
 public:
-  //! theReport (optional) receives the warnings of the parse.
+  //! theReport (optional) receives the warnings of the parse; theInlines and theDepth as
+  //! for the context.
   VRMLRM_Parser(const Base_ProgressStatus& theStatus, const Base_UTF16String& theFilePath,
-                const VRMLBase_ReadOptions& theOptions = VRMLBase_ReadOptions(), VRMLBase_ReadReport* theReport = nullptr);
+                const VRMLBase_ReadOptions& theOptions = VRMLBase_ReadOptions(), VRMLBase_ReadReport* theReport = nullptr,
+                VRMLBase_InlineLoader* theInlines = nullptr, int theDepth = 0);
   ~VRMLRM_Parser();
 
   //! Parses the text after the header line. A cancelled parse returns what it read;
@@ -240,6 +254,8 @@ private:
   Base_UTF16String myFilePath;
   VRMLBase_ReadOptions myOptions;
   VRMLBase_ReadReport* myReport;
+  VRMLBase_InlineLoader* myInlines;
+  int myDepth;
   std::shared_ptr<VRMLRM_ProgressStatusHelper> myProgress;
 };
 

@@ -17,6 +17,12 @@
 #include "X3DRendering_LineSet.hxx"
 #include "X3DRendering_PointSet.hxx"
 
+#include <Base_Threads.hxx>
+
+#include <oneapi/tbb/blocked_range.h>
+#include <oneapi/tbb/enumerable_thread_specific.h>
+#include <oneapi/tbb/parallel_for.h>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -370,63 +376,92 @@ opencascade::handle<ModelData_PolyShape> NonEmpty(const opencascade::handle<Mode
 
 } // namespace
 
-opencascade::handle<ModelData_PolyShape> ModelAlgo_GeometryConverter::Convert(const opencascade::handle<X3DRendering_X3DGeometryNode>& theGeometry)
+std::size_t ModelAlgo_GeometryConverter::Request(const opencascade::handle<X3DRendering_X3DGeometryNode>& theGeometry)
 {
   if (theGeometry.IsNull()) {
-    return nullptr;
+    return THE_NO_REQUEST;
   }
-  // A geometry held by one shape only is met once: it needs no entry.
-  opencascade::handle<ModelData_PolyShape>* aSlot = nullptr;
+  // A geometry held by one shape only is asked for once: it needs no entry.
   if (theGeometry->GetRefCount() > 1) {
-    const auto anEntry = myShapes.Emplace(theGeometry.get());
+    const auto anEntry = myRequests.Emplace(theGeometry.get());
     if (!anEntry.second) {
       return *anEntry.first;
     }
-    aSlot = anEntry.first;
+    *anEntry.first = myJobs.size();
   }
-  opencascade::handle<ModelData_PolyShape> aShape = Build(theGeometry);
-  if (!aShape.IsNull()) {
-    aShape->SetName(theGeometry->Name());
-  }
-  if (aSlot != nullptr) {
-    *aSlot = aShape;
-  }
-  return aShape;
+  myJobs.push_back(Job{theGeometry.get(), nullptr, 0});
+  return myJobs.size() - 1;
 }
 
-opencascade::handle<ModelData_PolyShape> ModelAlgo_GeometryConverter::Build(const opencascade::handle<X3DRendering_X3DGeometryNode>& theGeometry)
+void ModelAlgo_GeometryConverter::Perform()
+{
+  // The renumbering table of each thread is kept from shape to shape, as it is worth
+  // keeping (see ModelAlgo_IndexRemap).
+  tbb::enumerable_thread_specific<ModelAlgo_IndexRemap> aRemaps;
+  const auto aBuild = [&](std::size_t theFirst, std::size_t theLast) {
+    ModelAlgo_IndexRemap& aRemap = aRemaps.local();
+    for (std::size_t i = theFirst; i < theLast; ++i) {
+      Job& aJob = myJobs[i];
+      aJob.Shape = Build(*aJob.Geometry, aJob.NbDropped, aRemap);
+      if (!aJob.Shape.IsNull()) {
+        aJob.Shape->SetName(aJob.Geometry->Name());
+      }
+    }
+  };
+  if (Base_MaxThreads() > 1 && myJobs.size() - myNbPerformed > 1) {
+    tbb::parallel_for(tbb::blocked_range<std::size_t>(myNbPerformed, myJobs.size()),
+                      [&](const tbb::blocked_range<std::size_t>& theRange) { aBuild(theRange.begin(), theRange.end()); });
+  } else {
+    aBuild(myNbPerformed, myJobs.size());
+  }
+  for (std::size_t i = myNbPerformed; i < myJobs.size(); ++i) {
+    myNbDropped += myJobs[i].NbDropped;
+  }
+  myNbPerformed = myJobs.size();
+}
+
+const opencascade::handle<ModelData_PolyShape>& ModelAlgo_GeometryConverter::Shape(std::size_t theRequest) const
+{
+  static const opencascade::handle<ModelData_PolyShape> THE_NONE;
+  return theRequest < myNbPerformed ? myJobs[theRequest].Shape : THE_NONE;
+}
+
+// The geometry is not held by a handle here: the jobs keep plain pointers, so that the
+// reference counts the walk reads still tell what the scene shares.
+opencascade::handle<ModelData_PolyShape> ModelAlgo_GeometryConverter::Build(const X3DRendering_X3DGeometryNode& theGeometry, std::size_t& theDropped,
+                                                                            ModelAlgo_IndexRemap& theRemap) const
 {
   typedef ModelAlgo_PrimitiveTessellator Tessellator;
-  if (auto aFaceSet = opencascade::handle<X3DGeometry3D_IndexedFaceSet>::DownCast(theGeometry)) {
-    return ConvertFaceSet(*aFaceSet, myNbDropped, myRemap);
+  if (const auto* aFaceSet = dynamic_cast<const X3DGeometry3D_IndexedFaceSet*>(&theGeometry)) {
+    return ConvertFaceSet(*aFaceSet, theDropped, theRemap);
   }
-  if (auto aLineSet = opencascade::handle<X3DRendering_LineSet>::DownCast(theGeometry)) {
-    return ConvertLineSet(*aLineSet, myNbDropped);
+  if (const auto* aLineSet = dynamic_cast<const X3DRendering_LineSet*>(&theGeometry)) {
+    return ConvertLineSet(*aLineSet, theDropped);
   }
-  if (auto anIndexedLineSet = opencascade::handle<X3DRendering_IndexedLineSet>::DownCast(theGeometry)) {
-    return ConvertIndexedLineSet(*anIndexedLineSet, myNbDropped);
+  if (const auto* anIndexedLineSet = dynamic_cast<const X3DRendering_IndexedLineSet*>(&theGeometry)) {
+    return ConvertIndexedLineSet(*anIndexedLineSet, theDropped);
   }
-  if (auto aPointSet = opencascade::handle<X3DRendering_PointSet>::DownCast(theGeometry)) {
-    return ConvertPointSet(*aPointSet, myNbDropped);
+  if (const auto* aPointSet = dynamic_cast<const X3DRendering_PointSet*>(&theGeometry)) {
+    return ConvertPointSet(*aPointSet, theDropped);
   }
-  if (auto aBox = opencascade::handle<X3DGeometry3D_Box>::DownCast(theGeometry)) {
+  if (const auto* aBox = dynamic_cast<const X3DGeometry3D_Box*>(&theGeometry)) {
     return NonEmpty(Tessellator::Box(ModelData_Point(aBox->Size().x, aBox->Size().y, aBox->Size().z)));
   }
-  if (auto aCone = opencascade::handle<X3DGeometry3D_Cone>::DownCast(theGeometry)) {
+  if (const auto* aCone = dynamic_cast<const X3DGeometry3D_Cone*>(&theGeometry)) {
     return NonEmpty(Tessellator::Cone(aCone->Height(), aCone->BottomRadius(), aCone->Side(), aCone->Bottom(), mySegments));
   }
-  if (auto aCylinder = opencascade::handle<X3DGeometry3D_Cylinder>::DownCast(theGeometry)) {
+  if (const auto* aCylinder = dynamic_cast<const X3DGeometry3D_Cylinder*>(&theGeometry)) {
     return NonEmpty(Tessellator::Cylinder(aCylinder->Height(), aCylinder->Radius(), aCylinder->Side(), aCylinder->Top(),
                                           aCylinder->Bottom(), mySegments));
   }
-  if (auto aSphere = opencascade::handle<X3DGeometry3D_Sphere>::DownCast(theGeometry)) {
+  if (const auto* aSphere = dynamic_cast<const X3DGeometry3D_Sphere*>(&theGeometry)) {
     return NonEmpty(Tessellator::Sphere(aSphere->Radius(), mySegments));
   }
-  if (auto anExtrusion = opencascade::handle<X3DGeometry3D_Extrusion>::DownCast(theGeometry)) {
+  if (const auto* anExtrusion = dynamic_cast<const X3DGeometry3D_Extrusion*>(&theGeometry)) {
     return NonEmpty(ModelAlgo_ExtrusionTessellator::Perform(*anExtrusion));
   }
-  if (auto aGrid = opencascade::handle<X3DGeometry3D_ElevationGrid>::DownCast(theGeometry)) {
-    return NonEmpty(ModelAlgo_ElevationGridTessellator::Perform(*aGrid, myNbDropped));
+  if (const auto* aGrid = dynamic_cast<const X3DGeometry3D_ElevationGrid*>(&theGeometry)) {
+    return NonEmpty(ModelAlgo_ElevationGridTessellator::Perform(*aGrid, theDropped));
   }
   return nullptr;
 }

@@ -7,6 +7,7 @@
 #include "X3DRendering_X3DGeometryNode.hxx"
 
 #include <cstddef>
+#include <vector>
 
 namespace tevra {
 namespace internal {
@@ -24,20 +25,41 @@ class ModelAlgo_GeometryConverter
 public:
   explicit ModelAlgo_GeometryConverter(int thePrimitiveSegments) : mySegments(thePrimitiveSegments) {}
 
-  //! The shape for theGeometry, or null when it gives nothing to draw.
-  opencascade::handle<ModelData_PolyShape> Convert(const opencascade::handle<X3DRendering_X3DGeometryNode>& theGeometry);
+  //! Asks for the shape of theGeometry (null: nothing is asked) and returns the number of
+  //! the request; a geometry asked for again gives the number it had.
+  std::size_t Request(const opencascade::handle<X3DRendering_X3DGeometryNode>& theGeometry);
 
-  //! Index values left out so far.
+  //! Builds the shapes of the requests not built yet, on as many cores as the caller's
+  //! arena and the application's limits give. Each shape is built from its geometry
+  //! alone, so the shapes are those one thread builds, in any order.
+  void Perform();
+
+  //! The shape of request theRequest (once performed), or null when the geometry gives
+  //! nothing to draw or no geometry was asked for.
+  const opencascade::handle<ModelData_PolyShape>& Shape(std::size_t theRequest) const;
+
+  //! Index values left out by the shapes built so far.
   std::size_t NbDroppedIndices() const { return myNbDropped; }
 
+  static constexpr std::size_t THE_NO_REQUEST = static_cast<std::size_t>(-1);
+
 private:
-  opencascade::handle<ModelData_PolyShape> Build(const opencascade::handle<X3DRendering_X3DGeometryNode>& theGeometry);
+  struct Job
+  {
+    const X3DRendering_X3DGeometryNode* Geometry;
+    opencascade::handle<ModelData_PolyShape> Shape;
+    std::size_t NbDropped = 0;
+  };
+
+  opencascade::handle<ModelData_PolyShape> Build(const X3DRendering_X3DGeometryNode& theGeometry, std::size_t& theDropped,
+                                                 ModelAlgo_IndexRemap& theRemap) const;
 
 private:
   int mySegments;
   std::size_t myNbDropped = 0;
-  ModelAlgo_IndexRemap myRemap;
-  Base_IdentityMap<opencascade::handle<ModelData_PolyShape>> myShapes; //!< of geometry shared by several shapes
+  std::size_t myNbPerformed = 0;
+  std::vector<Job> myJobs;
+  Base_IdentityMap<std::size_t> myRequests; //!< of geometry shared by several shapes
 };
 
 } // namespace internal

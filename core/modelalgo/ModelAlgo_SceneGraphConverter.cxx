@@ -80,6 +80,7 @@ public:
     opencascade::handle<ModelData_Assembly> aTop = new ModelData_Assembly();
     Place(theRoot.get(), aTop);
     Walk();
+    AddShapes();
     if (aTop->NbInstances() == 0) {
       return nullptr;
     }
@@ -200,15 +201,30 @@ private:
     }
   }
 
+  //! The part of a shape; its poly shape is built once the walk is done (AddShapes).
   opencascade::handle<ModelData_Part> PartOf(const X3DShape_Shape& theShape)
   {
     opencascade::handle<ModelData_Part> aPart = new ModelData_Part(theShape.Name());
     aPart->SetAppearance(AppearanceFor(theShape.Appearance()));
-    const opencascade::handle<ModelData_PolyShape> aPolyShape = myGeometry.Convert(theShape.Geometry());
-    if (!aPolyShape.IsNull()) {
-      aPart->PolyRepresentation()->AddShape(aPolyShape);
+    const std::size_t aRequest = myGeometry.Request(theShape.Geometry());
+    if (aRequest != internal::ModelAlgo_GeometryConverter::THE_NO_REQUEST) {
+      myParts.emplace_back(aPart.get(), aRequest);
     }
     return aPart;
+  }
+
+  //! Builds the poly shapes the walk asked for, on the cores given, and gives each part
+  //! its own, in the order the parts were made.
+  void AddShapes()
+  {
+    myGeometry.Perform();
+    for (const auto& [aPart, aRequest] : myParts) {
+      const opencascade::handle<ModelData_PolyShape>& aPolyShape = myGeometry.Shape(aRequest);
+      if (!aPolyShape.IsNull()) {
+        aPart->PolyRepresentation()->AddShape(aPolyShape);
+      }
+    }
+    myParts.clear();
   }
 
   opencascade::handle<ModelData_Appearance> AppearanceFor(const opencascade::handle<X3DShape_X3DAppearanceNode>& theNode)
@@ -229,6 +245,7 @@ private:
 
 private:
   internal::ModelAlgo_GeometryConverter myGeometry;
+  std::vector<std::pair<ModelData_Part*, std::size_t>> myParts; //!< parts waiting for their shape
   std::vector<Frame> myStack;
   Base_IdentitySet myPath;                                               //!< shared groups being converted
   Base_IdentityMap<opencascade::handle<ModelData_SceneGraphElement>> myElements; //!< of shared nodes

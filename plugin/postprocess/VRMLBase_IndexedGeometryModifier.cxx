@@ -1,5 +1,10 @@
 #include <postprocess/VRMLBase_IndexedGeometryModifier.hxx>
 
+#include <Base_Threads.hxx>
+
+#include <oneapi/tbb/blocked_range.h>
+#include <oneapi/tbb/parallel_for.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -215,7 +220,7 @@ opencascade::handle<X3DRendering_X3DGeometryNode> VRMLBase_IndexedGeometryModifi
 }
 
 opencascade::handle<X3DRendering_X3DGeometryNode> VRMLBase_IndexedGeometryModifier::Apply(
-  const opencascade::handle<X3DRendering_IndexedLineSet>& theSource)
+  const opencascade::handle<X3DRendering_IndexedLineSet>& theSource, std::size_t& theSkipped)
 {
   const X3DRendering_IndexedLineSet& aSource = *theSource;
   if (!HasValues(aSource.Coord()) || !HasValues(aSource.CoordIndex())) {
@@ -235,7 +240,7 @@ opencascade::handle<X3DRendering_X3DGeometryNode> VRMLBase_IndexedGeometryModifi
       aCounts.push_back(aCount);
       aCount = 0;
     } else if (anEntry < 0 || static_cast<std::size_t>(anEntry) >= aPoints.size()) {
-      ++mySkippedLineIndices; // names no point; the polyline goes on without it
+      ++theSkipped; // names no point; the polyline goes on without it
     } else {
       aLinePoints.push_back(aPoints[static_cast<std::size_t>(anEntry)]);
       ++aCount;
@@ -252,15 +257,15 @@ opencascade::handle<X3DRendering_X3DGeometryNode> VRMLBase_IndexedGeometryModifi
 }
 
 opencascade::handle<X3DRendering_X3DGeometryNode> VRMLBase_IndexedGeometryModifier::Convert(
-  const opencascade::handle<X3DRendering_X3DGeometryNode>& theSource, bool theIsFaceSet)
+  const opencascade::handle<X3DRendering_X3DGeometryNode>& theSource, bool theIsFaceSet, std::size_t& theSkipped)
 {
   return theIsFaceSet ? Apply(opencascade::handle<X3DGeometry3D_IndexedFaceSet>::DownCast(theSource))
-                      : Apply(opencascade::handle<X3DRendering_IndexedLineSet>::DownCast(theSource));
+                      : Apply(opencascade::handle<X3DRendering_IndexedLineSet>::DownCast(theSource), theSkipped);
 }
 
 void VRMLBase_IndexedGeometryModifier::Replace(X3DShape_Shape& theShape)
 {
-  opencascade::handle<X3DRendering_X3DGeometryNode>& aGeometry = theShape.Geometry();
+  const opencascade::handle<X3DRendering_X3DGeometryNode>& aGeometry = theShape.Geometry();
   if (aGeometry.IsNull()) {
     return;
   }
@@ -269,16 +274,52 @@ void VRMLBase_IndexedGeometryModifier::Replace(X3DShape_Shape& theShape)
     return;
   }
   if (aGeometry->GetRefCount() == 1) {
-    aGeometry = Convert(aGeometry, isFaceSet); // this shape's own: no other shape waits for it
+    myOwnJobs.push_back(OwnJob{&theShape, isFaceSet, 0}); // no other shape waits for it
     return;
   }
   // A null result is kept as well: converting the same source again gives null again.
-  const std::pair<Replacement*, bool> anEntry = myReplacements.Emplace(aGeometry.get());
+  const std::pair<std::size_t*, bool> anEntry = myReplacements.Emplace(aGeometry.get());
   if (anEntry.second) {
-    anEntry.first->Source = aGeometry;
-    anEntry.first->Result = Convert(aGeometry, isFaceSet);
+    *anEntry.first = mySharedJobs.size();
+    mySharedJobs.push_back(SharedJob{Replacement{aGeometry, nullptr}, isFaceSet, 0});
   }
-  aGeometry = anEntry.first->Result;
+  mySharedUses.push_back(SharedUse{&theShape, *anEntry.first});
+}
+
+void VRMLBase_IndexedGeometryModifier::Convert()
+{
+  const std::size_t aNbOwn = myOwnJobs.size();
+  const auto aConvert = [this, aNbOwn](std::size_t theFirst, std::size_t theLast) {
+    for (std::size_t i = theFirst; i < theLast; ++i) {
+      if (i < aNbOwn) {
+        // The shape's own geometry: replaced right away, so the source goes as soon as
+        // its conversion is made.
+        OwnJob& aJob = myOwnJobs[i];
+        aJob.Shape->Geometry() = Convert(aJob.Shape->Geometry(), aJob.IsFaceSet, aJob.Skipped);
+      } else {
+        SharedJob& aJob = mySharedJobs[i - aNbOwn];
+        aJob.Conversion.Result = Convert(aJob.Conversion.Source, aJob.IsFaceSet, aJob.Skipped);
+      }
+    }
+  };
+  const std::size_t aNbJobs = aNbOwn + mySharedJobs.size();
+  if (Base_MaxThreads() > 1 && aNbJobs > 1) {
+    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, aNbJobs),
+                      [&](const tbb::blocked_range<std::size_t>& theRange) { aConvert(theRange.begin(), theRange.end()); });
+  } else {
+    aConvert(0, aNbJobs);
+  }
+  for (const OwnJob& aJob : myOwnJobs) {
+    mySkippedLineIndices += aJob.Skipped;
+  }
+  for (const SharedJob& aJob : mySharedJobs) {
+    mySkippedLineIndices += aJob.Skipped;
+  }
+  for (const SharedUse& aUse : mySharedUses) {
+    aUse.Shape->Geometry() = mySharedJobs[aUse.Replacement].Conversion.Result;
+  }
+  myOwnJobs.clear();
+  mySharedUses.clear();
 }
 
 void VRMLBase_IndexedGeometryModifier::Apply(const opencascade::handle<X3DGrouping_Transform>& theRoot)
@@ -312,6 +353,7 @@ void VRMLBase_IndexedGeometryModifier::Apply(const opencascade::handle<X3DGroupi
       Replace(*static_cast<X3DShape_Shape*>(aChild));
     }
   }
+  Convert();
 }
 
 } // namespace internal

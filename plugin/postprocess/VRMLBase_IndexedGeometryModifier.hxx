@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace tevra {
 namespace internal {
@@ -66,11 +67,17 @@ public:
                                 Binding& theResult);
 
 private:
-  opencascade::handle<X3DRendering_X3DGeometryNode> Apply(const opencascade::handle<X3DGeometry3D_IndexedFaceSet>& theSource);
-  opencascade::handle<X3DRendering_X3DGeometryNode> Apply(const opencascade::handle<X3DRendering_IndexedLineSet>& theSource);
+  static opencascade::handle<X3DRendering_X3DGeometryNode> Apply(const opencascade::handle<X3DGeometry3D_IndexedFaceSet>& theSource);
+  //! theSkipped counts the indices that name no point.
+  static opencascade::handle<X3DRendering_X3DGeometryNode> Apply(const opencascade::handle<X3DRendering_IndexedLineSet>& theSource,
+                                                                 std::size_t& theSkipped);
 
-  //! The shape's geometry replaced by its conversion, each source converted once.
+  //! Notes the conversion of the shape's geometry, each source once: converted by Convert.
   void Replace(X3DShape_Shape& theShape);
+
+  //! Converts what Replace noted, on the cores given (each geometry on its own, so the
+  //! results are those of one thread), and gives the shapes their new geometry.
+  void Convert();
 
   //! The source is held as well, so its address cannot be reused by a new node while
   //! the run lasts.
@@ -81,10 +88,37 @@ private:
   };
 
   //! The conversion of theSource, a face set or a line set.
-  opencascade::handle<X3DRendering_X3DGeometryNode> Convert(const opencascade::handle<X3DRendering_X3DGeometryNode>& theSource, bool theIsFaceSet);
+  static opencascade::handle<X3DRendering_X3DGeometryNode> Convert(const opencascade::handle<X3DRendering_X3DGeometryNode>& theSource,
+                                                                   bool theIsFaceSet, std::size_t& theSkipped);
+
+  //! A shape whose geometry is its own (no other shape holds it): converted in place.
+  struct OwnJob
+  {
+    X3DShape_Shape* Shape;
+    bool IsFaceSet;
+    std::size_t Skipped;
+  };
+
+  //! A shape whose geometry other shapes hold as well: it gets the one conversion.
+  struct SharedUse
+  {
+    X3DShape_Shape* Shape;
+    std::size_t Replacement;
+  };
 
   VRMLBase_VisitedSet myVisited;
-  Base_IdentityMap<Replacement> myReplacements; //!< of the sources shared by several shapes
+  //! The sources shared by several shapes, each converted once.
+  struct SharedJob
+  {
+    Replacement Conversion;
+    bool IsFaceSet;
+    std::size_t Skipped;
+  };
+
+  Base_IdentityMap<std::size_t> myReplacements; //!< shared source -> its job
+  std::vector<SharedJob> mySharedJobs;
+  std::vector<SharedUse> mySharedUses;
+  std::vector<OwnJob> myOwnJobs;
   std::size_t mySkippedLineIndices = 0;
 };
 

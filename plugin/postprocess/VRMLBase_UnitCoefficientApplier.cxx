@@ -1,5 +1,10 @@
 #include <postprocess/VRMLBase_UnitCoefficientApplier.hxx>
 
+#include <Base_Threads.hxx>
+
+#include <oneapi/tbb/blocked_range.h>
+#include <oneapi/tbb/parallel_for.h>
+
 #include <vector>
 
 namespace tevra {
@@ -69,10 +74,7 @@ void VRMLBase_UnitCoefficientApplier::Scale(X3DRendering_X3DGeometryNode& theGeo
     // Face sets may share one coordinate array; it is scaled once.
     const opencascade::handle<X3DBase_MFVec3d>& aPoints = theGeometry.Coord();
     if (!aPoints.IsNull() && Base_IsFirstVisit(myVisited, aPoints.get())) {
-      const double aFactor = c;
-      for (ModelData_Point& aPoint : aPoints->Values()) {
-        Multiply(aPoint, aFactor);
-      }
+      myPoints.push_back(aPoints.get()); // scaled once the walk is done
     }
   }
 }
@@ -106,6 +108,34 @@ void VRMLBase_UnitCoefficientApplier::Apply(const opencascade::handle<X3DGroupin
       }
     }
   }
+  ScalePoints();
+}
+
+void VRMLBase_UnitCoefficientApplier::ScalePoints()
+{
+  // The point arrays are the bulk of the work: they are shared out among the cores, each
+  // array in pieces, every point multiplied as one thread would.
+  const double aFactor = myCoefficient;
+  const auto aScale = [aFactor](ModelData_Point* theFirst, ModelData_Point* theLast) {
+    for (ModelData_Point* p = theFirst; p != theLast; ++p) {
+      Multiply(*p, aFactor);
+    }
+  };
+  if (Base_MaxThreads() < 2) {
+    for (X3DBase_MFVec3d* anArray : myPoints) {
+      aScale(anArray->Values().data(), anArray->Values().data() + anArray->Size());
+    }
+  } else {
+    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, myPoints.size()), [&](const tbb::blocked_range<std::size_t>& theArrays) {
+      for (std::size_t i = theArrays.begin(); i != theArrays.end(); ++i) {
+        ModelData_Point* aData = myPoints[i]->Values().data();
+        tbb::parallel_for(tbb::blocked_range<std::size_t>(0, myPoints[i]->Size(), 4096), [&](const tbb::blocked_range<std::size_t>& thePoints) {
+          aScale(aData + thePoints.begin(), aData + thePoints.end());
+        });
+      }
+    });
+  }
+  myPoints.clear();
 }
 
 } // namespace internal

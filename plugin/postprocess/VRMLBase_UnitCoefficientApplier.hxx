@@ -3,6 +3,8 @@
 
 #include <postprocess/VRMLBase_VisitedSet.hxx>
 
+#include <vector>
+
 
 namespace tevra {
 namespace internal {
@@ -24,8 +26,12 @@ private:
   void Scale(X3DGrouping_Transform& theTransform) const;
   void Scale(X3DRendering_X3DGeometryNode& theGeometry);
 
+  //! Multiplies the points of the arrays the walk met.
+  void ScalePoints();
+
   float myCoefficient;
   VRMLBase_VisitedSet myVisited;
+  std::vector<X3DBase_MFVec3d*> myPoints; //!< the point arrays to scale, each once
 };
 
 } // namespace internal

@@ -190,6 +190,7 @@ struct Part
     std::size_t Warnings;
   };
   std::vector<Mark> Marks;
+  const char* FailedHeaderEnd = nullptr; //!< the header of the statement that failed, when it was read
   std::exception_ptr Error;
   bool IsCanceled = false;
 };
@@ -218,11 +219,13 @@ void ReadPart(Part& thePart, const char* theStart, const char* theLimit, const c
       StatementHeader aHeader;
       ReadStatementHeader(aHeader, aText, aContext.Guard());
       const char* aHeaderEnd = aText.data();
+      thePart.FailedHeaderEnd = aHeaderEnd; // until the statement is read
       boost::intrusive_ptr<X3DCore_X3DNode> aNode;
       PasteStatement(aHeader, aText, aContext, aNode);
       AppendStatementChild(aHeader, aNode, *thePart.Statements, aContext);
       thePart.Marks.push_back(Part::Mark{aHeaderEnd, aText.data(), thePart.Statements->Children().size(), thePart.Names->NbRecorded(),
                                          thePart.Warnings.Size()});
+      thePart.FailedHeaderEnd = nullptr;
     }
   } catch (...) {
     // Kept, not swallowed: it is thrown again if this part is the one the loop would read.
@@ -244,7 +247,9 @@ struct Loop
   void MoveTo(const char* thePosition) { Text = VRMLBase_View(thePosition, static_cast<std::size_t>(Last - thePosition)); }
 
   //! Takes a part's statements one by one as the loop would read them: false when the
-  //! read is cancelled before one of them.
+  //! read is cancelled before one of them. A part that failed has its error thrown after
+  //! the statements before it, with the warnings and the progress the failing statement
+  //! gave before it failed.
   bool Take(Part& thePart)
   {
     const std::size_t anOffset = Root.Children().size();
@@ -268,6 +273,19 @@ struct Loop
       thePart.Warnings.HandOn(Context, aWarning, aMark.Warnings);
       aWarning = aMark.Warnings;
       MoveTo(aMark.End);
+    }
+    if (thePart.Error) {
+      if (!Status.IsNull() && Status.WasCanceled()) {
+        return false; // the loop would stop before the failing statement
+      }
+      if (thePart.FailedHeaderEnd != nullptr) {
+        MoveTo(thePart.FailedHeaderEnd);
+        if (Progress != nullptr) {
+          Progress->Update();
+        }
+      }
+      thePart.Warnings.HandOn(Context, aWarning, thePart.Warnings.Size());
+      std::rethrow_exception(thePart.Error);
     }
     return !thePart.IsCanceled;
   }
@@ -328,9 +346,6 @@ bool ParseStatementsInParallel(VRMLBase_View& theText, X3DGrouping_X3DGroupingNo
         // so the text from where that part stopped is read again, up to the next part.
         ReadPart(aReread, aPosition, aRead.Limit, aLast, theContext, theStatus);
         aPart = &aReread;
-      }
-      if (aPart->Error) {
-        std::rethrow_exception(aPart->Error);
       }
       if (!aLoop.Take(*aPart)) {
         return true;

@@ -118,7 +118,10 @@ TEST(VRML2ParallelStatements, ErrorsAreThoseOfOneThread)
   TempFolder aFolder("tevra_parallel_errors");
   for (const std::string& anError : THE_ERRORS) {
     SCOPED_TRACE(anError);
-    const std::string aPath = aFolder.Write("broken.wrl", Repeated("DEF P$ Transform { children [ Shape { geometry Box { } } ] }\n", anError));
+    // warnings before the error, in the part that fails too, are logged as they come
+    const std::string aPath = aFolder.Write("broken.wrl", Repeated("DEF P$ Transform { children [ Shape { appearance Appearance { texture "
+                                                                   "ImageTexture { url \"gone$.png\" } } geometry Box { } } ] }\n",
+                                                                   anError));
     const ReadResult aOne = ReadOn(1, aPath);
     const ReadResult aMany = ReadOn(4, aPath);
     EXPECT_EQ(aMany.IsRead, aOne.IsRead);

@@ -180,27 +180,33 @@ boost::intrusive_ptr<VRMLV1Schema_Group> VRMLV1RM_Parser::Parse(VRMLBase_View& t
   boost::intrusive_ptr<VRMLV1Schema_Group> aRoot(new VRMLV1Schema_Group());
   VRMLV1RM_DEFContainer aDEFContainer;
   VRMLV1RM_ParserContext aContext(myFilePath, aDEFContainer, theText, myOptions, myReport, myProgress.get());
+  aContext.Guard().SetProgress(myProgress.get());
+  const VRMLRM_ListWatchScope aListWatch(myProgress ? &aContext.Guard() : nullptr);
 
-  while (!theText.empty()) {
-    if (!myStatus.IsNull() && myStatus.WasCanceled()) {
-      break;
-    }
-    StatementHeader aHeader;
-    ReadStatementHeader(aHeader, theText, aContext.Guard());
-    if (aHeader.type == "Separator" && aHeader.keyword != "USE") {
-      // Most files are one Separator: progress is counted inside it, statement by statement.
-      VRMLV1Schema_EntityHandle aSeparator = VRMLV1RM_SeparatorDriver::PasteTopLevel(theText, aContext);
-      if (!aHeader.name.empty()) {
-        aSeparator->Name = Base_String(aHeader.name);
+  try {
+    while (!theText.empty()) {
+      if (!myStatus.IsNull() && myStatus.WasCanceled()) {
+        break;
       }
-      if (aHeader.keyword == "DEF") {
-        aDEFContainer.AddDef(aHeader.name, aSeparator);
+      StatementHeader aHeader;
+      ReadStatementHeader(aHeader, theText, aContext.Guard());
+      if (aHeader.type == "Separator" && aHeader.keyword != "USE") {
+        // Most files are one Separator: progress is counted inside it, statement by statement.
+        VRMLV1Schema_EntityHandle aSeparator = VRMLV1RM_SeparatorDriver::PasteTopLevel(theText, aContext);
+        if (!aHeader.name.empty()) {
+          aSeparator->Name = Base_String(aHeader.name);
+        }
+        if (aHeader.keyword == "DEF") {
+          aDEFContainer.AddDef(aHeader.name, aSeparator);
+        }
+        aRoot->Children.push_back(std::move(aSeparator));
+        continue;
       }
-      aRoot->Children.push_back(std::move(aSeparator));
-      continue;
+      aContext.TickProgress();
+      ParseChildNode(aHeader, theText, aContext, *aRoot);
     }
-    aContext.TickProgress();
-    ParseChildNode(aHeader, theText, aContext, *aRoot);
+  } catch (const VRMLBase_Cancelled&) {
+    // Cancelled inside a body: the statements read before it stay.
   }
   aDEFContainer.PerformAllConnections(*aRoot);
   return aRoot;

@@ -1,6 +1,7 @@
 // The hot paths: numbers, trash, and the readers of numbers, scalars and lists. They live
 // in one unit so that the list loops inline the number and trash rules.
 
+#include <vrml2/VRMLRM_ListWatch.hxx>
 #include <vrml2/rules.hxx>
 
 #include <fast_float/fast_float.h>
@@ -191,6 +192,7 @@ void ParseElements(VRMLBase_View& theText, Container& theContainer, Make theMake
   T aComponents[N];
   while (ReadComponents(aFirst, aLast, aComponents) == N) {
     aValues.push_back(theMake(aComponents));
+    WatchList(aValues.size(), aFirst);
   }
   FitCapacity(aValues);
   VRMLRM_MoveTo(theText, aFirst);
@@ -229,6 +231,7 @@ void ParseNumbers(VRMLBase_View& theText, Container& theContainer)
       }
       aValues.push_back(aValue);
       aFirst = p;
+      WatchList(aValues.size(), aFirst);
     }
   }
   FitCapacity(aValues);

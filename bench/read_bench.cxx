@@ -1,6 +1,6 @@
 // Reading throughput against the baseline of a plain fast_float scan over the same file.
 //
-//   tevra-bench-read [--large-mb N] [--small-mb N] [--nodes-mb N] [--runs N] [--seed N] [--dir DIR] [--keep]
+//   tevra-bench-read [--large-mb N] [--small-mb N] [--nodes-mb N] [--version 1|2] [--runs N] [--seed N] [--dir DIR] [--keep]
 //
 // Generates a large and a small file (100 MB and 10 MB by default), in VRML 2.0 and in
 // VRML 1.0, into a temporary folder and, for each, times: the baseline (every number of the file parsed with
@@ -284,7 +284,7 @@ struct FileFigures
   Timing Rules;
   std::size_t RulesArrayBytes = 0;
   bool IsRead = false;
-  std::size_t Triangles = 0; //!< unique triangles of the transferred model
+  std::size_t Triangles = 0; //!< triangles of the transferred model as placed (a USE counts again)
   std::size_t MaxRssAfterReader = 0; //!< ru_maxrss once the reader has run
   TransferFigures Transfer;
 };
@@ -305,7 +305,7 @@ FileFigures RunFile(const std::string& thePath, std::size_t theMegabytes, uint64
   aFigures.Rules = Measure(theRuns, [&] { aFigures.RulesArrayBytes = ReadWithRules(thePath); });
   ModelData_Model aModel;
   if (ReadWithReader(thePath, &aModel)) {
-    aFigures.Triangles = ModelData_ModelStatistics::Compute(aModel).UniqueTriangles;
+    aFigures.Triangles = ModelData_ModelStatistics::Compute(aModel).Triangles;
   }
   aFigures.Transfer = MeasureTransfer(thePath, theRuns);
   return aFigures;
@@ -371,6 +371,7 @@ int main(int argc, char** argv)
   std::size_t aSmallMb = 10;
   std::size_t aNodesMb = 20;
   int aRuns = 5;
+  int anOnlyVersion = 0; // 1 or 2: the files of that version only (memory figures want a process of their own)
   uint64_t aSeed = 20240601;
   std::string aDir;
   bool isKept = false;
@@ -381,6 +382,8 @@ int main(int argc, char** argv)
       aLargeMb = std::strtoull(argv[++i], nullptr, 10);
     } else if (anArg == "--small-mb" && hasValue) {
       aSmallMb = std::strtoull(argv[++i], nullptr, 10);
+    } else if (anArg == "--version" && hasValue) {
+      anOnlyVersion = std::atoi(argv[++i]);
     } else if (anArg == "--nodes-mb" && hasValue) {
       aNodesMb = std::strtoull(argv[++i], nullptr, 10);
     } else if (anArg == "--runs" && hasValue) {
@@ -392,7 +395,7 @@ int main(int argc, char** argv)
     } else if (anArg == "--keep") {
       isKept = true;
     } else {
-      std::fprintf(stderr, "usage: %s [--large-mb N] [--small-mb N] [--nodes-mb N] [--runs N] [--seed N] [--dir DIR] [--keep]\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [--large-mb N] [--small-mb N] [--nodes-mb N] [--version 1|2] [--runs N] [--seed N] [--dir DIR] [--keep]\n", argv[0]);
       return 2;
     }
   }
@@ -419,6 +422,9 @@ int main(int argc, char** argv)
   int aStatus = 0;
   try {
     for (const Version& aVersion : aVersions) {
+      if (anOnlyVersion != 0 && (aVersion.Make == &VRMLBench_Generate) != (anOnlyVersion == 2)) {
+        continue;
+      }
       const std::string aSuffix = aVersion.Make == &VRMLBench_Generate ? "" : "-v1";
       const std::string aLargePath = (fs::path(aDir) / ("large" + aSuffix + ".wrl")).string();
       const std::string aSmallPath = (fs::path(aDir) / ("small" + aSuffix + ".wrl")).string();

@@ -14,6 +14,7 @@
 #include "X3DRendering_PointSet.hxx"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace tevra {
@@ -23,6 +24,13 @@ namespace {
 
 typedef ModelData_IndexedTriangleSet::Triangle Triangle;
 typedef ModelData_IndexedTriangleSet::TriangleList TriangleList;
+
+//! A point at infinity or NaN (a value the file wrote so, or one it could not give) is
+//! no point: what uses it is left out and counted like an index outside its array.
+inline bool IsFinite(const ModelData_Point& thePoint)
+{
+  return std::isfinite(thePoint.x) && std::isfinite(thePoint.y) && std::isfinite(thePoint.z);
+}
 
 bool IsFilled(const opencascade::handle<X3DBase_MFInt32>& theArray)
 {
@@ -129,7 +137,9 @@ opencascade::handle<ModelData_PolyShape> ConvertFaceSet(const X3DGeometry3D_Inde
 
   opencascade::handle<ModelData_IndexedTriangleSet> aResult = new ModelData_IndexedTriangleSet();
   TriangleList& aTriangles = aResult->Triangles();
-  const auto isValid = [aNbPoints](int32_t theCoord) { return theCoord >= 0 && static_cast<std::size_t>(theCoord) < aNbPoints; };
+  const auto isValid = [aNbPoints, &aCoords](int32_t theCoord) {
+    return theCoord >= 0 && static_cast<std::size_t>(theCoord) < aNbPoints && IsFinite((*aCoords)[static_cast<std::size_t>(theCoord)]);
+  };
   // With ccw FALSE the faces are clockwise: swapping two corners turns them round.
   const int aSecond = theSet.Ccw() ? 1 : 2;
   const int aThird = theSet.Ccw() ? 2 : 1;
@@ -283,7 +293,11 @@ opencascade::handle<ModelData_PolyShape> ConvertLineSet(const X3DRendering_LineS
     const std::size_t aPresent = std::min(aWanted, aCoords->Size() - std::min(aNext, aCoords->Size()));
     theDropped += aWanted - aPresent;
     for (std::size_t k = 0; k < aPresent; ++k) {
-      aCollector.Add(aNext + k);
+      if (IsFinite((*aCoords)[aNext + k])) {
+        aCollector.Add(aNext + k);
+      } else {
+        ++theDropped; // no point: the polyline goes on without it
+      }
     }
     aNext += aWanted;
     aCollector.EndPolyline(theDropped);
@@ -300,7 +314,7 @@ opencascade::handle<ModelData_PolyShape> ConvertIndexedLineSet(const X3DRenderin
   // Colours of an indexed line set are not carried over, as for the post-processed form.
   PolylineCollector aCollector(*aCoords, nullptr);
   for (const int32_t anIndex : theSet.CoordIndex()->Values()) {
-    if (anIndex >= 0 && static_cast<std::size_t>(anIndex) < aCoords->Size()) {
+    if (anIndex >= 0 && static_cast<std::size_t>(anIndex) < aCoords->Size() && IsFinite((*aCoords)[static_cast<std::size_t>(anIndex)])) {
       aCollector.Add(static_cast<std::size_t>(anIndex));
       continue;
     }
@@ -319,14 +333,24 @@ opencascade::handle<ModelData_PolyShape> ConvertPointSet(const X3DRendering_Poin
     return nullptr;
   }
   opencascade::handle<ModelData_PolyPointSet> aResult = new ModelData_PolyPointSet();
-  aResult->Points().assign(aCoords->Values().begin(), aCoords->Values().end());
   const opencascade::handle<X3DBase_MFColor>& aColors = theSet.Colors();
-  if (!aColors.IsNull() && !aColors->IsEmpty()) {
-    if (aColors->Size() >= aCoords->Size()) {
-      aResult->Colors().assign(aColors->Values().begin(), aColors->Values().begin() + aCoords->Size());
-    } else {
-      theDropped += aCoords->Size() - aColors->Size(); // points whose colour is missing
+  const bool hasColors = !aColors.IsNull() && !aColors->IsEmpty();
+  const bool isColored = hasColors && aColors->Size() >= aCoords->Size();
+  if (hasColors && !isColored) {
+    theDropped += aCoords->Size() - aColors->Size(); // points whose colour is missing
+  }
+  for (std::size_t i = 0; i < aCoords->Size(); ++i) {
+    if (!IsFinite((*aCoords)[i])) {
+      ++theDropped;
+      continue;
     }
+    aResult->Points().push_back((*aCoords)[i]);
+    if (isColored) {
+      aResult->Colors().push_back((*aColors)[i]);
+    }
+  }
+  if (aResult->Points().empty()) {
+    return nullptr;
   }
   return aResult;
 }

@@ -22,8 +22,8 @@ public:
   //! their appearance and at most one poly shape. A node met several times becomes one
   //! element placed several times; a node met again below itself is not followed.
   //! Primitives are tessellated with thePrimitiveSegments segments around. Index values
-  //! outside their arrays are left out and added to the model's dropped-index count. False
-  //! only when theSceneGraph is null.
+  //! outside their arrays, and points at infinity or NaN, are left out with what uses them
+  //! and added to the model's dropped-index count. False only when theSceneGraph is null.
   static bool AddPoly(const opencascade::handle<X3DBase_SceneGraph>& theSceneGraph,
                       ModelData_Model& theModel,
                       int thePrimitiveSegments = 32);

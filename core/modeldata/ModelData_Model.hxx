@@ -38,8 +38,8 @@ public:
   double OriginalUnitCoefficient() const { return myOriginalUnitCoefficient; }
   double OriginalSecondUnit() const { return myOriginalSecondUnit; }
 
-  //! Index values that pointed outside their arrays and were left out by the transfer
-  //! (with the triangle, point or attribute they belonged to).
+  //! Index values that pointed outside their arrays, or at points at infinity or NaN, and
+  //! were left out by the transfer (with the triangle, point or attribute they belonged to).
   std::size_t NbDroppedIndices() const { return myNbDroppedIndices; }
   void AddDroppedIndices(std::size_t theCount) { myNbDroppedIndices += theCount; }
 

@@ -15,6 +15,7 @@ namespace internal {
 namespace VRMLBase_WarningKind {
 inline constexpr const char* UnknownNode = "unknown node type";
 inline constexpr const char* UnreadValue = "unreadable value";
+inline constexpr const char* RealAsInteger = "real number in an integer list";
 inline constexpr const char* UnresolvedUse = "unresolved USE";
 inline constexpr const char* MissingTexture = "missing texture";
 inline constexpr const char* OutsidePath = "path outside the file's folder";

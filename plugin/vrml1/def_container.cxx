@@ -26,6 +26,7 @@ void VRMLV1RM_DEFContainer::AddDef(const std::string& theName, const VRMLV1Schem
     return;
   }
   Connect(theName, aDefined->second);
+  myReplaced.push_back(std::move(aDefined->second));
   aDefined->second = theEntity;
 }
 
@@ -39,43 +40,61 @@ void VRMLV1RM_DEFContainer::PerformAllConnections(VRMLV1Schema_Group& theRoot)
   for (const auto& aDefinition : myDefinitions) {
     Connect(aDefinition.first, aDefinition.second);
   }
+  BreakCycles(theRoot);
+}
 
+void VRMLV1RM_DEFContainer::BreakCycles(VRMLV1Schema_Group& theRoot)
+{
   // Depth-first over the groups with an explicit stack (the tree may be deeper than the
   // call stack allows once USE entries join it). A group reached again while it is still
-  // open closes a cycle: that entry is emptied. Each group is walked once.
+  // open closes a cycle: that entry is emptied. Each group is walked once. Every cycle
+  // passes through a USE entry, and so through a defined entity: the walk starts from
+  // each of them as well as from the root (a failed parse leaves parts of the tree that
+  // the root does not reach).
   enum class Mark
   {
     Open,
     Done
   };
-  std::unordered_map<VRMLV1Schema_Group*, Mark> aMarks;
   struct Frame
   {
     VRMLV1Schema_Group* Group;
     std::size_t Next;
   };
+  std::vector<VRMLV1Schema_Group*> aStarts{&theRoot};
+  for (const auto& aDefinition : myDefinitions) {
+    aStarts.push_back(dynamic_cast<VRMLV1Schema_Group*>(aDefinition.second.get()));
+  }
+  for (const VRMLV1Schema_EntityHandle& aReplaced : myReplaced) {
+    aStarts.push_back(dynamic_cast<VRMLV1Schema_Group*>(aReplaced.get()));
+  }
+  std::unordered_map<VRMLV1Schema_Group*, Mark> aMarks;
   std::vector<Frame> aStack;
-  aStack.push_back({&theRoot, 0});
-  aMarks[&theRoot] = Mark::Open;
-  while (!aStack.empty()) {
-    Frame& aTop = aStack.back();
-    if (aTop.Next == aTop.Group->Children.size()) {
-      aMarks[aTop.Group] = Mark::Done;
-      aStack.pop_back();
+  for (VRMLV1Schema_Group* aStart : aStarts) {
+    if (aStart == nullptr || !aMarks.emplace(aStart, Mark::Open).second) {
       continue;
     }
-    VRMLV1Schema_EntityHandle& anEntry = aTop.Group->Children[aTop.Next++];
-    VRMLV1Schema_Group* aChild = dynamic_cast<VRMLV1Schema_Group*>(anEntry.get());
-    if (aChild == nullptr) {
-      continue;
-    }
-    const auto aMark = aMarks.find(aChild);
-    if (aMark == aMarks.end()) {
-      aMarks.emplace(aChild, Mark::Open);
-      aStack.push_back({aChild, 0});
-    } else if (aMark->second == Mark::Open) {
-      anEntry.reset();
-      ++myBrokenCycles;
+    aStack.push_back({aStart, 0});
+    while (!aStack.empty()) {
+      Frame& aTop = aStack.back();
+      if (aTop.Next == aTop.Group->Children.size()) {
+        aMarks[aTop.Group] = Mark::Done;
+        aStack.pop_back();
+        continue;
+      }
+      VRMLV1Schema_EntityHandle& anEntry = aTop.Group->Children[aTop.Next++];
+      VRMLV1Schema_Group* aChild = dynamic_cast<VRMLV1Schema_Group*>(anEntry.get());
+      if (aChild == nullptr) {
+        continue;
+      }
+      const auto aMark = aMarks.find(aChild);
+      if (aMark == aMarks.end()) {
+        aMarks.emplace(aChild, Mark::Open);
+        aStack.push_back({aChild, 0});
+      } else if (aMark->second == Mark::Open) {
+        anEntry.reset();
+        ++myBrokenCycles;
+      }
     }
   }
 }

@@ -25,10 +25,14 @@ public:
   void AddUse(const std::string& theName, VRMLV1Schema_EntityHandle& theSlot);
 
   //! Every waiting entry receives its name's last definition; entries of names never
-  //! defined stay null. Then every entry that would make a group hold itself (a USE of a
-  //! group inside that group, directly or through others) is emptied again, so that no
-  //! walk of the tree runs round for ever and the tree is freed with its last handle.
+  //! defined stay null. Then BreakCycles.
   void PerformAllConnections(VRMLV1Schema_Group& theRoot);
+
+  //! Empties every entry that makes a group hold itself (a USE of a group inside that
+  //! group, directly or through others), so that no walk of the tree runs round for ever
+  //! and the tree is freed with its last handle. A name defined again connects its
+  //! waiting entries at once, so a parse that fails later calls this too.
+  void BreakCycles(VRMLV1Schema_Group& theRoot);
 
   //! The number of USE entries emptied because they closed a cycle.
   std::size_t BrokenCycles() const noexcept { return myBrokenCycles; }
@@ -37,6 +41,7 @@ private:
   void Connect(const std::string& theName, const VRMLV1Schema_EntityHandle& theEntity);
 
   std::unordered_map<std::string, VRMLV1Schema_EntityHandle> myDefinitions;
+  std::vector<VRMLV1Schema_EntityHandle> myReplaced; //!< definitions a later DEF of their name replaced
   std::unordered_map<std::string, std::vector<VRMLV1Schema_EntityHandle*>> myPendingUses;
   std::size_t myBrokenCycles = 0;
 };

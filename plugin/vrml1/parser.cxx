@@ -1,5 +1,6 @@
 #include <vrml1/parser.hxx>
 
+#include <scene/VRMLBase_Exception.hxx>
 #include <scene/VRMLBase_ReadReport.hxx>
 #include <vrml1/def_container.hxx>
 #include <vrml1/drivers/VRMLV1RM_AsciiTextDriver.hxx>
@@ -170,6 +171,31 @@ VRMLV1RM_Parser::VRMLV1RM_Parser(const Base_ProgressStatus& theStatus, const Bas
 
 VRMLV1RM_Parser::~VRMLV1RM_Parser() = default;
 
+void VRMLV1RM_Parser::ParseStatements(VRMLBase_View& theText, VRMLV1RM_ParserContext& theContext, VRMLV1Schema_Group& theRoot)
+{
+  while (!theText.empty()) {
+    if (!myStatus.IsNull() && myStatus.WasCanceled()) {
+      break;
+    }
+    StatementHeader aHeader;
+    ReadStatementHeader(aHeader, theText, theContext.Guard());
+    if (aHeader.type == "Separator" && aHeader.keyword != "USE") {
+      // Most files are one Separator: progress is counted inside it, statement by statement.
+      VRMLV1Schema_EntityHandle aSeparator = VRMLV1RM_SeparatorDriver::PasteTopLevel(theText, theContext);
+      if (!aHeader.name.empty()) {
+        aSeparator->Name = Base_String(aHeader.name);
+      }
+      if (aHeader.keyword == "DEF") {
+        theContext.DEFContainer().AddDef(aHeader.name, aSeparator);
+      }
+      theRoot.Children.push_back(std::move(aSeparator));
+      continue;
+    }
+    theContext.TickProgress();
+    ParseChildNode(aHeader, theText, theContext, theRoot);
+  }
+}
+
 boost::intrusive_ptr<VRMLV1Schema_Group> VRMLV1RM_Parser::Parse(VRMLBase_View& theText)
 {
   static constexpr std::size_t THE_PROGRESS_INTERVAL = 5;
@@ -184,29 +210,13 @@ boost::intrusive_ptr<VRMLV1Schema_Group> VRMLV1RM_Parser::Parse(VRMLBase_View& t
   const VRMLRM_ListWatchScope aListWatch(myProgress ? &aContext.Guard() : nullptr);
 
   try {
-    while (!theText.empty()) {
-      if (!myStatus.IsNull() && myStatus.WasCanceled()) {
-        break;
-      }
-      StatementHeader aHeader;
-      ReadStatementHeader(aHeader, theText, aContext.Guard());
-      if (aHeader.type == "Separator" && aHeader.keyword != "USE") {
-        // Most files are one Separator: progress is counted inside it, statement by statement.
-        VRMLV1Schema_EntityHandle aSeparator = VRMLV1RM_SeparatorDriver::PasteTopLevel(theText, aContext);
-        if (!aHeader.name.empty()) {
-          aSeparator->Name = Base_String(aHeader.name);
-        }
-        if (aHeader.keyword == "DEF") {
-          aDEFContainer.AddDef(aHeader.name, aSeparator);
-        }
-        aRoot->Children.push_back(std::move(aSeparator));
-        continue;
-      }
-      aContext.TickProgress();
-      ParseChildNode(aHeader, theText, aContext, *aRoot);
-    }
+    ParseStatements(theText, aContext, *aRoot);
   } catch (const VRMLBase_Cancelled&) {
     // Cancelled inside a body: the statements read before it stay.
+  } catch (const VRMLBase_Exception&) {
+    // A name defined again may already have closed a cycle through the tree read so far.
+    aDEFContainer.BreakCycles(*aRoot);
+    throw;
   }
   aDEFContainer.PerformAllConnections(*aRoot);
   return aRoot;

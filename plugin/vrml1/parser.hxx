@@ -95,6 +95,9 @@ public:
   boost::intrusive_ptr<VRMLV1Schema_Group> Parse(VRMLBase_View& theText);
 
 private:
+  //! The statements of the file, until the text is used up or the read is cancelled.
+  void ParseStatements(VRMLBase_View& theText, VRMLV1RM_ParserContext& theContext, VRMLV1Schema_Group& theRoot);
+
   Base_ProgressStatus myStatus;
   Base_UTF16String myFilePath;
   VRMLBase_ReadOptions myOptions;

@@ -156,7 +156,9 @@ VRMLRM_ListWatchScope::~VRMLRM_ListWatchScope()
 void VRMLRM_ParserContext::Warn(const char* theKind, const char* thePosition, const std::string& theMessage)
 {
   if (myReport != nullptr) {
-    myReport->Warn(theKind, thePosition, theMessage);
+    // Inside an expansion the text is gone once it is read: the warning names the
+    // instance in the file instead.
+    myReport->Warn(theKind, myExpansionDepth > 0 ? myExpansionOrigin : thePosition, theMessage);
   }
 }
 
@@ -178,7 +180,9 @@ VRMLRM_ParserContext::ExpansionScope::ExpansionScope(VRMLRM_ParserContext& theCo
     throw VRMLRM_InvalidFile(thePosition, "PROTO expansions larger than the file allows");
   }
   myContext.myExpandedCharsLeft -= theChars;
-  ++myContext.myExpansionDepth;
+  if (myContext.myExpansionDepth++ == 0) {
+    myContext.myExpansionOrigin = thePosition;
+  }
 }
 
 void VRMLRM_ParserContext::CountNode(const char* thePosition)

@@ -108,7 +108,8 @@ public:
   const Base_UTF16String& FilePath() const { return myFilePath; }
   const VRMLBase_ReadOptions& Options() const { return myOptions; }
   //! Counts and logs a warning of theKind (VRMLBase_WarningKind) at thePosition in the
-  //! text; nothing when the parse has no report.
+  //! text (inside a PROTO expansion: at the instance in the file); nothing when the
+  //! parse has no report.
   void Warn(const char* theKind, const char* thePosition, const std::string& theMessage);
   VRMLRM_DEFContainer& DEFContainer() { return *myDEFContainer; }
   //! The PROTO definitions met so far in this parse.
@@ -156,6 +157,7 @@ private:
   VRMLRM_ProtoMap myProtoDrivers;
   int myDepth = 0;
   int myExpansionDepth = 0;
+  const char* myExpansionOrigin = nullptr; //!< the outermost instance being expanded
   std::size_t myExpandedCharsLeft;
   std::size_t myExpandedNodesLeft;
 };

@@ -149,15 +149,17 @@ public:
   static void SkipOver(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast) noexcept;
 
   //! Numbers, without a skipper. An integer is an optional sign and decimal digits that fit
-  //! 32 bits; a real has an optional sign, digits with an optional fraction ("1", "1.",
-  //! ".5"), an optional exponent taken only when digits follow, or nan / inf / infinity in
-  //! any case. Reals are rounded correctly to the target precision.
+  //! 32 bits, or 0x and hexadecimal digits that fit 32 bits (0xFFFFFFFF is -1, as the bits
+  //! of a pixel); a real has an optional sign, digits with an optional fraction ("1",
+  //! "1.", ".5"), an optional exponent taken only when digits follow, or nan / inf /
+  //! infinity in any case. Reals are rounded correctly to the target precision.
   static bool Int32(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast, int32_t& theValue) noexcept;
   static bool Float(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast, float& theValue) noexcept;
   static bool Double(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast, double& theValue) noexcept;
 
   //! BracketCounter: passes trash and text up to the first number, counting the '{' and
-  //! '[' met on the way; stops in front of a number or a closing bracket.
+  //! '[' met on the way; stops in front of a number (nan and inf included) or a closing
+  //! bracket.
   static int BracketCounter(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast) noexcept;
 };
 
@@ -219,9 +221,35 @@ enum class VRMLRM_Token
 bool IsNext(const VRMLBase_View& theText, const VRMLRM_Rule& theRule);
 bool IsNext(const VRMLBase_View& theText, VRMLRM_Token theToken) noexcept;
 
+//! The value an integer list keeps in the place of a token it cannot take: negative and
+//! not -1, so it is neither an index nor the end of a face.
+inline constexpr int32_t VRMLRM_BAD_INTEGER = INT32_MIN;
+
+//! Told what a bracketed number list met that was no number of its kind. Each token is a
+//! slice of the text, so its position can be shown.
+class VRMLRM_ListReport
+{
+public:
+  //! theToken kept its place in the list as a value that is none: NaN in a list of reals,
+  //! VRMLRM_BAD_INTEGER in a list of integers.
+  virtual void Unread(const VRMLBase_View& theToken) = 0;
+
+  //! theToken, a real number without a fraction, was taken as the integer it equals.
+  virtual void TakenAsInteger(const VRMLBase_View& theToken) = 0;
+
+protected:
+  ~VRMLRM_ListReport() = default;
+};
+
 //! Value readers over the text of a VRML file. Lists append to the container (a second
 //! occurrence of a field extends it); an absent or malformed value is not an error, the
 //! target keeps what it had.
+//!
+//! Inside the brackets of a list, every token up to the closing bracket takes one place:
+//! a word or a value the list cannot take is no reason to stop, so the values after it
+//! never shift or go missing; it becomes a value that is none (see VRMLRM_ListReport) and
+//! is told to theReport when one is given. A list without brackets ends at the first
+//! token that is no number.
 class VRMLRM_ParserHelper
 {
 public:
@@ -229,15 +257,16 @@ public:
   //! -1 and leaves the text as it was.
   static int ParseVersion(VRMLBase_View& theText);
 
-  //! Integer and single-precision lists: numbers separated by separators or comments.
-  static void Parse(VRMLBase_View& theText, X3DBase_MFInt32& theValue);
-  static void Parse(VRMLBase_View& theText, X3DBase_MFFloat& theValue);
+  //! Integer and single-precision lists: numbers, separators and comments. A real number
+  //! without a fraction (2.0, 1e1) is taken in an integer list as the integer it equals.
+  static void Parse(VRMLBase_View& theText, X3DBase_MFInt32& theValue, VRMLRM_ListReport* theReport = nullptr);
+  static void Parse(VRMLBase_View& theText, X3DBase_MFFloat& theValue, VRMLRM_ListReport* theReport = nullptr);
 
   //! Lists of pairs / triples; an incomplete last element is dropped. Colours get alpha 1.
-  static void Parse(VRMLBase_View& theText, X3DBase_MFVec2f& theValue);
-  static void Parse(VRMLBase_View& theText, X3DBase_MFVec3f& theValue);
-  static void Parse(VRMLBase_View& theText, X3DBase_MFVec3d& theValue);
-  static void Parse(VRMLBase_View& theText, X3DBase_MFColor& theValue);
+  static void Parse(VRMLBase_View& theText, X3DBase_MFVec2f& theValue, VRMLRM_ListReport* theReport = nullptr);
+  static void Parse(VRMLBase_View& theText, X3DBase_MFVec3f& theValue, VRMLRM_ListReport* theReport = nullptr);
+  static void Parse(VRMLBase_View& theText, X3DBase_MFVec3d& theValue, VRMLRM_ListReport* theReport = nullptr);
+  static void Parse(VRMLBase_View& theText, X3DBase_MFColor& theValue, VRMLRM_ListReport* theReport = nullptr);
 
   //! Fixed-size values: components are read in order; the first one that fails ends the
   //! read, the components read so far are stored. A colour's alpha is left untouched.

@@ -76,6 +76,18 @@ bool Block(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast) noexcept
   return false;
 }
 
+//! Whether theP starts nan, inf or infinity as a word of its own, which a list of reals
+//! reads as a number. theStart is where the text may be looked at from.
+inline bool IsNumberWord(VRMLRM_Iterator theP, VRMLRM_Iterator theStart, VRMLRM_Iterator theLast) noexcept
+{
+  if (!CC::IsLetter(*theP) || (theP != theStart && CC::Is(theP[-1], CC::IdentifierPart))) {
+    return false;
+  }
+  double aValue = 0.0;
+  VRMLRM_Iterator p = theP;
+  return VRMLRM_Lexer::Double(p, theLast, aValue) && (p == theLast || !CC::Is(*p, CC::IdentifierPart));
+}
+
 } // namespace
 
 bool VRMLRM_Lexer::LineEnd(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast) noexcept
@@ -234,7 +246,7 @@ int VRMLRM_Lexer::BracketCounter(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theL
       if (aCount < INT_MAX) {
         ++aCount;
       }
-    } else if (c == '}' || c == ']' || CC::Is(c, CC::NumberRunStart)) {
+    } else if (c == '}' || c == ']' || CC::Is(c, CC::NumberRunStart) || IsNumberWord(p, theFirst, theLast)) {
       break;
     } else if (c == '#') {
       p = PastComment(p, theLast); // a comment at the very end, without a separator after it

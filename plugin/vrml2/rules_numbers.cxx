@@ -6,7 +6,9 @@
 
 #include <fast_float/fast_float.h>
 
+#include <cctype>
 #include <climits>
+#include <cmath>
 #include <limits>
 
 namespace tevra {
@@ -99,6 +101,33 @@ inline bool ScanTrash(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast) noexce
   return true;
 }
 
+//! Where the scan of an integer ended (null when there was none) and its value. The
+//! out-of-line scans below hand it back by value, so that no position of the hot loops
+//! has its address taken.
+struct IntegerScan
+{
+  VRMLRM_Iterator End;
+  int32_t Value;
+};
+
+//! The hexadecimal digits of an integer from theDigits on: 32 bits at most, kept as they
+//! are (0xFFFFFFFF is -1); with a minus sign the value must fit as it is negated. Out of
+//! line, so that the decimal path stays small enough to inline into the lists.
+[[gnu::noinline]] IntegerScan ScanHex(VRMLRM_Iterator theDigits, VRMLRM_Iterator theLast, bool theIsNegative) noexcept
+{
+  uint64_t aValue = 0;
+  VRMLRM_Iterator p = theDigits;
+  for (; p != theLast && std::isxdigit(static_cast<unsigned char>(*p)); ++p) {
+    const char c = *p;
+    aValue = aValue * 16 + uint64_t(CC::IsDigit(c) ? c - '0' : (c | 0x20) - 'a' + 10);
+    if (aValue > (theIsNegative ? uint64_t(INT32_MAX) + 1 : uint64_t(UINT32_MAX))) {
+      return IntegerScan{nullptr, 0};
+    }
+  }
+  return IntegerScan{p, theIsNegative ? static_cast<int32_t>(-static_cast<int64_t>(aValue))
+                                      : static_cast<int32_t>(static_cast<uint32_t>(aValue))};
+}
+
 inline bool ScanInt32(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast, int32_t& theValue) noexcept
 {
   VRMLRM_Iterator p = theFirst;
@@ -109,6 +138,15 @@ inline bool ScanInt32(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast, int32_
   }
   if (p == theLast || !CC::IsDigit(*p)) {
     return false;
+  }
+  if (*p == '0' && theLast - p > 2 && (p[1] == 'x' || p[1] == 'X') && std::isxdigit(static_cast<unsigned char>(p[2]))) {
+    const IntegerScan aHex = ScanHex(p + 2, theLast, isNegative);
+    if (aHex.End == nullptr) {
+      return false;
+    }
+    theValue = aHex.Value;
+    theFirst = aHex.End;
+    return true;
   }
   const uint64_t aLimit = isNegative ? uint64_t(INT32_MAX) + 1 : uint64_t(INT32_MAX);
   uint64_t aValue = 0;
@@ -181,28 +219,9 @@ void FitCapacity(Values& theValues)
   }
 }
 
-//! Lists of pairs / triples: brackets, complete elements, closing brackets.
-template <std::size_t N, typename T, typename Container, typename Make>
-void ParseElements(VRMLBase_View& theText, Container& theContainer, Make theMake)
+//! One or more separators or comments between the numbers of a list.
+inline void SkipListSeparators(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast) noexcept
 {
-  const int aBrackets = CountOpenBrackets(theText);
-  VRMLRM_Iterator aFirst = theText.data();
-  const VRMLRM_Iterator aLast = VRMLRM_End(theText);
-  auto& aValues = theContainer.Values();
-  T aComponents[N];
-  while (ReadComponents(aFirst, aLast, aComponents) == N) {
-    aValues.push_back(theMake(aComponents));
-    WatchList(aValues.size(), aFirst);
-  }
-  FitCapacity(aValues);
-  VRMLRM_MoveTo(theText, aFirst);
-  ConsumeCloseBrackets(theText, aBrackets);
-}
-
-//! One or more separators or comments between the numbers of a plain list.
-bool SkipListSeparators(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast) noexcept
-{
-  const VRMLRM_Iterator aStart = theFirst;
   while (theFirst != theLast) {
     if (CC::IsSeparator(*theFirst)) {
       ++theFirst;
@@ -210,32 +229,173 @@ bool SkipListSeparators(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast) noex
       break;
     }
   }
-  return theFirst != aStart;
 }
 
-//! Integer and single-precision lists: the view ends after the last number read.
-template <typename T, bool (*Number)(VRMLRM_Iterator&, VRMLRM_Iterator, T&) noexcept, typename Container>
-void ParseNumbers(VRMLBase_View& theText, Container& theContainer)
+//! A bracket: where a list ends (or a value that is no list starts).
+inline bool IsBracket(char theChar) noexcept
+{
+  return theChar == ']' || theChar == '}' || theChar == '[' || theChar == '{';
+}
+
+//! Passes one token a list cannot take: a quoted string, or the characters up to a
+//! separator, a comment, a bracket or a quote. Passes one character at least.
+void PassToken(VRMLRM_Iterator& theP, VRMLRM_Iterator theLast) noexcept
+{
+  if ((*theP == '"' || *theP == '\'') && VRMLRM_Lexer::QuotedString(theP, theLast)) {
+    return;
+  }
+  do {
+    ++theP;
+  } while (theP != theLast && !CC::IsSeparator(*theP) && *theP != '#' && !IsBracket(*theP) && *theP != '"' && *theP != '\'');
+}
+
+//! A number of a list of reals.
+template <typename T>
+inline bool ScanListValue(VRMLRM_Iterator& theP, VRMLRM_Iterator theLast, T& theValue, VRMLRM_ListReport*) noexcept
+{
+  return ScanReal(theP, theLast, theValue);
+}
+
+//! The rare case of an integer list: a token that is a real number ("2.0", "2.5",
+//! "1e1", "2147483648"), or an integer followed by what cannot continue a real ("1e").
+//! A real that equals an integer is taken as it (told to theReport); one that equals none
+//! keeps its place as VRMLRM_BAD_INTEGER. Out of line: the integer path stays small.
+[[gnu::noinline]] IntegerScan ScanRealAsInteger(VRMLRM_Iterator theP, VRMLRM_Iterator theLast, VRMLRM_ListReport* theReport)
+{
+  IntegerScan anInteger{theP, 0};
+  if (!ScanInt32(anInteger.End, theLast, anInteger.Value)) {
+    anInteger.End = nullptr;
+  }
+  double aReal = 0.0;
+  VRMLRM_Iterator p = theP;
+  if (!ScanReal(p, theLast, aReal) || (anInteger.End != nullptr && p <= anInteger.End)) {
+    return anInteger;
+  }
+  const VRMLBase_View aToken(theP, static_cast<std::size_t>(p - theP));
+  if (aReal >= double(INT32_MIN) && aReal <= double(INT32_MAX) && aReal == std::trunc(aReal)) {
+    if (theReport) {
+      theReport->TakenAsInteger(aToken);
+    }
+    return IntegerScan{p, static_cast<int32_t>(aReal)};
+  }
+  if (theReport) {
+    theReport->Unread(aToken);
+  }
+  return IntegerScan{p, VRMLRM_BAD_INTEGER};
+}
+
+//! A number of an integer list: an integer, or a real that equals one.
+inline bool ScanListValue(VRMLRM_Iterator& theP, VRMLRM_Iterator theLast, int32_t& theValue, VRMLRM_ListReport* theReport)
+{
+  VRMLRM_Iterator p = theP;
+  if (ScanInt32(p, theLast, theValue) && (p == theLast || (*p != '.' && (*p | 0x20) != 'e'))) {
+    theP = p;
+    return true;
+  }
+  const IntegerScan aScan = ScanRealAsInteger(theP, theLast, theReport);
+  if (aScan.End == nullptr) {
+    return false;
+  }
+  theP = aScan.End;
+  theValue = aScan.Value;
+  return true;
+}
+
+template <typename T>
+inline T ValueThatIsNone() noexcept
+{
+  return std::numeric_limits<T>::quiet_NaN();
+}
+
+template <>
+inline int32_t ValueThatIsNone<int32_t>() noexcept
+{
+  return VRMLRM_BAD_INTEGER;
+}
+
+//! The values of a number list, one by one, up to the end of the list (its closing
+//! bracket, an opening one, the end of the text, or without brackets the first token
+//! that is no number). Inside brackets, any other token takes its place as a value that
+//! is none.
+template <typename T>
+class ListReader
+{
+public:
+  ListReader(VRMLRM_Iterator theFirst, VRMLRM_Iterator theLast, bool theIsBracketed, VRMLRM_ListReport* theReport) noexcept
+    : myP(theFirst), myLast(theLast), myIsBracketed(theIsBracketed), myReport(theReport)
+  {}
+
+  //! The next value; false at the end of the list.
+  bool Next(T& theValue)
+  {
+    SkipListSeparators(myP, myLast);
+    if (myP == myLast) {
+      return false;
+    }
+    if (ScanListValue(myP, myLast, theValue, myReport)) {
+      return true;
+    }
+    if (!myIsBracketed || IsBracket(*myP)) {
+      return false;
+    }
+    const VRMLRM_Iterator aStart = myP;
+    PassToken(myP, myLast);
+    theValue = ValueThatIsNone<T>();
+    if (myReport) {
+      myReport->Unread(VRMLBase_View(aStart, static_cast<std::size_t>(myP - aStart)));
+    }
+    return true;
+  }
+
+  //! After the last value read, or, once Next is false, after the separators in front of
+  //! the end of the list.
+  VRMLRM_Iterator Position() const noexcept { return myP; }
+
+private:
+  VRMLRM_Iterator myP;
+  VRMLRM_Iterator myLast;
+  bool myIsBracketed;
+  VRMLRM_ListReport* myReport;
+};
+
+//! Lists of pairs / triples: brackets, complete elements, closing brackets. The view ends
+//! where reading stopped (an incomplete last element is read and dropped).
+template <std::size_t N, typename T, typename Container, typename Make>
+void ParseElements(VRMLBase_View& theText, Container& theContainer, VRMLRM_ListReport* theReport, Make theMake)
 {
   const int aBrackets = CountOpenBrackets(theText);
-  VRMLRM_Iterator aFirst = theText.data();
-  const VRMLRM_Iterator aLast = VRMLRM_End(theText);
+  ListReader<T> aReader(theText.data(), VRMLRM_End(theText), aBrackets > 0, theReport);
   auto& aValues = theContainer.Values();
-  T aValue;
-  if (Number(aFirst, aLast, aValue)) {
-    aValues.push_back(aValue);
-    for (;;) {
-      VRMLRM_Iterator p = aFirst;
-      if (!SkipListSeparators(p, aLast) || !Number(p, aLast, aValue)) {
-        break;
-      }
-      aValues.push_back(aValue);
-      aFirst = p;
-      WatchList(aValues.size(), aFirst);
+  T aComponents[N];
+  std::size_t aCount = 0;
+  while (aReader.Next(aComponents[aCount])) {
+    if (++aCount == N) {
+      aValues.push_back(theMake(aComponents));
+      aCount = 0;
+      WatchList(aValues.size(), aReader.Position());
     }
   }
   FitCapacity(aValues);
-  VRMLRM_MoveTo(theText, aFirst);
+  VRMLRM_MoveTo(theText, aReader.Position());
+  ConsumeCloseBrackets(theText, aBrackets);
+}
+
+//! Integer and single-precision lists: the view ends after the last number read.
+template <typename T, typename Container>
+void ParseNumbers(VRMLBase_View& theText, Container& theContainer, VRMLRM_ListReport* theReport)
+{
+  const int aBrackets = CountOpenBrackets(theText);
+  ListReader<T> aReader(theText.data(), VRMLRM_End(theText), aBrackets > 0, theReport);
+  VRMLRM_Iterator anEnd = theText.data();
+  auto& aValues = theContainer.Values();
+  T aValue;
+  while (aReader.Next(aValue)) {
+    aValues.push_back(aValue);
+    anEnd = aReader.Position();
+    WatchList(aValues.size(), anEnd);
+  }
+  FitCapacity(aValues);
+  VRMLRM_MoveTo(theText, anEnd);
   ConsumeCloseBrackets(theText, aBrackets);
 }
 
@@ -304,34 +464,34 @@ bool ReadDouble(VRMLBase_View& theText, double& theValue) noexcept
   return isRead;
 }
 
-void VRMLRM_ParserHelper::Parse(VRMLBase_View& theText, X3DBase_MFInt32& theValue)
+void VRMLRM_ParserHelper::Parse(VRMLBase_View& theText, X3DBase_MFInt32& theValue, VRMLRM_ListReport* theReport)
 {
-  ParseNumbers<int32_t, &ScanInt32>(theText, theValue);
+  ParseNumbers<int32_t>(theText, theValue, theReport);
 }
 
-void VRMLRM_ParserHelper::Parse(VRMLBase_View& theText, X3DBase_MFFloat& theValue)
+void VRMLRM_ParserHelper::Parse(VRMLBase_View& theText, X3DBase_MFFloat& theValue, VRMLRM_ListReport* theReport)
 {
-  ParseNumbers<float, &ScanReal<float>>(theText, theValue);
+  ParseNumbers<float>(theText, theValue, theReport);
 }
 
-void VRMLRM_ParserHelper::Parse(VRMLBase_View& theText, X3DBase_MFVec2f& theValue)
+void VRMLRM_ParserHelper::Parse(VRMLBase_View& theText, X3DBase_MFVec2f& theValue, VRMLRM_ListReport* theReport)
 {
-  ParseElements<2, double>(theText, theValue, [](const double (&c)[2]) { return ModelData_Point2d(c[0], c[1]); });
+  ParseElements<2, double>(theText, theValue, theReport, [](const double (&c)[2]) { return ModelData_Point2d(c[0], c[1]); });
 }
 
-void VRMLRM_ParserHelper::Parse(VRMLBase_View& theText, X3DBase_MFVec3f& theValue)
+void VRMLRM_ParserHelper::Parse(VRMLBase_View& theText, X3DBase_MFVec3f& theValue, VRMLRM_ListReport* theReport)
 {
-  ParseElements<3, float>(theText, theValue, [](const float (&c)[3]) { return X3DBase_Vec3f(c[0], c[1], c[2]); });
+  ParseElements<3, float>(theText, theValue, theReport, [](const float (&c)[3]) { return X3DBase_Vec3f(c[0], c[1], c[2]); });
 }
 
-void VRMLRM_ParserHelper::Parse(VRMLBase_View& theText, X3DBase_MFVec3d& theValue)
+void VRMLRM_ParserHelper::Parse(VRMLBase_View& theText, X3DBase_MFVec3d& theValue, VRMLRM_ListReport* theReport)
 {
-  ParseElements<3, double>(theText, theValue, [](const double (&c)[3]) { return ModelData_Point(c[0], c[1], c[2]); });
+  ParseElements<3, double>(theText, theValue, theReport, [](const double (&c)[3]) { return ModelData_Point(c[0], c[1], c[2]); });
 }
 
-void VRMLRM_ParserHelper::Parse(VRMLBase_View& theText, X3DBase_MFColor& theValue)
+void VRMLRM_ParserHelper::Parse(VRMLBase_View& theText, X3DBase_MFColor& theValue, VRMLRM_ListReport* theReport)
 {
-  ParseElements<3, float>(theText, theValue, [](const float (&c)[3]) { return ModelData_Color(c[0], c[1], c[2], 1.f); });
+  ParseElements<3, float>(theText, theValue, theReport, [](const float (&c)[3]) { return ModelData_Color(c[0], c[1], c[2], 1.f); });
 }
 
 void VRMLRM_ParserHelper::Parse(VRMLBase_View& theText, ModelData_Point& theValue)

@@ -201,9 +201,9 @@ TEST(TransferCorpus, EveryFileWithAProtoReadsAndTransfers)
     GTEST_SKIP() << "no corpus at " << aCorpus << "; nothing to read";
   }
   const std::map<std::string, std::string> aRefusals = {
-    // a list of keywords, not a scene: it ends in a lone word the statement reader stalls at
+    // a syntax-highlighting sample: lists of keywords and node names, not a scene
     {"debian/libsyntax-highlight-engine-kate-perl/usr/share/doc/libsyntax-highlight-engine-kate-perl/examples/samples/highlight.wrl",
-     "ends in a lone word"},
+     "a list of keywords and node names, not a scene"},
   };
   const std::map<std::string, PeerCounts> aPeers = LoadPeerCounts(aCorpus / "PEER-COUNTS.tsv");
   std::size_t aFiles = 0, aCompared = 0;

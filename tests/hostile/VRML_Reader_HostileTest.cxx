@@ -207,7 +207,8 @@ TEST_F(HostileTest, Indices)
   Check({aCase});
 }
 
-// Numbers of 10 000 digits and exponents far outside the double range.
+// Numbers of 10 000 digits and exponents far outside the double range. A point at
+// infinity is no point: the face that uses it is left out, the finite one is kept.
 TEST_F(HostileTest, Numbers)
 {
   const std::string aLong = Repeat("9", 10000);
@@ -217,16 +218,21 @@ TEST_F(HostileTest, Numbers)
     Accepted("long_numbers", [=] {
       return WithHeader("Transform { translation " + aLong + " " + aTiny + " " + aLong + " scale " + aTiny + " 1 1 children [\n"
                         "Shape { geometry IndexedFaceSet { coord Coordinate { point [ " + aLong + " 0 0, 0 " + aTiny
-                        + " 0, 0 0 -" + aLong + " ] } coordIndex [ 0 1 2 -1 " + aLong + " 0 1 -1 ] } }\n"
+                        + " 0, 0 0 -" + aLong + ", 1 0 0, 0 1 0, 0 0 1 ] } coordIndex [ 0 1 2 -1 " + aLong + " 0 1 -1 3 4 5 -1 ] } }\n"
                         "Shape { geometry Sphere { radius " + aLong + " } }\n] }\n");
     }, 1, 100000, 2),
     Accepted("far_exponents", [=] {
       return WithHeader("Transform { translation 1e400 -1e400 1e-400 scale " + aHuge + " 1e-99999 1 children [\n"
                         "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 1e309 0 0, 0 -1e309 0, 0 0 " + aHuge
-                        + " ] } coordIndex [ 0 1 2 -1 ] } }\n"
+                        + ", 1 0 0, 0 1 0, 0 0 1 ] } coordIndex [ 0 1 2 -1 3 4 5 -1 ] } }\n"
                         "Shape { geometry Cylinder { radius 1e-400 height 1e400 } }\n"
                         "Shape { geometry Box { size " + aHuge + " 1e" + Repeat("9", 30) + " -1e-" + Repeat("9", 30) + " } }\n] }\n");
     }, 1, 100000, 3),
+    // a million tokens the lists cannot take, each in its place: only the finite face stays
+    Accepted("words_in_lists", [] {
+      return WithHeader("Shape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0, 1 0 0, 0 1 0, "
+                        + Repeat("x nan 1e400 ", 333333) + "] } coordIndex [ 0 1 2 -1 " + Repeat("2.5 y 3.0 ", 333333) + "] } }\n");
+    }, 1, 1, 1),
   });
 }
 
@@ -460,6 +466,7 @@ TEST_F(HostileTest, Version1)
     Refused("v1_enumeration_stall", [] { return WithV1Header("Separator { MaterialBinding { value} Cube { } }\n"); }),
     Accepted("v1_self_use", [] { return WithV1Header("DEF A Separator { Cube { }\nUSE A\n}\nDEF B Group {\nUSE C\n}\nDEF C Group {\nUSE B\n}\n"); },
              12, 12, 1),
+    Refused("v1_cycle_then_error", [] { return WithV1Header("Separator { DEF A Separator {\nUSE A\n}\nDEF A Cube { }\n}\n}\n"); }),
     aShared,
     Refused("v1_doubling_groups", [] {
       std::string aText = WithV1Header("DEF L0 Group { Cube { } }\n");

@@ -440,6 +440,9 @@ TEST_F(V1Reader, SelfUseAndDoublingEnd)
   const V1Result aSelf = Read("DEF A Separator { Cube { }\nUSE A\n}\nDEF B Separator {\nUSE C\n}\nDEF C Separator { Sphere { }\nUSE B\n}\n");
   ASSERT_TRUE(aSelf.IsRead) << aSelf.Log;
   EXPECT_GT(aSelf.Stats.Triangles, 12u);
+  // A name defined again closes the cycle at once; the read that fails after it leaves
+  // no cycle behind to leak (shown by the leak checker of the sanitizer build).
+  EXPECT_FALSE(Read("Separator { DEF A Separator {\nUSE A\n}\nDEF A Cube { }\n}\n}\n").IsRead);
 
   std::string aSeparators = "DEF L0 Separator { Cube { } }\n";
   std::string aGroups = "DEF L0 Group { Cube { } }\n";

@@ -15,7 +15,7 @@ void VRMLV1RM_AsciiTextDriver::Paste(VRMLBase_View& theText, VRMLV1RM_ParserCont
     } else if (theName == "justification") {
       VRMLV1RM_ParserHelper::Parse(theText, theEntity.Justification);
     } else if (theName == "width") {
-      AppendArray(theText, theEntity.Width);
+      AppendArray(theText, theContext, theEntity.Width);
     }
   });
 }

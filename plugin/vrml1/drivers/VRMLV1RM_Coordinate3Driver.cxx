@@ -9,7 +9,7 @@ void VRMLV1RM_Coordinate3Driver::Paste(VRMLBase_View& theText, VRMLV1RM_ParserCo
 {
   PasteEntityFields<VRMLV1Schema_Coordinate3>(theText, theContext, theEntity, [&](VRMLV1Schema_Coordinate3& theEntity, const VRMLBase_View& theName) {
     if (theName == "point") {
-      AppendArray(theText, theEntity.Point);
+      AppendArray(theText, theContext, theEntity.Point);
     }
   });
 }

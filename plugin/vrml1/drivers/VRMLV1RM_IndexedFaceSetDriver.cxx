@@ -9,7 +9,7 @@ namespace internal {
 void VRMLV1RM_IndexedFaceSetDriver::Paste(VRMLBase_View& theText, VRMLV1RM_ParserContext& theContext, VRMLV1Schema_EntityHandle& theEntity) const
 {
   PasteEntityFields<VRMLV1Schema_IndexedFaceSet>(theText, theContext, theEntity, [&](VRMLV1Schema_IndexedFaceSet& theEntity, const VRMLBase_View& theName) {
-    ReadIndexField(theText, theName, theEntity);
+    ReadIndexField(theText, theContext, theName, theEntity);
   });
 }
 

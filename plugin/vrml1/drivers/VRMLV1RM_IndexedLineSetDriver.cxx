@@ -9,7 +9,7 @@ namespace internal {
 void VRMLV1RM_IndexedLineSetDriver::Paste(VRMLBase_View& theText, VRMLV1RM_ParserContext& theContext, VRMLV1Schema_EntityHandle& theEntity) const
 {
   PasteEntityFields<VRMLV1Schema_IndexedLineSet>(theText, theContext, theEntity, [&](VRMLV1Schema_IndexedLineSet& theEntity, const VRMLBase_View& theName) {
-    ReadIndexField(theText, theName, theEntity);
+    ReadIndexField(theText, theContext, theName, theEntity);
   });
 }
 

@@ -9,7 +9,7 @@ void VRMLV1RM_LODDriver::Paste(VRMLBase_View& theText, VRMLV1RM_ParserContext& t
 {
   PasteGroup<VRMLV1Schema_LOD>(theText, theContext, theEntity, [&](VRMLV1Schema_LOD& theLOD, const StatementHeader& theHeader) {
     if (theHeader.type == "range") {
-      AppendArray(theText, theLOD.Range);
+      AppendArray(theText, theContext, theLOD.Range);
     } else if (theHeader.type == "center") {
       // each component only when the one before it was read
       for (int i = 0; i < 3 && ReadFloat(theText, theLOD.Center[i]); ++i) {

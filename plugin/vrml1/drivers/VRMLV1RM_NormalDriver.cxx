@@ -9,7 +9,7 @@ void VRMLV1RM_NormalDriver::Paste(VRMLBase_View& theText, VRMLV1RM_ParserContext
 {
   PasteEntityFields<VRMLV1Schema_Normal>(theText, theContext, theEntity, [&](VRMLV1Schema_Normal& theEntity, const VRMLBase_View& theName) {
     if (theName == "vector") {
-      AppendArray(theText, theEntity.Vector);
+      AppendArray(theText, theContext, theEntity.Vector);
     }
   });
 }

@@ -9,7 +9,7 @@ void VRMLV1RM_TextureCoordinate2Driver::Paste(VRMLBase_View& theText, VRMLV1RM_P
 {
   PasteEntityFields<VRMLV1Schema_TextureCoordinate2>(theText, theContext, theEntity, [&](VRMLV1Schema_TextureCoordinate2& theEntity, const VRMLBase_View& theName) {
     if (theName == "point") {
-      AppendArray(theText, theEntity.Point);
+      AppendArray(theText, theContext, theEntity.Point);
     }
   });
 }

@@ -1,6 +1,7 @@
 #ifndef VRMLV1RM_index_fields_HeaderFile
 #define VRMLV1RM_index_fields_HeaderFile
 
+#include <vrml1/parser.hxx>
 #include <vrml2/drivers/body_loops.hxx>
 
 namespace tevra {
@@ -8,16 +9,16 @@ namespace internal {
 
 //! The four index lists that face and line sets share; true when theName is one.
 template <typename IndexedSet>
-bool ReadIndexField(VRMLBase_View& theText, const VRMLBase_View& theName, IndexedSet& theSet)
+bool ReadIndexField(VRMLBase_View& theText, VRMLV1RM_ParserContext& theContext, const VRMLBase_View& theName, IndexedSet& theSet)
 {
   if (theName == "coordIndex") {
-    AppendArray(theText, theSet.CoordIndex);
+    AppendArray(theText, theContext, theSet.CoordIndex);
   } else if (theName == "materialIndex") {
-    AppendArray(theText, theSet.MaterialIndex);
+    AppendArray(theText, theContext, theSet.MaterialIndex);
   } else if (theName == "normalIndex") {
-    AppendArray(theText, theSet.NormalIndex);
+    AppendArray(theText, theContext, theSet.NormalIndex);
   } else if (theName == "textureCoordIndex") {
-    AppendArray(theText, theSet.TextureCoordIndex);
+    AppendArray(theText, theContext, theSet.TextureCoordIndex);
   } else {
     return false;
   }

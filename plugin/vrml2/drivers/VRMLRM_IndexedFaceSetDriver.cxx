@@ -28,22 +28,22 @@ void VRMLRM_IndexedFaceSetDriver::Paste(VRMLBase_View& theText, VRMLRM_ParserCon
     if (aType == "coord" || aType == "Coordinate") {
       PasteSharedArray(theHeader, theText, theContext, aSet, aSet->Coord());
     } else if (aType == "coordIndex") {
-      AppendArray(theText, aSet->CoordIndex());
+      AppendArray(theText, theContext, aSet->CoordIndex());
     } else if (aType == "normal" || aType == "Normal") {
       const opencascade::handle<X3DRendering_Normal> aNormal = Attach(aSet->Normal());
       PasteSharedArray(theHeader, theText, theContext, aNormal, aNormal->Vector());
     } else if (aType == "normalIndex") {
-      AppendArray(theText, aSet->NormalIndex());
+      AppendArray(theText, theContext, aSet->NormalIndex());
     } else if (aType == "color" || aType == "Color") {
       const opencascade::handle<X3DRendering_Color> aColor = Attach(aSet->Color());
       PasteSharedArray(theHeader, theText, theContext, aColor, aColor->Color());
     } else if (aType == "colorIndex") {
-      AppendArray(theText, aSet->ColorIndex());
+      AppendArray(theText, theContext, aSet->ColorIndex());
     } else if (aType == "texCoord" || aType == "TextureCoordinate") {
       const opencascade::handle<X3DRendering_TextureCoordinate> aTexCoord = Attach(aSet->TexCoord());
       PasteSharedArray(theHeader, theText, theContext, aTexCoord, aTexCoord->Point());
     } else if (aType == "texCoordIndex") {
-      AppendArray(theText, aSet->TexCoordIndex());
+      AppendArray(theText, theContext, aSet->TexCoordIndex());
     } else if (theHeader.field == "ccw") {
       aSet->Ccw() = aType == "TRUE";
     } else if (theHeader.field == "colorPerVertex") {

@@ -13,7 +13,7 @@ void VRMLRM_IndexedLineSetDriver::Paste(VRMLBase_View& theText, VRMLRM_ParserCon
     if (theHeader.type == "coord" || theHeader.type == "Coordinate") {
       PasteSharedArray(theHeader, theText, theContext, aSet, aSet->Coord());
     } else if (theHeader.type == "coordIndex") {
-      AppendArray(theText, aSet->CoordIndex());
+      AppendArray(theText, theContext, aSet->CoordIndex());
     }
   });
   theNode = aSet.get();

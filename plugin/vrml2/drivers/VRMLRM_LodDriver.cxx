@@ -10,7 +10,7 @@ void VRMLRM_LodDriver::Paste(VRMLBase_View& theText, VRMLRM_ParserContext& theCo
   boost::intrusive_ptr<X3DNavigation_LOD> aLod(new X3DNavigation_LOD());
   ReadNodeBody(theText, theContext, [&](const auto& theName) {
     if (theName == "range") {
-      AppendArray(theText, aLod->Range());
+      AppendArray(theText, theContext, aLod->Range());
     } else if (theName == "level") {
       ParseChildren(theText, theContext, *aLod);
     }

@@ -1,7 +1,31 @@
 #include <vrml2/drivers/body_loops.hxx>
 
+#include <algorithm>
+
 namespace tevra {
 namespace internal {
+
+namespace {
+
+//! A token as a message shows it: in quotes, cut short when long.
+std::string Quoted(const VRMLBase_View& theToken)
+{
+  const std::size_t THE_SHOWN = 40;
+  std::string aText = "\"" + std::string(theToken.data(), std::min(theToken.size(), THE_SHOWN));
+  return aText + (theToken.size() > THE_SHOWN ? "...\"" : "\"");
+}
+
+} // namespace
+
+std::string UnreadValueMessage(const VRMLBase_View& theToken)
+{
+  return Quoted(theToken) + " is no number of this list: it keeps its place as a missing value";
+}
+
+std::string TakenAsIntegerMessage(const VRMLBase_View& theToken)
+{
+  return Quoted(theToken) + " in an integer list read as the integer it equals";
+}
 
 bool ReadFieldProto(const VRMLBase_View& theName, VRMLBase_View& theText, VRMLRM_ParserContext& theContext)
 {

@@ -8,6 +8,9 @@
 #include <vrml2/def_container.hxx>
 #include <vrml2/parser.hxx>
 #include <vrml2/rules.hxx>
+#include <scene/VRMLBase_ReadReport.hxx>
+
+#include <string>
 
 namespace tevra {
 namespace internal {
@@ -66,15 +69,43 @@ void ReadNodeStatements(VRMLBase_View& theText, Context& theContext, OnStatement
 //! a bracketed list of them, appended to theGroup's children.
 void ParseChildren(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, X3DGrouping_X3DGroupingNode& theGroup);
 
+//! The warning texts for what a number list could not take.
+std::string UnreadValueMessage(const VRMLBase_View& theToken);
+std::string TakenAsIntegerMessage(const VRMLBase_View& theToken);
+
+//! Gives the read's warnings for what a number list could not take. Context is the parse
+//! context of either version.
+template <typename Context>
+class VRMLRM_ListWarnings final : public VRMLRM_ListReport
+{
+public:
+  explicit VRMLRM_ListWarnings(Context& theContext) : myContext(theContext) {}
+
+  void Unread(const VRMLBase_View& theToken) override
+  {
+    myContext.Warn(VRMLBase_WarningKind::UnreadValue, theToken.data(), UnreadValueMessage(theToken));
+  }
+
+  void TakenAsInteger(const VRMLBase_View& theToken) override
+  {
+    myContext.Warn(VRMLBase_WarningKind::RealAsInteger, theToken.data(), TakenAsIntegerMessage(theToken));
+  }
+
+private:
+  Context& myContext;
+};
+
 //! Reads a list value into theSlot, creating the array first when the slot is empty;
-//! a second occurrence of the field extends the array.
-template <typename Array>
-void AppendArray(VRMLBase_View& theText, opencascade::handle<Array>& theSlot)
+//! a second occurrence of the field extends the array. What the list cannot take is a
+//! warning of the read.
+template <typename Context, typename Array>
+void AppendArray(VRMLBase_View& theText, Context& theContext, opencascade::handle<Array>& theSlot)
 {
   if (theSlot.IsNull()) {
     theSlot = new Array();
   }
-  VRMLRM_ParserHelper::Parse(theText, *theSlot);
+  VRMLRM_ListWarnings<Context> aWarnings(theContext);
+  VRMLRM_ParserHelper::Parse(theText, *theSlot, &aWarnings);
 }
 
 //! The value of a property node (`coord Coordinate { point [...] }`, `coord USE C`) read
@@ -87,7 +118,7 @@ void PasteSharedArray(const StatementHeader& theHeader, VRMLBase_View& theText, 
     theContext.DEFContainer().RegisterUse(theHeader.name, theOwner, theSlot);
     return;
   }
-  AppendArray(theText, theSlot);
+  AppendArray(theText, theContext, theSlot);
   if (theHeader.keyword == "DEF") {
     theContext.DEFContainer().Define(theHeader.name, theSlot);
   }

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -211,6 +212,12 @@ TEST(ModelAlgo_SceneGraphConverter, FaceSetsExpandTheirCornerIndices)
   const List aFanned = {{0, 1, 2}, {0, 2, 3}, {2, 3, 0}};
   const Case aCases[] = {
     {"plain", aQuadAndTriangle, aFanned, {}, {}, {}, 0},
+    {"a corner at infinity is no point", [] {
+       auto aPoints = Square();
+       aPoints->Values()[1].x = std::numeric_limits<double>::infinity();
+       return FaceSet(aPoints, {0, 1, 2, 3, -1, 2, 3, 0, -1});
+     },
+     {{0, 2, 3}, {2, 3, 0}}, {}, {}, {}, 1},
     {"colours per vertex, no index", with(aQuadAndTriangle, [&](auto& s) { SetColors(s, {r, g, b, w}); }), aFanned, {}, aFanned, {}, 0},
     {"colours per vertex, indexed", with(aQuadAndTriangle, [&](auto& s) {
        SetColors(s, {r, g, b, w});
@@ -370,18 +377,25 @@ TEST(ModelAlgo_SceneGraphConverter, LinesAndPoints)
     std::size_t Dropped;
   };
   const ModelData_Point p0(0., 0., 0.), p1(1., 0., 0.), p2(1., 1., 0.), p3(0., 1., 0.);
-  const auto anIndexed = [](std::vector<int32_t> theIndex) {
+  // the square with its second corner at NaN: no point, left out like a bad index
+  const auto aHole = [] {
+    auto aPoints = Square();
+    aPoints->Values()[1].z = std::numeric_limits<double>::quiet_NaN();
+    return aPoints;
+  };
+  const auto anIndexed = [](std::vector<int32_t> theIndex, std::function<opencascade::handle<X3DBase_MFVec3d>()> theCoords = [] { return Square(); }) {
     return [=] {
       opencascade::handle<X3DRendering_IndexedLineSet> aSet = new X3DRendering_IndexedLineSet();
-      aSet->Coord() = Square();
+      aSet->Coord() = theCoords();
       aSet->CoordIndex() = Ints(theIndex);
       return opencascade::handle<X3DRendering_X3DGeometryNode>(aSet);
     };
   };
-  const auto aLineSet = [](std::vector<int32_t> theCounts, std::size_t theColors) {
+  const auto aLineSet = [](std::vector<int32_t> theCounts, std::size_t theColors,
+                           std::function<opencascade::handle<X3DBase_MFVec3d>()> theCoords = [] { return Square(); }) {
     return [=] {
       opencascade::handle<X3DRendering_LineSet> aSet = new X3DRendering_LineSet();
-      aSet->Coord() = Square();
+      aSet->Coord() = theCoords();
       aSet->VertexCount() = Ints(theCounts);
       if (theColors > 0) {
         SetColors(*aSet, {});
@@ -390,10 +404,10 @@ TEST(ModelAlgo_SceneGraphConverter, LinesAndPoints)
       return opencascade::handle<X3DRendering_X3DGeometryNode>(aSet);
     };
   };
-  const auto aPointSet = [](std::size_t theColors) {
+  const auto aPointSet = [](std::size_t theColors, std::function<opencascade::handle<X3DBase_MFVec3d>()> theCoords = [] { return Square(); }) {
     return [=] {
       opencascade::handle<X3DRendering_PointSet> aSet = new X3DRendering_PointSet();
-      aSet->Coord() = Square();
+      aSet->Coord() = theCoords();
       SetColors(*aSet, {});
       aSet->GetColors()->Values().assign(theColors, ModelData_Color(1.f, 0.f, 0.f));
       return opencascade::handle<X3DRendering_X3DGeometryNode>(aSet);
@@ -409,6 +423,9 @@ TEST(ModelAlgo_SceneGraphConverter, LinesAndPoints)
     {"line set with too few colours", aLineSet({4}, 3), {4}, {p0, p1, p2, p3}, 0, 1},
     {"points", aPointSet(4), {}, {p0, p1, p2, p3}, 4, 0},
     {"points with too few colours", aPointSet(1), {}, {p0, p1, p2, p3}, 0, 3},
+    {"indexed, a point at NaN breaks the polyline", anIndexed({3, 0, 1, 2}, aHole), {2}, {p3, p0}, 0, 1},
+    {"line set, a point at NaN is passed", aLineSet({4}, 0, aHole), {3}, {p0, p2, p3}, 0, 1},
+    {"points, one at NaN", aPointSet(4, aHole), {}, {p0, p2, p3}, 3, 1},
   };
   for (const Case& aCase : aCases) {
     SCOPED_TRACE(aCase.Name);

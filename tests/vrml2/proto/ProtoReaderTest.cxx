@@ -86,9 +86,13 @@ TEST(VRML2Proto, ValuesAndDefaults)
 // takes the part itself, the instance is that part.
 TEST(VRML2Proto, BodiesAreWrappedByRole)
 {
-  auto aRoot = ReadScene(ProtoFixture("roles.wrl"));
-  ASSERT_FALSE(aRoot.IsNull());
-  ASSERT_EQ(aRoot->Children().size(), 4u); // Nothing gives no node, an Appearance is no child
+  Base_ScopedLogCapture aCapture;
+  SceneReader aReader;
+  ASSERT_TRUE(aReader.ReadFile(Base_UTF16String(ProtoFixture("roles.wrl"))));
+  auto aRoot = aReader.Root();
+  ASSERT_EQ(aRoot->Children().size(), 5u); // Nothing gives no node, an Appearance is no child
+  EXPECT_TRUE(Wrapped<X3DShape_Shape>(*aRoot, 4)->Geometry().IsNull()); // a NULL node value
+  EXPECT_EQ(aReader.Diagnostics().Count("unknown node type"), 0u);
 
   auto aShape = Child<X3DShape_Shape>(*aRoot, 0);
   ASSERT_FALSE(aShape.IsNull());
@@ -194,7 +198,7 @@ TEST(VRML2Proto, AttachedBracketOpensTheInterface)
 }
 
 // An error inside an expansion points at the instance in the file and says which PROTO
-// and what went wrong inside it.
+// and what went wrong inside it; a warning points at the instance too.
 TEST(VRML2Proto, ErrorsInsideAnExpansionPointAtTheInstance)
 {
   TempFolder aFolder("tevra_vrml2_proto");
@@ -204,6 +208,12 @@ TEST(VRML2Proto, ErrorsInsideAnExpansionPointAtTheInstance)
   EXPECT_FALSE(aReader.ReadFile(Base_UTF16String(aPath)));
   const std::string aLine = aPath + ":4:7: in an instance of PROTO \"Bad\": unexpected \"]\"\n";
   EXPECT_EQ(aCapture.Sink().LastText().substr(0, aLine.size()), aLine);
+
+  // so does a warning
+  const std::string aWarned = aFolder.Write("warned.wrl", "#VRML V2.0 utf8\nPROTO W [ ] { Strange { } }\nW { }\n");
+  Base_ScopedLogCapture aWarnings;
+  EXPECT_TRUE(aReader.ReadFile(Base_UTF16String(aWarned)));
+  EXPECT_EQ(aWarnings.Sink().LastText(), aWarned + ":3:3: unknown node type \"Strange\" passed over");
 }
 
 // Two readers expanding their first instances at the same time.
@@ -222,7 +232,7 @@ TEST(VRML2Proto, ParsesOnSeveralThreads)
   for (std::thread& aThread : aThreads) {
     aThread.join();
   }
-  EXPECT_EQ(aCounts, std::vector<std::size_t>(4, 4u));
+  EXPECT_EQ(aCounts, std::vector<std::size_t>(4, 5u));
 }
 
 } // namespace

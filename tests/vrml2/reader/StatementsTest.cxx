@@ -185,6 +185,18 @@ private:
   bool myIsCancelling;
 };
 
+//! Reads thePath reporting to a fresh status that theRecorder follows; the root read.
+opencascade::handle<X3DGrouping_Transform> ReadFollowed(const std::string& thePath, ProgressRecorder& theRecorder)
+{
+  Base_ProgressStatus aStatus = Base_ProgressStatus::Create();
+  aStatus.Register(&theRecorder);
+  SceneReader aReader;
+  aReader.SetProgressStatus(aStatus);
+  EXPECT_TRUE(aReader.ReadFile(Base_UTF16String(thePath)));
+  aStatus.Unregister(&theRecorder);
+  return aReader.Root();
+}
+
 TEST(VRML2Statements, ProgressMovesAndCancelsInsideOneLargeNode)
 {
   TempFolder aFolder("tevra_vrml2_large_node");
@@ -199,34 +211,21 @@ TEST(VRML2Statements, ProgressMovesAndCancelsInsideOneLargeNode)
   }
   aBody += "] }\n";
   for (const std::string& aPath : {aFolder.Write("list.wrl", aList), aFolder.Write("body.wrl", aBody)}) {
-    {
-      Base_ProgressStatus aStatus = Base_ProgressStatus::Create();
-      ProgressRecorder aRecorder(false);
-      aStatus.Register(&aRecorder);
-      SceneReader aReader;
-      aReader.SetProgressStatus(aStatus);
-      EXPECT_TRUE(aReader.ReadFile(Base_UTF16String(aPath)));
-      aStatus.Unregister(&aRecorder);
-      ASSERT_EQ(aReader.Root()->Children().size(), 1u) << aPath;
-      // the one top-level statement alone would report once, at its end
-      const std::size_t aBetween =
-        std::count_if(aRecorder.Values.begin(), aRecorder.Values.end(), [](double theValue) { return theValue > 0. && theValue < 90.; });
-      EXPECT_GE(aBetween, 3u) << aPath;
-      EXPECT_TRUE(std::is_sorted(aRecorder.Values.begin(), aRecorder.Values.end())) << aPath;
-    }
-    Base_ProgressStatus aStatus = Base_ProgressStatus::Create();
+    ProgressRecorder aRecorder(false);
+    ASSERT_EQ(ReadFollowed(aPath, aRecorder)->Children().size(), 1u) << aPath;
+    // the one top-level statement alone would report once, at its end
+    const std::size_t aBetween =
+      std::count_if(aRecorder.Values.begin(), aRecorder.Values.end(), [](double theValue) { return theValue > 0. && theValue < 90.; });
+    EXPECT_GE(aBetween, 3u) << aPath;
+    EXPECT_TRUE(std::is_sorted(aRecorder.Values.begin(), aRecorder.Values.end())) << aPath;
+
+    // Stopped at the first report, inside the node (the end of the read then completes
+    // the status): the node is left out.
     ProgressRecorder aCanceller(true);
-    aStatus.Register(&aCanceller);
-    SceneReader aReader;
-    aReader.SetProgressStatus(aStatus);
-    EXPECT_TRUE(aReader.ReadFile(Base_UTF16String(aPath)));
-    aStatus.Unregister(&aCanceller);
-    // stopped at the first report, inside the node (the end of the read then completes
-    // the status): the node is left out
+    EXPECT_TRUE(ReadFollowed(aPath, aCanceller)->Children().empty()) << aPath;
     ASSERT_EQ(aCanceller.Values.size(), 2u) << aPath;
     EXPECT_LT(aCanceller.Values[0], 50.) << aPath;
     EXPECT_EQ(aCanceller.Values[1], 100.) << aPath;
-    EXPECT_TRUE(aReader.Root()->Children().empty()) << aPath;
   }
 }
 

@@ -1,10 +1,13 @@
-// Valid VRML97 that narrower rules misread: statement headers and string escapes, each
-// read through VRML_Reader from a one-line file and compared, as an outline of the scene,
-// with what the text means.
+// Valid VRML97 that narrower rules misread (statement headers, string escapes) and values
+// a number list cannot take, each read through VRML_Reader from a one-line file and
+// compared with what the text means: as an outline of the scene, or as the model's counts.
 
 #include "../ReadScene.hxx"
 
+#include <ModelData_Model.hxx>
+#include <ModelData_ModelStatistics.hxx>
 #include <X3DTexturing_ImageTexture.hxx>
+#include <scene/VRMLBase_ReadReport.hxx>
 
 #include <gtest/gtest.h>
 
@@ -133,6 +136,56 @@ TEST(VRML2Text, StringsKnowEscapedQuotesAndBackslashes)
     {"Shape { appearance Appearance { texture ImageTexture { url 'x\\y.png' } } }",
      "Shape (Appearance (ImageTexture <x\\y.png>), -)"},
   }, aFolder);
+}
+
+struct ListCase
+{
+  const char* Lists;     //!< the point list and the index list of one face set
+  std::size_t Triangles; //!< in the model
+  std::size_t Dropped;   //!< indices left out, with the points at infinity or NaN they name
+  std::size_t Unread;    //!< warnings of tokens that kept their place as missing values
+  std::size_t Integers;  //!< warnings of reals taken as integers
+  double MaxZ;           //!< the top of the model's box, mm: the points used are the ones meant
+};
+
+TEST(VRML2Text, ListValuesNeverShift)
+{
+  namespace Kind = tevra::internal::VRMLBase_WarningKind;
+  const char* const aSquare = "point [ 0 0 0, 1 0 0, 0 1 0, 1 1 1 ] ";
+  const ListCase aCases[] = {
+    {"point [ 0 0 0, 1 0 0, 0 1 0, 1 1 1 ] coordIndex [ 0 1 2 -1 1 3 2 -1 ]", 2, 0, 0, 0, 1000},
+    // nan and inf are the values they name; a face at such a point is left out
+    {"point [ nan 0 0, 1 0 0, 0 1 0, 1 1 2 ] coordIndex [ 0 1 2 -1 1 3 2 -1 ]", 1, 1, 0, 0, 2000},
+    {"point [ 0 0 0, 1 0 0, 0 1 0, 1 1 -Infinity ] coordIndex [ 0 1 2 -1 1 3 2 -1 ]", 1, 1, 0, 0, 0},
+    // a word keeps its place as a missing value
+    {"point [ 0 0 0, 1 0 oops, 0 1 0, 1 1 1 ] coordIndex [ 0 2 3 -1 0 1 2 -1 ]", 1, 1, 1, 0, 1000},
+    {"coordIndex [ 0 1 2 -1 0 x 3 -1 1 3 2 -1 ]", 2, 1, 1, 0, 1000},
+    // a real in an index list is the index it equals, or none
+    {"coordIndex [ 0 1 2 -1 0 2.0 3 -1 ]", 2, 0, 0, 1, 1000},
+    {"coordIndex [ 0 1 2 -1 0 2.5 3 -1 ]", 1, 1, 1, 0, 0},
+    {"coordIndex [ 0x0 0x1 0x2 -1 ]", 1, 0, 0, 0, 0},
+  };
+  const TempFolder aFolder("tevra_vrml97_lists");
+  int anIndex = 0;
+  for (const ListCase& aCase : aCases) {
+    SCOPED_TRACE(aCase.Lists);
+    const std::string aLists = std::string(aCase.Lists).rfind("point", 0) == 0 ? aCase.Lists : aSquare + std::string(aCase.Lists);
+    const std::string aPath = aFolder.Write("list" + std::to_string(anIndex++) + ".wrl",
+                                            "#VRML V2.0 utf8\nShape { geometry IndexedFaceSet { coord Coordinate { "
+                                              + aLists.substr(0, aLists.find(" coordIndex")) + " }" + aLists.substr(aLists.find(" coordIndex"))
+                                              + " } }\n");
+    tevra::test::SceneReader aReader;
+    ModelData_Model aModel;
+    ASSERT_TRUE(aReader.ReadFile(Base_UTF16String(aPath)));
+    ASSERT_TRUE(aReader.Transfer(aModel));
+    const ModelData_ModelStatistics aStatistics = ModelData_ModelStatistics::Compute(aModel);
+    EXPECT_EQ(aStatistics.Triangles, aCase.Triangles);
+    EXPECT_EQ(aStatistics.DroppedIndices, aCase.Dropped);
+    EXPECT_EQ(aReader.Diagnostics().Count(Kind::UnreadValue), aCase.Unread);
+    EXPECT_EQ(aReader.Diagnostics().Count(Kind::RealAsInteger), aCase.Integers);
+    ASSERT_TRUE(aStatistics.HasBox);
+    EXPECT_EQ(aStatistics.BoxMax.z, aCase.MaxZ);
+  }
 }
 
 } // namespace

@@ -91,7 +91,11 @@ TEST(VRMLRM_Rules, ReadInt32)
     {"  42 , 7", true, 42, "7"},
     {"-17]", true, -17, "]"},
     {"+5 ", true, 5, ""},
-    {"0x10", true, 0, "x10"},
+    {"0x10", true, 16, ""},
+    {"-0X1a ]", true, -26, "]"},
+    {"0xFFFFFFFF", true, -1, ""}, // the bits of a pixel
+    {"0x100000000", false, 0, "0x100000000"},
+    {"0x", true, 0, "x"},
     {"2147483647", true, INT32_MAX, ""},
     {"-2147483648", true, INT32_MIN, ""},
     {"2147483648 1", false, 0, "2147483648 1"},
@@ -196,29 +200,101 @@ TEST(VRMLRM_Rules, IntegerLists)
     {"[ 0, 1, 2, -1, 3 4 5 -1 ] x", {0, 1, 2, -1, 3, 4, 5, -1}, " x"},
     {"[ 1 # note\n 2 ]", {1, 2}, ""},
     {"[1#c\n2]", {1, 2}, ""},
-    {"[ 1-2 3 ]", {1}, ""},
-    {"[ 1 2147483648 3 ]", {1}, ""},
-    {"[ 1.5 2 ]", {1}, ""},
+    {"[ 1-2 3 ]", {1, -2, 3}, ""},
+    // what an integer list cannot take keeps its place, so nothing after it shifts
+    {"[ 1 2147483648 3 ]", {1, VRMLRM_BAD_INTEGER, 3}, ""},
+    {"[ 1.5 2 ]", {VRMLRM_BAD_INTEGER, 2}, ""},
+    {"[ 0 x 1 'a b' 2 nan ]", {0, VRMLRM_BAD_INTEGER, 1, VRMLRM_BAD_INTEGER, 2, VRMLRM_BAD_INTEGER}, ""},
+    {"[ 1e 2 ]", {1, VRMLRM_BAD_INTEGER, 2}, ""},
+    // a real without a fraction is the integer it equals
+    {"[ 0 2.0 -1.0 1e1 3. ]", {0, 2, -1, 10, 3}, ""},
     {"[ ] y", {}, " y"},
     {"7 8 9 coord", {7, 8, 9}, " coord"},
-    {"[ 0x10 ]", {0}, "x10 ]"},
+    {"[ 0x10 0xff ]", {16, 255}, ""},
     {"[ 1 2 }", {1, 2}, ""},
     {"[ 1 2 ", {1, 2}, " "},
   });
 }
 
-TEST(VRMLRM_Rules, FloatListsNeedSeparators)
+TEST(VRMLRM_Rules, FloatLists)
 {
   VRMLBase_View aText("[ 1-2 ]");
   X3DBase_MFFloat anArray;
   VRMLRM_ParserHelper::Parse(aText, anArray);
-  EXPECT_EQ(ValuesOf(anArray), std::vector<float>({1.f}));
+  EXPECT_EQ(ValuesOf(anArray), std::vector<float>({1.f, -2.f}));
   EXPECT_TRUE(aText.empty());
+  anArray.Values().clear();
 
   VRMLBase_View aSecond(" [.5, 1e1 # x\n inf] z");
   VRMLRM_ParserHelper::Parse(aSecond, anArray); // appends
-  EXPECT_EQ(ValuesOf(anArray), std::vector<float>({1.f, 0.5f, 10.f, std::numeric_limits<float>::infinity()}));
+  EXPECT_EQ(ValuesOf(anArray), std::vector<float>({0.5f, 10.f, std::numeric_limits<float>::infinity()}));
   EXPECT_EQ(Rest(aSecond), " z");
+}
+
+//! The values of a list with NaN shown as "nan", so that lists holding it compare.
+template <typename Array>
+std::string Shown(const Array& theArray)
+{
+  std::string aText;
+  for (const auto& aValue : theArray.Values()) {
+    for (const double aComponent : {double(aValue.x), double(aValue.y), double(aValue.z)}) {
+      aText += std::isnan(aComponent) ? "nan " : std::to_string(int(aComponent)) + " ";
+    }
+    aText += "| ";
+  }
+  return aText;
+}
+
+TEST(VRMLRM_Rules, ListTokensKeepTheirPlace)
+{
+  struct Case
+  {
+    const char* text;
+    const char* values;
+  };
+  const Case aCases[] = {
+    // nan and inf are numbers, also first in the list
+    {"Coordinate { point [ nan 0 0, 1 0 0, 0 1 0 ] }", "nan 0 0 | 1 0 0 | 0 1 0 | "},
+    {"[ NaN 1 2 ]", "nan 1 2 | "},
+    // any other token takes one place as NaN: the point it falls in is no point, the
+    // others stay whole
+    {"[ 1 2 x 4 5 6 ]", "1 2 nan | 4 5 6 | "},
+    {"[ 1 2 3, 4 foo\"bar\" 6 7 8 9 ]", "1 2 3 | 4 nan nan | 6 7 8 | "},
+    {"[ 1 2 3 # c\n TRUE 5 6 ]", "1 2 3 | nan 5 6 | "},
+    // without brackets a word ends the list
+    {"1 2 3 x 4 5 6", "1 2 3 | "},
+  };
+  for (const Case& aCase : aCases) {
+    VRMLBase_View aText(aCase.text);
+    X3DBase_MFVec3d aPoints;
+    VRMLRM_ParserHelper::Parse(aText, aPoints);
+    EXPECT_EQ(Shown(aPoints), aCase.values) << aCase.text;
+  }
+}
+
+TEST(VRMLRM_Rules, ListsTellWhatTheyCannotTake)
+{
+  struct Recorder : VRMLRM_ListReport
+  {
+    void Unread(const VRMLBase_View& theToken) override { Tokens += "unread:" + std::string(theToken.data(), theToken.size()) + " "; }
+    void TakenAsInteger(const VRMLBase_View& theToken) override
+    {
+      Tokens += "integer:" + std::string(theToken.data(), theToken.size()) + " ";
+    }
+    std::string Tokens;
+  };
+  Recorder anIntegers;
+  VRMLBase_View aText("[ 0 2.0 2.5 a\"b\" 'q' -1 ] x");
+  X3DBase_MFInt32 anIndex;
+  VRMLRM_ParserHelper::Parse(aText, anIndex, &anIntegers);
+  EXPECT_EQ(anIntegers.Tokens, "integer:2.0 unread:2.5 unread:a unread:\"b\" unread:'q' ");
+  EXPECT_EQ(Rest(aText), " x");
+
+  Recorder aReals;
+  VRMLBase_View aPoints("[ 1 2 3 4 five 6 ]");
+  X3DBase_MFVec3f aVectors;
+  VRMLRM_ParserHelper::Parse(aPoints, aVectors, &aReals);
+  EXPECT_EQ(aReals.Tokens, "unread:five ");
 }
 
 TEST(VRMLRM_Rules, ElementListsDropIncompleteElements)
@@ -232,7 +308,6 @@ TEST(VRMLRM_Rules, ElementListsDropIncompleteElements)
     {"[ 1 2 # c\n 3 ]", {{1, 2, 3}}, ""},
     {"Coordinate { point [ 1 2 3 ] } next", {{1, 2, 3}}, " next"},
     {"Normal { vector [ 1 0 0 ] ", {{1, 0, 0}}, " "},
-    {"[ 1 2 x 4 5 6 ]", {}, "x 4 5 6 ]"},
   });
 }
 
@@ -399,6 +474,9 @@ TEST(VRMLRM_Rules, BracketReaders)
     {"point# 3 in a comment\n[ 1", 1, "1"}, // a comment is passed whole, also right after a word
     {"Color { } ", 1, "} "},
     {"Coordinate { # [ {\n point [ 1", 2, "1"},
+    {"point [ -inf", 1, "-inf"},
+    {"point [ Infinity 1", 1, "Infinity 1"},
+    {"info [ infinite nan", 1, "nan"}, // words that only begin like a number are passed
     {"point #[", 0, ""},
     {"url \"[1]\" [ 2", 1, "2"},
     {"name \"unclosed [ 3", 1, "3"},

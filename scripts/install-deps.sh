@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config file dpkg-dev
   libboost-dev libboost-serialization-dev
   libocct-foundation-dev
   libtbb-dev

@@ -1,13 +1,15 @@
 #ifndef Base_Allocator_HeaderFile
 #define Base_Allocator_HeaderFile
 
+#include "Base_Export.hxx"
+
 #include <cstddef>
 #include <new>
 
 extern "C" {
 //! The core's allocation entry points; every container of the plug-in goes through them.
-void* tevra_malloc(std::size_t size);
-void tevra_free(void* pointer);
+TEVRA_CORE_EXPORT void* tevra_malloc(std::size_t size);
+TEVRA_CORE_EXPORT void tevra_free(void* pointer);
 }
 
 namespace tevra {

@@ -1,6 +1,7 @@
 #ifndef Base_AnalyticsCollector_HeaderFile
 #define Base_AnalyticsCollector_HeaderFile
 
+#include "Base_Export.hxx"
 #include "Base_String.hxx"
 
 #include <cstddef>
@@ -20,7 +21,7 @@ typedef std::uint64_t Base_AnalyticsToken;
 
 //! Records usage events and their parameters in memory. Nothing leaves the process;
 //! only the latest MaxEvents() events are kept. Thread-safe.
-class Base_AnalyticsCollector
+class TEVRA_CORE_EXPORT Base_AnalyticsCollector
 {
 public:
   typedef std::vector<std::pair<Base_String, Base_String>> ParamList;

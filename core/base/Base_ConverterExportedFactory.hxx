@@ -1,6 +1,7 @@
 #ifndef Base_ConverterExportedFactory_HeaderFile
 #define Base_ConverterExportedFactory_HeaderFile
 
+#include "Base_Export.hxx"
 #include "Base_UTF16String.hxx"
 
 #include <cstddef>
@@ -19,7 +20,7 @@ class Base_WriterParameters;
 //! `CreateConverterFactory` returns one of these, which the caller owns and deletes.
 //! The framework calls it only through this table, so the order of the operations is
 //! part of the plug-in interface and must not change.
-class Base_ConverterExportedFactory
+class TEVRA_CORE_EXPORT Base_ConverterExportedFactory
 {
 public:
   virtual ~Base_ConverterExportedFactory() = default;

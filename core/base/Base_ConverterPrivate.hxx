@@ -2,13 +2,14 @@
 #define Base_ConverterPrivate_HeaderFile
 
 #include "Base_AnalyticsCollector.hxx"
+#include "Base_Export.hxx"
 #include "Base_ProgressStatus.hxx"
 
 namespace tevra {
 
 //! What every reader and writer implementation holds: the progress status of its
 //! operations and the analytics event that records them.
-class Base_ConverterPrivate
+class TEVRA_CORE_EXPORT Base_ConverterPrivate
 {
 public:
   Base_ConverterPrivate(const Base_ConverterPrivate&) = delete;

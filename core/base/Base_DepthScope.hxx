@@ -1,10 +1,12 @@
 #ifndef Base_DepthScope_HeaderFile
 #define Base_DepthScope_HeaderFile
 
+#include "Base_Export.hxx"
+
 namespace tevra {
 
 //! Counts one level of nesting while it lives: recursive walks bound their depth with it.
-class Base_DepthScope
+class TEVRA_CORE_EXPORT Base_DepthScope
 {
 public:
   explicit Base_DepthScope(int& theDepth) noexcept : myDepth(theDepth) { ++myDepth; }

@@ -1,6 +1,7 @@
 #ifndef Base_Exception_HeaderFile
 #define Base_Exception_HeaderFile
 
+#include "Base_Export.hxx"
 #include "Base_UTF16String.hxx"
 
 #include <exception>
@@ -9,7 +10,7 @@
 namespace tevra {
 
 //! Root of the SDK's exceptions: a UTF-16 message.
-class Base_Exception : public std::exception
+class TEVRA_CORE_EXPORT Base_Exception : public std::exception
 {
 public:
   explicit Base_Exception(const Base_UTF16String& message) : myMessage(message), myUTF8(message.ToUTF8()) {}

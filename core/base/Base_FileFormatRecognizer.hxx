@@ -1,6 +1,7 @@
 #ifndef Base_FileFormatRecognizer_HeaderFile
 #define Base_FileFormatRecognizer_HeaderFile
 
+#include "Base_Export.hxx"
 #include "Base_UTF16String.hxx"
 
 #include <vector>
@@ -12,7 +13,7 @@ namespace tevra {
 //! of the extensions, compared without regard to ASCII case: "a/B.WRL" matches ".wrl",
 //! "a.wrl/b" and a bare ".wrl" do not. For reading, a listed extension followed by ".gz"
 //! matches as well ("a.wrl.gz"): the input streams inflate gzip data.
-class Base_FileFormatRecognizer
+class TEVRA_CORE_EXPORT Base_FileFormatRecognizer
 {
 public:
   virtual bool RecognizeFileToRead(const Base_UTF16String& thePath) const;

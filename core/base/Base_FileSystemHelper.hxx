@@ -1,12 +1,13 @@
 #ifndef Base_FileSystemHelper_HeaderFile
 #define Base_FileSystemHelper_HeaderFile
 
+#include "Base_Export.hxx"
 #include "Base_UTF16String.hxx"
 
 namespace tevra {
 
 //! Questions about the file system.
-class Base_FileSystemHelper
+class TEVRA_CORE_EXPORT Base_FileSystemHelper
 {
 public:
   //! True when thePath names a regular file (a directory is not one). A path with a NUL

@@ -1,6 +1,8 @@
 #ifndef Base_HandledObject_HeaderFile
 #define Base_HandledObject_HeaderFile
 
+#include "Base_Export.hxx"
+
 #include <atomic>
 #include <cstddef>
 
@@ -8,7 +10,7 @@ namespace tevra {
 
 //! An object with an atomic intrusive reference count, held by boost::intrusive_ptr.
 //! It is deleted with its last reference.
-class Base_HandledObject
+class TEVRA_CORE_EXPORT Base_HandledObject
 {
 public:
   Base_HandledObject() noexcept = default;

@@ -1,6 +1,7 @@
 #ifndef Base_Helper_HeaderFile
 #define Base_Helper_HeaderFile
 
+#include "Base_Export.hxx"
 #include "Base_UTF16String.hxx"
 
 namespace tevra {
@@ -8,7 +9,7 @@ namespace tevra {
 class ModelData_Model;
 
 //! Small helpers that readers and writers share.
-class Base_Helper
+class TEVRA_CORE_EXPORT Base_Helper
 {
 public:
   //! The directory part of thePath with its trailing '/' ("a/b/c.wrl" -> "a/b/", a bare

@@ -1,6 +1,7 @@
 #ifndef Base_IFStream_HeaderFile
 #define Base_IFStream_HeaderFile
 
+#include "Base_Export.hxx"
 #include "Base_UTF16String.hxx"
 
 #include <cstddef>
@@ -10,7 +11,7 @@ namespace tevra {
 //! Read-only bytes of a file, memory-mapped. A gzip-compressed file (or buffer) is
 //! inflated into memory instead, so its text reads like any other. The bytes are not
 //! NUL-terminated. Move-only.
-class Base_IFStream
+class TEVRA_CORE_EXPORT Base_IFStream
 {
 public:
   //! Why a stream is not open.

@@ -1,6 +1,7 @@
 #ifndef Base_Logger_HeaderFile
 #define Base_Logger_HeaderFile
 
+#include "Base_Export.hxx"
 #include "Base_UTF16String.hxx"
 
 #include <cstddef>
@@ -24,7 +25,7 @@ enum Base_LogLevel : int
 };
 
 //! Where a message comes from.
-struct Base_LogLocation
+struct TEVRA_CORE_EXPORT Base_LogLocation
 {
   const char* Function = "";
   const char* File = "";
@@ -32,7 +33,7 @@ struct Base_LogLocation
 };
 
 //! One accepted message.
-struct Base_LogRecord
+struct TEVRA_CORE_EXPORT Base_LogRecord
 {
   int Level = 0;
   Base_UTF16String Text;
@@ -42,7 +43,7 @@ struct Base_LogRecord
 };
 
 //! Receives the accepted messages.
-class Base_LogSink
+class TEVRA_CORE_EXPORT Base_LogSink
 {
 public:
   virtual ~Base_LogSink() = default;
@@ -50,7 +51,7 @@ public:
 };
 
 //! Writes "[level] text (function)" lines to stderr.
-class Base_StderrLogSink : public Base_LogSink
+class TEVRA_CORE_EXPORT Base_StderrLogSink : public Base_LogSink
 {
 public:
   void Write(const Base_LogRecord& theRecord) override;
@@ -58,7 +59,7 @@ public:
 
 //! Keeps the messages in memory, for tests and for callers that show errors themselves.
 //! It keeps the last Capacity() records and drops older ones.
-class Base_CaptureLogSink : public Base_LogSink
+class TEVRA_CORE_EXPORT Base_CaptureLogSink : public Base_LogSink
 {
 public:
   void Write(const Base_LogRecord& theRecord) override;
@@ -77,7 +78,7 @@ private:
 
 //! Attaches a capture sink to the global logger for its lifetime and lowers the
 //! threshold to theThreshold meanwhile; both are restored on destruction.
-class Base_ScopedLogCapture
+class TEVRA_CORE_EXPORT Base_ScopedLogCapture
 {
 public:
   explicit Base_ScopedLogCapture(int theThreshold = Base_LogLevel_Trace);
@@ -95,7 +96,7 @@ private:
 
 //! The process-wide logger: a threshold and a list of sinks. Thread-safe. It starts with
 //! a stderr sink and the threshold Base_LogLevel_Warning.
-class Base_Logger
+class TEVRA_CORE_EXPORT Base_Logger
 {
 public:
   static Base_Logger& GlobalInstance();

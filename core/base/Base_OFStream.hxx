@@ -1,6 +1,7 @@
 #ifndef Base_OFStream_HeaderFile
 #define Base_OFStream_HeaderFile
 
+#include "Base_Export.hxx"
 #include "Base_UTF16String.hxx"
 
 #include <fstream>
@@ -9,7 +10,7 @@
 namespace tevra {
 
 //! An output file, created or truncated on construction.
-class Base_OFStream
+class TEVRA_CORE_EXPORT Base_OFStream
 {
 public:
   explicit Base_OFStream(const Base_UTF16String& thePath);

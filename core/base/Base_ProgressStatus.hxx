@@ -1,6 +1,8 @@
 #ifndef Base_ProgressStatus_HeaderFile
 #define Base_ProgressStatus_HeaderFile
 
+#include "Base_Export.hxx"
+
 #include <memory>
 
 namespace tevra {
@@ -8,7 +10,7 @@ namespace tevra {
 class Base_ProgressStatus;
 
 //! Told of every change of a progress status; called on the thread that makes it.
-class Base_ProgressObserver
+class TEVRA_CORE_EXPORT Base_ProgressObserver
 {
 public:
   virtual ~Base_ProgressObserver() = default;
@@ -19,7 +21,7 @@ public:
 //! A copyable handle on shared progress state: a value in [0, 100], a cancel flag and
 //! observers. Copies see the same state. A default-constructed status is empty: it
 //! records nothing and is never canceled.
-class Base_ProgressStatus
+class TEVRA_CORE_EXPORT Base_ProgressStatus
 {
 public:
   Base_ProgressStatus();
@@ -48,7 +50,7 @@ private:
 //! A part of the work of a status or of a parent scope. A scope covers its weight of its
 //! parent's range; inside, it counts its own range (SetRange), and its end advances the
 //! parent by whatever of its weight was not yet reported.
-class Base_ProgressScope
+class TEVRA_CORE_EXPORT Base_ProgressScope
 {
 public:
   //! On a status; a weight of -1 (or any value <= 0) takes the whole of the status' 100.

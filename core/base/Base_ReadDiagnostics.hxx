@@ -1,6 +1,8 @@
 #ifndef Base_ReadDiagnostics_HeaderFile
 #define Base_ReadDiagnostics_HeaderFile
 
+#include "Base_Export.hxx"
+
 #include <cstddef>
 #include <string>
 #include <utility>
@@ -11,7 +13,7 @@ namespace tevra {
 //! What the last read passed over because it could not use it: a count per kind of
 //! warning ("unknown node type", "missing texture", ...), kinds in the order first met.
 //! The messages themselves go to the logger; this keeps the figures a caller can show.
-class Base_ReadDiagnostics
+class TEVRA_CORE_EXPORT Base_ReadDiagnostics
 {
 public:
   typedef std::pair<std::string, std::size_t> KindCount;

@@ -1,6 +1,7 @@
 #ifndef Base_Reader_HeaderFile
 #define Base_Reader_HeaderFile
 
+#include "Base_Export.hxx"
 #include "Base_ProgressStatus.hxx"
 #include "Base_ReadDiagnostics.hxx"
 #include "Base_UTF16String.hxx"
@@ -13,7 +14,7 @@ class Base_Reader_Private;
 class ModelData_Model;
 
 //! The public face of a format reader: ReadFile, then Transfer into a model.
-class Base_Reader
+class TEVRA_CORE_EXPORT Base_Reader
 {
 public:
   virtual ~Base_Reader();

@@ -1,6 +1,7 @@
 #ifndef Base_ReaderParameters_HeaderFile
 #define Base_ReaderParameters_HeaderFile
 
+#include "Base_Export.hxx"
 #include "Base_ReaderParametersImpl.hxx"
 
 #include <memory>
@@ -9,7 +10,7 @@ namespace tevra {
 
 //! A handle on reader parameter values. Copying or assigning shares the implementation
 //! object: a change through one copy is seen by all.
-class Base_ReaderParameters
+class TEVRA_CORE_EXPORT Base_ReaderParameters
 {
 public:
   Base_ReaderParameters() : myImpl(std::make_shared<Base_ReaderParametersImpl>()) {}

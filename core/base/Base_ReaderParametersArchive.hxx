@@ -1,6 +1,7 @@
 #ifndef Base_ReaderParametersArchive_HeaderFile
 #define Base_ReaderParametersArchive_HeaderFile
 
+#include "Base_Export.hxx"
 #include "Base_ReaderParametersImpl.hxx"
 
 #include <boost/archive/archive_exception.hpp>
@@ -29,7 +30,7 @@ namespace tevra {
 //! Loading never trusts a length in the data beyond the bytes that are there: the
 //! archive's own signature string and the class name are checked against the buffer
 //! size before anything is allocated for them.
-class Base_ReaderParametersArchive
+class TEVRA_CORE_EXPORT Base_ReaderParametersArchive
 {
 public:
   //! The class name written first: the demangled run-time type name, namespace included.

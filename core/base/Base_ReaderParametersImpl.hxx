@@ -1,6 +1,7 @@
 #ifndef Base_ReaderParametersImpl_HeaderFile
 #define Base_ReaderParametersImpl_HeaderFile
 
+#include "Base_Export.hxx"
 #include "Base_LengthUnit.hxx"
 
 #include <boost/serialization/access.hpp>
@@ -11,7 +12,7 @@ namespace tevra {
 
 //! The values of a reader's parameters, shared by every Base_ReaderParameters copy.
 //! Copy assignment copies the values (a loaded set replaces a shared one in place).
-class Base_ReaderParametersImpl
+class TEVRA_CORE_EXPORT Base_ReaderParametersImpl
 {
 public:
   Base_ReaderParametersImpl() = default;

@@ -2,6 +2,7 @@
 #define Base_ReaderWriterExportedFactory_HeaderFile
 
 #include "Base_ConverterExportedFactory.hxx"
+#include "Base_Export.hxx"
 #include "Base_FileFormatRecognizer.hxx"
 #include "Base_ReaderParameters.hxx"
 #include "Base_ReaderParametersArchive.hxx"
@@ -22,7 +23,7 @@ template <class TheReader,
           class TheWriterParameters,
           class TheWriterParametersImpl,
           class TheRecognizer>
-class Base_ReaderWriterExportedFactory : public Base_ConverterExportedFactory
+class TEVRA_CORE_EXPORT Base_ReaderWriterExportedFactory : public Base_ConverterExportedFactory
 {
   static_assert(std::is_base_of<Base_ReaderParameters, TheReaderParameters>::value, "reader parameters class");
   static_assert(std::is_base_of<Base_ReaderParametersImpl, TheReaderParametersImpl>::value, "reader parameters implementation");

@@ -2,6 +2,7 @@
 #define Base_Reader_Private_HeaderFile
 
 #include "Base_ConverterPrivate.hxx"
+#include "Base_Export.hxx"
 #include "Base_ReadDiagnostics.hxx"
 #include "Base_UTF16String.hxx"
 
@@ -10,7 +11,7 @@ namespace tevra {
 class ModelData_Model;
 
 //! What a format's reader implements; Base_Reader owns it and forwards to it.
-class Base_Reader_Private : public Base_ConverterPrivate
+class TEVRA_CORE_EXPORT Base_Reader_Private : public Base_ConverterPrivate
 {
 public:
   //! Starts an analytics event "read" for this reader.

@@ -1,6 +1,8 @@
 #ifndef Base_Settings_HeaderFile
 #define Base_Settings_HeaderFile
 
+#include "Base_Export.hxx"
+
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -15,7 +17,7 @@ enum Base_SettingId : int
 };
 
 //! An in-memory store of settings by identifier. Thread-safe.
-class Base_Settings
+class TEVRA_CORE_EXPORT Base_Settings
 {
 public:
   //! The process-wide settings.

@@ -1,6 +1,8 @@
 #ifndef Base_String_HeaderFile
 #define Base_String_HeaderFile
 
+#include "Base_Export.hxx"
+
 #include <cstddef>
 #include <functional>
 #include <ostream>
@@ -13,7 +15,7 @@ class Base_UTF16String;
 
 //! An 8-bit string holding UTF-8 text (node names, values). Bytes are kept as given:
 //! a name read from a file that is not valid UTF-8 survives unchanged.
-class Base_String
+class TEVRA_CORE_EXPORT Base_String
 {
 public:
   Base_String() = default;
@@ -56,7 +58,7 @@ private:
 };
 
 //! Hasher for unordered containers keyed by Base_String.
-struct Base_StringHash
+struct TEVRA_CORE_EXPORT Base_StringHash
 {
   std::size_t operator()(const Base_String& s) const noexcept { return s.Hash(); }
 };

@@ -1,6 +1,8 @@
 #ifndef Base_TypeDataMap_HeaderFile
 #define Base_TypeDataMap_HeaderFile
 
+#include "Base_Export.hxx"
+
 #include <Standard_Handle.hxx>
 #include <Standard_Type.hxx>
 
@@ -22,7 +24,7 @@ namespace tevra {
 //! neither of the two low bits (writer active, writer waiting) is set; a writer raises
 //! the waiting bit, so that new readers hold back, waits for the readers to leave and
 //! then takes the active bit.
-class Base_ReadWriteSpinLock
+class TEVRA_CORE_EXPORT Base_ReadWriteSpinLock
 {
 public:
   Base_ReadWriteSpinLock() = default;

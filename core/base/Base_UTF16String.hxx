@@ -1,6 +1,8 @@
 #ifndef Base_UTF16String_HeaderFile
 #define Base_UTF16String_HeaderFile
 
+#include "Base_Export.hxx"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -11,7 +13,7 @@ class Base_String;
 
 //! A UTF-16 string (paths and messages). Built from UTF-8; malformed UTF-8 becomes
 //! U+FFFD per bad byte, so a conversion never fails.
-class Base_UTF16String
+class TEVRA_CORE_EXPORT Base_UTF16String
 {
 public:
   Base_UTF16String() = default;

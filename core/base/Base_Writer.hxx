@@ -1,6 +1,7 @@
 #ifndef Base_Writer_HeaderFile
 #define Base_Writer_HeaderFile
 
+#include "Base_Export.hxx"
 #include "Base_ProgressStatus.hxx"
 #include "Base_UTF16String.hxx"
 
@@ -14,7 +15,7 @@ class ModelData_Model;
 class ModelData_SceneGraphElementFilter;
 
 //! The public face of a format writer: Transfer a model, then WriteFile.
-class Base_Writer
+class TEVRA_CORE_EXPORT Base_Writer
 {
 public:
   virtual ~Base_Writer();

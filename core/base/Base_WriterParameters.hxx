@@ -1,6 +1,7 @@
 #ifndef Base_WriterParameters_HeaderFile
 #define Base_WriterParameters_HeaderFile
 
+#include "Base_Export.hxx"
 #include "Base_WriterParametersImpl.hxx"
 
 #include <memory>
@@ -9,7 +10,7 @@ namespace tevra {
 
 //! A handle on writer parameter values. Copying or assigning shares the implementation
 //! object: a change through one copy is seen by all.
-class Base_WriterParameters
+class TEVRA_CORE_EXPORT Base_WriterParameters
 {
 public:
   Base_WriterParameters() : myImpl(std::make_shared<Base_WriterParametersImpl>()) {}

@@ -1,6 +1,7 @@
 #ifndef Base_WriterParametersImpl_HeaderFile
 #define Base_WriterParametersImpl_HeaderFile
 
+#include "Base_Export.hxx"
 #include "Base_LengthUnit.hxx"
 
 namespace tevra {
@@ -13,7 +14,7 @@ enum Base_RepresentationSelector : int
 };
 
 //! The values of a writer's parameters, shared by every Base_WriterParameters copy.
-class Base_WriterParametersImpl
+class TEVRA_CORE_EXPORT Base_WriterParametersImpl
 {
 public:
   Base_WriterParametersImpl() = default;

@@ -2,6 +2,7 @@
 #define Base_Writer_Private_HeaderFile
 
 #include "Base_ConverterPrivate.hxx"
+#include "Base_Export.hxx"
 #include "Base_UTF16String.hxx"
 
 #include <ostream>
@@ -12,7 +13,7 @@ class ModelData_Model;
 class ModelData_SceneGraphElementFilter;
 
 //! What a format's writer implements; Base_Writer owns it and forwards to it.
-class Base_Writer_Private : public Base_ConverterPrivate
+class TEVRA_CORE_EXPORT Base_Writer_Private : public Base_ConverterPrivate
 {
 public:
   //! Starts an analytics event "write" for this writer.

@@ -3,6 +3,7 @@
 
 #include "Base_ConverterFrameworkParameters.hxx"
 #include "Base_ConverterPlugin.hxx"
+#include "Base_Export.hxx"
 
 #include <memory>
 #include <vector>
@@ -15,7 +16,7 @@ namespace tevra {
 //! Every shared library (".so") of the plug-in folder is tried, in name order; one that
 //! cannot be loaded or does not export `CreateConverterFactory` is reported (logged as a
 //! warning) and skipped. The core library itself is not tried.
-class Base_ConverterFramework
+class TEVRA_CORE_EXPORT Base_ConverterFramework
 {
 public:
   explicit Base_ConverterFramework(const Base_ConverterFrameworkParameters& theParameters = Base_ConverterFrameworkParameters());

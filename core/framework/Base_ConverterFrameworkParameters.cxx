@@ -19,7 +19,11 @@ Base_ConverterFrameworkParameters::Base_ConverterFrameworkParameters() : myPlugi
 Base_UTF16String Base_ConverterFrameworkParameters::DefaultPluginFolder()
 {
   const Base_UTF16String aCore = CoreLibraryPath();
-  return aCore.IsEmpty() ? aCore : Base_UTF16String(std::filesystem::path(aCore.ToUTF8()).parent_path().string());
+  if (aCore.IsEmpty()) {
+    return aCore;
+  }
+  const std::filesystem::path aFolder = std::filesystem::path(aCore.ToUTF8()).parent_path() / TEVRA_PLUGIN_SUBFOLDER;
+  return Base_UTF16String(aFolder.string());
 }
 
 Base_UTF16String Base_ConverterFrameworkParameters::CoreLibraryPath()
@@ -28,8 +32,13 @@ Base_UTF16String Base_ConverterFrameworkParameters::CoreLibraryPath()
   if (dladdr(&THE_CORE_ANCHOR, &anInfo) == 0 || anInfo.dli_fname == nullptr) {
     return Base_UTF16String();
   }
+  // The loader names the file as it found it ("<prefix>/bin/../lib/..." through the
+  // tool's run path); the plain path is the one to show.
   std::error_code anError;
-  const std::filesystem::path aLibrary = std::filesystem::absolute(anInfo.dli_fname, anError);
+  std::filesystem::path aLibrary = std::filesystem::canonical(anInfo.dli_fname, anError);
+  if (anError) {
+    aLibrary = std::filesystem::absolute(anInfo.dli_fname, anError);
+  }
   if (anError) {
     return Base_UTF16String();
   }

@@ -1,6 +1,8 @@
 #ifndef Base_ConverterPlugin_HeaderFile
 #define Base_ConverterPlugin_HeaderFile
 
+#include "Base_Export.hxx"
+
 #include <Base_ConverterExportedFactory.hxx>
 #include <Base_UTF16String.hxx>
 
@@ -15,7 +17,7 @@ class Base_FileFormatRecognizer;
 //! One loaded format plug-in: its shared library and the factory its entry point made.
 //! The library stays loaded while the plug-in or anything it handed out (a reader, a
 //! writer, the factory) is alive.
-class Base_ConverterPlugin
+class TEVRA_CORE_EXPORT Base_ConverterPlugin
 {
 public:
   //! Loads the shared library at thePath and creates its factory. Null when the file is

@@ -1,6 +1,7 @@
 #ifndef ModelAlgo_SceneGraphConverter_HeaderFile
 #define ModelAlgo_SceneGraphConverter_HeaderFile
 
+#include "Base_Export.hxx"
 #include "Base_ProgressStatus.hxx"
 #include "Base_WriterParametersImpl.hxx"
 #include "X3DBase_SceneGraph.hxx"
@@ -12,7 +13,7 @@ class ModelData_Model;
 class ModelData_SceneGraphElementFilter;
 
 //! Turns scene graphs into polygonal model data and back.
-class ModelAlgo_SceneGraphConverter
+class TEVRA_CORE_EXPORT ModelAlgo_SceneGraphConverter
 {
 public:
   //! Adds the scene to the model as one root element: grouping nodes become assemblies

@@ -1,6 +1,7 @@
 #ifndef ModelData_Appearance_HeaderFile
 #define ModelData_Appearance_HeaderFile
 
+#include "Base_Export.hxx"
 #include "Base_String.hxx"
 #include "ModelData_Material.hxx"
 
@@ -11,7 +12,7 @@ namespace tevra {
 
 //! How an element or shape looks: an optional material and an optional texture image
 //! (a file path). Shared by handle between the elements and shapes that use it.
-class ModelData_Appearance : public Standard_Transient
+class TEVRA_CORE_EXPORT ModelData_Appearance : public Standard_Transient
 {
   DEFINE_STANDARD_RTTIEXT(ModelData_Appearance, Standard_Transient)
 

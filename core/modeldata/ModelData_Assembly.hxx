@@ -1,6 +1,7 @@
 #ifndef ModelData_Assembly_HeaderFile
 #define ModelData_Assembly_HeaderFile
 
+#include "Base_Export.hxx"
 #include "ModelData_Instance.hxx"
 
 #include <vector>
@@ -8,7 +9,7 @@
 namespace tevra {
 
 //! An element made of placed elements (instances), in order.
-class ModelData_Assembly : public ModelData_SceneGraphElement
+class TEVRA_CORE_EXPORT ModelData_Assembly : public ModelData_SceneGraphElement
 {
   DEFINE_STANDARD_RTTIEXT(ModelData_Assembly, ModelData_SceneGraphElement)
 

@@ -1,6 +1,7 @@
 #ifndef ModelData_BaseObject_HeaderFile
 #define ModelData_BaseObject_HeaderFile
 
+#include "Base_Export.hxx"
 #include "Base_String.hxx"
 #include "ModelData_Appearance.hxx"
 
@@ -11,7 +12,7 @@ namespace tevra {
 
 //! What elements and poly shapes have in common: a reference count, a name and an
 //! optional appearance. Not copyable: sharing goes through handles.
-class ModelData_BaseObject : public Standard_Transient
+class TEVRA_CORE_EXPORT ModelData_BaseObject : public Standard_Transient
 {
   DEFINE_STANDARD_RTTIEXT(ModelData_BaseObject, Standard_Transient)
 

@@ -1,10 +1,12 @@
 #ifndef ModelData_Color_HeaderFile
 #define ModelData_Color_HeaderFile
 
+#include "Base_Export.hxx"
+
 namespace tevra {
 
 //! A colour: red, green, blue and alpha, single precision, nominally in [0, 1].
-struct ModelData_Color
+struct TEVRA_CORE_EXPORT ModelData_Color
 {
   float r = 0.f;
   float g = 0.f;

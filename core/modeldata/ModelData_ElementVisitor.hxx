@@ -1,6 +1,8 @@
 #ifndef ModelData_ElementVisitor_HeaderFile
 #define ModelData_ElementVisitor_HeaderFile
 
+#include "Base_Export.hxx"
+
 #include <Standard_Handle.hxx>
 
 namespace tevra {
@@ -13,7 +15,7 @@ class ModelData_Part;
 //! is visited once per placement. VisitLeave follows a VisitEnter that returned true;
 //! returning false skips what lies below. The walk keeps its own stack, so a deep model
 //! does not deepen the call stack.
-class ModelData_ElementVisitor
+class TEVRA_CORE_EXPORT ModelData_ElementVisitor
 {
 public:
   virtual ~ModelData_ElementVisitor() = default;

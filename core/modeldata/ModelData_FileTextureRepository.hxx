@@ -1,6 +1,7 @@
 #ifndef ModelData_FileTextureRepository_HeaderFile
 #define ModelData_FileTextureRepository_HeaderFile
 
+#include "Base_Export.hxx"
 #include "Base_String.hxx"
 #include "Base_UTF16String.hxx"
 
@@ -15,7 +16,7 @@ namespace tevra {
 //! Collects the texture images a written file refers to and copies them beside it, into
 //! the sub-folder "Textures/". Each image gets a plain file name of its own there, so a
 //! name from the model can never place a copy outside that folder.
-class ModelData_FileTextureRepository
+class TEVRA_CORE_EXPORT ModelData_FileTextureRepository
 {
 public:
   ModelData_FileTextureRepository() = default;

@@ -1,6 +1,7 @@
 #ifndef ModelData_IndexedTriangleSet_HeaderFile
 #define ModelData_IndexedTriangleSet_HeaderFile
 
+#include "Base_Export.hxx"
 #include "ModelData_Color.hxx"
 #include "ModelData_Point2d.hxx"
 #include "ModelData_PolyShape.hxx"
@@ -15,7 +16,7 @@ namespace tevra {
 //! and, parallel to Triangles(), one value index per corner. An attribute is present when
 //! its corner list is not empty; it then has exactly one entry per triangle, and every
 //! index is within its value list (AddPoly and the tessellator guarantee both).
-class ModelData_IndexedTriangleSet : public ModelData_PolyShape
+class TEVRA_CORE_EXPORT ModelData_IndexedTriangleSet : public ModelData_PolyShape
 {
   DEFINE_STANDARD_RTTIEXT(ModelData_IndexedTriangleSet, ModelData_PolyShape)
 

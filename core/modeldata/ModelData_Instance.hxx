@@ -1,6 +1,7 @@
 #ifndef ModelData_Instance_HeaderFile
 #define ModelData_Instance_HeaderFile
 
+#include "Base_Export.hxx"
 #include "ModelData_SceneGraphElement.hxx"
 #include "ModelData_Transformation.hxx"
 
@@ -8,7 +9,7 @@ namespace tevra {
 
 //! One placement of an element (a part or an assembly) inside an assembly. Several
 //! instances may place the same element.
-class ModelData_Instance : public ModelData_SceneGraphElement
+class TEVRA_CORE_EXPORT ModelData_Instance : public ModelData_SceneGraphElement
 {
   DEFINE_STANDARD_RTTIEXT(ModelData_Instance, ModelData_SceneGraphElement)
 

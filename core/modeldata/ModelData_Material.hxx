@@ -1,13 +1,14 @@
 #ifndef ModelData_Material_HeaderFile
 #define ModelData_Material_HeaderFile
 
+#include "Base_Export.hxx"
 #include "ModelData_Color.hxx"
 
 namespace tevra {
 
 //! Surface material of an appearance. The defaults are those of a scene-graph material
 //! (diffuse 0.8 grey, ambient 0.2 of the diffuse colour, shininess 0.2, opaque).
-struct ModelData_Material
+struct TEVRA_CORE_EXPORT ModelData_Material
 {
   ModelData_Color AmbientColor{0.16f, 0.16f, 0.16f, 1.f};
   ModelData_Color DiffuseColor{0.8f, 0.8f, 0.8f, 1.f};

@@ -1,6 +1,7 @@
 #ifndef ModelData_Model_HeaderFile
 #define ModelData_Model_HeaderFile
 
+#include "Base_Export.hxx"
 #include "ModelData_SceneGraphElement.hxx"
 
 #include <cstddef>
@@ -11,7 +12,7 @@ namespace tevra {
 //! What a reader's Transfer fills: root elements (assemblies or parts) in millimetres,
 //! the units of the file they came from, and the diagnostics of the transfer. Copying a
 //! model shares its elements.
-class ModelData_Model
+class TEVRA_CORE_EXPORT ModelData_Model
 {
 public:
   typedef std::vector<opencascade::handle<ModelData_SceneGraphElement>> ElementList;

@@ -1,6 +1,7 @@
 #ifndef ModelData_ModelStatistics_HeaderFile
 #define ModelData_ModelStatistics_HeaderFile
 
+#include "Base_Export.hxx"
 #include "ModelData_Point.hxx"
 
 #include <cstddef>
@@ -13,7 +14,7 @@ class ModelData_Model;
 //! placed (parts, instances, shapes, materials, textures, unique triangles); triangles,
 //! polyline segments and points count as placed, once per placement; the bounding box
 //! holds every placed point with the instance transforms applied, in model units.
-struct ModelData_ModelStatistics
+struct TEVRA_CORE_EXPORT ModelData_ModelStatistics
 {
   std::size_t Parts = 0;
   std::size_t Instances = 0;

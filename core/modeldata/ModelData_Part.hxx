@@ -1,6 +1,7 @@
 #ifndef ModelData_Part_HeaderFile
 #define ModelData_Part_HeaderFile
 
+#include "Base_Export.hxx"
 #include "ModelData_PolyRepresentation.hxx"
 #include "ModelData_SceneGraphElement.hxx"
 
@@ -10,7 +11,7 @@ namespace tevra {
 
 //! A leaf element: geometry as polygonal representations. A part placed by several
 //! instances is one object.
-class ModelData_Part : public ModelData_SceneGraphElement
+class TEVRA_CORE_EXPORT ModelData_Part : public ModelData_SceneGraphElement
 {
   DEFINE_STANDARD_RTTIEXT(ModelData_Part, ModelData_SceneGraphElement)
 

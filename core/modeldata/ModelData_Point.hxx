@@ -1,12 +1,14 @@
 #ifndef ModelData_Point_HeaderFile
 #define ModelData_Point_HeaderFile
 
+#include "Base_Export.hxx"
+
 #include <cmath>
 
 namespace tevra {
 
 //! A point or vector in three dimensions, double precision.
-struct ModelData_Point
+struct TEVRA_CORE_EXPORT ModelData_Point
 {
   double x = 0.0;
   double y = 0.0;

@@ -1,10 +1,12 @@
 #ifndef ModelData_Point2d_HeaderFile
 #define ModelData_Point2d_HeaderFile
 
+#include "Base_Export.hxx"
+
 namespace tevra {
 
 //! A point in two dimensions (texture coordinates), double precision.
-struct ModelData_Point2d
+struct TEVRA_CORE_EXPORT ModelData_Point2d
 {
   double x = 0.0;
   double y = 0.0;

@@ -1,6 +1,7 @@
 #ifndef ModelData_PolyLineSet_HeaderFile
 #define ModelData_PolyLineSet_HeaderFile
 
+#include "Base_Export.hxx"
 #include "ModelData_Color.hxx"
 #include "ModelData_PolyShape.hxx"
 
@@ -10,7 +11,7 @@ namespace tevra {
 
 //! Polylines: the points in order, polyline after polyline, and the number of points of
 //! each. Colours, when present, are one per point.
-class ModelData_PolyLineSet : public ModelData_PolyShape
+class TEVRA_CORE_EXPORT ModelData_PolyLineSet : public ModelData_PolyShape
 {
   DEFINE_STANDARD_RTTIEXT(ModelData_PolyLineSet, ModelData_PolyShape)
 

@@ -1,13 +1,14 @@
 #ifndef ModelData_PolyPointSet_HeaderFile
 #define ModelData_PolyPointSet_HeaderFile
 
+#include "Base_Export.hxx"
 #include "ModelData_Color.hxx"
 #include "ModelData_PolyShape.hxx"
 
 namespace tevra {
 
 //! Loose points. Colours, when present, are one per point.
-class ModelData_PolyPointSet : public ModelData_PolyShape
+class TEVRA_CORE_EXPORT ModelData_PolyPointSet : public ModelData_PolyShape
 {
   DEFINE_STANDARD_RTTIEXT(ModelData_PolyPointSet, ModelData_PolyShape)
 

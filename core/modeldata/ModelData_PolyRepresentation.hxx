@@ -1,6 +1,7 @@
 #ifndef ModelData_PolyRepresentation_HeaderFile
 #define ModelData_PolyRepresentation_HeaderFile
 
+#include "Base_Export.hxx"
 #include "ModelData_PolyShape.hxx"
 
 #include <vector>
@@ -8,7 +9,7 @@
 namespace tevra {
 
 //! One polygonal representation of a part: its poly shapes, in order.
-class ModelData_PolyRepresentation : public Standard_Transient
+class TEVRA_CORE_EXPORT ModelData_PolyRepresentation : public Standard_Transient
 {
   DEFINE_STANDARD_RTTIEXT(ModelData_PolyRepresentation, Standard_Transient)
 

@@ -1,6 +1,7 @@
 #ifndef ModelData_PolyShape_HeaderFile
 #define ModelData_PolyShape_HeaderFile
 
+#include "Base_Export.hxx"
 #include "ModelData_BaseObject.hxx"
 #include "ModelData_Point.hxx"
 #include "ModelData_PolyShapeVisitor.hxx"
@@ -11,7 +12,7 @@ namespace tevra {
 
 //! Polygonal geometry over a list of points (model units). Poly shapes may be shared by
 //! several representations.
-class ModelData_PolyShape : public ModelData_BaseObject
+class TEVRA_CORE_EXPORT ModelData_PolyShape : public ModelData_BaseObject
 {
   DEFINE_STANDARD_RTTIEXT(ModelData_PolyShape, ModelData_BaseObject)
 

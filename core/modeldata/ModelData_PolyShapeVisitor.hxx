@@ -1,6 +1,8 @@
 #ifndef ModelData_PolyShapeVisitor_HeaderFile
 #define ModelData_PolyShapeVisitor_HeaderFile
 
+#include "Base_Export.hxx"
+
 namespace tevra {
 
 class ModelData_IndexedTriangleSet;
@@ -8,7 +10,7 @@ class ModelData_PolyLineSet;
 class ModelData_PolyPointSet;
 
 //! Visitor over the concrete poly shape classes; ModelData_PolyShape::Accept dispatches.
-class ModelData_PolyShapeVisitor
+class TEVRA_CORE_EXPORT ModelData_PolyShapeVisitor
 {
 public:
   virtual ~ModelData_PolyShapeVisitor() = default;

@@ -1,6 +1,8 @@
 #ifndef ModelData_SceneGraphElementFilter_HeaderFile
 #define ModelData_SceneGraphElementFilter_HeaderFile
 
+#include "Base_Export.hxx"
+
 #include <Standard_Handle.hxx>
 
 namespace tevra {
@@ -9,7 +11,7 @@ class ModelData_SceneGraphElement;
 
 //! Chooses the elements of a model that a writer takes. The default takes every element;
 //! derived filters leave some out (an element left out takes what lies below it along).
-class ModelData_SceneGraphElementFilter
+class TEVRA_CORE_EXPORT ModelData_SceneGraphElementFilter
 {
 public:
   ModelData_SceneGraphElementFilter() = default;

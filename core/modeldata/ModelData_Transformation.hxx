@@ -1,13 +1,14 @@
 #ifndef ModelData_Transformation_HeaderFile
 #define ModelData_Transformation_HeaderFile
 
+#include "Base_Export.hxx"
 #include "ModelData_Point.hxx"
 
 namespace tevra {
 
 //! An affine transformation: a 3x3 linear part and a translation (a 4x3 matrix acting
 //! on column vectors, p' = M p + t). The linear part may hold rotation, scale and shear.
-class ModelData_Transformation
+class TEVRA_CORE_EXPORT ModelData_Transformation
 {
 public:
   //! The identity.

@@ -1,6 +1,7 @@
 #ifndef X3DBase_Document_HeaderFile
 #define X3DBase_Document_HeaderFile
 
+#include "Base_Export.hxx"
 #include "Base_String.hxx"
 #include "X3DBase_SceneGraph.hxx"
 
@@ -10,7 +11,7 @@
 namespace tevra {
 
 //! A scene document: ordered meta entries (key, value) and a shared scene graph.
-class X3DBase_Document : public Standard_Transient
+class TEVRA_CORE_EXPORT X3DBase_Document : public Standard_Transient
 {
   DEFINE_STANDARD_RTTIEXT(X3DBase_Document, Standard_Transient)
 

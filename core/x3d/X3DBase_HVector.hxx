@@ -2,6 +2,7 @@
 #define X3DBase_HVector_HeaderFile
 
 #include "Base_Allocator.hxx"
+#include "Base_Export.hxx"
 #include "X3DBase_Handle.hxx"
 
 #include <cstddef>
@@ -15,7 +16,7 @@ using X3DBase_Vector = std::vector<T, Base_Allocator<T>>;
 //! A reference-counted growable array; the value arrays (X3DBase_MF*) are its
 //! instances and are shared by handle between nodes.
 template <typename T>
-class X3DBase_HVector : public Standard_Transient
+class TEVRA_CORE_EXPORT X3DBase_HVector : public Standard_Transient
 {
 public:
   // The RTTI macros cannot take a template; this is what they would write.

@@ -1,12 +1,13 @@
 #ifndef X3DBase_MFFloat_HeaderFile
 #define X3DBase_MFFloat_HeaderFile
 
+#include "Base_Export.hxx"
 #include "X3DBase_HVector.hxx"
 
 namespace tevra {
 
 //! Shared array of single-precision numbers.
-class X3DBase_MFFloat : public X3DBase_HVector<float>
+class TEVRA_CORE_EXPORT X3DBase_MFFloat : public X3DBase_HVector<float>
 {
   DEFINE_STANDARD_RTTIEXT(X3DBase_MFFloat, X3DBase_HVector<float>)
 

@@ -1,13 +1,14 @@
 #ifndef X3DBase_MFInt32_HeaderFile
 #define X3DBase_MFInt32_HeaderFile
 
+#include "Base_Export.hxx"
 #include "X3DBase_HVector.hxx"
 #include <cstdint>
 
 namespace tevra {
 
 //! Shared array of signed 32-bit integers (indices, counts).
-class X3DBase_MFInt32 : public X3DBase_HVector<int32_t>
+class TEVRA_CORE_EXPORT X3DBase_MFInt32 : public X3DBase_HVector<int32_t>
 {
   DEFINE_STANDARD_RTTIEXT(X3DBase_MFInt32, X3DBase_HVector<int32_t>)
 

@@ -1,6 +1,8 @@
 #ifndef X3DBase_NodeVisitor_HeaderFile
 #define X3DBase_NodeVisitor_HeaderFile
 
+#include "Base_Export.hxx"
+
 namespace tevra {
 
 class X3DGrouping_Group;
@@ -30,7 +32,7 @@ class X3DGeometry3D_Sphere;
 
 //! Visitor over the concrete node classes; X3DCore_X3DNode::Accept dispatches to it.
 //! Every Visit does nothing unless overridden.
-class X3DBase_NodeVisitor
+class TEVRA_CORE_EXPORT X3DBase_NodeVisitor
 {
 public:
   virtual ~X3DBase_NodeVisitor() = default;

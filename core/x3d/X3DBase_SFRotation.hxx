@@ -1,11 +1,13 @@
 #ifndef X3DBase_SFRotation_HeaderFile
 #define X3DBase_SFRotation_HeaderFile
 
+#include "Base_Export.hxx"
+
 namespace tevra {
 
 //! A rotation as axis and angle (radians), double precision; the axis is kept as given,
 //! not normalised.
-struct X3DBase_SFRotation
+struct TEVRA_CORE_EXPORT X3DBase_SFRotation
 {
   double x = 0.0;
   double y = 0.0;

@@ -1,12 +1,13 @@
 #ifndef X3DBase_SceneGraph_HeaderFile
 #define X3DBase_SceneGraph_HeaderFile
 
+#include "Base_Export.hxx"
 #include "X3DCore_X3DNode.hxx"
 
 namespace tevra {
 
 //! A scene: its root node (a Transform for what the readers build).
-class X3DBase_SceneGraph : public Standard_Transient
+class TEVRA_CORE_EXPORT X3DBase_SceneGraph : public Standard_Transient
 {
   DEFINE_STANDARD_RTTIEXT(X3DBase_SceneGraph, Standard_Transient)
 

@@ -1,10 +1,12 @@
 #ifndef X3DBase_Vec3f_HeaderFile
 #define X3DBase_Vec3f_HeaderFile
 
+#include "Base_Export.hxx"
+
 namespace tevra {
 
 //! Three single-precision numbers (normals, sizes, bounding boxes).
-struct X3DBase_Vec3f
+struct TEVRA_CORE_EXPORT X3DBase_Vec3f
 {
   float x = 0.f;
   float y = 0.f;

@@ -1,6 +1,7 @@
 #ifndef X3DCore_X3DNode_HeaderFile
 #define X3DCore_X3DNode_HeaderFile
 
+#include "Base_Export.hxx"
 #include "Base_String.hxx"
 #include "X3DBase_Handle.hxx"
 #include "X3DBase_NodeVisitor.hxx"
@@ -8,7 +9,7 @@
 namespace tevra {
 
 //! Root of the scene-graph node classes: a reference-counted, named, non-copyable node.
-class X3DCore_X3DNode : public Standard_Transient
+class TEVRA_CORE_EXPORT X3DCore_X3DNode : public Standard_Transient
 {
   DEFINE_STANDARD_RTTIEXT(X3DCore_X3DNode, Standard_Transient)
 

@@ -1,12 +1,13 @@
 #ifndef X3DGeometry3D_Box_HeaderFile
 #define X3DGeometry3D_Box_HeaderFile
 
-#include "X3DRendering_X3DGeometryNode.hxx"
+#include "Base_Export.hxx"
 #include "X3DBase_Vec3f.hxx"
+#include "X3DRendering_X3DGeometryNode.hxx"
 
 namespace tevra {
 //! An axis-aligned box centred at the origin.
-class X3DGeometry3D_Box : public X3DRendering_X3DGeometryNode
+class TEVRA_CORE_EXPORT X3DGeometry3D_Box : public X3DRendering_X3DGeometryNode
 {
   DEFINE_STANDARD_RTTIEXT(X3DGeometry3D_Box, X3DRendering_X3DGeometryNode)
 

@@ -1,11 +1,12 @@
 #ifndef X3DGeometry3D_Cone_HeaderFile
 #define X3DGeometry3D_Cone_HeaderFile
 
+#include "Base_Export.hxx"
 #include "X3DRendering_X3DGeometryNode.hxx"
 
 namespace tevra {
 //! A cone along y, centred at the origin.
-class X3DGeometry3D_Cone : public X3DRendering_X3DGeometryNode
+class TEVRA_CORE_EXPORT X3DGeometry3D_Cone : public X3DRendering_X3DGeometryNode
 {
   DEFINE_STANDARD_RTTIEXT(X3DGeometry3D_Cone, X3DRendering_X3DGeometryNode)
 

@@ -1,12 +1,13 @@
 #ifndef X3DGeometry3D_IndexedFaceSet_HeaderFile
 #define X3DGeometry3D_IndexedFaceSet_HeaderFile
 
-#include "X3DRendering_X3DComposedGeometryNode.hxx"
+#include "Base_Export.hxx"
 #include "X3DBase_MFInt32.hxx"
+#include "X3DRendering_X3DComposedGeometryNode.hxx"
 
 namespace tevra {
 //! Polygons by index lists; -1 ends a face (or triangle lists, see IsTriangleList).
-class X3DGeometry3D_IndexedFaceSet : public X3DRendering_X3DComposedGeometryNode
+class TEVRA_CORE_EXPORT X3DGeometry3D_IndexedFaceSet : public X3DRendering_X3DComposedGeometryNode
 {
   DEFINE_STANDARD_RTTIEXT(X3DGeometry3D_IndexedFaceSet, X3DRendering_X3DComposedGeometryNode)
 

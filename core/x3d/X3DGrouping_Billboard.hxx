@@ -1,14 +1,15 @@
 #ifndef X3DGrouping_Billboard_HeaderFile
 #define X3DGrouping_Billboard_HeaderFile
 
-#include "X3DGrouping_X3DGroupingNode.hxx"
+#include "Base_Export.hxx"
 #include "Base_String.hxx"
 #include "ModelData_Color.hxx"
+#include "X3DGrouping_X3DGroupingNode.hxx"
 
 namespace tevra {
 //! A text label: the text, its size and colour read from the billboard's text shapes.
 //! Its children are what else the billboard holds.
-class X3DGrouping_Billboard : public X3DGrouping_X3DGroupingNode
+class TEVRA_CORE_EXPORT X3DGrouping_Billboard : public X3DGrouping_X3DGroupingNode
 {
   DEFINE_STANDARD_RTTIEXT(X3DGrouping_Billboard, X3DGrouping_X3DGroupingNode)
 

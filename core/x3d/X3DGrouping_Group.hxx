@@ -1,11 +1,12 @@
 #ifndef X3DGrouping_Group_HeaderFile
 #define X3DGrouping_Group_HeaderFile
 
+#include "Base_Export.hxx"
 #include "X3DGrouping_X3DGroupingNode.hxx"
 
 namespace tevra {
 //! Group, Collision and Anchor.
-class X3DGrouping_Group : public X3DGrouping_X3DGroupingNode
+class TEVRA_CORE_EXPORT X3DGrouping_Group : public X3DGrouping_X3DGroupingNode
 {
   DEFINE_STANDARD_RTTIEXT(X3DGrouping_Group, X3DGrouping_X3DGroupingNode)
 

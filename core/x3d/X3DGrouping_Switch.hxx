@@ -1,12 +1,13 @@
 #ifndef X3DGrouping_Switch_HeaderFile
 #define X3DGrouping_Switch_HeaderFile
 
+#include "Base_Export.hxx"
 #include "X3DGrouping_X3DGroupingNode.hxx"
 #include <cstdint>
 
 namespace tevra {
 //! A group of which only the chosen child is shown.
-class X3DGrouping_Switch : public X3DGrouping_X3DGroupingNode
+class TEVRA_CORE_EXPORT X3DGrouping_Switch : public X3DGrouping_X3DGroupingNode
 {
   DEFINE_STANDARD_RTTIEXT(X3DGrouping_Switch, X3DGrouping_X3DGroupingNode)
 

@@ -1,13 +1,14 @@
 #ifndef X3DGrouping_Transform_HeaderFile
 #define X3DGrouping_Transform_HeaderFile
 
-#include "X3DGrouping_X3DGroupingNode.hxx"
+#include "Base_Export.hxx"
 #include "ModelData_Point.hxx"
 #include "X3DBase_SFRotation.hxx"
+#include "X3DGrouping_X3DGroupingNode.hxx"
 
 namespace tevra {
 //! A group placed by the VRML transform T x C x R x SR x S x SR^-1 x C^-1. Values are kept as read.
-class X3DGrouping_Transform : public X3DGrouping_X3DGroupingNode
+class TEVRA_CORE_EXPORT X3DGrouping_Transform : public X3DGrouping_X3DGroupingNode
 {
   DEFINE_STANDARD_RTTIEXT(X3DGrouping_Transform, X3DGrouping_X3DGroupingNode)
 

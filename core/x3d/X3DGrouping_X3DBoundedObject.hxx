@@ -1,12 +1,13 @@
 #ifndef X3DGrouping_X3DBoundedObject_HeaderFile
 #define X3DGrouping_X3DBoundedObject_HeaderFile
 
+#include "Base_Export.hxx"
 #include "X3DBase_Vec3f.hxx"
 
 namespace tevra {
 
 //! The bounding box a file may declare for a group or shape; size -1 -1 -1 means none.
-class X3DGrouping_X3DBoundedObject
+class TEVRA_CORE_EXPORT X3DGrouping_X3DBoundedObject
 {
 public:
   X3DBase_Vec3f& BboxCenter() { return myBboxCenter; }

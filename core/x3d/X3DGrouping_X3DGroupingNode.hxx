@@ -1,13 +1,14 @@
 #ifndef X3DGrouping_X3DGroupingNode_HeaderFile
 #define X3DGrouping_X3DGroupingNode_HeaderFile
 
+#include "Base_Export.hxx"
+#include "X3DBase_ChildList.hxx"
 #include "X3DCore_X3DChildNode.hxx"
 #include "X3DGrouping_X3DBoundedObject.hxx"
-#include "X3DBase_ChildList.hxx"
 
 namespace tevra {
 //! A node with children. Entries may be null (an unresolved USE); walkers skip them.
-class X3DGrouping_X3DGroupingNode : public X3DCore_X3DChildNode, private X3DGrouping_X3DBoundedObject
+class TEVRA_CORE_EXPORT X3DGrouping_X3DGroupingNode : public X3DCore_X3DChildNode, private X3DGrouping_X3DBoundedObject
 {
   DEFINE_STANDARD_RTTIEXT(X3DGrouping_X3DGroupingNode, X3DCore_X3DChildNode)
 

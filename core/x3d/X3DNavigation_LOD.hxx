@@ -1,12 +1,13 @@
 #ifndef X3DNavigation_LOD_HeaderFile
 #define X3DNavigation_LOD_HeaderFile
 
-#include "X3DGrouping_X3DGroupingNode.hxx"
+#include "Base_Export.hxx"
 #include "X3DBase_MFFloat.hxx"
+#include "X3DGrouping_X3DGroupingNode.hxx"
 
 namespace tevra {
 //! Levels of detail: the levels are the children.
-class X3DNavigation_LOD : public X3DGrouping_X3DGroupingNode
+class TEVRA_CORE_EXPORT X3DNavigation_LOD : public X3DGrouping_X3DGroupingNode
 {
   DEFINE_STANDARD_RTTIEXT(X3DNavigation_LOD, X3DGrouping_X3DGroupingNode)
 

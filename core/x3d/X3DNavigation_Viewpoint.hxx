@@ -1,17 +1,18 @@
 #ifndef X3DNavigation_Viewpoint_HeaderFile
 #define X3DNavigation_Viewpoint_HeaderFile
 
-#include "X3DCore_X3DChildNode.hxx"
+#include "Base_Export.hxx"
 #include "Base_String.hxx"
 #include "ModelData_Point.hxx"
 #include "X3DBase_SFRotation.hxx"
 #include "X3DBase_Vec3f.hxx"
+#include "X3DCore_X3DChildNode.hxx"
 
 namespace tevra {
 class ModelData_Model;
 
 //! A camera position.
-class X3DNavigation_Viewpoint : public X3DCore_X3DChildNode
+class TEVRA_CORE_EXPORT X3DNavigation_Viewpoint : public X3DCore_X3DChildNode
 {
   DEFINE_STANDARD_RTTIEXT(X3DNavigation_Viewpoint, X3DCore_X3DChildNode)
 

@@ -1,12 +1,13 @@
 #ifndef X3DRendering_Color_HeaderFile
 #define X3DRendering_Color_HeaderFile
 
-#include "X3DCore_X3DNode.hxx"
+#include "Base_Export.hxx"
 #include "X3DBase_MFColor.hxx"
+#include "X3DCore_X3DNode.hxx"
 
 namespace tevra {
 //! Property node of geometry: colours.
-class X3DRendering_Color : public X3DCore_X3DNode
+class TEVRA_CORE_EXPORT X3DRendering_Color : public X3DCore_X3DNode
 {
   DEFINE_STANDARD_RTTIEXT(X3DRendering_Color, X3DCore_X3DNode)
 

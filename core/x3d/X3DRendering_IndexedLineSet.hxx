@@ -1,12 +1,13 @@
 #ifndef X3DRendering_IndexedLineSet_HeaderFile
 #define X3DRendering_IndexedLineSet_HeaderFile
 
-#include "X3DRendering_X3DGeometryNode.hxx"
+#include "Base_Export.hxx"
 #include "X3DBase_MFInt32.hxx"
+#include "X3DRendering_X3DGeometryNode.hxx"
 
 namespace tevra {
 //! Polylines by an index list; -1 ends a polyline.
-class X3DRendering_IndexedLineSet : public X3DRendering_X3DGeometryNode
+class TEVRA_CORE_EXPORT X3DRendering_IndexedLineSet : public X3DRendering_X3DGeometryNode
 {
   DEFINE_STANDARD_RTTIEXT(X3DRendering_IndexedLineSet, X3DRendering_X3DGeometryNode)
 

@@ -1,12 +1,13 @@
 #ifndef X3DRendering_LineSet_HeaderFile
 #define X3DRendering_LineSet_HeaderFile
 
-#include "X3DRendering_X3DGeometryNode.hxx"
+#include "Base_Export.hxx"
 #include "X3DBase_MFInt32.hxx"
+#include "X3DRendering_X3DGeometryNode.hxx"
 
 namespace tevra {
 //! Explicit polylines: consecutive points, one count per polyline.
-class X3DRendering_LineSet : public X3DRendering_X3DGeometryNode
+class TEVRA_CORE_EXPORT X3DRendering_LineSet : public X3DRendering_X3DGeometryNode
 {
   DEFINE_STANDARD_RTTIEXT(X3DRendering_LineSet, X3DRendering_X3DGeometryNode)
 

@@ -1,12 +1,13 @@
 #ifndef X3DRendering_Normal_HeaderFile
 #define X3DRendering_Normal_HeaderFile
 
-#include "X3DCore_X3DNode.hxx"
+#include "Base_Export.hxx"
 #include "X3DBase_MFVec3f.hxx"
+#include "X3DCore_X3DNode.hxx"
 
 namespace tevra {
 //! Property node of geometry: normal vectors.
-class X3DRendering_Normal : public X3DCore_X3DNode
+class TEVRA_CORE_EXPORT X3DRendering_Normal : public X3DCore_X3DNode
 {
   DEFINE_STANDARD_RTTIEXT(X3DRendering_Normal, X3DCore_X3DNode)
 

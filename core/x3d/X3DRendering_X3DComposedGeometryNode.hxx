@@ -1,14 +1,15 @@
 #ifndef X3DRendering_X3DComposedGeometryNode_HeaderFile
 #define X3DRendering_X3DComposedGeometryNode_HeaderFile
 
-#include "X3DRendering_X3DGeometryNode.hxx"
+#include "Base_Export.hxx"
 #include "Base_String.hxx"
 #include "X3DRendering_Normal.hxx"
 #include "X3DRendering_TextureCoordinate.hxx"
+#include "X3DRendering_X3DGeometryNode.hxx"
 
 namespace tevra {
 //! Geometry with normals and texture coordinates.
-class X3DRendering_X3DComposedGeometryNode : public X3DRendering_X3DGeometryNode
+class TEVRA_CORE_EXPORT X3DRendering_X3DComposedGeometryNode : public X3DRendering_X3DGeometryNode
 {
   DEFINE_STANDARD_RTTIEXT(X3DRendering_X3DComposedGeometryNode, X3DRendering_X3DGeometryNode)
 

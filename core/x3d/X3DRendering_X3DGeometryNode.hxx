@@ -1,13 +1,14 @@
 #ifndef X3DRendering_X3DGeometryNode_HeaderFile
 #define X3DRendering_X3DGeometryNode_HeaderFile
 
+#include "Base_Export.hxx"
+#include "X3DBase_MFVec3d.hxx"
 #include "X3DCore_X3DNode.hxx"
 #include "X3DRendering_Color.hxx"
-#include "X3DBase_MFVec3d.hxx"
 
 namespace tevra {
 //! Base of geometry (not a child node).
-class X3DRendering_X3DGeometryNode : public X3DCore_X3DNode
+class TEVRA_CORE_EXPORT X3DRendering_X3DGeometryNode : public X3DCore_X3DNode
 {
   DEFINE_STANDARD_RTTIEXT(X3DRendering_X3DGeometryNode, X3DCore_X3DNode)
 

@@ -1,9 +1,10 @@
 #ifndef X3DShape_Appearance_HeaderFile
 #define X3DShape_Appearance_HeaderFile
 
-#include "X3DShape_X3DAppearanceNode.hxx"
+#include "Base_Export.hxx"
 #include "X3DShape_FillProperties.hxx"
 #include "X3DShape_LineProperties.hxx"
+#include "X3DShape_X3DAppearanceNode.hxx"
 #include "X3DShape_X3DMaterialNode.hxx"
 #include "X3DTexturing_X3DTextureNode.hxx"
 
@@ -11,7 +12,7 @@ namespace tevra {
 class X3DCore_X3DNode;
 
 //! Material, texture and line / fill properties of a shape.
-class X3DShape_Appearance : public X3DShape_X3DAppearanceNode
+class TEVRA_CORE_EXPORT X3DShape_Appearance : public X3DShape_X3DAppearanceNode
 {
   DEFINE_STANDARD_RTTIEXT(X3DShape_Appearance, X3DShape_X3DAppearanceNode)
 

@@ -1,13 +1,14 @@
 #ifndef X3DShape_FillProperties_HeaderFile
 #define X3DShape_FillProperties_HeaderFile
 
-#include "X3DShape_X3DAppearanceChildNode.hxx"
+#include "Base_Export.hxx"
 #include "ModelData_Color.hxx"
+#include "X3DShape_X3DAppearanceChildNode.hxx"
 #include <cstdint>
 
 namespace tevra {
 //! How polygons are filled.
-class X3DShape_FillProperties : public X3DShape_X3DAppearanceChildNode
+class TEVRA_CORE_EXPORT X3DShape_FillProperties : public X3DShape_X3DAppearanceChildNode
 {
   DEFINE_STANDARD_RTTIEXT(X3DShape_FillProperties, X3DShape_X3DAppearanceChildNode)
 

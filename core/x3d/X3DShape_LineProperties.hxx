@@ -1,12 +1,13 @@
 #ifndef X3DShape_LineProperties_HeaderFile
 #define X3DShape_LineProperties_HeaderFile
 
+#include "Base_Export.hxx"
 #include "X3DShape_X3DAppearanceChildNode.hxx"
 #include <cstdint>
 
 namespace tevra {
 //! How lines are drawn.
-class X3DShape_LineProperties : public X3DShape_X3DAppearanceChildNode
+class TEVRA_CORE_EXPORT X3DShape_LineProperties : public X3DShape_X3DAppearanceChildNode
 {
   DEFINE_STANDARD_RTTIEXT(X3DShape_LineProperties, X3DShape_X3DAppearanceChildNode)
 

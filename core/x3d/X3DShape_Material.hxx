@@ -1,12 +1,13 @@
 #ifndef X3DShape_Material_HeaderFile
 #define X3DShape_Material_HeaderFile
 
-#include "X3DShape_X3DMaterialNode.hxx"
+#include "Base_Export.hxx"
 #include "ModelData_Color.hxx"
+#include "X3DShape_X3DMaterialNode.hxx"
 
 namespace tevra {
 //! A surface material with the VRML97 defaults.
-class X3DShape_Material : public X3DShape_X3DMaterialNode
+class TEVRA_CORE_EXPORT X3DShape_Material : public X3DShape_X3DMaterialNode
 {
   DEFINE_STANDARD_RTTIEXT(X3DShape_Material, X3DShape_X3DMaterialNode)
 

@@ -1,12 +1,13 @@
 #ifndef X3DShape_TwoSidedMaterial_HeaderFile
 #define X3DShape_TwoSidedMaterial_HeaderFile
 
-#include "X3DShape_X3DMaterialNode.hxx"
+#include "Base_Export.hxx"
 #include "ModelData_Color.hxx"
+#include "X3DShape_X3DMaterialNode.hxx"
 
 namespace tevra {
 //! A material with separate front and back values.
-class X3DShape_TwoSidedMaterial : public X3DShape_X3DMaterialNode
+class TEVRA_CORE_EXPORT X3DShape_TwoSidedMaterial : public X3DShape_X3DMaterialNode
 {
   DEFINE_STANDARD_RTTIEXT(X3DShape_TwoSidedMaterial, X3DShape_X3DMaterialNode)
 

@@ -1,14 +1,15 @@
 #ifndef X3DShape_X3DShapeNode_HeaderFile
 #define X3DShape_X3DShapeNode_HeaderFile
 
+#include "Base_Export.hxx"
 #include "X3DCore_X3DChildNode.hxx"
 #include "X3DGrouping_X3DBoundedObject.hxx"
-#include "X3DShape_X3DAppearanceNode.hxx"
 #include "X3DRendering_X3DGeometryNode.hxx"
+#include "X3DShape_X3DAppearanceNode.hxx"
 
 namespace tevra {
 //! A node joining an appearance and a geometry.
-class X3DShape_X3DShapeNode : public X3DCore_X3DChildNode, private X3DGrouping_X3DBoundedObject
+class TEVRA_CORE_EXPORT X3DShape_X3DShapeNode : public X3DCore_X3DChildNode, private X3DGrouping_X3DBoundedObject
 {
   DEFINE_STANDARD_RTTIEXT(X3DShape_X3DShapeNode, X3DCore_X3DChildNode)
 

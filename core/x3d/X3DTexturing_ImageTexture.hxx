@@ -1,12 +1,13 @@
 #ifndef X3DTexturing_ImageTexture_HeaderFile
 #define X3DTexturing_ImageTexture_HeaderFile
 
-#include "X3DTexturing_X3DTexture2DNode.hxx"
+#include "Base_Export.hxx"
 #include "Base_String.hxx"
+#include "X3DTexturing_X3DTexture2DNode.hxx"
 
 namespace tevra {
 //! A texture read from an image file.
-class X3DTexturing_ImageTexture : public X3DTexturing_X3DTexture2DNode
+class TEVRA_CORE_EXPORT X3DTexturing_ImageTexture : public X3DTexturing_X3DTexture2DNode
 {
   DEFINE_STANDARD_RTTIEXT(X3DTexturing_ImageTexture, X3DTexturing_X3DTexture2DNode)
 

@@ -1,11 +1,12 @@
 #ifndef X3DTexturing_X3DTexture2DNode_HeaderFile
 #define X3DTexturing_X3DTexture2DNode_HeaderFile
 
+#include "Base_Export.hxx"
 #include "X3DTexturing_X3DTextureNode.hxx"
 
 namespace tevra {
 //! A two-dimensional texture.
-class X3DTexturing_X3DTexture2DNode : public X3DTexturing_X3DTextureNode
+class TEVRA_CORE_EXPORT X3DTexturing_X3DTexture2DNode : public X3DTexturing_X3DTextureNode
 {
   DEFINE_STANDARD_RTTIEXT(X3DTexturing_X3DTexture2DNode, X3DTexturing_X3DTextureNode)
 

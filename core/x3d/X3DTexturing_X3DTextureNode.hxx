@@ -1,11 +1,12 @@
 #ifndef X3DTexturing_X3DTextureNode_HeaderFile
 #define X3DTexturing_X3DTextureNode_HeaderFile
 
+#include "Base_Export.hxx"
 #include "X3DShape_X3DAppearanceChildNode.hxx"
 
 namespace tevra {
 //! Base of textures.
-class X3DTexturing_X3DTextureNode : public X3DShape_X3DAppearanceChildNode
+class TEVRA_CORE_EXPORT X3DTexturing_X3DTextureNode : public X3DShape_X3DAppearanceChildNode
 {
   DEFINE_STANDARD_RTTIEXT(X3DTexturing_X3DTextureNode, X3DShape_X3DAppearanceChildNode)
 

@@ -3,6 +3,7 @@
 
 #include <Base_ReaderWriterExportedFactory.hxx>
 #include <frontend/VRMLBase_FileFormatRecognizer.hxx>
+#include <frontend/VRML_Export.hxx>
 #include <frontend/VRML_Reader.hxx>
 #include <frontend/VRML_ReaderParameters.hxx>
 #include <frontend/VRML_ReaderParametersImpl.hxx>
@@ -28,6 +29,6 @@ class VRMLExport_ConverterExportedFactory : public Base_ReaderWriterExportedFact
 
 //! The plug-in's entry point: a new factory, owned by the caller (delete it through its
 //! virtual destructor).
-extern "C" __attribute__((visibility("default"))) tevra::Base_ConverterExportedFactory* CreateConverterFactory();
+extern "C" TEVRA_VRML_EXPORT tevra::Base_ConverterExportedFactory* CreateConverterFactory();
 
 #endif

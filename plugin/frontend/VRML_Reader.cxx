@@ -1,6 +1,9 @@
 #include <frontend/VRML_Reader.hxx>
 
 #include <frontend/VRML_ReaderImpl.hxx>
+#include <vrml2/rules.hxx>
+
+#include <Base_IFStream.hxx>
 
 namespace tevra {
 
@@ -15,6 +18,16 @@ VRML_ReaderParameters& VRML_Reader::Parameters()
 const VRML_ReaderParameters& VRML_Reader::Parameters() const
 {
   return static_cast<const internal::VRML_ReaderImpl*>(Impl())->Parameters();
+}
+
+int VRML_Reader::FileVersion(const Base_UTF16String& thePath)
+{
+  const Base_IFStream aStream(thePath);
+  if (!aStream.IsOpen()) {
+    return -1;
+  }
+  internal::VRMLBase_View aText(aStream.MMapData(), aStream.MMapSize());
+  return internal::VRMLRM_ParserHelper::ParseVersion(aText);
 }
 
 } // namespace tevra

@@ -2,6 +2,7 @@
 #define VRML_ReaderParameters_HeaderFile
 
 #include <Base_ReaderParameters.hxx>
+#include <frontend/VRML_Export.hxx>
 
 namespace tevra {
 
@@ -9,7 +10,7 @@ class VRML_ReaderParametersImpl;
 
 //! Parameters of VRML_Reader. VRML files are in metres: a new object has the length unit
 //! Base_LengthUnit_Metre. Copies share one implementation object.
-class VRML_ReaderParameters : public Base_ReaderParameters
+class TEVRA_VRML_EXPORT VRML_ReaderParameters : public Base_ReaderParameters
 {
 public:
   VRML_ReaderParameters();

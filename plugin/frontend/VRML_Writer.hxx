@@ -2,6 +2,7 @@
 #define VRML_Writer_HeaderFile
 
 #include <Base_Writer.hxx>
+#include <frontend/VRML_Export.hxx>
 #include <frontend/VRML_WriterParameters.hxx>
 
 namespace tevra {
@@ -10,7 +11,7 @@ namespace tevra {
 //! texture images are copied into "Textures/" beside the file) or to a stream. WriteFile
 //! returns false when nothing was transferred or the output could not be written; a
 //! failed write to a path leaves an existing file as it was.
-class VRML_Writer : public Base_Writer
+class TEVRA_VRML_EXPORT VRML_Writer : public Base_Writer
 {
 public:
   VRML_Writer();

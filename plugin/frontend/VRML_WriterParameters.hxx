@@ -2,6 +2,7 @@
 #define VRML_WriterParameters_HeaderFile
 
 #include <Base_WriterParameters.hxx>
+#include <frontend/VRML_Export.hxx>
 
 namespace tevra {
 
@@ -10,7 +11,7 @@ class VRML_WriterParametersImpl;
 //! Parameters of VRML_Writer. VRML files are in metres: a new object has the length unit
 //! Base_LengthUnit_Metre. SaveViewpoint starts from the core setting Base_Setting_SaveViewpoint.
 //! Copies share one implementation object.
-class VRML_WriterParameters : public Base_WriterParameters
+class TEVRA_VRML_EXPORT VRML_WriterParameters : public Base_WriterParameters
 {
 public:
   VRML_WriterParameters();

@@ -52,9 +52,11 @@ const fs::path THE_VRML_PLUGIN = fs::path(TEVRA_PLUGIN_DIR) / "libTevraVRML.so";
 
 } // namespace
 
-TEST(Base_ConverterFramework, DefaultFolderIsTheCoreLibrarysAndHoldsTheVRMLPlugin)
+TEST(Base_ConverterFramework, DefaultFolderIsBesideTheCoreLibraryAndHoldsTheVRMLPlugin)
 {
   EXPECT_TRUE(SameFile(Base_ConverterFrameworkParameters::DefaultPluginFolder(), TEVRA_PLUGIN_DIR));
+  const fs::path aCore(Base_ConverterFrameworkParameters::CoreLibraryPath().ToUTF8());
+  EXPECT_TRUE(SameFile(Base_UTF16String((aCore.parent_path() / "tevra" / "plugins").string()), TEVRA_PLUGIN_DIR));
 
   Base_ScopedLogCapture aCapture(Base_LogLevel_Warning);
   Base_ConverterFramework aFramework;

@@ -469,7 +469,7 @@ TEST_F(HostileTest, Version1)
     Refused("v1_cycle_then_error", [] { return WithV1Header("Separator { DEF A Separator {\nUSE A\n}\nDEF A Cube { }\n}\n}\n"); }),
     aShared,
     Refused("v1_doubling_groups", [] {
-      std::string aText = WithV1Header("DEF L0 Group { Cube { } }\n");
+      std::string aText = WithV1Header("DEF L0 Group { Cube { } Translation { translation 1 0 0 } }\n");
       for (int aLevel = 1; aLevel <= 40; ++aLevel) {
         const std::string aBelow = "USE L" + std::to_string(aLevel - 1) + "\n";
         aText += "DEF L" + std::to_string(aLevel) + " Group {\n" + aBelow + aBelow + "}\n";

@@ -3,8 +3,7 @@
 
 // The files of a folder of real scenes, and what their header line says.
 
-#include <Base_IFStream.hxx>
-#include <vrml2/rules.hxx>
+#include <frontend/VRML_Reader.hxx>
 
 #include <algorithm>
 #include <filesystem>
@@ -30,12 +29,7 @@ inline std::vector<std::filesystem::path> FilesBelow(const std::filesystem::path
 //! -1 when the file cannot be opened or has no such line.
 inline int HeaderVersion(const std::filesystem::path& thePath)
 {
-  const Base_IFStream aStream{Base_UTF16String(thePath.u8string())};
-  if (!aStream.IsOpen()) {
-    return -1;
-  }
-  internal::VRMLBase_View aText(aStream.MMapData(), aStream.MMapSize());
-  return internal::VRMLRM_ParserHelper::ParseVersion(aText);
+  return VRML_Reader::FileVersion(Base_UTF16String(thePath.u8string()));
 }
 
 } // namespace test

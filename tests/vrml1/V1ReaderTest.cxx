@@ -3,6 +3,7 @@
 
 #include "ReadV1.hxx"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <thread>
@@ -89,6 +90,37 @@ TEST_F(V1Reader, TransformChainMergesUntilAChildAndNestsAfter)
     ASSERT_FALSE(aSeparator.IsNull());
     EXPECT_TRUE(aSeparator->Children().empty());
   }
+}
+
+std::size_t Depth(const opencascade::handle<X3DCore_X3DChildNode>& theNode)
+{
+  const auto aGroup = opencascade::handle<X3DGrouping_X3DGroupingNode>::DownCast(theNode);
+  std::size_t aDepth = 0;
+  if (!aGroup.IsNull()) {
+    for (const auto& aChild : aGroup->Children()) {
+      aDepth = std::max(aDepth, Depth(aChild));
+    }
+  }
+  return aDepth + 1;
+}
+
+// A long row of shapes placed one translation after the other does not nest a transform
+// per shape: the chain starts again beside itself, carrying the whole placement.
+TEST_F(V1Reader, LongTransformChainsStayShallow)
+{
+  std::string aRow = "Separator { Rotation { rotation 0 0 1 1.5707963267948966 } Scale { scaleFactor 1 2 1 }\n";
+  for (int i = 0; i < 500; ++i) {
+    aRow += "Translation { translation 1 0 0 } Cube { }\n";
+  }
+  const V1Result aResult = Read(aRow + "}");
+  ASSERT_TRUE(aResult.IsRead) << aResult.Log;
+  EXPECT_LT(Depth(aResult.Root), 40u);
+  EXPECT_EQ(aResult.Stats.Triangles, 500u * 12u);
+  // the row runs along y (x turned), the cubes 4 m wide across it (their y scaled by 2)
+  EXPECT_NEAR(aResult.Stats.BoxMin.y, 0., 1e-6);
+  EXPECT_NEAR(aResult.Stats.BoxMax.y, 501000., 1e-6);
+  EXPECT_NEAR(aResult.Stats.BoxMin.x, -2000., 1e-6);
+  EXPECT_NEAR(aResult.Stats.BoxMax.x, 2000., 1e-6);
 }
 
 // Rotations about one axis add up in one node; about another axis they nest.
@@ -398,6 +430,17 @@ TEST_F(V1Reader, DefUseWithRedefinitionAndSharing)
     EXPECT_EQ(aResult.Stats.Triangles, 24u);
     EXPECT_EQ(aResult.Stats.Parts, 1u);
   }
+  {
+    // A Group that changes no state is a node of its own as well, and shared the same way.
+    const V1Result aResult = Read("DEF Wheel Group { Cube { } Separator { Sphere { } } }\nTranslation { translation 5 0 0 }\nUSE Wheel\n");
+    ASSERT_TRUE(aResult.IsRead) << aResult.Log;
+    ASSERT_EQ(aResult.File->Children().size(), 2u);
+    const auto aFirst = Child<X3DGrouping_Group>(*aResult.File, 0);
+    const auto aMoved = Child<X3DGrouping_Transform>(*aResult.File, 1);
+    ASSERT_FALSE(aFirst.IsNull() || aMoved.IsNull());
+    EXPECT_EQ(aFirst->Name().ToStdString(), "Wheel");
+    EXPECT_EQ(aMoved->Children().at(0), aFirst);
+  }
 }
 
 // What cannot be read is refused with "Invalid source", never a hang: an enumeration
@@ -445,7 +488,7 @@ TEST_F(V1Reader, SelfUseAndDoublingEnd)
   EXPECT_FALSE(Read("Separator { DEF A Separator {\nUSE A\n}\nDEF A Cube { }\n}\n}\n").IsRead);
 
   std::string aSeparators = "DEF L0 Separator { Cube { } }\n";
-  std::string aGroups = "DEF L0 Group { Cube { } }\n";
+  std::string aGroups = "DEF L0 Group { Cube { } Translation { translation 1 0 0 } }\n";
   for (int aLevel = 1; aLevel <= 40; ++aLevel) {
     const std::string aBelow = "USE L" + std::to_string(aLevel - 1) + "\n";
     aSeparators += "DEF L" + std::to_string(aLevel) + " Separator { " + aBelow + aBelow + "}\n";
@@ -454,7 +497,7 @@ TEST_F(V1Reader, SelfUseAndDoublingEnd)
   // Separators in the same state share their scene nodes: 41 groups as read.
   const V1Result aShared = ReadV1(aSeparators, myFolder, "separators.wrl");
   EXPECT_TRUE(aShared.IsRead) << aShared.Log;
-  // Groups pass their state on and cannot be shared: the walk ends at its budget.
+  // Groups that pass a state change on cannot be shared: the walk ends at its budget.
   const V1Result aDoubled = ReadV1(aGroups, myFolder, "groups.wrl");
   EXPECT_FALSE(aDoubled.IsRead);
   EXPECT_NE(aDoubled.Log.find("Invalid source"), std::string::npos);

@@ -1,5 +1,6 @@
 #include <vrml1/conversion/VRMLV1RM_AccumulatorTransform.hxx>
 
+#include <ModelAlgo_TransformDecomposition.hxx>
 #include <ModelData_Transformation.hxx>
 
 #include <cmath>
@@ -61,6 +62,7 @@ ModelData_Transformation LinearPart(const X3DGrouping_Transform& theNode)
          * ModelData_Transformation::FromScale(theNode.Scale()) * anSR.Inverted();
 }
 
+
 //! A matrix given row by row with its translation in the last row (points are rows
 //! multiplied from the left) as scale, rotation and translation, scale applied first.
 struct MatrixParts
@@ -94,6 +96,13 @@ MatrixParts Decompose(const float* m)
   return aParts;
 }
 
+//! T x C x (R x SR x S x SR^-1) x C^-1 of a node.
+ModelData_Transformation TransformOf(const X3DGrouping_Transform& theNode)
+{
+  const ModelData_Transformation aCentre(theNode.Center());
+  return ModelData_Transformation(theNode.Translation()) * aCentre * LinearPart(theNode) * aCentre.Inverted();
+}
+
 } // namespace
 
 X3DGrouping_Transform& VRMLV1RM_AccumulatorTransform::PrepareTip(bool theNest)
@@ -102,10 +111,27 @@ X3DGrouping_Transform& VRMLV1RM_AccumulatorTransform::PrepareTip(bool theNest)
   if (myRoot.IsNull()) {
     myRoot = new X3DGrouping_Transform();
     myTip = myRoot;
+    myChainLength = 1;
+    myAboveTip = ModelData_Transformation();
   } else if (theNest) {
+    myAboveTip = myAboveTip * TransformOf(*myTip);
+    if (myChainLength >= THE_MAX_CHAIN) {
+      // A new chain beside this one; AddChild places its root in the level.
+      const ModelAlgo_TransformDecomposition aParts = ModelAlgo_TransformDecomposition::Decompose(myAboveTip);
+      myRoot = new X3DGrouping_Transform();
+      myRoot->Translation() = aParts.Translation;
+      myRoot->Rotation() = aParts.Rotation;
+      myRoot->Scale() = aParts.Scale;
+      myRoot->ScaleOrientation() = aParts.ScaleOrientation;
+      myTip = myRoot;
+      myLast.Nullify();
+      myChainLength = 1;
+      myAboveTip = TransformOf(*myRoot);
+    }
     opencascade::handle<X3DGrouping_Transform> aNested = new X3DGrouping_Transform();
     myTip->AddChildren(aNested);
     myTip = aNested;
+    ++myChainLength;
   }
   return *myTip;
 }

@@ -1,6 +1,7 @@
 #ifndef VRMLV1RM_AccumulatorTransform_HeaderFile
 #define VRMLV1RM_AccumulatorTransform_HeaderFile
 
+#include <ModelData_Transformation.hxx>
 #include <vrml1/schema/VRMLV1Schema_Entities.hxx>
 
 namespace tevra {
@@ -11,7 +12,10 @@ namespace internal {
 //! the result is exactly the two applied one after the other; otherwise (or once a child
 //! was placed under the tip) it starts a new transform nested in the tip. So a run of
 //! translations gives one node, and a shape after a second transformation does not move
-//! the shapes placed before it.
+//! the shapes placed before it. A chain that grows deeper than a few dozen nodes (a row
+//! of shapes placed by one translation after the other) starts again beside the old one
+//! with the whole transformation so far in its first node, so that the scene does not
+//! nest deeper with every shape.
 class VRMLV1RM_AccumulatorTransform
 {
 public:
@@ -50,6 +54,10 @@ private:
   //! theTranslation nested or merged, whichever applies.
   void AddTranslation(const ModelData_Point& theTranslation);
 
+  static constexpr int THE_MAX_CHAIN = 32;
+
+  int myChainLength = 0;                 //!< transform nodes from the root to the tip
+  ModelData_Transformation myAboveTip;   //!< the chain's nodes above the tip, as one transformation
   bool myIsPending = false;
   opencascade::handle<X3DGrouping_Transform> myLast;
   opencascade::handle<X3DGrouping_Transform> myRoot;

@@ -4,6 +4,7 @@
 #include <vrml2/VRMLRM_InvalidFile.hxx>
 #include <vrml2/parser.hxx>
 
+#include <typeinfo>
 #include <unordered_set>
 
 namespace tevra {
@@ -36,6 +37,16 @@ bool IsSeparating(const VRMLV1Schema_Group& theEntity)
 {
   return dynamic_cast<const VRMLV1Schema_Separator*>(&theEntity) != nullptr
          || dynamic_cast<const VRMLV1Schema_WWWAnchor*>(&theEntity) != nullptr;
+}
+
+//! Geometry and text change nothing of the state; properties and transformations do.
+bool IsStateless(const VRMLV1Schema_BaseEntity& theEntity)
+{
+  const std::type_info& aType = typeid(theEntity);
+  return aType == typeid(VRMLV1Schema_Cube) || aType == typeid(VRMLV1Schema_Sphere) || aType == typeid(VRMLV1Schema_Cone)
+         || aType == typeid(VRMLV1Schema_Cylinder) || aType == typeid(VRMLV1Schema_IndexedFaceSet)
+         || aType == typeid(VRMLV1Schema_IndexedLineSet) || aType == typeid(VRMLV1Schema_PointSet)
+         || aType == typeid(VRMLV1Schema_AsciiText) || aType == typeid(VRMLV1Schema_FontStyle) || aType == typeid(VRMLV1Schema_BaseEntity);
 }
 
 // Far more than any file visits through its USE entries, far less than a file that uses
@@ -147,12 +158,56 @@ bool VRMLV1RM_VisitorConverter::BeginInPlace()
   return true;
 }
 
+bool VRMLV1RM_VisitorConverter::ChangesState(const VRMLV1Schema_Group& theEntity, int theDepth)
+{
+  if (IsSeparating(theEntity)) {
+    return false;
+  }
+  if (dynamic_cast<const VRMLV1Schema_LOD*>(&theEntity) != nullptr) {
+    return true; // a LOD is always converted in its place
+  }
+  const auto aKnown = myChangesState.find(&theEntity);
+  if (aKnown != myChangesState.end()) {
+    return aKnown->second;
+  }
+  if (theDepth >= VRMLRM_ParserContext::THE_MAX_DEPTH) {
+    return true; // too deep to tell: in place, where the walk's own limit applies
+  }
+  std::vector<const VRMLV1Schema_BaseEntity*> aVisited;
+  const auto* aSwitch = dynamic_cast<const VRMLV1Schema_Switch*>(&theEntity);
+  if (aSwitch == nullptr || aSwitch->WhichChild == VRMLV1Schema_Switch::THE_ALL) {
+    for (const VRMLV1Schema_EntityHandle& aChild : theEntity.Children) {
+      aVisited.push_back(aChild.get());
+    }
+  } else if (aSwitch->WhichChild >= 0 && static_cast<std::size_t>(aSwitch->WhichChild) < aSwitch->Children.size()) {
+    aVisited.push_back(aSwitch->Children[static_cast<std::size_t>(aSwitch->WhichChild)].get());
+  }
+  bool isChanging = false;
+  for (const VRMLV1Schema_BaseEntity* aChild : aVisited) {
+    if (aChild == nullptr) {
+      continue;
+    }
+    if (const auto* aGroup = dynamic_cast<const VRMLV1Schema_Group*>(aChild)) {
+      isChanging = ChangesState(*aGroup, theDepth + 1);
+    } else {
+      isChanging = !IsStateless(*aChild);
+    }
+    if (isChanging) {
+      break;
+    }
+  }
+  myChangesState.emplace(&theEntity, isChanging);
+  return isChanging;
+}
+
 bool VRMLV1RM_VisitorConverter::VisitBegin(const VRMLV1Schema_Group& theEntity)
 {
   Step();
-  if (!IsSeparating(theEntity)) {
-    return BeginInPlace();
-  }
+  return IsSeparating(theEntity) || !ChangesState(theEntity) ? BeginSeparated(theEntity) : BeginInPlace();
+}
+
+bool VRMLV1RM_VisitorConverter::BeginSeparated(const VRMLV1Schema_Group& theEntity)
+{
   const SharingKey aKey = KeyOf(theEntity);
   const auto aShared = myShared.find(aKey);
   if (aShared != myShared.end()) {
@@ -168,10 +223,10 @@ bool VRMLV1RM_VisitorConverter::VisitBegin(const VRMLV1Schema_Group& theEntity)
   return true;
 }
 
-bool VRMLV1RM_VisitorConverter::VisitBegin(const VRMLV1Schema_Switch&)
+bool VRMLV1RM_VisitorConverter::VisitBegin(const VRMLV1Schema_Switch& theEntity)
 {
   Step();
-  return BeginInPlace();
+  return ChangesState(theEntity) ? BeginInPlace() : BeginSeparated(theEntity);
 }
 
 bool VRMLV1RM_VisitorConverter::VisitBegin(const VRMLV1Schema_LOD&)

@@ -14,6 +14,9 @@ namespace internal {
 //! Turns a tree of VRML 1.0 entities into scene-graph nodes. Property nodes change the
 //! state that the shapes after them see; a Separator (and a WWWAnchor) keeps the changes
 //! of its children to itself, a Group, Switch or LOD passes them on to what follows it.
+//! A Group or Switch whose visited children change no state becomes a group node of its
+//! own, as a Separator does (its name and sharing stay); one that does change the state
+//! is converted in its place, as part of the level around it.
 //! Each shape gets its own appearance and geometry from the state; transformations
 //! become chains of transform nodes.
 //!
@@ -99,6 +102,11 @@ private:
   void EndLevel();
   //! An entry into a group that leaves the state to the enclosing level.
   bool BeginInPlace();
+  //! A Separator, or a Group or Switch that changes no state: a level of its own, the
+  //! node of an earlier visit in the same state when there is one.
+  bool BeginSeparated(const VRMLV1Schema_Group& theEntity);
+  //! Whether the children that theEntity's Accept visits change the state seen after it.
+  bool ChangesState(const VRMLV1Schema_Group& theEntity, int theDepth = 0);
   void EndGroup();
   VRMLV1RM_AccumulatorData& State() { return myStates.back(); }
 
@@ -109,6 +117,7 @@ private:
   SharingKey KeyOf(const VRMLV1Schema_BaseEntity& theEntity);
 
   std::map<SharingKey, opencascade::handle<X3DCore_X3DChildNode>> myShared;
+  std::map<const VRMLV1Schema_Group*, bool> myChangesState;
   std::size_t mySteps = 0;
   std::size_t myBudget = 0;
 };

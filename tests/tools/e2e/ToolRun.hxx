@@ -17,10 +17,10 @@ struct ToolRun
   std::string Output; // stdout and stderr, unless the redirect says otherwise
 };
 
-//! The built tool: <build>/bin next to <build>/lib.
+//! The tool these tests were built with.
 inline std::string ToolPath()
 {
-  return std::string(TEVRA_PLUGIN_DIR) + "/../bin/tevra-vrml";
+  return TEVRA_TOOL_PATH;
 }
 
 //! theText as one word for the shell.

@@ -1,0 +1,162 @@
+#!/usr/bin/env bash
+# Checks an installed TevraVRML from the outside, as a user of it would meet it.
+#
+#   check-install.sh install BUILD PREFIX    cmake --install BUILD into a fresh PREFIX
+#   check-install.sh files PREFIX            only the files an install should hold
+#   check-install.sh symbols PREFIX          the libraries export the public API and the
+#                                            entry points, nothing private
+#   check-install.sh headers PREFIX WORK     each installed header compiles alone
+#   check-install.sh consumer PREFIX WORK    a program built with find_package and one
+#                                            built with pkg-config read a fixture
+#
+# PREFIX may also be a folder the .deb packages were unpacked into (PREFIX/usr is used
+# then). WORK is a scratch folder; it is emptied first.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+fixture="$here/../fixtures/samples/cube.wrl"
+jobs=${TEVRA_CHECK_JOBS:-4}
+
+fail() { echo "check-install: $*" >&2; exit 1; }
+
+prefix_of() {
+  if [ -d "$1/usr/include/tevra" ]; then echo "$1/usr"; else echo "$1"; fi
+}
+
+# The folder below PREFIX that holds libTevraCore.so.* (lib or lib/<multiarch>).
+libdir_of() {
+  local core
+  core=$(find "$1" -name 'libTevraCore.so.*' -not -type l | head -n 1)
+  [ -n "$core" ] || fail "no libTevraCore.so.* below $1"
+  dirname "$core"
+}
+
+scratch() {
+  rm -rf "$1"
+  mkdir -p "$1"
+}
+
+mode=${1:-}
+shift || true
+case "$mode" in
+  install)
+    build=$1 prefix=$2
+    scratch "$prefix"
+    cmake --install "$build" --prefix "$prefix" >/dev/null
+    ;;
+
+  files)
+    prefix=$(prefix_of "$1")
+    lib=$(libdir_of "$prefix")
+    rel=${lib#"$prefix"/}
+    unexpected=$(cd "$prefix" && find . -not -type d | sed 's|^\./||' | grep -v -E \
+      -e "^$rel/libTevra(Core|VRML)\.so(\.[0-9.]+)?$" \
+      -e "^$rel/tevra/plugins/libTevraVRML\.so$" \
+      -e "^$rel/cmake/TevraVRML/TevraVRML(Config|ConfigVersion|Targets|Targets-[a-z]+)\.cmake$" \
+      -e "^$rel/pkgconfig/tevra-(core|vrml)\.pc$" \
+      -e "^bin/tevra-vrml$" \
+      -e "^include/tevra/[A-Za-z0-9_]+\.hxx$" \
+      -e "^include/tevra/frontend/VRML_[A-Za-z]+\.hxx$" \
+      -e "^share/doc/[a-z0-9.+-]+/(copyright|changelog\.Debian\.gz)$" \
+      -e "^$rel/libTevraVRML(Java|CSharp)\.so$" \
+      -e "^$rel/TevraVRML\.(jar|dll)$" || true)
+    [ -z "$unexpected" ] || fail "files an install should not hold:"$'\n'"$unexpected"
+    for private in VRML_ReaderImpl.hxx VRML_WriterImpl.hxx ModelAlgo_PrimitiveTessellator.hxx ModelAlgo_GeometryConverter.hxx; do
+      [ -z "$(find "$prefix/include" -name "$private")" ] || fail "private header installed: $private"
+    done
+    [ -e "$lib/tevra/plugins/libTevraVRML.so" ] || fail "the plug-in link does not lead to the library"
+    ;;
+
+  symbols)
+    prefix=$(prefix_of "$1")
+    lib=$(libdir_of "$prefix")
+    for name in TevraCore TevraVRML; do
+      file=$(find "$lib" -maxdepth 1 -name "lib$name.so.*" -not -type l | head -n 1)
+      [ -n "$file" ] || fail "lib$name.so.* not installed"
+      # Standard templates instantiated on a public type demangle as "tevra::T* std::f<...>":
+      # they are left out of the list.
+      symbols=$(nm -D --defined-only "$file" | cut -d' ' -f3- | grep -v -E '^TEVRA_[A-Z]+_[0-9.]+$' | sed 's/@@.*//' | c++filt |
+        grep -v -E '^tevra::[^(<]* std::' || true)
+      # Bindings may need internals; name each such symbol here with why.
+      internal=$(grep 'tevra::internal' <<<"$symbols" || true)
+      [ -z "$internal" ] || fail "lib$name exports private symbols:"$'\n'"$internal"
+      outside=$(grep -v -E -e '^tevra::' -e '^(typeinfo|typeinfo name|vtable|VTT|construction vtable) for tevra::' \
+        -e '^(non-virtual |virtual |covariant return )thunk to tevra::' <<<"$symbols" || true)
+      if [ "$name" = TevraCore ]; then
+        outside=$(grep -v -x -E 'tevra_(malloc|free)' <<<"$outside" || true)
+        required=('tevra::Base_Reader::ReadFile(tevra::Base_UTF16String const&)'
+                  'tevra::Base_ConverterFramework::CreateReader(tevra::Base_UTF16String const&) const'
+                  'tevra::ModelData_ModelStatistics::Compute(tevra::ModelData_Model const&)'
+                  'tevra::X3DCore_X3DNode::get_type_descriptor()'
+                  'typeinfo for tevra::X3DGrouping_Transform'
+                  'tevra_malloc')
+      else
+        outside=$(grep -v -x -E 'CreateConverterFactory' <<<"$outside" || true)
+        # What libTevraVRML defines of its own is the front end; of the core's classes it
+        # may only carry the type information of inline ones.
+        foreign=$(grep -E '^tevra::' <<<"$symbols" | grep -v -E '^tevra::VRML_' || true)
+        [ -z "$foreign" ] || fail "libTevraVRML defines functions outside its front end:"$'\n'"$foreign"
+        required=('CreateConverterFactory'
+                  'tevra::VRML_Reader::VRML_Reader()'
+                  'tevra::VRML_Writer::VRML_Writer()'
+                  'tevra::VRML_ReaderParameters::VRML_ReaderParameters()'
+                  'tevra::VRML_WriterParameters::SaveViewpoint()'
+                  'typeinfo for tevra::VRML_Reader')
+      fi
+      [ -z "$outside" ] || fail "lib$name exports symbols outside its interface:"$'\n'"$outside"
+      for symbol in "${required[@]}"; do
+        grep -q -x -F "$symbol" <<<"$symbols" || fail "lib$name does not export $symbol"
+      done
+      echo "lib$name: $(wc -l <<<"$symbols") symbols, all public"
+    done
+    # The binding libraries, where they are installed: their entry points, and the type
+    # information of public classes.
+    for file in $(find "$lib" -maxdepth 1 -name 'libTevraVRML*.so' -not -type l); do
+      symbols=$(nm -D --defined-only "$file" | cut -d' ' -f3- | c++filt)
+      outside=$(grep -v -E -e '^(Java_tevra_|CSharp_tevra_|SWIGRegister[A-Za-z]+_Tevra(Core|VRML)$)' \
+        -e '^(typeinfo|typeinfo name|vtable) for tevra::' <<<"$symbols" || true)
+      [ -z "$outside" ] || fail "$(basename "$file") exports more than its entry points:"$'\n'"$outside"
+      echo "$(basename "$file"): $(wc -l <<<"$symbols") symbols, entry points only"
+    done
+    ;;
+
+  headers)
+    prefix=$(prefix_of "$1") work=$2
+    scratch "$work"
+    cmake -S "$here/headers" -B "$work" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" \
+      -DTEVRA_INCLUDE_DIR="$prefix/include/tevra" >/dev/null
+    cmake --build "$work" -j "$jobs" >/dev/null || cmake --build "$work" -j 1
+    echo "headers: $(find "$prefix/include/tevra" -name '*.hxx' | wc -l) compile alone"
+    ;;
+
+  consumer)
+    prefix=$(prefix_of "$1") work=$2
+    lib=$(libdir_of "$prefix")
+    scratch "$work"
+    # The source is copied out: the program knows nothing of this tree.
+    cp "$here/consumer/consumer.cxx" "$here/consumer/CMakeLists.txt" "$work/"
+    cp "$fixture" "$work/cube.wrl"
+
+    cmake -S "$work" -B "$work/cmake-build" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+    cmake --build "$work/cmake-build" >/dev/null
+
+    export PKG_CONFIG_PATH="$lib/pkgconfig"
+    # shellcheck disable=SC2046
+    c++ -std=c++17 -o "$work/consumer-pkg-config" "$work/consumer.cxx" \
+      $(pkg-config --cflags --libs tevra-vrml) -Wl,-rpath,"$lib"
+
+    # A tiny unit cube translated by 0.5 m: one part placed once below the root, in mm.
+    expected_stats="parts 1 instances 2 triangles 12 materials 1 box -500 0 -500 500 1000 500"
+    for program in "$work/cmake-build/consumer" "$work/consumer-pkg-config"; do
+      output=$(cd "$work" && "$program" cube.wrl) || fail "$program failed"
+      expected="reader: $expected_stats"$'\n'"framework: $expected_stats"
+      [ "$output" = "$expected" ] || fail "$program printed:"$'\n'"$output"$'\n'"expected:"$'\n'"$expected"
+    done
+    echo "consumer: find_package and pkg-config builds read the fixture both ways"
+    ;;
+
+  *)
+    sed -n '2,13p' "$0" >&2
+    exit 2
+    ;;
+esac

@@ -33,16 +33,19 @@ function(tevra_shared_library target)
 endfunction()
 
 # Sets result to the headers of all_headers that are installed: not named in
-# private_names and not declaring anything in tevra::internal.
+# private_names and not declaring anything in tevra::internal. A private header that
+# exports a class is a mistake either way, and stops the configuration.
 function(tevra_public_headers result all_headers private_names)
   set(public)
   foreach(header ${all_headers})
     get_filename_component(name ${header} NAME)
-    if(name IN_LIST private_names)
-      continue()
-    endif()
     file(STRINGS ${header} internal_lines REGEX "^namespace internal")
-    if(internal_lines)
+    if(name IN_LIST private_names OR internal_lines)
+      file(STRINGS ${header} export_lines REGEX "TEVRA_[A-Z]+_EXPORT")
+      if(export_lines)
+        message(FATAL_ERROR "${name} is private but exports a class: install it (take it off the "
+                            "private list) or take the export mark off")
+      endif()
       continue()
     endif()
     list(APPEND public ${header})

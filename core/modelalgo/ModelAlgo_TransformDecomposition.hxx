@@ -1,6 +1,7 @@
 #ifndef ModelAlgo_TransformDecomposition_HeaderFile
 #define ModelAlgo_TransformDecomposition_HeaderFile
 
+#include "Base_Export.hxx"
 #include "ModelData_Point.hxx"
 #include "ModelData_Transformation.hxx"
 #include "X3DBase_SFRotation.hxx"
@@ -10,7 +11,7 @@ namespace tevra {
 //! An affine transformation as the fields of a scene transform with its centre at the
 //! origin: T x R x SR x S x SR^-1. R is the rotation of the polar decomposition, S and SR
 //! the principal stretches and their axes; a mirror gives negative scale factors.
-struct ModelAlgo_TransformDecomposition
+struct TEVRA_CORE_EXPORT ModelAlgo_TransformDecomposition
 {
   ModelData_Point Translation{0., 0., 0.};
   X3DBase_SFRotation Rotation;

@@ -19,8 +19,11 @@ jobs=${TEVRA_CHECK_JOBS:-4}
 
 fail() { echo "check-install: $*" >&2; exit 1; }
 
+# PREFIX as an absolute path (the consumer builds run in other folders).
 prefix_of() {
-  if [ -d "$1/usr/include/tevra" ]; then echo "$1/usr"; else echo "$1"; fi
+  local prefix
+  prefix=$(cd "$1" && pwd) || fail "no folder $1"
+  if [ -d "$prefix/usr/include/tevra" ]; then echo "$prefix/usr"; else echo "$prefix"; fi
 }
 
 # The folder below PREFIX that holds libTevraCore.so.* (lib or lib/<multiarch>).
@@ -31,17 +34,19 @@ libdir_of() {
   dirname "$core"
 }
 
+# Empties the folder $1 and prints its absolute path.
 scratch() {
   rm -rf "$1"
   mkdir -p "$1"
+  (cd "$1" && pwd)
 }
 
 mode=${1:-}
 shift || true
 case "$mode" in
   install)
-    build=$1 prefix=$2
-    scratch "$prefix"
+    build=$1
+    prefix=$(scratch "$2")
     cmake --install "$build" --prefix "$prefix" >/dev/null
     ;;
 
@@ -121,8 +126,16 @@ case "$mode" in
     ;;
 
   headers)
-    prefix=$(prefix_of "$1") work=$2
-    scratch "$work"
+    prefix=$(prefix_of "$1")
+    work=$(scratch "$2")
+    # Every class of an installed header is part of the binary interface: it carries the
+    # export mark (class templates are instantiated by their users and need none).
+    unmarked=$(find "$prefix/include/tevra" -name '*.hxx' -exec awk '
+      /^(class|struct) [A-Za-z_]+/ && !/;[[:space:]]*$/ && !/TEVRA_(CORE|VRML)_EXPORT/ && !/std::/ && previous !~ /^template/ {
+        print FILENAME ": " $0
+      }
+      !/^[[:space:]]*(\/\/|$)/ { previous = $0 }' {} + | sed "s|$prefix/include/tevra/||")
+    [ -z "$unmarked" ] || fail "classes without the export mark:"$'\n'"$unmarked"
     cmake -S "$here/headers" -B "$work" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" \
       -DTEVRA_INCLUDE_DIR="$prefix/include/tevra" >/dev/null
     cmake --build "$work" -j "$jobs" >/dev/null || cmake --build "$work" -j 1
@@ -130,9 +143,9 @@ case "$mode" in
     ;;
 
   consumer)
-    prefix=$(prefix_of "$1") work=$2
+    prefix=$(prefix_of "$1")
     lib=$(libdir_of "$prefix")
-    scratch "$work"
+    work=$(scratch "$2")
     # The source is copied out: the program knows nothing of this tree.
     cp "$here/consumer/consumer.cxx" "$here/consumer/CMakeLists.txt" "$work/"
     cp "$fixture" "$work/cube.wrl"

@@ -215,8 +215,8 @@ void RegisterProto(const std::string& theName, VRMLBase_View& theText, VRMLRM_Pa
 {
   const char* aPosition = theText.data();
   std::shared_ptr<VRMLRM_ProtoDriver> aProto = VRMLRM_ProtoDriver::MakeProtoDriver(theName, theText);
-  if (aProto->BodySegments().empty()) {
-    return; // no body: its instances are unknown nodes
+  if (aProto->BodySegments().empty() || theName.empty()) {
+    return; // no body: its instances are unknown nodes; no name: it has none
   }
   if (DriverRegistry().count(theName) != 0) {
     theContext.Warn(VRMLBase_WarningKind::UnusedProto, aPosition, "PROTO \"" + theName + "\" is named like a built-in node and is not used");

@@ -111,17 +111,27 @@ bool VRMLBase_PolygonTriangulator::CutFace(const PointList& thePoints,
 
   // Turns smaller than this share of the face's area count as straight.
   const double aTolerance = aPlane.Area() * 1e-12;
-  bool isConvex = true;
+  std::size_t aReflexCorner = n;
   Point2 aPrevious = aPlane.Corner(n - 1);
   Point2 aCurrent = aPlane.Corner(0);
-  for (std::size_t i = 0; i < n && isConvex; ++i) {
+  for (std::size_t i = 0; i < n && aReflexCorner == n; ++i) {
     const Point2 aNext = aPlane.Corner(i + 1 == n ? 0 : i + 1);
-    isConvex = Orient(aPrevious, aCurrent, aNext) >= -aTolerance;
+    if (Orient(aPrevious, aCurrent, aNext) < -aTolerance) {
+      aReflexCorner = i;
+    }
     aPrevious = aCurrent;
     aCurrent = aNext;
   }
-  if (isConvex) {
-    return false;
+  if (aReflexCorner == n) {
+    return false; // convex
+  }
+  if (n == 4) {
+    // A concave quad has one reflex corner; the diagonal from it lies inside.
+    const std::size_t k = aReflexCorner;
+    for (const std::size_t aCorner : {k, (k + 1) % 4, (k + 2) % 4, k, (k + 2) % 4, (k + 3) % 4}) {
+      theResult.push_back(static_cast<int32_t>(aCorner));
+    }
+    return true;
   }
 
   std::vector<Point2> p(n);

@@ -3,7 +3,11 @@
 
 // Every input is written to a file on tmpfs behind a version header and read by path, so
 // it reaches the parser through the same memory-mapped stream as a file on disk; what
-// is written goes to a file as well, with its texture copies.
+// is written goes to a file as well, with its texture copies. A read that succeeds must
+// transfer.
+
+#include <ModelData_Model.hxx>
+#include <frontend/VRML_Reader.hxx>
 
 #include <cerrno>
 #include <cstdint>
@@ -99,6 +103,19 @@ inline void WriteFile(const std::string& thePath, const uint8_t* theData, size_t
   if (std::fclose(aFile) != 0 || !isWritten) {
     std::perror(thePath.c_str());
     std::abort();
+  }
+}
+
+//! Transfers what theReader read twice (the second transfer post-processes the already
+//! processed scene again); aborts when either fails, as a read that succeeded must transfer.
+inline void TransferTwice(tevra::VRML_Reader& theReader)
+{
+  for (int aPass = 0; aPass < 2; ++aPass) {
+    tevra::ModelData_Model aModel;
+    if (!theReader.Transfer(aModel)) {
+      std::fprintf(stderr, "Transfer failed after a successful read (pass %d)\n", aPass);
+      std::abort();
+    }
   }
 }
 

@@ -3,7 +3,6 @@
 
 #include "fuzz_input.hxx"
 
-#include <ModelData_Model.hxx>
 #include <frontend/VRML_Reader.hxx>
 
 #include <cstdio>
@@ -19,12 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* theData, size_t theSize)
   if (!aReader.ReadFile(tevra::Base_UTF16String(THE_PATH))) {
     return 0;
   }
-  for (int aPass = 0; aPass < 2; ++aPass) {
-    tevra::ModelData_Model aModel;
-    if (!aReader.Transfer(aModel)) {
-      std::fprintf(stderr, "Transfer failed after a successful read (pass %d)\n", aPass);
-      std::abort();
-    }
-  }
+  fuzz::TransferTwice(aReader);
   return 0;
 }

@@ -1,5 +1,7 @@
 #include "ModelAlgo_GeometryConverter.hxx"
 
+#include "ModelAlgo_ElevationGridTessellator.hxx"
+#include "ModelAlgo_ExtrusionTessellator.hxx"
 #include "ModelAlgo_PrimitiveTessellator.hxx"
 #include "ModelData_IndexedTriangleSet.hxx"
 #include "ModelData_PolyLineSet.hxx"
@@ -7,6 +9,8 @@
 #include "X3DGeometry3D_Box.hxx"
 #include "X3DGeometry3D_Cone.hxx"
 #include "X3DGeometry3D_Cylinder.hxx"
+#include "X3DGeometry3D_ElevationGrid.hxx"
+#include "X3DGeometry3D_Extrusion.hxx"
 #include "X3DGeometry3D_IndexedFaceSet.hxx"
 #include "X3DGeometry3D_Sphere.hxx"
 #include "X3DRendering_IndexedLineSet.hxx"
@@ -410,6 +414,12 @@ opencascade::handle<ModelData_PolyShape> ModelAlgo_GeometryConverter::Build(cons
   }
   if (auto aSphere = opencascade::handle<X3DGeometry3D_Sphere>::DownCast(theGeometry)) {
     return NonEmpty(Tessellator::Sphere(aSphere->Radius(), mySegments));
+  }
+  if (auto anExtrusion = opencascade::handle<X3DGeometry3D_Extrusion>::DownCast(theGeometry)) {
+    return NonEmpty(ModelAlgo_ExtrusionTessellator::Perform(*anExtrusion));
+  }
+  if (auto aGrid = opencascade::handle<X3DGeometry3D_ElevationGrid>::DownCast(theGeometry)) {
+    return NonEmpty(ModelAlgo_ElevationGridTessellator::Perform(*aGrid, myNbDropped));
   }
   return nullptr;
 }

@@ -14,11 +14,11 @@ namespace internal {
 //! Turns scene geometry into poly shapes for one transfer: face sets into triangle sets
 //! (a face set marked as a triangle list is taken three by three, with corner indices in
 //! step; otherwise faces end at -1 and are fanned; normals and colours per vertex or per
-//! face, with or without their index), line sets into
-//! polylines, point sets into points, primitives into tessellated triangle sets. A
-//! geometry node met again gives the same shape. Index values outside their arrays are
-//! never read: the triangle, the polyline point or the attribute goes, and the values
-//! are counted.
+//! face, with or without their index), line sets into polylines, point sets into points,
+//! primitives, extrusions and elevation grids into tessellated triangle sets. A geometry
+//! node met again gives the same shape. Index values outside their arrays are never
+//! read: the triangle, the polyline point or the attribute goes, and the values are
+//! counted.
 class ModelAlgo_GeometryConverter
 {
 public:

@@ -29,6 +29,8 @@ class X3DGeometry3D_Box;
 class X3DGeometry3D_Cone;
 class X3DGeometry3D_Cylinder;
 class X3DGeometry3D_Sphere;
+class X3DGeometry3D_Extrusion;
+class X3DGeometry3D_ElevationGrid;
 
 //! Visitor over the concrete node classes; X3DCore_X3DNode::Accept dispatches to it.
 //! Every Visit does nothing unless overridden.
@@ -61,6 +63,8 @@ public:
   virtual void Visit(X3DGeometry3D_Cone&) {}
   virtual void Visit(X3DGeometry3D_Cylinder&) {}
   virtual void Visit(X3DGeometry3D_Sphere&) {}
+  virtual void Visit(X3DGeometry3D_Extrusion&) {}
+  virtual void Visit(X3DGeometry3D_ElevationGrid&) {}
 };
 
 } // namespace tevra

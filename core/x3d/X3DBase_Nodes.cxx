@@ -166,4 +166,22 @@ X3DGeometry3D_Sphere::X3DGeometry3D_Sphere() = default;
 X3DGeometry3D_Sphere::~X3DGeometry3D_Sphere() = default;
 void X3DGeometry3D_Sphere::Accept(X3DBase_NodeVisitor& theVisitor) { theVisitor.Visit(*this); }
 
+IMPLEMENT_STANDARD_RTTIEXT(X3DGeometry3D_Extrusion, X3DRendering_X3DGeometryNode)
+X3DGeometry3D_Extrusion::X3DGeometry3D_Extrusion()
+  : myCrossSection(new X3DBase_MFVec2f({{1., 1.}, {1., -1.}, {-1., -1.}, {-1., 1.}, {1., 1.}})),
+    mySpine(new X3DBase_MFVec3d({{0., 0., 0.}, {0., 1., 0.}})),
+    myScale(new X3DBase_MFVec2f({{1., 1.}})),
+    myOrientation(new X3DBase_MFRotation({X3DBase_SFRotation()}))
+{}
+X3DGeometry3D_Extrusion::~X3DGeometry3D_Extrusion() = default;
+void X3DGeometry3D_Extrusion::Accept(X3DBase_NodeVisitor& theVisitor) { theVisitor.Visit(*this); }
+
+IMPLEMENT_STANDARD_RTTIEXT(X3DGeometry3D_ElevationGrid, X3DRendering_X3DComposedGeometryNode)
+X3DGeometry3D_ElevationGrid::X3DGeometry3D_ElevationGrid() : myHeight(new X3DBase_MFFloat())
+{
+  Solid() = true;
+}
+X3DGeometry3D_ElevationGrid::~X3DGeometry3D_ElevationGrid() = default;
+void X3DGeometry3D_ElevationGrid::Accept(X3DBase_NodeVisitor& theVisitor) { theVisitor.Visit(*this); }
+
 } // namespace tevra

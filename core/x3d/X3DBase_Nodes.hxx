@@ -39,5 +39,7 @@
 #include "X3DGeometry3D_Cone.hxx"
 #include "X3DGeometry3D_Cylinder.hxx"
 #include "X3DGeometry3D_Sphere.hxx"
+#include "X3DGeometry3D_Extrusion.hxx"
+#include "X3DGeometry3D_ElevationGrid.hxx"
 
 #endif

@@ -7,6 +7,7 @@
 #include <ModelData_Model.hxx>
 #include <postprocess/VRMLBase_IndexedGeometryModifier.hxx>
 #include <postprocess/VRMLBase_UnitCoefficientApplier.hxx>
+#include <frontend/VRML_InlineReader.hxx>
 #include <frontend/VRML_ReaderParametersImpl.hxx>
 #include <scene/VRMLBase_Exception.hxx>
 #include <scene/VRMLBase_ReadReport.hxx>
@@ -108,15 +109,11 @@ bool VRML_ReaderImpl::Read(const Base_IFStream& theStream, const Base_UTF16Strin
   boost::intrusive_ptr<X3DGrouping_Transform> aRoot;
   VRMLBase_View aText(theStream.MMapData(), theStream.MMapSize());
   VRMLBase_ReadReport aReport(thePath, aText, Diagnostics());
+  const VRMLBase_ReadOptions anOptions = ReadOptions();
+  VRML_InlineReader anInlines(thePath, anOptions, Diagnostics(), ProgressStatus());
   int aVersion = -1;
   try {
-    aVersion = VRMLRM_ParserHelper::ParseVersion(aText);
-    if (aVersion == 2) {
-      aRoot = VRMLRM_Parser(ProgressStatus(), thePath, ReadOptions(), &aReport).Parse(aText);
-    } else if (aVersion == 1) {
-      const boost::intrusive_ptr<VRMLV1Schema_Group> aTree = VRMLV1RM_Parser(ProgressStatus(), thePath, ReadOptions(), &aReport).Parse(aText);
-      aRoot = ToIntrusive(VRMLV1RM_ConverterV1ToV2::Convert(aTree));
-    }
+    aRoot = ParseScene(aText, thePath, ProgressStatus(), anOptions, aReport, anOptions.ReadInlines ? &anInlines : nullptr, 0, aVersion);
   } catch (const VRMLBase_Exception& anError) {
     aReport.Finish();
     LogError(Base_UTF16String("Failed to decode file ") + thePath + Base_UTF16String(" due to: ") + anError.What(), __LINE__);
@@ -134,6 +131,23 @@ bool VRML_ReaderImpl::Read(const Base_IFStream& theStream, const Base_UTF16Strin
   myDocument = new X3DBase_Document(aSceneGraph);
   myIsPostProcessed = false;
   return true;
+}
+
+boost::intrusive_ptr<X3DGrouping_Transform> VRML_ReaderImpl::ParseScene(VRMLBase_View& theText, const Base_UTF16String& thePath,
+                                                                      const Base_ProgressStatus& theStatus,
+                                                                      const VRMLBase_ReadOptions& theOptions,
+                                                                      VRMLBase_ReadReport& theReport, VRMLBase_InlineLoader* theInlines,
+                                                                      int theDepth, int& theVersion)
+{
+  theVersion = VRMLRM_ParserHelper::ParseVersion(theText);
+  if (theVersion == 2) {
+    return VRMLRM_Parser(theStatus, thePath, theOptions, &theReport, theInlines, theDepth).Parse(theText);
+  }
+  if (theVersion == 1) {
+    const boost::intrusive_ptr<VRMLV1Schema_Group> aTree = VRMLV1RM_Parser(theStatus, thePath, theOptions, &theReport).Parse(theText);
+    return ToIntrusive(VRMLV1RM_ConverterV1ToV2::Convert(aTree));
+  }
+  return nullptr;
 }
 
 // The scene is post-processed once per read. Doing it again at every Transfer would fan

@@ -6,11 +6,15 @@
 #include <X3DBase_Document.hxx>
 #include <frontend/VRML_ReaderParameters.hxx>
 #include <scene/VRMLBase_ReadOptions.hxx>
+#include <scene/VRMLBase_Scene.hxx>
 
 #include <cstddef>
 
 namespace tevra {
 namespace internal {
+
+class VRMLBase_InlineLoader;
+class VRMLBase_ReadReport;
 
 //! The work behind VRML_Reader: maps the file, reads the header, runs the parser of the
 //! file's version and keeps the scene as a document for Transfer.
@@ -34,6 +38,15 @@ public:
 
   //! What the parameters tell a parse: which other files it may open.
   VRMLBase_ReadOptions ReadOptions() const;
+
+  //! The scene of one file's text, by the parser of the version its header names: the
+  //! road of the file read and of every file it inlines. theVersion receives the
+  //! version (-1: no header line). Null when the version is not one that is read.
+  //! Throws VRMLBase_Exception when the text cannot be read.
+  static boost::intrusive_ptr<X3DGrouping_Transform> ParseScene(VRMLBase_View& theText, const Base_UTF16String& thePath,
+                                                                 const Base_ProgressStatus& theStatus,
+                                                                 const VRMLBase_ReadOptions& theOptions, VRMLBase_ReadReport& theReport,
+                                                                 VRMLBase_InlineLoader* theInlines, int theDepth, int& theVersion);
 
 private:
   //! Converts the document's indexed geometry and scales it by theCoefficient, once.

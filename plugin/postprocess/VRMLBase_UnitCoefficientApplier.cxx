@@ -41,6 +41,30 @@ void VRMLBase_UnitCoefficientApplier::Scale(X3DRendering_X3DGeometryNode& theGeo
     aCylinder.Radius() *= c;
   } else if (theGeometry.IsKind(STANDARD_TYPE(X3DGeometry3D_Sphere))) {
     static_cast<X3DGeometry3D_Sphere&>(theGeometry).Radius() *= c;
+  } else if (theGeometry.IsKind(STANDARD_TYPE(X3DGeometry3D_Extrusion))) {
+    // The cross-section and the spine are lengths; the scale factors are not.
+    X3DGeometry3D_Extrusion& anExtrusion = static_cast<X3DGeometry3D_Extrusion&>(theGeometry);
+    const double aFactor = c;
+    if (!anExtrusion.CrossSection().IsNull()) {
+      for (ModelData_Point2d& aPoint : anExtrusion.CrossSection()->Values()) {
+        aPoint.x *= aFactor;
+        aPoint.y *= aFactor;
+      }
+    }
+    if (!anExtrusion.Spine().IsNull()) {
+      for (ModelData_Point& aPoint : anExtrusion.Spine()->Values()) {
+        Multiply(aPoint, aFactor);
+      }
+    }
+  } else if (theGeometry.IsKind(STANDARD_TYPE(X3DGeometry3D_ElevationGrid))) {
+    X3DGeometry3D_ElevationGrid& aGrid = static_cast<X3DGeometry3D_ElevationGrid&>(theGeometry);
+    aGrid.XSpacing() *= c;
+    aGrid.ZSpacing() *= c;
+    if (!aGrid.Height().IsNull()) {
+      for (float& aHeight : aGrid.Height()->Values()) {
+        aHeight *= c;
+      }
+    }
   } else {
     // Face sets may share one coordinate array; it is scaled once.
     const opencascade::handle<X3DBase_MFVec3d>& aPoints = theGeometry.Coord();

@@ -1,6 +1,8 @@
 #ifndef VRMLBase_ReadOptions_HeaderFile
 #define VRMLBase_ReadOptions_HeaderFile
 
+#include <Base_UTF16String.hxx>
+
 namespace tevra {
 namespace internal {
 
@@ -12,6 +14,9 @@ struct VRMLBase_ReadOptions
   bool FollowOutsidePaths = true;
   //! Read the files that Inline nodes name.
   bool ReadInlines = true;
+  //! The file the read started from, when the parse is of a file it inlines: paths are
+  //! outside when they leave that file's folder. Empty: the file parsed.
+  Base_UTF16String RootFile;
 };
 
 } // namespace internal

@@ -20,6 +20,10 @@ inline constexpr const char* UnresolvedUse = "unresolved USE";
 inline constexpr const char* MissingTexture = "missing texture";
 inline constexpr const char* OutsidePath = "path outside the file's folder";
 inline constexpr const char* UnusedProto = "unused PROTO";
+inline constexpr const char* MissingInline = "missing inline";
+inline constexpr const char* RefusedInline = "refused inline";     //!< it would include itself, or lies too deep
+inline constexpr const char* UnreadableInline = "unreadable inline"; //!< found, but not a VRML file that reads
+inline constexpr const char* BadGeometrySize = "bad geometry size";  //!< a grid or extrusion that cannot be built
 } // namespace VRMLBase_WarningKind
 
 //! The warnings of one read. Each is counted in the reader's diagnostics; the first few of

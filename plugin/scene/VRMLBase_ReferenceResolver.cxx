@@ -16,10 +16,20 @@ bool IsAbsolute(const std::string& theUrl)
 } // namespace
 
 VRMLBase_ReferenceResolver::VRMLBase_ReferenceResolver(const Base_UTF16String& theFilePath, bool theFollowOutsidePaths)
+  : VRMLBase_ReferenceResolver(theFilePath, theFollowOutsidePaths, Base_UTF16String())
+{}
+
+VRMLBase_ReferenceResolver::VRMLBase_ReferenceResolver(const Base_UTF16String& theFilePath, bool theFollowOutsidePaths,
+                                                       const Base_UTF16String& theRootFile)
   : myFollowOutsidePaths(theFollowOutsidePaths)
 {
   if (!Base_Helper::FileDir(theFilePath, myFolder)) {
     myFolder = Base_UTF16String();
+  }
+  if (theRootFile.IsEmpty()) {
+    myTrusted = myFolder;
+  } else if (!Base_Helper::FileDir(theRootFile, myTrusted)) {
+    myTrusted = Base_UTF16String();
   }
 }
 
@@ -41,7 +51,7 @@ VRMLBase_ReferenceResolver::Result VRMLBase_ReferenceResolver::Resolve(const std
       if (!Base_FileSystemHelper::FileExists(aPath)) {
         continue;
       }
-      if (myFollowOutsidePaths || (!myFolder.IsEmpty() && Base_FileSystemHelper::IsInside(aPath, myFolder))) {
+      if (myFollowOutsidePaths || (!myTrusted.IsEmpty() && Base_FileSystemHelper::IsInside(aPath, myTrusted))) {
         aResult.Path = aPath;
         return aResult;
       }

@@ -14,7 +14,9 @@ namespace internal {
 //! written (against the working folder) only after that, so a file in another folder
 //! never picks up a same-named file of the working folder. A url that leads outside the
 //! folder of the file read (absolute, or climbing out with "..", or through a link) is
-//! followed only when allowed: a file from a stranger may name any path.
+//! followed only when allowed: a file from a stranger may name any path. For a file that
+//! another one inlines, "the file read" is the one the read started from, so an inlined
+//! file may name what lies beside the files that include it.
 class VRMLBase_ReferenceResolver
 {
 public:
@@ -26,11 +28,15 @@ public:
   };
 
   VRMLBase_ReferenceResolver(const Base_UTF16String& theFilePath, bool theFollowOutsidePaths);
+  //! The urls of theFilePath, judged against the folder of theRootFile (the file the read
+  //! started from; empty: theFilePath itself).
+  VRMLBase_ReferenceResolver(const Base_UTF16String& theFilePath, bool theFollowOutsidePaths, const Base_UTF16String& theRootFile);
 
   Result Resolve(const std::vector<std::string>& theUrls) const;
 
 private:
-  Base_UTF16String myFolder; // the read file's folder, with its trailing '/'; empty if unknown
+  Base_UTF16String myFolder;  // the read file's folder, with its trailing '/'; empty if unknown
+  Base_UTF16String myTrusted; // the folder paths must lie in unless outside paths are followed
   bool myFollowOutsidePaths;
 };
 

@@ -8,10 +8,13 @@
 #include <vrml2/drivers/VRMLRM_BoxDriver.hxx>
 #include <vrml2/drivers/VRMLRM_ConeDriver.hxx>
 #include <vrml2/drivers/VRMLRM_CylinderDriver.hxx>
+#include <vrml2/drivers/VRMLRM_ElevationGridDriver.hxx>
+#include <vrml2/drivers/VRMLRM_ExtrusionDriver.hxx>
 #include <vrml2/drivers/VRMLRM_GroupDriver.hxx>
 #include <vrml2/drivers/VRMLRM_ImageTextureDriver.hxx>
 #include <vrml2/drivers/VRMLRM_IndexedFaceSetDriver.hxx>
 #include <vrml2/drivers/VRMLRM_IndexedLineSetDriver.hxx>
+#include <vrml2/drivers/VRMLRM_InlineDriver.hxx>
 #include <vrml2/drivers/VRMLRM_LodDriver.hxx>
 #include <vrml2/drivers/VRMLRM_MaterialDriver.hxx>
 #include <vrml2/drivers/VRMLRM_PointSetDriver.hxx>
@@ -55,6 +58,10 @@ VRMLRM_DriverMap MakeRegistry()
   aMap.emplace("Sphere", std::make_shared<VRMLRM_SphereDriver>());
   aMap.emplace("Cylinder", std::make_shared<VRMLRM_CylinderDriver>());
   aMap.emplace("LOD", std::make_shared<VRMLRM_LodDriver>());
+  // Read beyond the nodes above; they change nothing for a file without them.
+  aMap.emplace("Extrusion", std::make_shared<VRMLRM_ExtrusionDriver>());
+  aMap.emplace("ElevationGrid", std::make_shared<VRMLRM_ElevationGridDriver>());
+  aMap.emplace("Inline", std::make_shared<VRMLRM_InlineDriver>());
   return aMap;
 }
 
@@ -170,8 +177,8 @@ void RegisterProto(const std::string& theName, VRMLBase_View& theText, VRMLRM_Pa
 {
   const char* aPosition = theText.data();
   std::shared_ptr<VRMLRM_ProtoDriver> aProto = VRMLRM_ProtoDriver::MakeProtoDriver(theName, theText);
-  if (aProto->BodySegments().empty()) {
-    return; // no body: its instances are unknown nodes
+  if (aProto->BodySegments().empty() || theName.empty()) {
+    return; // no body: its instances are unknown nodes; no name: it has none
   }
   if (DriverRegistry().count(theName) != 0) {
     theContext.Warn(VRMLBase_WarningKind::UnusedProto, aPosition, "PROTO \"" + theName + "\" is named like a built-in node and is not used");
@@ -255,8 +262,9 @@ void AppendStatementChild(const StatementHeader& theHeader, const boost::intrusi
 // Parser
 
 VRMLRM_Parser::VRMLRM_Parser(const Base_ProgressStatus& theStatus, const Base_UTF16String& theFilePath,
-                             const VRMLBase_ReadOptions& theOptions, VRMLBase_ReadReport* theReport)
-  : myStatus(theStatus), myFilePath(theFilePath), myOptions(theOptions), myReport(theReport)
+                             const VRMLBase_ReadOptions& theOptions, VRMLBase_ReadReport* theReport,
+                             VRMLBase_InlineLoader* theInlines, int theDepth)
+  : myStatus(theStatus), myFilePath(theFilePath), myOptions(theOptions), myReport(theReport), myInlines(theInlines), myDepth(theDepth)
 {}
 
 VRMLRM_Parser::~VRMLRM_Parser() = default;
@@ -269,7 +277,7 @@ boost::intrusive_ptr<X3DGrouping_Transform> VRMLRM_Parser::Parse(VRMLBase_View& 
   }
   boost::intrusive_ptr<X3DGrouping_Transform> aRoot(new X3DGrouping_Transform());
   VRMLRM_DEFContainer aDEFContainer;
-  VRMLRM_ParserContext aContext(myFilePath, aDEFContainer, theText, myOptions, myReport);
+  VRMLRM_ParserContext aContext(myFilePath, aDEFContainer, theText, myOptions, myReport, myInlines, myDepth);
 
   while (!theText.empty()) {
     if (!myStatus.IsNull() && myStatus.WasCanceled()) {

@@ -14,6 +14,7 @@
 namespace tevra {
 namespace internal {
 
+class VRMLBase_InlineLoader;
 class VRMLBase_ReadReport;
 class VRMLRM_DEFContainer;
 class VRMLRM_Driver;
@@ -66,9 +67,14 @@ public:
   static constexpr std::size_t THE_EXPANDED_CHARS_PER_CHAR = 16;
   static constexpr std::size_t THE_EXPANDED_NODES = 500000; // + 1 per character of the file
 
+  //! theInlines (optional) reads the files Inline nodes name; theDepth is the nesting the
+  //! parse starts at (that of the Inline, for an inlined file), so the limit holds for
+  //! the whole read.
   VRMLRM_ParserContext(const Base_UTF16String& theFilePath, VRMLRM_DEFContainer& theDEFContainer, const VRMLBase_View& theText,
-                       const VRMLBase_ReadOptions& theOptions = VRMLBase_ReadOptions(), VRMLBase_ReadReport* theReport = nullptr)
+                       const VRMLBase_ReadOptions& theOptions = VRMLBase_ReadOptions(), VRMLBase_ReadReport* theReport = nullptr,
+                       VRMLBase_InlineLoader* theInlines = nullptr, int theDepth = 0)
     : myGuard(theText), myFilePath(theFilePath), myDEFContainer(&theDEFContainer), myOptions(theOptions), myReport(theReport),
+      myInlines(theInlines), myDepth(theDepth),
       myExpandedCharsLeft(THE_EXPANDED_CHARS + THE_EXPANDED_CHARS_PER_CHAR * theText.size()),
       myExpandedNodesLeft(THE_EXPANDED_NODES + theText.size())
   {}
@@ -83,6 +89,10 @@ public:
   VRMLRM_DEFContainer& DEFContainer() { return *myDEFContainer; }
   //! The PROTO definitions met so far in this parse.
   VRMLRM_ProtoMap& ProtoDrivers() { return myProtoDrivers; }
+  //! Reads inlined files; null when the read leaves Inline nodes out.
+  VRMLBase_InlineLoader* Inlines() const { return myInlines; }
+  //! How deep the statement being read nests.
+  int Depth() const { return myDepth; }
 
   //! Counts one more level of statement nesting for its lifetime; throws
   //! VRMLRM_InvalidFile past THE_MAX_DEPTH, naming thePosition (the body about to be read).
@@ -123,8 +133,9 @@ private:
   VRMLRM_DEFContainer* myDEFContainer;
   VRMLBase_ReadOptions myOptions;
   VRMLBase_ReadReport* myReport;
+  VRMLBase_InlineLoader* myInlines;
   VRMLRM_ProtoMap myProtoDrivers;
-  int myDepth = 0;
+  int myDepth;
   int myExpansionDepth = 0;
   const char* myExpansionOrigin = nullptr; //!< the outermost instance being expanded
   std::size_t myExpandedCharsLeft;
@@ -160,9 +171,11 @@ void AppendStatementChild(const StatementHeader& theHeader, const boost::intrusi
 class VRMLRM_Parser
 {
 public:
-  //! theReport (optional) receives the warnings of the parse.
+  //! theReport (optional) receives the warnings of the parse; theInlines and theDepth as
+  //! for the context.
   VRMLRM_Parser(const Base_ProgressStatus& theStatus, const Base_UTF16String& theFilePath,
-                const VRMLBase_ReadOptions& theOptions = VRMLBase_ReadOptions(), VRMLBase_ReadReport* theReport = nullptr);
+                const VRMLBase_ReadOptions& theOptions = VRMLBase_ReadOptions(), VRMLBase_ReadReport* theReport = nullptr,
+                VRMLBase_InlineLoader* theInlines = nullptr, int theDepth = 0);
   ~VRMLRM_Parser();
 
   //! Parses the text after the header line. A cancelled parse returns what it read;
@@ -174,6 +187,8 @@ private:
   Base_UTF16String myFilePath;
   VRMLBase_ReadOptions myOptions;
   VRMLBase_ReadReport* myReport;
+  VRMLBase_InlineLoader* myInlines;
+  int myDepth;
   std::shared_ptr<VRMLRM_ProgressStatusHelper> myProgress;
 };
 

@@ -5,6 +5,7 @@
 
 #include <vrml2/rules.hxx>
 
+#include <array>
 #include <climits>
 #include <cstring>
 
@@ -31,49 +32,58 @@ inline bool StartsWith(VRMLRM_Iterator theP, VRMLRM_Iterator theLast, const char
   return static_cast<std::size_t>(theLast - theP) >= theLength && std::memcmp(theP, theWord, theLength) == 0;
 }
 
+//! The bytes a block scan stops at: its brackets and what begins a comment or a string.
+template <char Open, char Close>
+constexpr std::array<bool, 256> MakeBlockStops() noexcept
+{
+  std::array<bool, 256> aStops{};
+  for (const char c : {Open, Close, '#', '"', '\''}) {
+    aStops[static_cast<unsigned char>(c)] = true;
+  }
+  return aStops;
+}
+
 //! A balanced block from Open to its matching Close. Comments and quoted strings are
 //! passed whole, so a bracket inside them neither opens nor closes one; a block or a
 //! string in it that is never closed does not match. With NeedsRun (the text variants)
-//! a nested block must follow some other character. Counts instead of recursing.
+//! a nested block must follow some other character. Counts instead of recursing, and
+//! runs over the bytes between stops with one table look-up each.
 template <char Open, char Close, bool NeedsRun>
 bool Block(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast) noexcept
 {
+  static constexpr std::array<bool, 256> THE_STOPS = MakeBlockStops<Open, Close>();
   if (theFirst == theLast || *theFirst != Open) {
     return false;
   }
   std::size_t aDepth = 1;
-  bool isAfterBracket = true;
   VRMLRM_Iterator p = theFirst + 1;
-  while (p != theLast) {
+  for (;;) {
+    while (p != theLast && !THE_STOPS[static_cast<unsigned char>(*p)]) {
+      ++p;
+    }
+    if (p == theLast) {
+      return false;
+    }
     const char c = *p;
     if (c == Open) {
-      if (NeedsRun && isAfterBracket) {
+      // (after a string or a comment the byte before is a quote or a line break)
+      if (NeedsRun && (p[-1] == Open || p[-1] == Close)) {
         return false;
       }
       ++aDepth;
       ++p;
-      isAfterBracket = true;
     } else if (c == Close) {
       ++p;
       if (--aDepth == 0) {
         theFirst = p;
         return true;
       }
-      isAfterBracket = true;
     } else if (c == '#') {
       p = PastComment(p, theLast);
-      isAfterBracket = false;
-    } else if (c == '"' || c == '\'') {
-      if (!VRMLRM_Lexer::QuotedString(p, theLast)) {
-        return false;
-      }
-      isAfterBracket = false;
-    } else {
-      ++p;
-      isAfterBracket = false;
+    } else if (!VRMLRM_Lexer::QuotedString(p, theLast)) {
+      return false;
     }
   }
-  return false;
 }
 
 //! Whether theP starts nan, inf or infinity as a word of its own, which a list of reals

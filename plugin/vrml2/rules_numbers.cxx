@@ -328,13 +328,10 @@ public:
   bool Next(T& theValue)
   {
     SkipListSeparators(myP, myLast);
-    if (myP == myLast) {
-      return false;
-    }
     if (ScanListValue(myP, myLast, theValue, myReport)) {
       return true;
     }
-    if (!myIsBracketed || IsBracket(*myP)) {
+    if (myP == myLast || !myIsBracketed || IsBracket(*myP)) {
       return false;
     }
     const VRMLRM_Iterator aStart = myP;

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <support/CorpusFiles.hxx>
+#include <support/PeerCounts.hxx>
 
 #include <algorithm>
 #include <cctype>
@@ -27,49 +28,6 @@ namespace test {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct PeerCounts
-{
-  int Version = 0;
-  bool Reads = false;
-  std::size_t Triangles = 0;
-  std::size_t Segments = 0;
-  std::size_t Points = 0;
-  bool PlainFaceSets = false;
-};
-
-//! A count column; empty where the peer read nothing.
-std::size_t Count(const std::string& theColumn)
-{
-  return theColumn.empty() ? 0 : std::stoul(theColumn);
-}
-
-//! path -> counts, from the tab-separated table with a header row.
-std::map<std::string, PeerCounts> LoadPeerCounts(const fs::path& theTable)
-{
-  std::map<std::string, PeerCounts> aCounts;
-  std::ifstream aFile(theTable);
-  std::string aLine;
-  std::getline(aFile, aLine);
-  while (std::getline(aFile, aLine)) {
-    std::vector<std::string> aColumns;
-    std::istringstream aRow(aLine);
-    for (std::string aColumn; std::getline(aRow, aColumn, '\t');) {
-      aColumns.push_back(aColumn);
-    }
-    if (aColumns.size() < 7) {
-      continue;
-    }
-    PeerCounts& aPeer = aCounts[aColumns[0]];
-    aPeer.Version = std::stoi(aColumns[1]);
-    aPeer.Reads = aColumns[2] == "yes";
-    aPeer.Triangles = Count(aColumns[3]);
-    aPeer.Segments = Count(aColumns[4]);
-    aPeer.Points = Count(aColumns[5]);
-    aPeer.PlainFaceSets = aColumns[6] == "yes";
-  }
-  return aCounts;
-}
 
 bool IsSceneFile(const fs::path& thePath)
 {
@@ -144,8 +102,8 @@ TEST(TransferCorpus, EveryFileReadsAndTransfersIntoAModel)
     std::cout << "\n";
     ++aTally[Outcome::Transferred];
 
-    // Only plain files are comparable: elsewhere the peer also draws nodes this reader
-    // does not read (Extrusion, Text, Inline ...).
+    // Only plain files are comparable: elsewhere the peer tessellates primitives its own
+    // way, or draws nodes this reader does not read (Text, PROTO ...).
     if (aPeer == nullptr || !aPeer->Reads || !aPeer->PlainFaceSets) {
       continue;
     }

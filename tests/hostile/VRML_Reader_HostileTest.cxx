@@ -454,6 +454,50 @@ TEST_F(HostileTest, Truncation)
   }
 }
 
+// Files that inline one another, a chain of files each inlining the next twice, and
+// grids and extrusions that ask for far more points than their text holds: each ends
+// within its time and memory, with the rest of the scene kept and a warning for what
+// was refused.
+TEST_F(HostileTest, InlinesAndHugeGeometry)
+{
+  const std::string aBox = "Shape { geometry Box { } }\n";
+  myFolder.Write("cycle_b.wrl", WithHeader(aBox + "Inline { url \"inline_cycle.wrl\" }\n"));
+  HostileCase aCycle = Accepted("inline_cycle", [aBox] {
+    return WithHeader(aBox + "Inline { url \"cycle_b.wrl\" }\nInline { url \"./inline_cycle.wrl\" }\n");
+  }, 24, 24, 2);
+  // 200 files, each inlining the next twice: read once each, cut at the depth limit, and
+  // 2^32 boxes as placed (so the model is not counted placement by placement).
+  const int aFiles = 200;
+  const auto aBomb = [aBox](int theNext) {
+    const std::string anInline = "Inline { url \"bomb_" + std::to_string(theNext) + ".wrl\" }\n";
+    return WithHeader(aBox + "Group { children [\n" + anInline + anInline + "] }\n");
+  };
+  for (int i = 1; i < aFiles; ++i) {
+    myFolder.Write("bomb_" + std::to_string(i) + ".wrl", aBomb(i + 1));
+  }
+  HostileCase aDepthBomb = Accepted("inline_depth_bomb", [aBomb] { return aBomb(1); }, 0, 0, 0);
+  aDepthBomb.IsCounted = false;
+  // 2^31 grid points from four heights; 3000 by 3000 extrusion points from 6000 pairs.
+  HostileCase aHugeGrid = Accepted("huge_elevation_grid", [aBox] {
+    return WithHeader("Shape { geometry ElevationGrid { xDimension 65536\nzDimension 32769\nheight [ 1 2 3 4 ] } }\n" + aBox);
+  }, 12, 12, 2);
+  HostileCase aHugeExtrusion = Accepted("huge_extrusion", [aBox] {
+    std::string aSpine = "spine [";
+    std::string aSection = "crossSection [";
+    for (int i = 0; i < 3000; ++i) {
+      aSpine += " 0 " + std::to_string(i) + " 0,";
+      aSection += " " + std::to_string(i) + " 1,";
+    }
+    return WithHeader("Shape { geometry Extrusion { " + aSpine + " ] " + aSection + " ] } }\n" + aBox);
+  }, 12, 12, 2);
+  // A grid as large as its heights: a million points, two million triangles.
+  HostileCase aLargeGrid = Accepted("large_elevation_grid", [] {
+    return WithHeader("Shape { geometry ElevationGrid { xDimension 1000\nzDimension 1000\nheight [ " + Repeat("1 2 ", 500000) + "] } }\n");
+  }, 1996002, 1996002, 1, false);
+  aLargeGrid.MaxMemoryMB = 512;
+  Check({aCycle, aDepthBomb, aHugeGrid, aHugeExtrusion, aLargeGrid});
+}
+
 namespace {
 
 std::string WithV1Header(const std::string& theBody)

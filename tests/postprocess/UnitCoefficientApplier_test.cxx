@@ -47,10 +47,16 @@ TEST(UnitCoefficientApplier, ScalesLengthsOnly)
   aFaceSet->GetNormals() = new X3DBase_MFVec3f(X3DBase_MFVec3f::container_type(1, X3DBase_Vec3f(0.f, 0.6f, 0.8f)));
   aFaceSet->TexCoord() = new X3DRendering_TextureCoordinate();
   aFaceSet->GetTexCoords() = new X3DBase_MFVec2f(X3DBase_MFVec2f::container_type(1, ModelData_Point2d(0.5, 0.25)));
+  opencascade::handle<X3DGeometry3D_Extrusion> anExtrusion = new X3DGeometry3D_Extrusion();
+  anExtrusion->Scale() = new X3DBase_MFVec2f({{2., 0.5}});
+  opencascade::handle<X3DGeometry3D_ElevationGrid> aGrid = new X3DGeometry3D_ElevationGrid();
+  aGrid->Height()->Values() = {1.f, -2.f};
+  aGrid->ZSpacing() = 0.5f;
   for (const opencascade::handle<X3DRendering_X3DGeometryNode>& aGeometry :
        {opencascade::handle<X3DRendering_X3DGeometryNode>(aBox), opencascade::handle<X3DRendering_X3DGeometryNode>(aCone),
         opencascade::handle<X3DRendering_X3DGeometryNode>(aCylinder), opencascade::handle<X3DRendering_X3DGeometryNode>(aSphere),
-        opencascade::handle<X3DRendering_X3DGeometryNode>(aPoints), opencascade::handle<X3DRendering_X3DGeometryNode>(aFaceSet)}) {
+        opencascade::handle<X3DRendering_X3DGeometryNode>(aPoints), opencascade::handle<X3DRendering_X3DGeometryNode>(aFaceSet),
+        opencascade::handle<X3DRendering_X3DGeometryNode>(anExtrusion), opencascade::handle<X3DRendering_X3DGeometryNode>(aGrid)}) {
     aRoot->AddChildren(MakeShape(aGeometry));
   }
   aRoot->AddChildren(MakeShape(nullptr));
@@ -71,6 +77,13 @@ TEST(UnitCoefficientApplier, ScalesLengthsOnly)
   EXPECT_EQ((*aFaceSet->Coord())[2], ModelData_Point(20, 25, -20));
   EXPECT_EQ((*aFaceSet->Normals())[0], X3DBase_Vec3f(0.f, 0.6f, 0.8f));
   EXPECT_EQ((*aFaceSet->TexCoords())[0], ModelData_Point2d(0.5, 0.25));
+  // Extrusion: cross-section and spine, not the scale; grid: spacings and heights.
+  EXPECT_EQ((*anExtrusion->CrossSection())[1], ModelData_Point2d(10, -10));
+  EXPECT_EQ((*anExtrusion->Spine())[1], ModelData_Point(0, 10, 0));
+  EXPECT_EQ((*anExtrusion->Scale())[0], ModelData_Point2d(2, 0.5));
+  EXPECT_EQ(aGrid->XSpacing(), 10.f);
+  EXPECT_EQ(aGrid->ZSpacing(), 5.f);
+  EXPECT_EQ(aGrid->Height()->Values(), X3DBase_MFFloat::container_type({10.f, -20.f}));
 }
 
 TEST(UnitCoefficientApplier, SharedNodesAndArraysScaledOnce)

@@ -7,6 +7,16 @@ namespace internal {
 
 namespace {
 
+//! Attaches a new property node to theSlot unless one is there; returns it.
+template <typename T>
+opencascade::handle<T> Attach(opencascade::handle<T>& theSlot)
+{
+  if (theSlot.IsNull()) {
+    theSlot = new T();
+  }
+  return theSlot;
+}
+
 //! A token as a message shows it: in quotes, cut short when long.
 std::string Quoted(const VRMLBase_View& theToken)
 {
@@ -16,6 +26,31 @@ std::string Quoted(const VRMLBase_View& theToken)
 }
 
 } // namespace
+
+bool PasteComposedGeometryField(const StatementHeader& theHeader, VRMLBase_View& theText, VRMLRM_ParserContext& theContext,
+                                X3DRendering_X3DComposedGeometryNode& theGeometry)
+{
+  const std::string& aType = theHeader.type;
+  if (aType == "normal" || aType == "Normal") {
+    const opencascade::handle<X3DRendering_Normal> aNormal = Attach(theGeometry.Normal());
+    PasteSharedArray(theHeader, theText, theContext, aNormal, aNormal->Vector());
+  } else if (aType == "color" || aType == "Color") {
+    const opencascade::handle<X3DRendering_Color> aColor = Attach(theGeometry.Color());
+    PasteSharedArray(theHeader, theText, theContext, aColor, aColor->Color());
+  } else if (aType == "texCoord" || aType == "TextureCoordinate") {
+    const opencascade::handle<X3DRendering_TextureCoordinate> aTexCoord = Attach(theGeometry.TexCoord());
+    PasteSharedArray(theHeader, theText, theContext, aTexCoord, aTexCoord->Point());
+  } else if (theHeader.field == "ccw") {
+    theGeometry.Ccw() = aType == "TRUE";
+  } else if (theHeader.field == "colorPerVertex") {
+    theGeometry.ColorPerVertex() = aType == "TRUE";
+  } else if (theHeader.field == "normalPerVertex") {
+    theGeometry.NormalPerVertex() = aType == "TRUE";
+  } else {
+    return false;
+  }
+  return true;
+}
 
 std::string UnreadValueMessage(const VRMLBase_View& theToken)
 {

@@ -124,6 +124,12 @@ void PasteSharedArray(const StatementHeader& theHeader, VRMLBase_View& theText, 
   }
 }
 
+//! The statements every composed geometry reads alike: its property nodes (`normal`,
+//! `color`, `texCoord`, each a node, a DEF or a USE) and the flags ccw, colorPerVertex
+//! and normalPerVertex. False when the statement is none of these.
+bool PasteComposedGeometryField(const StatementHeader& theHeader, VRMLBase_View& theText, VRMLRM_ParserContext& theContext,
+                                X3DRendering_X3DComposedGeometryNode& theGeometry);
+
 //! Puts the node of a statement into a node slot of theOwner: a node replaces what the
 //! slot held; a USE makes the slot wait for its name.
 template <typename T>

@@ -178,6 +178,10 @@ void VRMLRM_ProtoDriver::PasteAs(VRMLBase_View& theText, VRMLRM_ParserContext& t
   VRMLRM_ProtoRole aRole = VRMLRM_ProtoRole::None;
   std::vector<Record> aRecords;
   VRMLBase_View aText(anExpanded.get(), aSize);
+  // The guard watches the expansion while it is read and the text around it again
+  // afterwards, as if the expansion had not been there: a statement that expands an
+  // instance but does not advance is a stall all the same.
+  const VRMLRM_ParserHangupDetector anOuterGuard = theContext.Guard();
   try {
     while (!aText.empty()) {
       Record aRecord;
@@ -196,6 +200,7 @@ void VRMLRM_ProtoDriver::PasteAs(VRMLBase_View& theText, VRMLRM_ParserContext& t
     // text around it instead, and says what went wrong inside.
     throw VRMLRM_InvalidFile(anInstance, InExpansion(myName, anError.Detail()));
   }
+  theContext.Guard() = anOuterGuard;
 
   switch (aRole) {
     case VRMLRM_ProtoRole::ShapePart: {

@@ -1,5 +1,7 @@
 #include <ModelAlgo_PrimitiveTessellator.hxx>
 
+#include "TriangleChecks.hxx"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -11,6 +13,7 @@
 #include <utility>
 
 using namespace tevra;
+using tevra::test::CheckClosed;
 
 namespace {
 
@@ -40,21 +43,6 @@ void CheckConsistent(const ModelData_IndexedTriangleSet& theSet)
       ASSERT_LT(static_cast<std::size_t>(theSet.NormalIndices()[t][c]), theSet.Normals().size());
       ASSERT_LT(static_cast<std::size_t>(theSet.TexCoordIndices()[t][c]), theSet.TexCoords().size());
     }
-  }
-}
-
-//! Every edge in exactly two triangles, once in each direction.
-void CheckClosed(const ModelData_IndexedTriangleSet& theSet)
-{
-  std::map<std::pair<int32_t, int32_t>, int> aDirected;
-  for (const auto& aTriangle : theSet.Triangles()) {
-    for (int c = 0; c < 3; ++c) {
-      ++aDirected[{aTriangle[c], aTriangle[(c + 1) % 3]}];
-    }
-  }
-  for (const auto& anEdge : aDirected) {
-    EXPECT_EQ(anEdge.second, 1) << anEdge.first.first << "-" << anEdge.first.second;
-    EXPECT_EQ(aDirected.count({anEdge.first.second, anEdge.first.first}), 1u) << anEdge.first.first << "-" << anEdge.first.second;
   }
 }
 

@@ -216,6 +216,20 @@ TEST(VRML2Proto, ErrorsInsideAnExpansionPointAtTheInstance)
   EXPECT_EQ(aWarnings.Sink().LastText(), aWarned + ":3:3: unknown node type \"Strange\" passed over");
 }
 
+// Found by fuzzing: a PROTO without a name declares nothing. Registered under the empty
+// name, it was expanded by every statement that reads no type, and at a place the parse
+// cannot pass each expansion hid the stall until the expansion bound ended the read.
+TEST(VRML2Proto, PrototypeWithoutANameDeclaresNothing)
+{
+  TempFolder aFolder("tevra_vrml2_proto");
+  const std::string aPath = aFolder.Write("nameless.wrl", "#VRML V2.0 utf8\nPROTO [ ] { Group { } }\nShape { }\n[ \"unclosed ]\n");
+  Base_ScopedLogCapture aCapture;
+  SceneReader aReader;
+  EXPECT_FALSE(aReader.ReadFile(Base_UTF16String(aPath)));
+  const std::string aLine = aPath + ":4:1: unexpected \"[\"\n";
+  EXPECT_EQ(aCapture.Sink().LastText().substr(0, aLine.size()), aLine);
+}
+
 // Two readers expanding their first instances at the same time.
 TEST(VRML2Proto, ParsesOnSeveralThreads)
 {

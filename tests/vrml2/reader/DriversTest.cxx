@@ -1,5 +1,8 @@
 #include "../ReadScene.hxx"
 
+#include <ModelData_Model.hxx>
+#include <ModelData_ModelStatistics.hxx>
+
 #include <gtest/gtest.h>
 
 
@@ -265,6 +268,76 @@ TEST(VRML2Drivers, Primitives)
 
   EXPECT_EQ(GeometryOf<X3DGeometry3D_Sphere>(*aRoot, 6)->Radius(), 1.f);
   EXPECT_EQ(GeometryOf<X3DGeometry3D_Sphere>(*aRoot, 7)->Radius(), -1.f);
+}
+
+TEST(VRML2Drivers, ExtrusionAndElevationGrid)
+{
+  auto aRoot = ReadScene(FixturePath("swept.wrl"));
+  ASSERT_FALSE(aRoot.IsNull());
+  ASSERT_EQ(aRoot->Children().size(), 4u);
+
+  // VRML97's defaults; a field replaces its default and a second occurrence extends it.
+  auto aDefault = GeometryOf<X3DGeometry3D_Extrusion>(*aRoot, 0);
+  ASSERT_FALSE(aDefault.IsNull());
+  EXPECT_EQ(aDefault->CrossSection()->Size(), 5u);
+  EXPECT_EQ(aDefault->Spine()->Values(), X3DBase_MFVec3d::container_type({{0, 0, 0}, {0, 1, 0}}));
+  EXPECT_TRUE(aDefault->BeginCap() && aDefault->EndCap() && aDefault->Ccw() && aDefault->Convex());
+  auto anExtrusion = GeometryOf<X3DGeometry3D_Extrusion>(*aRoot, 1);
+  EXPECT_EQ(anExtrusion->CrossSection()->Values(), X3DBase_MFVec2f::container_type({{0, 0}, {1, 0}, {1, 1}, {0, 1}}));
+  EXPECT_EQ(anExtrusion->Spine()->Values(), X3DBase_MFVec3d::container_type({{0, 0, 0}, {0, 2, 0}}));
+  EXPECT_EQ(anExtrusion->Scale()->Values(), X3DBase_MFVec2f::container_type({{2, 2}}));
+  ASSERT_EQ(anExtrusion->Orientation()->Size(), 1u); // an incomplete rotation is dropped
+  ExpectRotation((*anExtrusion->Orientation())[0], 0, 1, 0, 1.5);
+  EXPECT_FALSE(anExtrusion->BeginCap() || anExtrusion->EndCap() || anExtrusion->Ccw() || anExtrusion->Convex() || anExtrusion->Solid());
+  EXPECT_EQ(anExtrusion->CreaseAngle(), 0.5f);
+
+  auto aGrid = GeometryOf<X3DGeometry3D_ElevationGrid>(*aRoot, 2);
+  ASSERT_FALSE(aGrid.IsNull());
+  EXPECT_EQ(aGrid->XDimension(), 3);
+  EXPECT_EQ(aGrid->ZDimension(), 2);
+  EXPECT_EQ(aGrid->XSpacing(), 0.5f);
+  EXPECT_EQ(aGrid->ZSpacing(), 2.f);
+  EXPECT_EQ(aGrid->Height()->Values(), X3DBase_MFFloat::container_type({0, 1, 2, 3, 4, 5}));
+  ASSERT_FALSE(aGrid->Colors().IsNull());
+  EXPECT_EQ(aGrid->Colors()->Size(), 2u);
+  EXPECT_EQ(aGrid->Normals()->Size(), 1u);
+  EXPECT_EQ(aGrid->TexCoords()->Size(), 2u);
+  EXPECT_FALSE(aGrid->ColorPerVertex() || aGrid->NormalPerVertex() || aGrid->Ccw() || aGrid->Solid());
+  EXPECT_EQ(aGrid->CreaseAngle(), 1.f);
+  // A colour node named in one grid is shared by another.
+  EXPECT_EQ(GeometryOf<X3DGeometry3D_ElevationGrid>(*aRoot, 3)->Colors(), aGrid->Colors());
+}
+
+TEST(VRML2Drivers, BadGridAndExtrusionSizesWarnAndGiveNoGeometry)
+{
+  const TempFolder aDir("tevra_drivers_sizes");
+  std::string aSpine = "spine [";
+  for (int i = 0; i < 2100; ++i) {
+    aSpine += " 0 " + std::to_string(i) + " 0";
+  }
+  aSpine += " ]";
+  std::string aSection = "crossSection [";
+  for (int i = 0; i < 2100; ++i) {
+    aSection += " " + std::to_string(i) + " 0";
+  }
+  aSection += " ]";
+  const std::string aPath = aDir.Write("sizes.wrl", "#VRML V2.0 utf8\n"
+                                                    "Shape { geometry ElevationGrid { xDimension -2 zDimension 3 } }\n"
+                                                    "Shape { geometry ElevationGrid { xDimension 65536\nzDimension 32768\nheight [ 1 2 3 ] } }\n"
+                                                    "Shape { geometry Extrusion { " + aSpine + " " + aSection + " } }\n"
+                                                    "Shape { geometry ElevationGrid { xDimension 2\nzDimension 2\nheight [ 1 2 3 4 ] } }\n");
+  Base_ScopedLogCapture aCapture(Base_LogLevel_Warning);
+  test::SceneReader aReader;
+  ASSERT_TRUE(aReader.ReadFile(Base_UTF16String(aPath)));
+  EXPECT_EQ(aReader.Diagnostics().Count("bad geometry size"), 3u);
+  ASSERT_EQ(aCapture.Sink().Size(), 3u);
+  EXPECT_EQ(aCapture.Sink().Records()[0].Text.ToUTF8(),
+            aPath + ":2:32: an ElevationGrid of -2 by 3 points has a negative dimension; it gives no geometry");
+  EXPECT_NE(aCapture.Sink().Records()[1].Text.ToUTF8().find("65536 by 32768 points has only 3 heights"), std::string::npos);
+  EXPECT_NE(aCapture.Sink().Records()[2].Text.ToUTF8().find("2100 spine points by 2100 cross-section points"), std::string::npos);
+  ModelData_Model aModel;
+  ASSERT_TRUE(aReader.Transfer(aModel));
+  EXPECT_EQ(ModelData_ModelStatistics::Compute(aModel).Triangles, 2u); // the last grid only
 }
 
 TEST(VRML2Drivers, ImageTexturePaths)

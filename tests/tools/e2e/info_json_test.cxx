@@ -132,8 +132,11 @@ TEST(ToolInfo, TextShowsHeaderProducerAndWarningCountsAndVerboseTheWarnings)
   EXPECT_TRUE(Contains(aVerbose.Output, "warning: " + aPath + ":4:8: unknown node type \"Gadget\" passed over")) << aVerbose.Output;
   EXPECT_TRUE(Contains(aVerbose.Output, "warning: " + aPath + ":6:53: texture \"missing.png\" not found")) << aVerbose.Output;
 
-  const ToolRun aQuiet = RunTool("info -q " + Quoted(aPath), " 2>&1 >/dev/null");
-  EXPECT_EQ(aQuiet.Output, "");
+  // Quiet: errors only.
+  const ToolRun aQuiet = RunTool("info -q " + Quoted(aPath) + " " + Quoted(ToolFixture("frontend/no_header.wrl")));
+  EXPECT_EQ(aQuiet.ExitCode, 1);
+  EXPECT_EQ(Lines(aQuiet.Output).size(), 1u) << aQuiet.Output;
+  EXPECT_TRUE(Contains(aQuiet.Output, "no_header.wrl is not VRML")) << aQuiet.Output;
 }
 
 TEST(ToolInfo, SegmentsSetThePrimitiveTessellation)

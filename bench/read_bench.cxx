@@ -5,7 +5,8 @@
 // Generates a large and a small file (100 MB and 10 MB by default), in VRML 2.0 and in
 // VRML 1.0, into a temporary folder and, for each, times: the baseline (every number of the file parsed with
 // fast_float), VRML_Reader::ReadFile, and the value readers alone driven the way the node
-// drivers drive them. Prints the throughputs (MB/s, best of the runs), the ratio to the
+// drivers drive them, and ReadFile once more reporting to a progress status (by statement
+// and by position, as the command-line tool's reads do). Prints the throughputs (MB/s, best of the runs), the ratio to the
 // baseline, the peak resident memory of each reading against the budget of file size +
 // 1.5 x the arrays built, and how the time per MB of the two sizes compare. Then the
 // Transfer of the read file into a model, against the read: in all, and by step (indexed
@@ -177,10 +178,14 @@ std::size_t ReadWithRules(const std::string& thePath)
   return aBytes;
 }
 
-//! Reads the file through VRML_Reader; with theModel, also transfers it there.
-bool ReadWithReader(const std::string& thePath, ModelData_Model* theModel = nullptr)
+//! Reads the file through VRML_Reader; with theModel, also transfers it there. With
+//! theIsFollowed the read reports to a progress status, as the command-line tool's does.
+bool ReadWithReader(const std::string& thePath, ModelData_Model* theModel = nullptr, bool theIsFollowed = false)
 {
   VRML_Reader aReader;
+  if (theIsFollowed) {
+    aReader.SetProgressStatus(Base_ProgressStatus::Create());
+  }
   try {
     return aReader.ReadFile(Base_UTF16String(thePath)) && (!theModel || aReader.Transfer(*theModel));
   } catch (const Standard_Failure& anError) {
@@ -275,6 +280,7 @@ struct FileFigures
   VRMLBench_Statistics Stats;
   Timing Baseline;
   Timing Reader;
+  Timing FollowedReader; //!< the read reporting to a progress status
   Timing Rules;
   std::size_t RulesArrayBytes = 0;
   bool IsRead = false;
@@ -295,6 +301,7 @@ FileFigures RunFile(const std::string& thePath, std::size_t theMegabytes, uint64
   aFigures.Baseline = Measure(theRuns, [&] { aSink = aSink + BaselineScan(thePath, aNumbers); });
   aFigures.Reader = Measure(theRuns, [&] { aFigures.IsRead = ReadWithReader(thePath); });
   aFigures.MaxRssAfterReader = MaxRss();
+  aFigures.FollowedReader = Measure(theRuns, [&] { ReadWithReader(thePath, nullptr, true); });
   aFigures.Rules = Measure(theRuns, [&] { aFigures.RulesArrayBytes = ReadWithRules(thePath); });
   ModelData_Model aModel;
   if (ReadWithReader(thePath, &aModel)) {
@@ -321,6 +328,8 @@ void Print(const char* theLabel, const FileFigures& theFigures)
   std::printf("  baseline (fast_float scan)  %8.1f MB/s\n", aBaseline);
   std::printf("  VRML_Reader::ReadFile       %8.1f MB/s  ratio %5.1f %%  %s\n", aReader, 100.0 * aReader / aBaseline,
               theFigures.IsRead ? "" : "(read FAILED)");
+  const double aFollowed = Throughput(theFigures, theFigures.FollowedReader);
+  std::printf("    with a progress status    %8.1f MB/s  ratio %5.1f %%\n", aFollowed, 100.0 * aFollowed / aBaseline);
   std::printf("  value readers alone         %8.1f MB/s  ratio %5.1f %%  (arrays %.1f MB)\n", aRules,
               100.0 * aRules / aBaseline, double(theFigures.RulesArrayBytes) / THE_MB);
   std::printf("  scene check: %zu triangles transferred, %zu expected\n", theFigures.Triangles, s.Triangles);

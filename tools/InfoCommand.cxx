@@ -64,7 +64,9 @@ int RunInfoCommand(const std::vector<std::string>& theArguments)
     std::error_code anError;
     const FileHeader aHeader =
       std::filesystem::is_regular_file(std::filesystem::u8path(aFiles[i]), anError) ? ReadFileHeader(aFiles[i]) : FileHeader();
-    if (isJson) {
+    if (aVerbosity == Verbosity::Quiet) {
+      // errors only: `info -q *.wrl` names the files that do not read
+    } else if (isJson) {
       aProgress.Print(std::cout, InfoJson(aResult, aHeader));
     } else if (aResult.Ok) {
       aProgress.Print(std::cout, (i == 0 ? "" : "\n") + InfoText(aResult, aHeader));

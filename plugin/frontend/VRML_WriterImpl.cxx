@@ -134,7 +134,8 @@ bool VRML_WriterImpl::WriteFile(const Base_UTF16String& thePath)
     }
     isWritten = WriteFile(aStream.Stream());
     const bool isClosed = aStream.Close();
-    isWritten = isWritten && isClosed;
+    // A write cancelled meanwhile leaves the file as it was, and copies no texture.
+    isWritten = isWritten && isClosed && !ProgressStatus().WasCanceled();
   }
   if (isReplaced) {
     if (isWritten && std::filesystem::is_regular_file(aStatus)) {

@@ -1,4 +1,5 @@
 #include <postprocess/VRMLBase_IndexedGeometryModifier.hxx>
+#include <postprocess/VRMLBase_PolygonTriangulator.hxx>
 
 #include <Base_Threads.hxx>
 
@@ -21,19 +22,32 @@ opencascade::handle<X3DBase_MFInt32> ToArray(VRMLBase_IndexedGeometryModifier::I
   return new X3DBase_MFInt32(std::move(theList));
 }
 
+//! The triangles of a property's corner list: cut like the coordinates where its faces are
+//! theirs, fanned otherwise.
+VRMLBase_IndexedGeometryModifier::IndexList Triangulate(const VRMLBase_IndexedGeometryModifier::IndexList& theFlat,
+                                                        const VRMLBase_IndexedGeometryModifier::IndexList& theSizes,
+                                                        const VRMLBase_IndexedGeometryModifier::IndexList& theFaceSizes,
+                                                        const VRMLBase_PolygonTriangulator::Faces& theCutFaces)
+{
+  if (theCutFaces.IsEmpty() || theSizes != theFaceSizes) {
+    return VRMLBase_IndexedGeometryModifier::FanTriangulate(theFlat, theSizes);
+  }
+  return VRMLBase_PolygonTriangulator::Triangulate(theFlat, theSizes, theCutFaces);
+}
+
 //! The corner index of one property (normals or colours), or null when it is left off.
 opencascade::handle<X3DBase_MFInt32> CornerIndex(std::size_t theNbValues,
                                                  const opencascade::handle<X3DBase_MFInt32>& theIndex,
                                                  bool thePerVertex,
                                                  const VRMLBase_IndexedGeometryModifier::IndexList& theTriangles,
-                                                 const VRMLBase_IndexedGeometryModifier::IndexList& theFaceSizes)
+                                                 const VRMLBase_IndexedGeometryModifier::IndexList& theFaceSizes,
+                                                 const VRMLBase_PolygonTriangulator::Faces& theCutFaces)
 {
   VRMLBase_IndexedGeometryModifier::Binding aBinding;
   if (!VRMLBase_IndexedGeometryModifier::BuildBindingIndex(theNbValues, theIndex, thePerVertex, theTriangles, theFaceSizes, aBinding)) {
     return opencascade::handle<X3DBase_MFInt32>();
   }
-  return ToArray(aBinding.Triangulated ? std::move(aBinding.Index)
-                                       : VRMLBase_IndexedGeometryModifier::FanTriangulate(aBinding.Index, aBinding.Sizes));
+  return ToArray(aBinding.Triangulated ? std::move(aBinding.Index) : Triangulate(aBinding.Index, aBinding.Sizes, theFaceSizes, theCutFaces));
 }
 
 //! Swaps the last two corners of every triangle of a triangle-corner list.
@@ -83,33 +97,7 @@ VRMLBase_IndexedGeometryModifier::SplitResult VRMLBase_IndexedGeometryModifier::
 VRMLBase_IndexedGeometryModifier::IndexList VRMLBase_IndexedGeometryModifier::FanTriangulate(const IndexList& theFlat,
                                                                                              const IndexList& theSizes)
 {
-  std::size_t aTotal = 0;
-  for (const int32_t aSize : theSizes) {
-    if (aSize >= 3) {
-      aTotal += 3 * static_cast<std::size_t>(aSize - 2);
-    }
-  }
-  IndexList aTriangles;
-  // Sizes that do not match the list cannot ask for more than three entries per corner.
-  aTriangles.reserve(std::min(aTotal, 3 * theFlat.size()));
-
-  std::size_t aFirst = 0;
-  for (const int32_t aSize : theSizes) {
-    const std::size_t aCorners = aSize > 0 ? static_cast<std::size_t>(aSize) : 0;
-    if (aCorners > theFlat.size() - aFirst) {
-      break;
-    }
-    if (aCorners >= 3) {
-      const int32_t aCenter = theFlat[aFirst];
-      for (std::size_t j = 1; j + 1 < aCorners; ++j) {
-        aTriangles.push_back(aCenter);
-        aTriangles.push_back(theFlat[aFirst + j]);
-        aTriangles.push_back(theFlat[aFirst + j + 1]);
-      }
-    }
-    aFirst += aCorners;
-  }
-  return aTriangles;
+  return VRMLBase_PolygonTriangulator::Triangulate(theFlat, theSizes, VRMLBase_PolygonTriangulator::Faces());
 }
 
 bool VRMLBase_IndexedGeometryModifier::BuildBindingIndex(std::size_t theNbValues,
@@ -182,16 +170,20 @@ opencascade::handle<X3DRendering_X3DGeometryNode> VRMLBase_IndexedGeometryModifi
   aResult->Coord() = aSource.Coord();
 
   SplitResult aSplit = SplitIndex(aSource.CoordIndex()->Values());
-  IndexList aTriangles = aSplit.AllTriangles ? std::move(aSplit.Flat) : FanTriangulate(aSplit.Flat, aSplit.Sizes);
+  // Concave faces are cut into ears; the rest are fanned.
+  const VRMLBase_PolygonTriangulator::Faces aCutFaces =
+    aSplit.AllTriangles ? VRMLBase_PolygonTriangulator::Faces()
+                        : VRMLBase_PolygonTriangulator::FindConcaveFaces(aSource.Coord()->Values(), aSplit.Flat, aSplit.Sizes);
+  IndexList aTriangles = aSplit.AllTriangles ? std::move(aSplit.Flat) : VRMLBase_PolygonTriangulator::Triangulate(aSplit.Flat, aSplit.Sizes, aCutFaces);
 
   if (HasValues(aSource.Normals())) {
-    aResult->NormalIndex() = CornerIndex(aSource.Normals()->Size(), aSource.NormalIndex(), aSource.NormalPerVertex(), aTriangles, aSplit.Sizes);
+    aResult->NormalIndex() = CornerIndex(aSource.Normals()->Size(), aSource.NormalIndex(), aSource.NormalPerVertex(), aTriangles, aSplit.Sizes, aCutFaces);
     if (!aResult->NormalIndex().IsNull()) {
       aResult->Normal() = aSource.Normal();
     }
   }
   if (HasValues(aSource.Colors())) {
-    aResult->ColorIndex() = CornerIndex(aSource.Colors()->Size(), aSource.ColorIndex(), aSource.ColorPerVertex(), aTriangles, aSplit.Sizes);
+    aResult->ColorIndex() = CornerIndex(aSource.Colors()->Size(), aSource.ColorIndex(), aSource.ColorPerVertex(), aTriangles, aSplit.Sizes, aCutFaces);
     if (!aResult->ColorIndex().IsNull()) {
       aResult->Color() = aSource.Color();
     }
@@ -200,7 +192,8 @@ opencascade::handle<X3DRendering_X3DGeometryNode> VRMLBase_IndexedGeometryModifi
     aResult->TexCoord() = aSource.TexCoord();
     if (HasValues(aSource.TexCoordIndex())) {
       SplitResult aTexSplit = SplitIndex(aSource.TexCoordIndex()->Values());
-      aResult->TexCoordIndex() = ToArray(aTexSplit.AllTriangles ? std::move(aTexSplit.Flat) : FanTriangulate(aTexSplit.Flat, aTexSplit.Sizes));
+      aResult->TexCoordIndex() =
+        ToArray(aTexSplit.AllTriangles ? std::move(aTexSplit.Flat) : Triangulate(aTexSplit.Flat, aTexSplit.Sizes, aSplit.Sizes, aCutFaces));
     } else {
       aResult->TexCoordIndex() = new X3DBase_MFInt32(aTriangles); // no texCoordIndex: coordIndex picks them
     }

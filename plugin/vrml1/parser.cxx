@@ -160,7 +160,7 @@ void ParseChildNode(const StatementHeader& theHeader, VRMLBase_View& theText, VR
   }
   theGroup.Children.push_back(std::move(anEntity));
   if (isUse) {
-    theContext.DEFContainer().AddUse(theHeader.name, theGroup.Children.back());
+    theContext.DEFContainer().AddUse(theHeader.name, theGroup.Children.back(), theHeader.position);
   }
 }
 
@@ -206,15 +206,22 @@ boost::intrusive_ptr<VRMLV1Schema_Group> VRMLV1RM_Parser::Parse(VRMLBase_View& t
   boost::intrusive_ptr<VRMLV1Schema_Group> aRoot(new VRMLV1Schema_Group());
   VRMLV1RM_DEFContainer aDEFContainer;
   VRMLV1RM_ParserContext aContext(myFilePath, aDEFContainer, theText, myOptions, myReport, myProgress.get());
+  aContext.Guard().SetProgress(myProgress.get());
+  const VRMLRM_ListWatchScope aListWatch(myProgress ? &aContext.Guard() : nullptr);
 
   try {
     ParseStatements(theText, aContext, *aRoot);
+  } catch (const VRMLBase_Cancelled&) {
+    // Cancelled inside a body: the statements read before it stay.
   } catch (const VRMLBase_Exception&) {
     // A name defined again may already have closed a cycle through the tree read so far.
     aDEFContainer.BreakCycles(*aRoot);
     throw;
   }
   aDEFContainer.PerformAllConnections(*aRoot);
+  for (const VRMLBase_UnresolvedUse& aName : aDEFContainer.UnresolvedNames()) {
+    aContext.Warn(VRMLBase_WarningKind::UnresolvedUse, aName.FirstUse, aName.Message());
+  }
   return aRoot;
 }
 

@@ -216,16 +216,29 @@ void VRMLRM_DEFContainer::Define(const std::string& theName, const opencascade::
 }
 
 void VRMLRM_DEFContainer::RegisterChildUse(const std::string& theName, const opencascade::handle<X3DGrouping_X3DGroupingNode>& theOwner,
-                                           std::size_t theIndex)
+                                           std::size_t theIndex, const char* thePosition)
 {
   if (myIsRecording) {
     myRecorded.emplace_back();
     myRecorded.back().Name = theName;
     myRecorded.back().Owner = theOwner;
     myRecorded.back().Index = theIndex;
+    myRecorded.back().Position = thePosition;
     return;
   }
-  AddApplier(theName, std::make_unique<ChildApplier>(theOwner, theIndex, myFilledEntries));
+  AddApplier(theName, std::make_unique<ChildApplier>(theOwner, theIndex, myFilledEntries), thePosition);
+}
+
+std::vector<VRMLBase_UnresolvedUse> VRMLRM_DEFContainer::UnresolvedNames() const
+{
+  std::vector<VRMLBase_UnresolvedUse> aNames;
+  for (const Entry& anEntry : myEntries) {
+    if (anEntry.NbPending != 0) {
+      aNames.push_back(VRMLBase_UnresolvedUse{anEntry.Name, anEntry.FirstUse, anEntry.NbPending});
+    }
+  }
+  VRMLBase_UnresolvedUse::SortByFirstUse(aNames);
+  return aNames;
 }
 
 void VRMLRM_DEFContainer::PerformAllConnections()
@@ -239,15 +252,19 @@ void VRMLRM_DEFContainer::PerformAllConnections()
   myIsResolved = true;
 }
 
-void VRMLRM_DEFContainer::AddApplier(const std::string& theName, std::unique_ptr<BaseApplier> theApplier)
+void VRMLRM_DEFContainer::AddApplier(const std::string& theName, std::unique_ptr<BaseApplier> theApplier, const char* thePosition)
 {
   if (myIsRecording) {
     myRecorded.emplace_back();
     myRecorded.back().Name = theName;
     myRecorded.back().Applier = std::move(theApplier);
+    myRecorded.back().Position = thePosition;
     return;
   }
   Entry& anEntry = EntryOf(theName);
+  if (anEntry.NbPending++ == 0) {
+    anEntry.FirstUse = thePosition;
+  }
   myPending.push_back(Pending{std::move(theApplier), THE_NONE});
   const std::size_t aNew = myPending.size() - 1;
   if (anEntry.LastPending == THE_NONE) {
@@ -270,11 +287,11 @@ void VRMLRM_DEFContainer::ReplayInto(VRMLRM_DEFContainer& theTarget,
     if (aCall.IsDefine) {
       theTarget.Define(aCall.Name, aCall.Value);
     } else if (aCall.Applier) {
-      theTarget.AddApplier(aCall.Name, std::move(aCall.Applier));
+      theTarget.AddApplier(aCall.Name, std::move(aCall.Applier), aCall.Position);
     } else if (aCall.Owner.get() == theLocalGroup) {
-      theTarget.RegisterChildUse(aCall.Name, theGroup, theOffset + aCall.Index);
+      theTarget.RegisterChildUse(aCall.Name, theGroup, theOffset + aCall.Index, aCall.Position);
     } else {
-      theTarget.RegisterChildUse(aCall.Name, aCall.Owner, aCall.Index);
+      theTarget.RegisterChildUse(aCall.Name, aCall.Owner, aCall.Index, aCall.Position);
     }
     aCall = Recorded();
   }
@@ -287,6 +304,7 @@ void VRMLRM_DEFContainer::TryPerform(Entry& theEntry)
     myPending[i].Applier.reset();
   }
   theEntry.FirstPending = theEntry.LastPending = THE_NONE;
+  theEntry.NbPending = 0;
 }
 
 } // namespace internal

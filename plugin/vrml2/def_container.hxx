@@ -2,6 +2,7 @@
 #define VRMLRM_def_container_HeaderFile
 
 #include <scene/VRMLBase_Scene.hxx>
+#include <scene/VRMLBase_UnresolvedUse.hxx>
 
 #include <cstddef>
 #include <cstdint>
@@ -84,15 +85,22 @@ public:
   //! first hands its earlier definition to the slots waiting for it.
   void Define(const std::string& theName, const opencascade::handle<Standard_Transient>& theValue);
 
-  //! Registers theSlot, a field of theOwner, as waiting for theName.
+  //! Registers theSlot, a field of theOwner, as waiting for theName; thePosition is where
+  //! the USE stands in the text.
   template <typename T>
-  void RegisterUse(const std::string& theName, const opencascade::handle<Standard_Transient>& theOwner, opencascade::handle<T>& theSlot)
+  void RegisterUse(const std::string& theName, const opencascade::handle<Standard_Transient>& theOwner, opencascade::handle<T>& theSlot,
+                   const char* thePosition = nullptr)
   {
-    AddApplier(theName, std::make_unique<ConcreteApplier<opencascade::handle<T>>>(theOwner, theSlot));
+    AddApplier(theName, std::make_unique<ConcreteApplier<opencascade::handle<T>>>(theOwner, theSlot), thePosition);
   }
 
   //! Registers entry theIndex of theOwner's children as waiting for theName.
-  void RegisterChildUse(const std::string& theName, const opencascade::handle<X3DGrouping_X3DGroupingNode>& theOwner, std::size_t theIndex);
+  void RegisterChildUse(const std::string& theName, const opencascade::handle<X3DGrouping_X3DGroupingNode>& theOwner, std::size_t theIndex,
+                        const char* thePosition = nullptr);
+
+  //! After PerformAllConnections: the names that were used and never defined, in the
+  //! order of their first use.
+  std::vector<VRMLBase_UnresolvedUse> UnresolvedNames() const;
 
   //! From now on keeps every Define and registration made here in order instead of
   //! connecting anything: a part of a text read on a thread of its own records them, and
@@ -127,6 +135,8 @@ private:
     bool IsDefined = false;
     std::size_t FirstPending = THE_NONE; //!< in myPending
     std::size_t LastPending = THE_NONE;
+    std::size_t NbPending = 0;
+    const char* FirstUse = nullptr; //!< of the slots waiting now
   };
 
   //! A waiting slot, chained to the next one of its name.
@@ -140,7 +150,7 @@ private:
 
   //! The entry of theName, added when it is new.
   Entry& EntryOf(const std::string& theName);
-  void AddApplier(const std::string& theName, std::unique_ptr<BaseApplier> theApplier);
+  void AddApplier(const std::string& theName, std::unique_ptr<BaseApplier> theApplier, const char* thePosition);
   //! Fills the waiting slots of theEntry with its present value and forgets them.
   void TryPerform(Entry& theEntry);
   void BreakCycles();
@@ -153,6 +163,7 @@ private:
     std::unique_ptr<BaseApplier> Applier;               //!< of a field USE
     opencascade::handle<X3DGrouping_X3DGroupingNode> Owner; //!< of a children entry USE
     std::size_t Index = 0;
+    const char* Position = nullptr;                     //!< of a USE
     bool IsDefine = false;
   };
 

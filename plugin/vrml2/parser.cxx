@@ -112,14 +112,52 @@ VRMLRM_ParserHangupDetector::VRMLRM_ParserHangupDetector(const VRMLBase_View& th
   }
 }
 
-void VRMLRM_ParserHangupDetector::Update(const VRMLBase_View& theText)
+void VRMLRM_ParserHangupDetector::Stalled(const VRMLBase_View& theText)
 {
-  const char* anEnd = theText.data() + theText.size();
-  if (theText.size() == myLength && anEnd == myEnd) {
-    throw VRMLRM_InvalidFile::StalledAt(theText);
+  throw VRMLRM_InvalidFile::StalledAt(theText);
+}
+
+void VRMLRM_ParserHangupDetector::SetProgress(VRMLRM_ProgressStatusHelper* theProgress)
+{
+  // The first report by position comes one interval into the text; a text shorter than
+  // that is reported by its statements alone.
+  const std::size_t aSize = theProgress != nullptr ? theProgress->Size() : 0;
+  myProgress = aSize > THE_REPORT_INTERVAL ? theProgress : nullptr;
+  myReportBelow = aSize > THE_REPORT_INTERVAL ? aSize - THE_REPORT_INTERVAL : 0;
+}
+
+void VRMLRM_ParserHangupDetector::Watch(const char* thePosition)
+{
+  if (myProgress == nullptr || !myProgress->Follows(thePosition)) {
+    return;
   }
-  myLength = theText.size();
-  myEnd = anEnd;
+  const std::size_t aLeft = myProgress->LeftAt(thePosition);
+  if (aLeft > myReportBelow) {
+    return;
+  }
+  myReportBelow = aLeft > THE_REPORT_INTERVAL ? aLeft - THE_REPORT_INTERVAL : 0;
+  myProgress->Reach(thePosition);
+}
+
+namespace {
+
+thread_local VRMLRM_ListWatch* THE_LIST_WATCH = nullptr;
+
+} // namespace
+
+VRMLRM_ListWatch* VRMLRM_ListWatch::Current() noexcept
+{
+  return THE_LIST_WATCH;
+}
+
+VRMLRM_ListWatchScope::VRMLRM_ListWatchScope(VRMLRM_ListWatch* theWatch) noexcept : myPrevious(THE_LIST_WATCH)
+{
+  THE_LIST_WATCH = theWatch;
+}
+
+VRMLRM_ListWatchScope::~VRMLRM_ListWatchScope()
+{
+  THE_LIST_WATCH = myPrevious;
 }
 
 void VRMLRM_ParserContext::Warn(const char* theKind, const char* thePosition, const std::string& theMessage)
@@ -290,7 +328,7 @@ void AppendStatementChild(const StatementHeader& theHeader, const boost::intrusi
   theGroup.AddChildren(aChild);
   if (theHeader.IsNamedUse()) {
     theContext.DEFContainer().RegisterChildUse(theHeader.name, opencascade::handle<X3DGrouping_X3DGroupingNode>(&theGroup),
-                                               theGroup.Children().size() - 1);
+                                               theGroup.Children().size() - 1, theHeader.position);
   }
 }
 
@@ -314,22 +352,31 @@ boost::intrusive_ptr<X3DGrouping_Transform> VRMLRM_Parser::Parse(VRMLBase_View& 
   boost::intrusive_ptr<X3DGrouping_Transform> aRoot(new X3DGrouping_Transform());
   VRMLRM_DEFContainer aDEFContainer;
   VRMLRM_ParserContext aContext(myFilePath, aDEFContainer, theText, myOptions, myReport, myInlines, myDepth);
+  aContext.Guard().SetProgress(myProgress.get());
+  const VRMLRM_ListWatchScope aListWatch(myProgress ? &aContext.Guard() : nullptr);
 
-  const bool isReadInParallel = ParseStatementsInParallel(theText, *aRoot, aContext, myStatus, myProgress.get());
-  while (!isReadInParallel && !theText.empty()) {
-    if (!myStatus.IsNull() && myStatus.WasCanceled()) {
-      break;
+  try {
+    const bool isReadInParallel = ParseStatementsInParallel(theText, *aRoot, aContext, myStatus, myProgress.get());
+    while (!isReadInParallel && !theText.empty()) {
+      if (!myStatus.IsNull() && myStatus.WasCanceled()) {
+        break;
+      }
+      StatementHeader aHeader;
+      ReadStatementHeader(aHeader, theText, aContext.Guard());
+      if (myProgress) {
+        myProgress->Update();
+      }
+      boost::intrusive_ptr<X3DCore_X3DNode> aNode;
+      PasteStatement(aHeader, theText, aContext, aNode);
+      AppendStatementChild(aHeader, aNode, *aRoot, aContext);
     }
-    StatementHeader aHeader;
-    ReadStatementHeader(aHeader, theText, aContext.Guard());
-    if (myProgress) {
-      myProgress->Update();
-    }
-    boost::intrusive_ptr<X3DCore_X3DNode> aNode;
-    PasteStatement(aHeader, theText, aContext, aNode);
-    AppendStatementChild(aHeader, aNode, *aRoot, aContext);
+  } catch (const VRMLBase_Cancelled&) {
+    // Cancelled inside a body: the statements read before it stay.
   }
   aDEFContainer.PerformAllConnections();
+  for (const VRMLBase_UnresolvedUse& aName : aDEFContainer.UnresolvedNames()) {
+    aContext.Warn(VRMLBase_WarningKind::UnresolvedUse, aName.FirstUse, aName.Message());
+  }
   return aRoot;
 }
 

@@ -5,6 +5,7 @@
 #include <Base_UTF16String.hxx>
 #include <scene/VRMLBase_ReadOptions.hxx>
 #include <scene/VRMLBase_Scene.hxx>
+#include <vrml2/VRMLRM_ListWatch.hxx>
 
 #include <atomic>
 #include <cstddef>
@@ -35,9 +36,16 @@ const VRMLRM_DriverMap& DriverRegistry();
 //! Ends a parse that stops advancing. Every statement and field loop calls Update once
 //! per step; a step that consumed nothing since the previous call, in front of any
 //! character or at the end of the text, throws VRMLRM_InvalidFile.
-class VRMLRM_ParserHangupDetector
+//! With a progress helper it also reports the position reached every so many characters
+//! and ends the parse (VRMLBase_Cancelled) once the status is cancelled: the loops of
+//! every body pass here, so a file of one large node reports and stops as well.
+class VRMLRM_ParserHangupDetector : public VRMLRM_ListWatch
 {
 public:
+  //! Characters read between two reports of the position: a report costs about as much
+  //! as reading a few hundred characters, so this keeps it well below one percent.
+  static constexpr std::size_t THE_REPORT_INTERVAL = std::size_t(1) << 18;
+
   //! Starts with the length of theText up to its first NUL character.
   explicit VRMLRM_ParserHangupDetector(const VRMLBase_View& theText);
 
@@ -45,11 +53,34 @@ public:
   //! follows the step of the part before it.
   VRMLRM_ParserHangupDetector() noexcept : myLength(static_cast<std::size_t>(-1)), myEnd(nullptr) {}
 
-  void Update(const VRMLBase_View& theText);
+  void Update(const VRMLBase_View& theText)
+  {
+    const char* anEnd = theText.data() + theText.size();
+    if (theText.size() == myLength && anEnd == myEnd) {
+      Stalled(theText);
+    }
+    myLength = theText.size();
+    myEnd = anEnd;
+    if (myProgress != nullptr) {
+      Watch(theText.data());
+    }
+  }
+
+  //! Reports to theProgress (not owned; null: none) from now on, when its text is longer
+  //! than one interval.
+  void SetProgress(VRMLRM_ProgressStatusHelper* theProgress);
+
+  //! Reports thePosition (in the text followed) when far enough from the last report.
+  void Watch(const char* thePosition);
+  void ListAt(const char* thePosition) override { Watch(thePosition); }
 
 private:
+  [[noreturn]] static void Stalled(const VRMLBase_View& theText);
+
   std::size_t myLength;
   const char* myEnd; // end of the text last seen: a step into another text (an expansion) is no stall
+  VRMLRM_ProgressStatusHelper* myProgress = nullptr;
+  std::size_t myReportBelow = 0; // the next report comes once no more than this is left to read
 };
 
 //! What one parse hands to every driver.
@@ -194,6 +225,7 @@ struct StatementHeader
   std::string name;    //!< DEF / USE name; the PROTO name of a PROTO statement
   std::string type;    //!< node type; "PROTO"; the field name of `field USE name`
   std::string field;   //!< the field name in front of a node given as a field value
+  const char* position = nullptr; //!< where the header starts in the text read
 
   //! A `USE` with a name: whatever the statement fills waits for that name.
   bool IsNamedUse() const { return keyword == "USE" && !name.empty(); }

@@ -264,6 +264,7 @@ struct Loop
       MoveTo(aMark.HeaderEnd);
       if (Progress != nullptr) {
         Progress->Update();
+        Context.Guard().Watch(aMark.HeaderEnd); // reports by position too, and may end the read cancelled
       }
       for (; aChild < aMark.Children; ++aChild) {
         Root.AddChildren(thePart.Statements->Children()[aChild]);

@@ -1,6 +1,7 @@
 // The hot paths: numbers, trash, and the readers of numbers, scalars and lists. They live
 // in one unit so that the list loops inline the number and trash rules.
 
+#include <vrml2/VRMLRM_ListWatch.hxx>
 #include <vrml2/rules.hxx>
 
 #include <fast_float/fast_float.h>
@@ -368,6 +369,7 @@ void ParseElements(VRMLBase_View& theText, Container& theContainer, VRMLRM_ListR
     if (++aCount == N) {
       aValues.push_back(theMake(aComponents));
       aCount = 0;
+      WatchList(aValues.size(), aReader.Position());
     }
   }
   FitCapacity(aValues);
@@ -387,6 +389,7 @@ void ParseNumbers(VRMLBase_View& theText, Container& theContainer, VRMLRM_ListRe
   while (aReader.Next(aValue)) {
     aValues.push_back(aValue);
     anEnd = aReader.Position();
+    WatchList(aValues.size(), anEnd);
   }
   FitCapacity(aValues);
   VRMLRM_MoveTo(theText, anEnd);

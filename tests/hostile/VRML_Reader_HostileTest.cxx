@@ -198,6 +198,34 @@ TEST_F(HostileTest, DeepNesting)
   });
 }
 
+// Concave faces are cut into ears within a bound of work per corner: a comb of 100 000
+// corners in one face, and a face whose corners all lie on a few points, still give one
+// triangle per corner beyond two.
+TEST_F(HostileTest, ConcaveFaces)
+{
+  const int aTeeth = 25000;
+  Check({
+    Accepted("one_face_comb", [=] {
+      std::string aPoints;
+      std::string anIndex;
+      for (int t = 0; t < aTeeth; ++t) {
+        const std::string x0 = std::to_string(2 * t);
+        const std::string x1 = std::to_string(2 * t + 1);
+        aPoints += x0 + " 1 0, " + x0 + " 3 0, " + x1 + " 3 0, " + x1 + " 1 0,\n";
+      }
+      aPoints += std::to_string(2 * aTeeth) + " 0 0, 0 0 0";
+      for (int i = 0; i < 4 * aTeeth + 2; ++i) {
+        anIndex += std::to_string(i) + " ";
+      }
+      return WithHeader("Shape { geometry IndexedFaceSet { coord Coordinate { point [ " + aPoints + " ] } coordIndex [ " + anIndex + "] } }\n");
+    }, 4 * aTeeth, 4 * aTeeth, 1),
+    Accepted("faces_on_repeated_points", [] {
+      return WithHeader("Shape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0, 2 1 0, 0 2 0, 1 1 0 ] } coordIndex [ "
+                        + Repeat("0 1 2 3 1 3 0 3 2 1 -1 ", 10000) + "] } }\n");
+    }, 80000, 80000, 1),
+  });
+}
+
 // Indices at the ends of the int32 range and past their arrays: only faces whose corners
 // all exist give triangles, and nothing is read outside an array.
 TEST_F(HostileTest, Indices)
@@ -314,6 +342,24 @@ TEST_F(HostileTest, SelfReference)
     Accepted("self_use", [] { return Fixture("self_use.wrl"); }, 0, 0, 0),
     Accepted("use_cycle", [] { return Fixture("use_cycle.wrl"); }, 12, 24, 1),
     Refused("self_use_then_stray_brace", [] { return Fixture("self_use.wrl") + "DEF A Group { }\n}\n"; }),
+  });
+}
+
+// USE of names that are never defined: each name is warned once, at its first use, so
+// many of them, or many uses of one, cost no more than the uses themselves.
+TEST_F(HostileTest, UsesOfNamesNeverDefined)
+{
+  Check({
+    Accepted("many_undefined_names", [] {
+      std::string aText = THE_HEADER + std::string("Group { children [\n");
+      for (std::size_t i = 0; i < 200000; ++i) {
+        aText += "USE N" + std::to_string(i) + "\n";
+      }
+      return aText + "] }\nShape { geometry Box { } }\n";
+    }, 12, 12, 1),
+    Accepted("one_undefined_name", [] {
+      return WithHeader("Group { children [\n" + Repeat("USE Lost\n", THE_MILLION) + "] }\nShape { geometry Box { } }\n");
+    }, 12, 12, 1),
   });
 }
 

@@ -171,6 +171,16 @@ TEST(VRML_Writer, FailedWritesLeaveTheOldFileInPlace)
   EXPECT_EQ(ReadText(aTarget), "#VRML V2.0 utf8\n# the good old file\n");
   EXPECT_EQ(NbEntries(aFolder), 2u) << "no temporary file is left behind";
 
+  // A write cancelled through its progress status leaves the file as it was too.
+  Base_ProgressStatus aStatus = Base_ProgressStatus::Create();
+  aWriter.SetProgressStatus(aStatus);
+  aStatus.Cancel();
+  EXPECT_FALSE(aWriter.WriteFile(Base_UTF16String(aTarget.u8string())));
+  EXPECT_EQ(ReadText(aTarget), "#VRML V2.0 utf8\n# the good old file\n");
+  EXPECT_FALSE(aWriter.WriteFile(Base_UTF16String((aFolder.Path() / "new.wrl").u8string())));
+  EXPECT_EQ(NbEntries(aFolder), 2u) << "nothing is written";
+  aWriter.SetProgressStatus(Base_ProgressStatus());
+
   // Without the limit the same write replaces the file.
   EXPECT_TRUE(aWriter.WriteFile(Base_UTF16String(aTarget.u8string())));
   EXPECT_EQ(ReadText(aTarget), WriteToText(aWriter));

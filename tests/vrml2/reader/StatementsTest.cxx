@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -161,6 +162,71 @@ TEST(VRML2Statements, CancelledReadKeepsWhatWasRead)
   ASSERT_EQ(aRoot->Children().size(), 3u);
   EXPECT_EQ(aRoot->Children()[1], aRoot->Children()[0]);
   EXPECT_FALSE(Child<X3DShape_Shape>(*aRoot, 2)->Geometry().IsNull());
+}
+
+// A file of one large node (a long list, or a body of many children) reports progress
+// by position while the node is read, and a cancellation there ends the read.
+class ProgressRecorder : public Base_ProgressObserver
+{
+public:
+  explicit ProgressRecorder(bool theIsCancelling) : myIsCancelling(theIsCancelling) {}
+  void ChangedValue(const Base_ProgressStatus& theStatus) override
+  {
+    Values.push_back(theStatus.Value());
+    if (myIsCancelling && theStatus.Value() > 0.) {
+      const_cast<Base_ProgressStatus&>(theStatus).Cancel();
+    }
+  }
+  void Canceled(const Base_ProgressStatus&) override {}
+
+  std::vector<double> Values;
+
+private:
+  bool myIsCancelling;
+};
+
+//! Reads thePath reporting to a fresh status that theRecorder follows; the root read.
+opencascade::handle<X3DGrouping_Transform> ReadFollowed(const std::string& thePath, ProgressRecorder& theRecorder)
+{
+  Base_ProgressStatus aStatus = Base_ProgressStatus::Create();
+  aStatus.Register(&theRecorder);
+  SceneReader aReader;
+  aReader.SetProgressStatus(aStatus);
+  EXPECT_TRUE(aReader.ReadFile(Base_UTF16String(thePath)));
+  aStatus.Unregister(&theRecorder);
+  return aReader.Root();
+}
+
+TEST(VRML2Statements, ProgressMovesAndCancelsInsideOneLargeNode)
+{
+  TempFolder aFolder("tevra_vrml2_large_node");
+  std::string aList = "#VRML V2.0 utf8\nShape { geometry PointSet { coord Coordinate { point [\n";
+  for (int i = 0; i < 400000; ++i) {
+    aList += "1.5 2.5 3.5,\n";
+  }
+  aList += "] } } }\n";
+  std::string aBody = "#VRML V2.0 utf8\nGroup { children [\n";
+  for (int i = 0; i < 100000; ++i) {
+    aBody += "Shape { }\n";
+  }
+  aBody += "] }\n";
+  for (const std::string& aPath : {aFolder.Write("list.wrl", aList), aFolder.Write("body.wrl", aBody)}) {
+    ProgressRecorder aRecorder(false);
+    ASSERT_EQ(ReadFollowed(aPath, aRecorder)->Children().size(), 1u) << aPath;
+    // the one top-level statement alone would report once, at its end
+    const std::size_t aBetween =
+      std::count_if(aRecorder.Values.begin(), aRecorder.Values.end(), [](double theValue) { return theValue > 0. && theValue < 90.; });
+    EXPECT_GE(aBetween, 3u) << aPath;
+    EXPECT_TRUE(std::is_sorted(aRecorder.Values.begin(), aRecorder.Values.end())) << aPath;
+
+    // Stopped at the first report, inside the node (the end of the read then completes
+    // the status): the node is left out.
+    ProgressRecorder aCanceller(true);
+    EXPECT_TRUE(ReadFollowed(aPath, aCanceller)->Children().empty()) << aPath;
+    ASSERT_EQ(aCanceller.Values.size(), 2u) << aPath;
+    EXPECT_LT(aCanceller.Values[0], 50.) << aPath;
+    EXPECT_EQ(aCanceller.Values[1], 100.) << aPath;
+  }
 }
 
 } // namespace

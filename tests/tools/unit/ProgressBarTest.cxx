@@ -1,0 +1,70 @@
+#include <ProgressBar.hxx>
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+using tevra::tool::ProgressBar;
+
+namespace {
+
+//! What the bar wrote since the last call.
+std::string Take(std::ostringstream& theStream)
+{
+  const std::string aText = theStream.str();
+  theStream.str(std::string());
+  return aText;
+}
+
+} // namespace
+
+TEST(ProgressBar, ShowsAfterTheDelayAtMostTenTimesASecondAndClears)
+{
+  std::ostringstream aStream;
+  ProgressBar aBar(aStream, 60);
+
+  aBar.Draw(0.2, "model.wrl", 0.3);
+  EXPECT_EQ(Take(aStream), "") << "short work shows no bar";
+  EXPECT_FALSE(aBar.IsShown());
+
+  aBar.Draw(0.6, "model.wrl", 0.45);
+  // 59 columns: the label, a bar of 19 (a third of the line), the percentage.
+  EXPECT_EQ(Take(aStream), "\rmodel.wrl [########...........]  45%" + std::string(59 - 36, ' '));
+  EXPECT_TRUE(aBar.IsShown());
+
+  aBar.Draw(0.65, "model.wrl", 0.5);
+  EXPECT_EQ(Take(aStream), "") << "redrawn at most every 0.1 s";
+  aBar.Draw(0.75, "model.wrl", 1.5);
+  EXPECT_NE(Take(aStream).find("[###################] 100%"), std::string::npos) << "a fraction past 1 shows as done";
+
+  aBar.Clear();
+  EXPECT_EQ(Take(aStream), "\r" + std::string(59, ' ') + "\r");
+  EXPECT_FALSE(aBar.IsShown());
+  aBar.Clear();
+  EXPECT_EQ(Take(aStream), "") << "nothing to clear";
+  aBar.Draw(0.76, "model.wrl", 0.5);
+  EXPECT_NE(Take(aStream), "") << "after a clear the bar comes back at once";
+}
+
+TEST(ProgressBar, LongLabelsAreCutAtTheFrontToTheWidth)
+{
+  for (std::size_t aWidth : {20u, 40u, 80u, 200u}) {
+    std::ostringstream aStream;
+    ProgressBar aBar(aStream, aWidth);
+    const std::string aLabel = "12/40 files: /a/very/long/folder/name/that/goes/on/and/on/model-\xC3\xBC.wrl";
+    aBar.Draw(1.0, aLabel, 0.25);
+    const std::string aText = Take(aStream);
+    ASSERT_EQ(aText.front(), '\r');
+    const std::string aLine = aText.substr(1);
+    EXPECT_LE(aLine.size(), aWidth - 1) << aWidth;
+    EXPECT_NE(aLine.find("25%"), std::string::npos) << aLine;
+    if (aLabel.size() + 30 > aWidth) {
+      EXPECT_EQ(aLine.rfind("...", 0), 0u) << aLine;
+      // the file name's end stays, and no UTF-8 sequence is cut
+      EXPECT_EQ(aLine.find('\xBC') == std::string::npos, aLine.find('\xC3') == std::string::npos) << aLine;
+    } else {
+      EXPECT_EQ(aLine.rfind(aLabel, 0), 0u) << aLine;
+    }
+  }
+}

@@ -53,6 +53,15 @@ public:
   //! follows the step of the part before it.
   VRMLRM_ParserHangupDetector() noexcept : myLength(static_cast<std::size_t>(-1)), myEnd(nullptr) {}
 
+  //! This guard as it stands, reporting no progress: for the part of a text that begins
+  //! where this guard's text begins, read on another thread.
+  VRMLRM_ParserHangupDetector Unwatched() const noexcept
+  {
+    VRMLRM_ParserHangupDetector aCopy(*this);
+    aCopy.myProgress = nullptr;
+    return aCopy;
+  }
+
   void Update(const VRMLBase_View& theText)
   {
     const char* anEnd = theText.data() + theText.size();
@@ -147,9 +156,12 @@ public:
 
   //! A context for reading a part of theParent's text on another thread: the same file,
   //! options and PROTO-free state, its own guard and theDEFContainer (recording), and
-  //! warnings kept in theWarnings, to be handed on in text order.
-  VRMLRM_ParserContext(const VRMLRM_ParserContext& theParent, VRMLRM_DEFContainer& theDEFContainer, WarningLog& theWarnings)
-    : myFilePath(theParent.myFilePath), myDEFContainer(&theDEFContainer), myOptions(theParent.myOptions), myReport(nullptr),
+  //! warnings kept in theWarnings, to be handed on in text order. The part that begins
+  //! the text starts with the parent's guard as it is before the first statement.
+  VRMLRM_ParserContext(const VRMLRM_ParserContext& theParent, VRMLRM_DEFContainer& theDEFContainer, WarningLog& theWarnings,
+                       bool theIsFirstPart)
+    : myGuard(theIsFirstPart ? theParent.myGuard.Unwatched() : VRMLRM_ParserHangupDetector()), myFilePath(theParent.myFilePath),
+      myDEFContainer(&theDEFContainer), myOptions(theParent.myOptions), myReport(nullptr),
       myWarnings(&theWarnings), myInlines(theParent.myInlines), myDepth(theParent.myDepth),
       myExpandedCharsLeft(theParent.myExpandedCharsLeft), myExpandedNodesLeft(theParent.myExpandedNodesLeft)
   {}

@@ -198,10 +198,10 @@ struct Part
 //! Reads statements from theStart on until the loop stands at or after theLimit (both
 //! after SkipOver) or the text ends, as the top-level loop does.
 void ReadPart(Part& thePart, const char* theStart, const char* theLimit, const char* theLast, const VRMLRM_ParserContext& theParent,
-              const Base_ProgressStatus& theStatus)
+              const Base_ProgressStatus& theStatus, bool theIsFirst)
 {
   thePart.Names->Record();
-  VRMLRM_ParserContext aContext(theParent, *thePart.Names, thePart.Warnings);
+  VRMLRM_ParserContext aContext(theParent, *thePart.Names, thePart.Warnings, theIsFirst);
   VRMLBase_View aText(theStart, static_cast<std::size_t>(theLast - theStart));
   SkipOver(aText);
   thePart.Start = aText.data();
@@ -336,7 +336,7 @@ bool ParseStatementsInParallel(VRMLBase_View& theText, X3DGrouping_X3DGroupingNo
         VRMLBase_View aNext(k + 1 < aCuts.size() ? aCuts[k + 1] : aLast, 0);
         aNext = VRMLBase_View(aNext.data(), static_cast<std::size_t>(aLast - aNext.data()));
         SkipOver(aNext);
-        ReadPart(aParts[k - aBegin], aCuts[k], aNext.data(), aLast, theContext, theStatus);
+        ReadPart(aParts[k - aBegin], aCuts[k], aNext.data(), aLast, theContext, theStatus, k == 0);
       }
     });
     for (Part& aRead : aParts) {
@@ -345,7 +345,7 @@ bool ParseStatementsInParallel(VRMLBase_View& theText, X3DGrouping_X3DGroupingNo
       if (aRead.Start != aPosition) {
         // The earlier part ran past this one's start: the cut was no statement boundary,
         // so the text from where that part stopped is read again, up to the next part.
-        ReadPart(aReread, aPosition, aRead.Limit, aLast, theContext, theStatus);
+        ReadPart(aReread, aPosition, aRead.Limit, aLast, theContext, theStatus, false);
         aPart = &aReread;
       }
       if (!aLoop.Take(*aPart)) {

@@ -18,9 +18,9 @@ namespace tevra {
 
 namespace {
 
-// Above this many placed points the box is not made from every placed point but from the
-// placed boxes of the elements: a small file that shares an element twice at each of 40
-// levels places it 2^40 times.
+// Above this many placed points and elements the box is not made from every placed point
+// but from the placed boxes of the elements: a small file that shares an element twice at
+// each of 40 levels places it 2^40 times (with points or without).
 constexpr std::size_t THE_EXACT_BOX_BUDGET = std::size_t(1) << 26;
 
 std::size_t SaturatingAdd(std::size_t a, std::size_t b)
@@ -69,7 +69,7 @@ struct Placed
   std::size_t TexturedTriangles = 0;
   std::size_t Segments = 0;
   std::size_t Points = 0;       //!< points of point sets
-  std::size_t PlacedPoints = 0; //!< every shape point: the cost of the exact box
+  std::size_t PlacedPoints = 0; //!< every shape point, and every element: the cost of the exact box
 
   void Add(const Placed& theOther)
   {
@@ -133,10 +133,11 @@ ElementKind KindOf(const ModelData_SceneGraphElement& theElement)
 }
 
 //! One walk down from the roots with the placement of every element: counts each element
-//! once where it is first met and reuses what is placed below a shared element wherever it
-//! is placed again, and adds every placed point to the exact box while the placed points
-//! stay within the budget (a shared element placed again is then walked again, for the
-//! box alone). Only shared elements are recorded: one held by a single handle is met once.
+//! once where it is first met, reuses what is placed below a shared element wherever it
+//! is placed again, and adds the points of each part's first placement to the exact box.
+//! The other placements of shared elements are noted, and walked again for the box alone
+//! once the walk is done, if the placed points stay within the budget. Only shared
+//! elements are recorded: one held by a single handle is met once.
 class Walker
 {
 public:
@@ -151,6 +152,13 @@ public:
       }
     }
     myResult.Textures = myTextures.size();
+    if (IsBoxExact()) {
+      for (const auto& [anElement, aPlacement] : myPlacedAgain) {
+        Enter(*anElement, aPlacement, true, myTotal);
+        Drain();
+      }
+    }
+    myPlacedAgain.clear();
   }
 
   const Placed& Total() const { return myTotal; }
@@ -172,8 +180,6 @@ private:
   //! Where a finished frame adds its sum: the frame below it, or the model.
   Placed& Parent() { return myStack.size() > 1 ? myStack[myStack.size() - 2].Sum : myTotal; }
 
-  bool IsExactPossible() const { return myRunning <= THE_EXACT_BOX_BUDGET; }
-
   void Enter(const ModelData_SceneGraphElement& theElement, const ModelData_Transformation& thePlacement, bool theIsBoxOnly,
              Placed& theParent)
   {
@@ -185,13 +191,11 @@ private:
       }
       if (const Placed* aKnown = myKnown.Find(&theElement)) {
         if (!isBoxOnly) {
+          // placed again: counted from what it holds; its points are for the box later
           theParent.Add(*aKnown);
-          myRunning = SaturatingAdd(myRunning, aKnown->PlacedPoints);
-        }
-        if (!IsExactPossible()) {
+          myPlacedAgain.emplace_back(&theElement, thePlacement);
           return;
         }
-        isBoxOnly = true; // placed again: only its points are wanted, for the box
       }
     }
     const ElementKind aKind = KindOf(theElement);
@@ -207,11 +211,9 @@ private:
         return;
       }
       Placed aSum;
+      aSum.PlacedPoints = 1; // the element itself
       CountPart(aPart, aSum);
-      myRunning = SaturatingAdd(myRunning, aSum.PlacedPoints);
-      if (IsExactPossible()) {
-        AddToBox(aPart, thePlacement);
-      }
+      AddToBox(aPart, thePlacement);
       if (isShared) {
         *myKnown.Emplace(&theElement).first = aSum;
       }
@@ -224,7 +226,9 @@ private:
     if (isShared) {
       myOpen.Insert(&theElement);
     }
-    myStack.push_back(Frame{&theElement, aKind, thePlacement, 0, isShared, isBoxOnly, Placed()});
+    Placed aSum;
+    aSum.PlacedPoints = 1; // the element itself
+    myStack.push_back(Frame{&theElement, aKind, thePlacement, 0, isShared, isBoxOnly, aSum});
   }
 
   void Drain()
@@ -310,8 +314,8 @@ private:
   ModelData_ModelStatistics& myResult;
   std::vector<Frame> myStack;
   Placed myTotal;
-  std::size_t myRunning = 0; //!< placed points counted so far
   Box myBox;
+  std::vector<std::pair<const ModelData_SceneGraphElement*, ModelData_Transformation>> myPlacedAgain; //!< of shared elements
   Base_IdentityMap<Placed> myKnown; //!< what is placed below each shared element met
   Base_IdentitySet myOpen;          //!< shared elements being walked
   Base_IdentitySet myShapes;        //!< shared poly shapes counted

@@ -231,13 +231,17 @@ void VRMLRM_DEFContainer::RegisterChildUse(const std::string& theName, const ope
 
 std::vector<VRMLBase_UnresolvedUse> VRMLRM_DEFContainer::UnresolvedNames() const
 {
-  std::vector<VRMLBase_UnresolvedUse> aNames;
+  std::vector<const Entry*> anUnresolved;
   for (const Entry& anEntry : myEntries) {
     if (anEntry.NbPending != 0) {
-      aNames.push_back(VRMLBase_UnresolvedUse{anEntry.Name, anEntry.FirstUse, anEntry.NbPending});
+      anUnresolved.push_back(&anEntry);
     }
   }
-  VRMLBase_UnresolvedUse::SortByFirstUse(aNames);
+  std::sort(anUnresolved.begin(), anUnresolved.end(), [](const Entry* a, const Entry* b) { return a->FirstUseOrder < b->FirstUseOrder; });
+  std::vector<VRMLBase_UnresolvedUse> aNames;
+  for (const Entry* anEntry : anUnresolved) {
+    aNames.push_back(VRMLBase_UnresolvedUse{anEntry->Name, anEntry->FirstUse, anEntry->NbPending});
+  }
   return aNames;
 }
 
@@ -264,7 +268,9 @@ void VRMLRM_DEFContainer::AddApplier(const std::string& theName, std::unique_ptr
   Entry& anEntry = EntryOf(theName);
   if (anEntry.NbPending++ == 0) {
     anEntry.FirstUse = thePosition;
+    anEntry.FirstUseOrder = myNbUses;
   }
+  ++myNbUses;
   myPending.push_back(Pending{std::move(theApplier), THE_NONE});
   const std::size_t aNew = myPending.size() - 1;
   if (anEntry.LastPending == THE_NONE) {

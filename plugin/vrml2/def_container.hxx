@@ -99,7 +99,8 @@ public:
                         const char* thePosition = nullptr);
 
   //! After PerformAllConnections: the names that were used and never defined, in the
-  //! order of their first use.
+  //! order of their first use (the order they came in, which inside PROTO expansions is
+  //! no order of positions).
   std::vector<VRMLBase_UnresolvedUse> UnresolvedNames() const;
 
   //! From now on keeps every Define and registration made here in order instead of
@@ -137,6 +138,7 @@ private:
     std::size_t LastPending = THE_NONE;
     std::size_t NbPending = 0;
     const char* FirstUse = nullptr; //!< of the slots waiting now
+    std::size_t FirstUseOrder = 0;  //!< how many uses came before that one
   };
 
   //! A waiting slot, chained to the next one of its name.
@@ -185,6 +187,7 @@ private:
   std::deque<Entry> myEntries;
   std::vector<Slot> myTable;
   std::vector<Pending> myPending;
+  std::size_t myNbUses = 0;
 };
 
 } // namespace internal

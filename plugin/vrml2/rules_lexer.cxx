@@ -32,6 +32,36 @@ inline bool StartsWith(VRMLRM_Iterator theP, VRMLRM_Iterator theLast, const char
   return static_cast<std::size_t>(theLast - theP) >= theLength && std::memcmp(theP, theWord, theLength) == 0;
 }
 
+//! A '+' in front of a number ("+0.5"); a '-' is a number character of its own.
+inline bool IsPlusSign(VRMLRM_Iterator theP, VRMLRM_Iterator theLast) noexcept
+{
+  return *theP == '+' && theP + 1 != theLast && (CC::IsDigit(theP[1]) || theP[1] == '.');
+}
+
+//! Past a run of numbers and the white space between them, from its first character. An
+//! exponent ("1e-5", "2E+3") belongs to its number: the word after the run is then the
+//! next field, not "e-5".
+inline VRMLRM_Iterator PastNumberRun(VRMLRM_Iterator theP, VRMLRM_Iterator theLast) noexcept
+{
+  VRMLRM_Iterator p = theP;
+  do {
+    const char c = *p++;
+    if ((CC::IsDigit(c) || c == '.') && p != theLast && (*p == 'e' || *p == 'E')) {
+      VRMLRM_Iterator q = p + 1;
+      if (q != theLast && (*q == '+' || *q == '-')) {
+        ++q;
+      }
+      if (q != theLast && CC::IsDigit(*q)) {
+        p = q;
+      }
+    }
+    while (p != theLast && CC::IsWhiteSpace(*p)) {
+      ++p;
+    }
+  } while (p != theLast && (CC::Is(*p, CC::NumberRunStart) || IsPlusSign(p, theLast)));
+  return p;
+}
+
 //! The bytes a block scan stops at: its brackets and what begins a comment or a string.
 template <char Open, char Close>
 constexpr std::array<bool, 256> MakeBlockStops() noexcept
@@ -224,13 +254,8 @@ void VRMLRM_Lexer::SkipOver(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast) 
       if (!QuotedString(p, theLast)) {
         break;
       }
-    } else if (CC::Is(c, CC::NumberRunStart)) {
-      do {
-        ++p;
-        while (p != theLast && CC::IsWhiteSpace(*p)) {
-          ++p;
-        }
-      } while (p != theLast && CC::Is(*p, CC::NumberRunStart));
+    } else if (CC::Is(c, CC::NumberRunStart) || IsPlusSign(p, theLast)) {
+      p = PastNumberRun(p, theLast);
     } else if (c == 'R' && StartsWith(p, theLast, "ROUTE", 5)) {
       p = PastComment(p + 5, theLast); // the rest of the line, like a comment
       LineEnd(p, theLast);

@@ -12,7 +12,7 @@ void VRMLV1RM_DEFContainer::Connect(const std::string& theName, const VRMLV1Sche
   if (aPending == myPendingUses.end()) {
     return;
   }
-  for (VRMLV1Schema_EntityHandle* aSlot : aPending->second) {
+  for (VRMLV1Schema_EntityHandle* aSlot : aPending->second.Slots) {
     *aSlot = theEntity;
   }
   myPendingUses.erase(aPending);
@@ -30,9 +30,23 @@ void VRMLV1RM_DEFContainer::AddDef(const std::string& theName, const VRMLV1Schem
   aDefined->second = theEntity;
 }
 
-void VRMLV1RM_DEFContainer::AddUse(const std::string& theName, VRMLV1Schema_EntityHandle& theSlot)
+void VRMLV1RM_DEFContainer::AddUse(const std::string& theName, VRMLV1Schema_EntityHandle& theSlot, const char* thePosition)
 {
-  myPendingUses[theName].push_back(&theSlot);
+  Pending& aPending = myPendingUses[theName];
+  if (aPending.Slots.empty()) {
+    aPending.FirstUse = thePosition;
+  }
+  aPending.Slots.push_back(&theSlot);
+}
+
+std::vector<VRMLBase_UnresolvedUse> VRMLV1RM_DEFContainer::UnresolvedNames() const
+{
+  std::vector<VRMLBase_UnresolvedUse> aNames;
+  for (const auto& aPending : myPendingUses) {
+    aNames.push_back(VRMLBase_UnresolvedUse{aPending.first, aPending.second.FirstUse, aPending.second.Slots.size()});
+  }
+  VRMLBase_UnresolvedUse::SortByFirstUse(aNames);
+  return aNames;
 }
 
 void VRMLV1RM_DEFContainer::PerformAllConnections(VRMLV1Schema_Group& theRoot)

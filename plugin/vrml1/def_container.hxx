@@ -1,6 +1,7 @@
 #ifndef VRMLV1RM_def_container_HeaderFile
 #define VRMLV1RM_def_container_HeaderFile
 
+#include <scene/VRMLBase_UnresolvedUse.hxx>
 #include <vrml1/schema/VRMLV1Schema_Group.hxx>
 
 #include <string>
@@ -21,8 +22,13 @@ public:
   //! the definition it had so far.
   void AddDef(const std::string& theName, const VRMLV1Schema_EntityHandle& theEntity);
 
-  //! theSlot, an entry of a children list that stays in place, waits for theName.
-  void AddUse(const std::string& theName, VRMLV1Schema_EntityHandle& theSlot);
+  //! theSlot, an entry of a children list that stays in place, waits for theName;
+  //! thePosition is where the USE stands in the text.
+  void AddUse(const std::string& theName, VRMLV1Schema_EntityHandle& theSlot, const char* thePosition = nullptr);
+
+  //! After PerformAllConnections: the names that were used and never defined, in the
+  //! order of their first use.
+  std::vector<VRMLBase_UnresolvedUse> UnresolvedNames() const;
 
   //! Every waiting entry receives its name's last definition; entries of names never
   //! defined stay null. Then BreakCycles.
@@ -42,7 +48,13 @@ private:
 
   std::unordered_map<std::string, VRMLV1Schema_EntityHandle> myDefinitions;
   std::vector<VRMLV1Schema_EntityHandle> myReplaced; //!< definitions a later DEF of their name replaced
-  std::unordered_map<std::string, std::vector<VRMLV1Schema_EntityHandle*>> myPendingUses;
+  //! The entries waiting for a name, and where the name was first used.
+  struct Pending
+  {
+    const char* FirstUse = nullptr;
+    std::vector<VRMLV1Schema_EntityHandle*> Slots;
+  };
+  std::unordered_map<std::string, Pending> myPendingUses;
   std::size_t myBrokenCycles = 0;
 };
 

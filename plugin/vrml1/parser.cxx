@@ -160,7 +160,7 @@ void ParseChildNode(const StatementHeader& theHeader, VRMLBase_View& theText, VR
   }
   theGroup.Children.push_back(std::move(anEntity));
   if (isUse) {
-    theContext.DEFContainer().AddUse(theHeader.name, theGroup.Children.back());
+    theContext.DEFContainer().AddUse(theHeader.name, theGroup.Children.back(), theHeader.position);
   }
 }
 
@@ -219,6 +219,9 @@ boost::intrusive_ptr<VRMLV1Schema_Group> VRMLV1RM_Parser::Parse(VRMLBase_View& t
     throw;
   }
   aDEFContainer.PerformAllConnections(*aRoot);
+  for (const VRMLBase_UnresolvedUse& aName : aDEFContainer.UnresolvedNames()) {
+    aContext.Warn(VRMLBase_WarningKind::UnresolvedUse, aName.FirstUse, aName.Message());
+  }
   return aRoot;
 }
 

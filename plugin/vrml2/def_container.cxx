@@ -167,9 +167,9 @@ void VRMLRM_DEFContainer::Define(const std::string& theName, const opencascade::
 }
 
 void VRMLRM_DEFContainer::RegisterChildUse(const std::string& theName, const opencascade::handle<X3DGrouping_X3DGroupingNode>& theOwner,
-                                           std::size_t theIndex)
+                                           std::size_t theIndex, const char* thePosition)
 {
-  AddApplier(theName, std::make_shared<ChildApplier>(theOwner, theIndex, myFilledEntries));
+  AddApplier(theName, std::make_shared<ChildApplier>(theOwner, theIndex, myFilledEntries), thePosition);
 }
 
 void VRMLRM_DEFContainer::PerformAllConnections()
@@ -181,9 +181,23 @@ void VRMLRM_DEFContainer::PerformAllConnections()
   myIsResolved = true;
 }
 
-void VRMLRM_DEFContainer::AddApplier(const std::string& theName, std::shared_ptr<BaseApplier> theApplier)
+void VRMLRM_DEFContainer::AddApplier(const std::string& theName, std::shared_ptr<BaseApplier> theApplier, const char* thePosition)
 {
-  myPendingConnections[theName].push_back(std::move(theApplier));
+  Pending& aPending = myPendingConnections[theName];
+  if (aPending.Appliers.empty()) {
+    aPending.FirstUse = thePosition;
+  }
+  aPending.Appliers.push_back(std::move(theApplier));
+}
+
+std::vector<VRMLBase_UnresolvedUse> VRMLRM_DEFContainer::UnresolvedNames() const
+{
+  std::vector<VRMLBase_UnresolvedUse> aNames;
+  for (const auto& aPending : myPendingConnections) {
+    aNames.push_back(VRMLBase_UnresolvedUse{aPending.first, aPending.second.FirstUse, aPending.second.Appliers.size()});
+  }
+  VRMLBase_UnresolvedUse::SortByFirstUse(aNames);
+  return aNames;
 }
 
 void VRMLRM_DEFContainer::TryPerform(const std::string& theName, const opencascade::handle<Standard_Transient>& theValue)
@@ -192,7 +206,7 @@ void VRMLRM_DEFContainer::TryPerform(const std::string& theName, const opencasca
   if (anIt == myPendingConnections.end()) {
     return;
   }
-  for (const std::shared_ptr<BaseApplier>& anApplier : anIt->second) {
+  for (const std::shared_ptr<BaseApplier>& anApplier : anIt->second.Appliers) {
     anApplier->Apply(theValue);
   }
   myPendingConnections.erase(anIt);

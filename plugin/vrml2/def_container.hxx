@@ -2,6 +2,7 @@
 #define VRMLRM_def_container_HeaderFile
 
 #include <scene/VRMLBase_Scene.hxx>
+#include <scene/VRMLBase_UnresolvedUse.hxx>
 
 #include <cstddef>
 #include <memory>
@@ -83,15 +84,22 @@ public:
   //! first hands its earlier definition to the slots waiting for it.
   void Define(const std::string& theName, const opencascade::handle<Standard_Transient>& theValue);
 
-  //! Registers theSlot, a field of theOwner, as waiting for theName.
+  //! Registers theSlot, a field of theOwner, as waiting for theName; thePosition is where
+  //! the USE stands in the text.
   template <typename T>
-  void RegisterUse(const std::string& theName, const opencascade::handle<Standard_Transient>& theOwner, opencascade::handle<T>& theSlot)
+  void RegisterUse(const std::string& theName, const opencascade::handle<Standard_Transient>& theOwner, opencascade::handle<T>& theSlot,
+                   const char* thePosition = nullptr)
   {
-    AddApplier(theName, std::make_shared<ConcreteApplier<opencascade::handle<T>>>(theOwner, theSlot));
+    AddApplier(theName, std::make_shared<ConcreteApplier<opencascade::handle<T>>>(theOwner, theSlot), thePosition);
   }
 
   //! Registers entry theIndex of theOwner's children as waiting for theName.
-  void RegisterChildUse(const std::string& theName, const opencascade::handle<X3DGrouping_X3DGroupingNode>& theOwner, std::size_t theIndex);
+  void RegisterChildUse(const std::string& theName, const opencascade::handle<X3DGrouping_X3DGroupingNode>& theOwner, std::size_t theIndex,
+                        const char* thePosition = nullptr);
+
+  //! After PerformAllConnections: the names that were used and never defined, in the
+  //! order of their first use.
+  std::vector<VRMLBase_UnresolvedUse> UnresolvedNames() const;
 
   //! Fills every waiting slot of every defined name with its current definition. Slots of
   //! names never defined keep what they hold. A children entry that would put a group
@@ -100,7 +108,7 @@ public:
   void PerformAllConnections();
 
 private:
-  void AddApplier(const std::string& theName, std::shared_ptr<BaseApplier> theApplier);
+  void AddApplier(const std::string& theName, std::shared_ptr<BaseApplier> theApplier, const char* thePosition);
   void TryPerform(const std::string& theName, const opencascade::handle<Standard_Transient>& theValue);
   void BreakCycles();
 
@@ -108,7 +116,13 @@ private:
   bool myIsResolved = false;
 
   std::unordered_map<std::string, opencascade::handle<Standard_Transient>> myDefinitions;
-  std::unordered_map<std::string, std::vector<std::shared_ptr<BaseApplier>>> myPendingConnections;
+  //! The slots waiting for a name, and where the name was first used.
+  struct Pending
+  {
+    const char* FirstUse = nullptr;
+    std::vector<std::shared_ptr<BaseApplier>> Appliers;
+  };
+  std::unordered_map<std::string, Pending> myPendingConnections;
 };
 
 } // namespace internal

@@ -292,7 +292,7 @@ void AppendStatementChild(const StatementHeader& theHeader, const boost::intrusi
   theGroup.AddChildren(aChild);
   if (theHeader.IsNamedUse()) {
     theContext.DEFContainer().RegisterChildUse(theHeader.name, opencascade::handle<X3DGrouping_X3DGroupingNode>(&theGroup),
-                                               theGroup.Children().size() - 1);
+                                               theGroup.Children().size() - 1, theHeader.position);
   }
 }
 
@@ -337,6 +337,9 @@ boost::intrusive_ptr<X3DGrouping_Transform> VRMLRM_Parser::Parse(VRMLBase_View& 
     // Cancelled inside a body: the statements read before it stay.
   }
   aDEFContainer.PerformAllConnections();
+  for (const VRMLBase_UnresolvedUse& aName : aDEFContainer.UnresolvedNames()) {
+    aContext.Warn(VRMLBase_WarningKind::UnresolvedUse, aName.FirstUse, aName.Message());
+  }
   return aRoot;
 }
 

@@ -180,6 +180,7 @@ struct StatementHeader
   std::string name;    //!< DEF / USE name; the PROTO name of a PROTO statement
   std::string type;    //!< node type; "PROTO"; the field name of `field USE name`
   std::string field;   //!< the field name in front of a node given as a field value
+  const char* position = nullptr; //!< where the header starts in the text read
 
   //! A `USE` with a name: whatever the statement fills waits for that name.
   bool IsNamedUse() const { return keyword == "USE" && !name.empty(); }

@@ -277,6 +277,7 @@ void ReadStatementHeader(StatementHeader& theHeader, VRMLBase_View& theText, VRM
 {
   SkipOver(theText);
   VRMLRM_Iterator p = theText.data();
+  theHeader.position = p;
   ReadHeader(p, VRMLRM_End(theText), theHeader);
   VRMLRM_MoveTo(theText, p);
   theGuard.Update(theText);

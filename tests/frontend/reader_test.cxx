@@ -221,6 +221,40 @@ TEST(VRML_Reader, PassedOverNodesAndTexturesAreWarnedWithTheirLineAndCounted)
   EXPECT_TRUE(aReader.Diagnostics().IsEmpty());
 }
 
+TEST(VRML_Reader, UsesOfNamesNeverDefinedAreWarnedAtTheirFirstUse)
+{
+  const test::TempFolder aDir("tevra_reader_unresolved");
+  const std::string aPath = aDir.Write("uses.wrl", "#VRML V2.0 utf8\n"
+                                                   "DEF Known Shape { geometry Box { } }\n"
+                                                   "Group { children [ USE Known, USE Lost ] }\n"
+                                                   "Shape { appearance USE Gone\n"
+                                                   "  geometry Box { } }\n"
+                                                   "  USE Lost\n");
+  Base_ScopedLogCapture aCapture(Base_LogLevel_Warning);
+  VRML_Reader aReader;
+  ASSERT_TRUE(Read(aReader, aPath));
+  EXPECT_EQ(aReader.Diagnostics().Count("unresolved USE"), 2u) << "one per name";
+  std::vector<std::string> aTexts;
+  for (const Base_LogRecord& aRecord : aCapture.Sink().Records()) {
+    aTexts.push_back(aRecord.Text.ToUTF8());
+  }
+  // In the order of the first uses, each at the statement of its USE.
+  EXPECT_EQ(aTexts, (std::vector<std::string>{
+                      aPath + ":3:31: USE \"Lost\" names no DEF node; its 2 uses are left empty",
+                      aPath + ":4:9: USE \"Gone\" names no DEF node; the use is left empty",
+                    }));
+  ModelData_Model aModel;
+  EXPECT_TRUE(aReader.Transfer(aModel));
+  EXPECT_EQ(ModelData_ModelStatistics::Compute(aModel).Parts, 2u);
+
+  // VRML 1.0 alike.
+  const std::string aV1 = aDir.Write("uses1.wrl", "#VRML V1.0 ascii\nSeparator {\n  Cube { }\n  USE Lost\n}\n");
+  aCapture.Sink().Clear();
+  ASSERT_TRUE(Read(aReader, aV1));
+  EXPECT_EQ(aReader.Diagnostics().Count("unresolved USE"), 1u);
+  EXPECT_EQ(aCapture.Sink().LastText(), aV1 + ":4:3: USE \"Lost\" names no DEF node; the use is left empty");
+}
+
 TEST(VRML_Reader, TexturesOutsideTheFilesFolderAreUsedOnlyWhenAllowed)
 {
   const test::TempFolder aDir("tevra_reader_outside");

@@ -349,6 +349,24 @@ TEST_F(HostileTest, SelfReference)
   });
 }
 
+// USE of names that are never defined: each name is warned once, at its first use, so
+// many of them, or many uses of one, cost no more than the uses themselves.
+TEST_F(HostileTest, UsesOfNamesNeverDefined)
+{
+  Check({
+    Accepted("many_undefined_names", [] {
+      std::string aText = THE_HEADER + std::string("Group { children [\n");
+      for (std::size_t i = 0; i < 200000; ++i) {
+        aText += "USE N" + std::to_string(i) + "\n";
+      }
+      return aText + "] }\nShape { geometry Box { } }\n";
+    }, 12, 12, 1),
+    Accepted("one_undefined_name", [] {
+      return WithHeader("Group { children [\n" + Repeat("USE Lost\n", THE_MILLION) + "] }\nShape { geometry Box { } }\n");
+    }, 12, 12, 1),
+  });
+}
+
 // Many USE of a large group, through one name and through many, and groups shared at
 // every level: telling a USE that closes a cycle from one that does not must not search
 // the group again for each of them, and transfer and write keep the sharing. (The models

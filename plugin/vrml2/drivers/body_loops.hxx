@@ -115,7 +115,7 @@ void PasteSharedArray(const StatementHeader& theHeader, VRMLBase_View& theText, 
                       const opencascade::handle<Standard_Transient>& theOwner, opencascade::handle<Array>& theSlot)
 {
   if (theHeader.IsNamedUse()) {
-    theContext.DEFContainer().RegisterUse(theHeader.name, theOwner, theSlot);
+    theContext.DEFContainer().RegisterUse(theHeader.name, theOwner, theSlot, theHeader.position);
     return;
   }
   AppendArray(theText, theContext, theSlot);
@@ -140,7 +140,7 @@ void FillSlot(const StatementHeader& theHeader, const boost::intrusive_ptr<X3DCo
     theSlot = opencascade::handle<T>::DownCast(ToHandle(theNode));
   }
   if (theHeader.IsNamedUse()) {
-    theContext.DEFContainer().RegisterUse(theHeader.name, theOwner, theSlot);
+    theContext.DEFContainer().RegisterUse(theHeader.name, theOwner, theSlot, theHeader.position);
   }
 }
 

@@ -56,6 +56,54 @@ std::string InExpansion(const std::string& theProto, const std::string& theDetai
   return THE_PREFIX + theProto + "\": " + (aCause.empty() ? std::string("the expansion cannot be read") : aCause);
 }
 
+//! The instance node made of the records of an expanded body with theRole. Given for a
+//! field that takes a shape or appearance part itself, the instance is that part.
+boost::intrusive_ptr<X3DCore_X3DNode> Wrap(VRMLRM_ProtoRole theRole, const std::vector<Record>& theRecords, const std::string& theField,
+                                           VRMLRM_ParserContext& theContext)
+{
+  switch (theRole) {
+    case VRMLRM_ProtoRole::ShapePart: {
+      opencascade::handle<X3DShape_Shape> aShape = new X3DShape_Shape();
+      for (const Record& aRecord : theRecords) {
+        VRMLRM_ShapeDriver::Place(aRecord.Header, aRecord.Node, theContext, aShape);
+      }
+      if (theField == "geometry") {
+        return aShape->Geometry().get();
+      }
+      if (theField == "appearance") {
+        return aShape->Appearance().get();
+      }
+      return aShape.get();
+    }
+    case VRMLRM_ProtoRole::AppearancePart: {
+      opencascade::handle<X3DShape_Appearance> anAppearance = new X3DShape_Appearance();
+      for (const Record& aRecord : theRecords) {
+        VRMLRM_AppearanceDriver::Place(aRecord.Header, aRecord.Node, theContext, anAppearance);
+      }
+      if (theField == "material") {
+        return anAppearance->Material().get();
+      }
+      if (theField == "texture") {
+        return anAppearance->Texture().get();
+      }
+      return anAppearance.get();
+    }
+    case VRMLRM_ProtoRole::Child:
+    case VRMLRM_ProtoRole::None: {
+      if (theRecords.empty()) {
+        return nullptr;
+      }
+      // A node that cannot be a child (a Material beside a Group) is left out.
+      opencascade::handle<X3DGrouping_Group> aGroup = new X3DGrouping_Group();
+      for (const Record& aRecord : theRecords) {
+        AppendStatementChild(aRecord.Header, aRecord.Node, *aGroup, theContext);
+      }
+      return aGroup.get();
+    }
+  }
+  return nullptr;
+}
+
 } // namespace
 
 VRMLRM_ProtoRole ProtoRoleTable(const std::string& theType)
@@ -202,49 +250,7 @@ void VRMLRM_ProtoDriver::PasteAs(VRMLBase_View& theText, VRMLRM_ParserContext& t
   }
   theContext.Guard() = anOuterGuard;
 
-  switch (aRole) {
-    case VRMLRM_ProtoRole::ShapePart: {
-      opencascade::handle<X3DShape_Shape> aShape = new X3DShape_Shape();
-      for (const Record& aRecord : aRecords) {
-        VRMLRM_ShapeDriver::Place(aRecord.Header, aRecord.Node, theContext, aShape);
-      }
-      if (theField == "geometry") {
-        theNode = aShape->Geometry().get();
-      } else if (theField == "appearance") {
-        theNode = aShape->Appearance().get();
-      } else {
-        theNode = aShape.get();
-      }
-      break;
-    }
-    case VRMLRM_ProtoRole::AppearancePart: {
-      opencascade::handle<X3DShape_Appearance> anAppearance = new X3DShape_Appearance();
-      for (const Record& aRecord : aRecords) {
-        VRMLRM_AppearanceDriver::Place(aRecord.Header, aRecord.Node, theContext, anAppearance);
-      }
-      if (theField == "material") {
-        theNode = anAppearance->Material().get();
-      } else if (theField == "texture") {
-        theNode = anAppearance->Texture().get();
-      } else {
-        theNode = anAppearance.get();
-      }
-      break;
-    }
-    case VRMLRM_ProtoRole::Child:
-    case VRMLRM_ProtoRole::None: {
-      if (aRecords.empty()) {
-        break;
-      }
-      // A node that cannot be a child (a Material beside a Group) is left out.
-      opencascade::handle<X3DGrouping_Group> aGroup = new X3DGrouping_Group();
-      for (const Record& aRecord : aRecords) {
-        AppendStatementChild(aRecord.Header, aRecord.Node, *aGroup, theContext);
-      }
-      theNode = aGroup.get();
-      break;
-    }
-  }
+  theNode = Wrap(aRole, aRecords, theField, theContext);
 }
 
 } // namespace internal

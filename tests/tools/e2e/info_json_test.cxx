@@ -91,6 +91,7 @@ TEST(ToolInfoJson, SeveralFilesGiveOneObjectEach)
   EXPECT_EQ(aWarned.get<std::string>("producer"), "Exported by TestCAD 3.1 VRML exporter");
   EXPECT_EQ(aWarned.get<int>("warnings.unknown node type"), 2);
   EXPECT_EQ(aWarned.get<int>("warnings.missing texture"), 1);
+  EXPECT_EQ(aWarned.get<int>("warnings.unresolved USE"), 1);
 }
 
 TEST(ToolInfoJson, FailureGivesTheReasonAndTheRestGoesOn)
@@ -122,8 +123,8 @@ TEST(ToolInfo, TextShowsHeaderProducerAndWarningCountsAndVerboseTheWarnings)
   EXPECT_EQ(aRun.ExitCode, 0) << aRun.Output;
   for (const std::string& aPart :
        {std::string("header: #VRML V2.0 utf8\n"), std::string("version: 2\n"), std::string("producer: Exported by TestCAD 3.1 VRML exporter\n"),
-        std::string("triangles: 12 (12 unique)\n"), std::string("warnings: 3 (unknown node type: 2, missing texture: 1)"),
-        aPath + ": warnings: 3 (unknown node type: 2, missing texture: 1); --verbose shows them"}) {
+        std::string("triangles: 12 (12 unique)\n"), std::string("warnings: 4 (unknown node type: 2, missing texture: 1, unresolved USE: 1)"),
+        aPath + ": warnings: 4 (unknown node type: 2, missing texture: 1, unresolved USE: 1); --verbose shows them"}) {
     EXPECT_TRUE(Contains(aRun.Output, aPart)) << aPart << "\n" << aRun.Output;
   }
   EXPECT_FALSE(Contains(aRun.Output, "Gadget")) << aRun.Output;
@@ -131,6 +132,7 @@ TEST(ToolInfo, TextShowsHeaderProducerAndWarningCountsAndVerboseTheWarnings)
   const ToolRun aVerbose = RunTool("info -v " + Quoted(aPath));
   EXPECT_TRUE(Contains(aVerbose.Output, "warning: " + aPath + ":4:8: unknown node type \"Gadget\" passed over")) << aVerbose.Output;
   EXPECT_TRUE(Contains(aVerbose.Output, "warning: " + aPath + ":6:53: texture \"missing.png\" not found")) << aVerbose.Output;
+  EXPECT_TRUE(Contains(aVerbose.Output, "warning: " + aPath + ":10:24: USE \"Nowhere\" names no DEF node")) << aVerbose.Output;
 
   // Quiet: errors only.
   const ToolRun aQuiet = RunTool("info -q " + Quoted(aPath) + " " + Quoted(ToolFixture("frontend/no_header.wrl")));

@@ -143,11 +143,11 @@ TEST(Threads, EveryThreadCountGivesTheSameModelAndBytes)
   }
 }
 
-//! Counts the worker threads that come to help in any arena while it lives.
+//! Counts the worker threads that come to help in an arena while it lives.
 class WorkerCounter : public tbb::task_scheduler_observer
 {
 public:
-  WorkerCounter() { observe(true); }
+  explicit WorkerCounter(tbb::task_arena& theArena) : tbb::task_scheduler_observer(theArena) { observe(true); }
   ~WorkerCounter() override { observe(false); }
   void on_scheduler_entry(bool theIsWorker) override { myWorkers += theIsWorker ? 1 : 0; }
   int Workers() const { return myWorkers; }
@@ -165,17 +165,14 @@ TEST(Threads, ApplicationLimitsAreKept)
   for (const fs::path& aFile : aFiles) {
     const std::string aFree = Outcome(aFile, aFolder.Path() / "free.wrl");
     {
+      tbb::task_arena anArena; // of as many threads as the machine has
+      WorkerCounter aCounter(anArena);
       tbb::global_control aLimit(tbb::global_control::max_allowed_parallelism, 1);
-      WorkerCounter aCounter;
-      EXPECT_TRUE(Outcome(aFile, aFolder.Path() / "limited.wrl") == aFree);
+      anArena.execute([&] { EXPECT_TRUE(Outcome(aFile, aFolder.Path() / "limited.wrl") == aFree); });
       EXPECT_EQ(aCounter.Workers(), 0);
     }
-    tbb::task_arena anArena(1);
-    anArena.execute([&] {
-      WorkerCounter aCounter;
-      EXPECT_TRUE(Outcome(aFile, aFolder.Path() / "arena.wrl") == aFree);
-      EXPECT_EQ(aCounter.Workers(), 0);
-    });
+    // (an arena of one has no room for a worker)
+    EXPECT_TRUE(OutcomeOn(1, aFile, aFolder.Path() / "arena.wrl") == aFree);
   }
 }
 

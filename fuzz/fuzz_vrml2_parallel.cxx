@@ -8,6 +8,7 @@
 #include <X3DBase_Document.hxx>
 #include <frontend/VRML_ReaderImpl.hxx>
 #include <vrml2/parser.hxx>
+#include <vrml2/rules.hxx>
 #include <writer/VRMLBase_Formatter.hxx>
 
 #include <oneapi/tbb/task_arena.h>

@@ -256,18 +256,6 @@ void PasteStatement(const StatementHeader& theHeader, VRMLBase_View& theText, VR
 void AppendStatementChild(const StatementHeader& theHeader, const boost::intrusive_ptr<X3DCore_X3DNode>& theNode,
                           X3DGrouping_X3DGroupingNode& theGroup, VRMLRM_ParserContext& theContext);
 
-//! The sizes from which the readers use several cores. Tests and fuzz targets lower them
-//! to reach the parallel paths with small texts; a read takes them as it starts.
-struct VRMLRM_ParallelSizes
-{
-  std::atomic<std::size_t> Text{std::size_t(2) << 20};       //!< text read in parts
-  std::atomic<std::size_t> LeastPart{std::size_t(64) << 10}; //!< the least part of such a text
-  std::atomic<std::size_t> List{std::size_t(16) << 10};      //!< a number list read in chunks, in bytes
-  std::atomic<std::size_t> ListChunk{std::size_t(16) << 10}; //!< the chunks of such a list
-
-  static VRMLRM_ParallelSizes& Active();
-};
-
 //! Reads the top-level statements of a large text on several cores, into theRoot and
 //! theContext's DEF/USE registry, as the statement loop of VRMLRM_Parser::Parse would: the
 //! text is cut where top-level nodes seem to end, the parts are read at once, each with

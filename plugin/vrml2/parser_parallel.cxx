@@ -294,12 +294,6 @@ struct Loop
 
 } // namespace
 
-VRMLRM_ParallelSizes& VRMLRM_ParallelSizes::Active()
-{
-  static VRMLRM_ParallelSizes THE_SIZES;
-  return THE_SIZES;
-}
-
 bool ParseStatementsInParallel(VRMLBase_View& theText, X3DGrouping_X3DGroupingNode& theRoot, VRMLRM_ParserContext& theContext,
                                const Base_ProgressStatus& theStatus, VRMLRM_ProgressStatusHelper* theProgress)
 {

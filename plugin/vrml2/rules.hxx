@@ -28,6 +28,7 @@
 #include <boost/spirit/home/qi/nonterminal/nonterminal_fwd.hpp>
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -169,6 +170,18 @@ public:
   //! '[' met on the way; stops in front of a number (nan and inf included) or a closing
   //! bracket.
   static int BracketCounter(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast) noexcept;
+};
+
+//! The sizes from which the readers use several cores. Tests and fuzz targets lower them
+//! to reach the parallel paths with small texts; a read takes them as it starts.
+struct VRMLRM_ParallelSizes
+{
+  std::atomic<std::size_t> Text{std::size_t(2) << 20};       //!< text read in parts
+  std::atomic<std::size_t> LeastPart{std::size_t(64) << 10}; //!< the least part of such a text
+  std::atomic<std::size_t> List{std::size_t(16) << 10};      //!< a number list read in chunks, in bytes
+  std::atomic<std::size_t> ListChunk{std::size_t(16) << 10}; //!< the chunks of such a list
+
+  static VRMLRM_ParallelSizes& Active();
 };
 
 //! The end of the view's text.

@@ -3,6 +3,9 @@
 
 #include <vrml2/VRMLRM_ListWatch.hxx>
 #include <vrml2/rules.hxx>
+#include <vrml2/rules_parallel_lists.hxx>
+
+#include <Base_Threads.hxx>
 
 #include <fast_float/fast_float.h>
 
@@ -355,6 +358,88 @@ private:
   VRMLRM_ListReport* myReport;
 };
 
+//! A value of a list taken by the parallel reader: only what the list loop takes as it
+//! stands, without a word to its report.
+inline bool StrictValue(VRMLRM_Iterator& theP, VRMLRM_Iterator theLast, double& theValue) noexcept
+{
+  return ScanReal(theP, theLast, theValue);
+}
+
+inline bool StrictValue(VRMLRM_Iterator& theP, VRMLRM_Iterator theLast, float& theValue) noexcept
+{
+  return ScanReal(theP, theLast, theValue);
+}
+
+inline bool StrictValue(VRMLRM_Iterator& theP, VRMLRM_Iterator theLast, int32_t& theValue) noexcept
+{
+  VRMLRM_Iterator p = theP;
+  if (!ScanInt32(p, theLast, theValue) || (p != theLast && (*p == '.' || (*p | 0x20) == 'e'))) {
+    return false; // a real, or an integer that continues as one: the loop tells its report
+  }
+  theP = p;
+  return true;
+}
+
+//! One component of an element, or a plain value.
+inline void SetComponent(ModelData_Point& theElement, std::size_t theComponent, double theValue) noexcept
+{
+  (theComponent == 0 ? theElement.x : theComponent == 1 ? theElement.y : theElement.z) = theValue;
+}
+inline void SetComponent(ModelData_Point2d& theElement, std::size_t theComponent, double theValue) noexcept
+{
+  (theComponent == 0 ? theElement.x : theElement.y) = theValue;
+}
+inline void SetComponent(X3DBase_Vec3f& theElement, std::size_t theComponent, float theValue) noexcept
+{
+  (theComponent == 0 ? theElement.x : theComponent == 1 ? theElement.y : theElement.z) = theValue;
+}
+inline void SetComponent(ModelData_Color& theElement, std::size_t theComponent, float theValue) noexcept
+{
+  (theComponent == 0 ? theElement.r : theComponent == 1 ? theElement.g : theElement.b) = theValue; // alpha stays 1
+}
+template <typename T>
+inline void SetComponent(T& theElement, std::size_t, T theValue) noexcept
+{
+  theElement = theValue;
+}
+
+//! When a bracketed list has run for VRMLRM_ParallelSizes::List bytes and cores are
+//! there, the rest of it is read on them (rules_parallel_lists.hxx): null when it is not,
+//! else where the list's values end.
+template <std::size_t N, typename T, typename Values>
+class ParallelRest
+{
+public:
+  ParallelRest(VRMLRM_Iterator theStart, VRMLRM_Iterator theLast, bool theIsBracketed) noexcept
+    : myStart(theStart), myLast(theLast),
+      myThreshold(theIsBracketed ? VRMLRM_ParallelSizes::Active().List.load(std::memory_order_relaxed) : THE_NEVER)
+  {}
+
+  const char* TryAt(VRMLRM_Iterator thePosition, Values& theValues)
+  {
+    if (static_cast<std::size_t>(thePosition - myStart) < myThreshold) {
+      return nullptr;
+    }
+    myThreshold = THE_NEVER; // one try a list
+    const std::size_t aThreads = Base_MaxThreads();
+    if (aThreads < 2) {
+      return nullptr;
+    }
+    const auto aStore = [](auto& theElement, std::size_t theComponent, const T& theValue) { SetComponent(theElement, theComponent, theValue); };
+    const auto aScan = [](VRMLRM_Iterator& theP, VRMLRM_Iterator theEnd, T& theValue) { return StrictValue(theP, theEnd, theValue); };
+    // progress and cancellation as the extent is found, window by window
+    const auto aWatch = [](const char* thePosition) { WatchList(0, thePosition); };
+    return parallel_lists::ReadRest<N, T>(thePosition, myLast, theValues, aScan, aStore, aWatch,
+                                          VRMLRM_ParallelSizes::Active().ListChunk.load(std::memory_order_relaxed), aThreads);
+  }
+
+private:
+  static constexpr std::size_t THE_NEVER = static_cast<std::size_t>(-1);
+  VRMLRM_Iterator myStart;
+  VRMLRM_Iterator myLast;
+  std::size_t myThreshold;
+};
+
 //! Lists of pairs / triples: brackets, complete elements, closing brackets. The view ends
 //! where reading stopped (an incomplete last element is read and dropped).
 template <std::size_t N, typename T, typename Container, typename Make>
@@ -363,6 +448,8 @@ void ParseElements(VRMLBase_View& theText, Container& theContainer, VRMLRM_ListR
   const int aBrackets = CountOpenBrackets(theText);
   ListReader<T> aReader(theText.data(), VRMLRM_End(theText), aBrackets > 0, theReport);
   auto& aValues = theContainer.Values();
+  ParallelRest<N, T, std::remove_reference_t<decltype(aValues)>> aRest(theText.data(), VRMLRM_End(theText), aBrackets > 0);
+  const char* aRestEnd = nullptr;
   T aComponents[N];
   std::size_t aCount = 0;
   while (aReader.Next(aComponents[aCount])) {
@@ -370,10 +457,13 @@ void ParseElements(VRMLBase_View& theText, Container& theContainer, VRMLRM_ListR
       aValues.push_back(theMake(aComponents));
       aCount = 0;
       WatchList(aValues.size(), aReader.Position());
+      if ((aRestEnd = aRest.TryAt(aReader.Position(), aValues)) != nullptr) {
+        break;
+      }
     }
   }
   FitCapacity(aValues);
-  VRMLRM_MoveTo(theText, aReader.Position());
+  VRMLRM_MoveTo(theText, aRestEnd != nullptr ? aRestEnd : aReader.Position());
   ConsumeCloseBrackets(theText, aBrackets);
 }
 
@@ -385,11 +475,16 @@ void ParseNumbers(VRMLBase_View& theText, Container& theContainer, VRMLRM_ListRe
   ListReader<T> aReader(theText.data(), VRMLRM_End(theText), aBrackets > 0, theReport);
   VRMLRM_Iterator anEnd = theText.data();
   auto& aValues = theContainer.Values();
+  ParallelRest<1, T, std::remove_reference_t<decltype(aValues)>> aRest(theText.data(), VRMLRM_End(theText), aBrackets > 0);
   T aValue;
   while (aReader.Next(aValue)) {
     aValues.push_back(aValue);
     anEnd = aReader.Position();
     WatchList(aValues.size(), anEnd);
+    if (const char* aRestEnd = aRest.TryAt(anEnd, aValues)) {
+      anEnd = aRestEnd;
+      break;
+    }
   }
   FitCapacity(aValues);
   VRMLRM_MoveTo(theText, anEnd);
@@ -397,6 +492,12 @@ void ParseNumbers(VRMLBase_View& theText, Container& theContainer, VRMLRM_ListRe
 }
 
 } // namespace
+
+VRMLRM_ParallelSizes& VRMLRM_ParallelSizes::Active()
+{
+  static VRMLRM_ParallelSizes THE_SIZES;
+  return THE_SIZES;
+}
 
 bool VRMLRM_Lexer::Comment(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast) noexcept
 {

@@ -6,6 +6,7 @@
 #include <writer/VRMLBase_Formatter.hxx>
 
 #include <vrml2/parser.hxx>
+#include <vrml2/rules.hxx>
 
 #include <oneapi/tbb/task_arena.h>
 

@@ -15,8 +15,9 @@ namespace tevra {
 //! Colours and normals come one per grid point or, with their per-vertex flag FALSE, one
 //! per cell, in the grid's row order; texture coordinates one per grid point, or by
 //! default spread over the grid from (0, 0) at the first point to (1, 1) at the last.
-//! An attribute with fewer values than the grid needs is left off, and the values
-//! missing are counted as dropped. No normals are made up: creaseAngle is not applied.
+//! An attribute with fewer values than the grid needs is left off (texture coordinates
+//! then take the default spread), and the values missing are counted as dropped. No
+//! normals are made up: creaseAngle is not applied.
 class TEVRA_CORE_EXPORT ModelAlgo_ElevationGridTessellator
 {
 public:

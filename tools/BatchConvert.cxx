@@ -38,8 +38,8 @@ void MarkSharedOutputs(std::vector<BatchItem>& theItems)
   for (BatchItem& anItem : theItems) {
     const auto aKnown = aFirstInput.emplace(fs::u8path(anItem.Output).lexically_normal().u8string(), anItem.Input);
     if (!aKnown.second && anItem.Problem.empty()) {
-      anItem.Problem = "cannot write " + anItem.Output + ": " + aKnown.first->second
-                       + " is converted to the same file (rename one of the two)";
+      anItem.Problem = "cannot convert " + anItem.Input + ": its output " + anItem.Output + " is that of " + aKnown.first->second
+                       + " too (rename one of the two)";
     }
   }
 }

@@ -303,6 +303,10 @@ TEST_F(HostileTest, NamesAndEscapes)
     Accepted("many_escapes", [=] {
       return WithHeader(aTexture + "\"" + Repeat("\\\\\\\"", THE_MILLION) + "\" } } geometry Box { } }\n");
     }, 12, 12, 1),
+    // a writer that made each name unique by counting up from 1 took the square of them
+    Accepted("one_name_for_many_nodes", [] {
+      return WithHeader("DEF S Shape { geometry Box { } }\n" + Repeat("DEF Part Transform { children USE S }\n", 50000));
+    }, 600012, 600012, 1),
     Refused("escaped_quote_at_end", [=] { return WithHeader(aTexture + "\"image.png\\\""); }),
     Refused("backslash_at_end", [=] { return WithHeader(aTexture + "\"image.png\\"); }),
   });

@@ -135,9 +135,9 @@ TEST(ToolTerminal, ProgressBarAndCtrlCDuringALargeRead)
       fs::remove(anOutput);
       continue; // read before the bar was due: try a larger file
     }
-    // "large.wrl.gz [####.......]   3%", redrawn in place on one line
-    EXPECT_TRUE(Contains(aRun.Output(), "\r" + anInput.substr(anInput.size() > 40 ? anInput.size() - 40 : 0))) << aRun.Output();
-    EXPECT_TRUE(Contains(aRun.Output(), " [")) << aRun.Output();
+    // ".../large.wrl.gz [####.......]   3%", redrawn in place on one line
+    EXPECT_EQ(aRun.Output().front(), '\r') << aRun.Output();
+    EXPECT_TRUE(Contains(aRun.Output(), "large.wrl.gz [")) << aRun.Output();
     aRun.Type("\x03");
     EXPECT_EQ(aRun.Finish(60.0), 130) << aRun.Output();
     EXPECT_TRUE(Contains(aRun.Output(), "tevra-vrml: cancelled; " + anOutput + " was not written")) << aRun.Output();

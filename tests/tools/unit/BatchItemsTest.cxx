@@ -36,5 +36,5 @@ TEST(BatchItems, ListOutputsStayBelowTheOutputFolder)
     EXPECT_EQ(anItems[i].Output, THE_EXPECTED[i].second) << anItems[i].Input;
     EXPECT_EQ(anItems[i].Problem.empty(), i != 5) << anItems[i].Input << ": " << anItems[i].Problem;
   }
-  EXPECT_EQ(anItems[5].Problem, "cannot write out/a/b.wrl: a/b.wrl is converted to the same file (rename one of the two)");
+  EXPECT_EQ(anItems[5].Problem, "cannot convert a/x/../b.wrl: its output out/a/b.wrl is that of a/b.wrl too (rename one of the two)");
 }

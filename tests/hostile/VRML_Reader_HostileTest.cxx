@@ -132,6 +132,30 @@ protected:
     }
   }
 
+  //! theFile cut at every tenth of its length: each piece is read as far as it goes or
+  //! refused cleanly, never gives more than the whole file, and what it gives is written
+  //! and read back.
+  void CheckCuts(const std::string& theFile, const std::string& thePrefix)
+  {
+    const std::string aText = tevra::test::ReadText(theFile);
+    const hostile::RunResult aWhole = hostile::Run(theFile, false, true, THE_HANG_SECONDS);
+    ASSERT_TRUE(aWhole.IsTransferred) << aWhole.Failure << aWhole.Message;
+    std::vector<HostileCase> aCases;
+    for (int aTenth = 1; aTenth < 10; ++aTenth) {
+      HostileCase aCase;
+      aCase.Name = thePrefix + std::to_string(aTenth);
+      aCase.Text = [aText, aTenth] { return aText.substr(0, aText.size() * aTenth / 10); };
+      aCase.Outcome = Expect::Either;
+      aCase.Message = THE_INVALID;
+      aCase.MaxTriangles = aWhole.Triangles;
+      aCase.MaxSegments = aWhole.Segments;
+      aCase.MaxParts = aWhole.Parts;
+      aCase.IsWritten = true;
+      aCases.push_back(aCase);
+    }
+    Check(aCases);
+  }
+
   //! A refusal logs first "Failed to decode file <path> due to: <message>", or without a
   //! message that the file has no header line.
   static void CheckMessage(const std::string& theLogged, const std::string& thePath, const std::string& theMessage)
@@ -456,23 +480,7 @@ TEST_F(HostileTest, Truncation)
   }
   for (const std::string& aFile : aFiles) {
     SCOPED_TRACE(aFile);
-    const std::string aText = tevra::test::ReadText(aFile);
-    const hostile::RunResult aWhole = hostile::Run(aFile, false, true, THE_HANG_SECONDS);
-    ASSERT_TRUE(aWhole.IsTransferred) << aWhole.Failure << aWhole.Message;
-    std::vector<HostileCase> aCases;
-    for (int aTenth = 1; aTenth < 10; ++aTenth) {
-      HostileCase aCase;
-      aCase.Name = "cut_" + std::to_string(aTenth);
-      aCase.Text = [aText, aTenth] { return aText.substr(0, aText.size() * aTenth / 10); };
-      aCase.Outcome = Expect::Either;
-      aCase.Message = THE_INVALID;
-      aCase.MaxTriangles = aWhole.Triangles;
-      aCase.MaxSegments = aWhole.Segments;
-      aCase.MaxParts = aWhole.Parts;
-      aCase.IsWritten = true;
-      aCases.push_back(aCase);
-    }
-    Check(aCases);
+    CheckCuts(aFile, "cut_");
   }
 }
 
@@ -573,22 +581,5 @@ TEST_F(HostileTest, Version1)
   });
 
   // The fixture with every node, cut at every tenth of its length.
-  const std::string aFile = std::string(TEVRA_FIXTURES_DIR) + "/vrml1/scene.wrl";
-  const std::string aText = tevra::test::ReadText(aFile);
-  const hostile::RunResult aWhole = hostile::Run(aFile, false, true, THE_HANG_SECONDS);
-  ASSERT_TRUE(aWhole.IsTransferred) << aWhole.Failure << aWhole.Message;
-  std::vector<HostileCase> aCuts;
-  for (int aTenth = 1; aTenth < 10; ++aTenth) {
-    HostileCase aCase;
-    aCase.Name = "v1_cut_" + std::to_string(aTenth);
-    aCase.Text = [aText, aTenth] { return aText.substr(0, aText.size() * aTenth / 10); };
-    aCase.Outcome = Expect::Either;
-    aCase.Message = THE_INVALID;
-    aCase.MaxTriangles = aWhole.Triangles;
-    aCase.MaxSegments = aWhole.Segments;
-    aCase.MaxParts = aWhole.Parts;
-    aCase.IsWritten = true;
-    aCuts.push_back(aCase);
-  }
-  Check(aCuts);
+  CheckCuts(std::string(TEVRA_FIXTURES_DIR) + "/vrml1/scene.wrl", "v1_cut_");
 }

@@ -73,6 +73,9 @@ struct ModelData_ModelStatistics
   std::size_t Shapes;
   std::size_t Triangles;
   std::size_t UniqueTriangles;
+  std::size_t NormalTriangles;   /* placed triangles that carry normals */
+  std::size_t ColorTriangles;    /* ... colours */
+  std::size_t TexturedTriangles; /* ... texture coordinates */
   std::size_t Segments;
   std::size_t Points;
   std::size_t Materials;

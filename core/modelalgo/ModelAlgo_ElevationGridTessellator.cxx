@@ -11,11 +11,11 @@ namespace {
 typedef ModelData_IndexedTriangleSet::TriangleList TriangleList;
 
 //! Takes theNeeded values of one attribute and their corner indices: the triangles' own
-//! points for one value per grid point, else the cell of each triangle (two per cell).
+//! points for one value per grid point, else the cell of each triangle (theCells).
 template <typename Array, typename Value, typename Convert>
 void Bind(const opencascade::handle<Array>& theSource, bool thePerPoint, std::size_t theNbPoints, std::size_t theNbCells,
-          const TriangleList& theTriangles, std::vector<Value>& theValues, TriangleList& theCorners, Convert theConvert,
-          std::size_t& theDropped)
+          const TriangleList& theTriangles, const std::vector<int32_t>& theCells, std::vector<Value>& theValues,
+          TriangleList& theCorners, Convert theConvert, std::size_t& theDropped)
 {
   const std::size_t aHave = theSource.IsNull() ? 0 : theSource->Size();
   const std::size_t aNeeded = thePerPoint ? theNbPoints : theNbCells;
@@ -35,8 +35,7 @@ void Bind(const opencascade::handle<Array>& theSource, bool thePerPoint, std::si
     return;
   }
   theCorners.reserve(theTriangles.size());
-  for (std::size_t t = 0; t < theTriangles.size(); ++t) {
-    const int32_t aCell = int32_t(t / 2);
+  for (const int32_t aCell : theCells) {
     theCorners.push_back({aCell, aCell, aCell});
   }
 }
@@ -83,30 +82,43 @@ opencascade::handle<ModelData_IndexedTriangleSet> ModelAlgo_ElevationGridTessell
     }
   }
   TriangleList& aTriangles = aSet->Triangles();
+  std::vector<int32_t> aCells; // the cell of each triangle
   aTriangles.reserve(2 * aNbCells);
+  aCells.reserve(2 * aNbCells);
+  // A height at infinity or NaN (one the file wrote so, or one it could not give) makes
+  // no point: the triangles on it are left out and counted, as in a face set.
+  auto anAdd = [&](int32_t theCell, int32_t theA, int32_t theB, int32_t theC) {
+    if (std::isfinite(aHeight[std::size_t(theA)]) && std::isfinite(aHeight[std::size_t(theB)]) && std::isfinite(aHeight[std::size_t(theC)])) {
+      aTriangles.push_back({theA, theB, theC});
+      aCells.push_back(theCell);
+    } else {
+      ++theDropped;
+    }
+  };
   const bool isCcw = theGrid.Ccw();
   for (int32_t j = 0; j + 1 < z; ++j) {
     for (int32_t i = 0; i + 1 < x; ++i) {
       // (i, j), (i, j + 1), (i + 1, j + 1) turns counter-clockwise seen from +y.
+      const int32_t aCell = i + j * (x - 1);
       const int32_t a = i + j * x;
       const int32_t b = a + x;
       const int32_t c = b + 1;
       const int32_t d = a + 1;
       if (isCcw) {
-        aTriangles.push_back({a, b, c});
-        aTriangles.push_back({a, c, d});
+        anAdd(aCell, a, b, c);
+        anAdd(aCell, a, c, d);
       } else {
-        aTriangles.push_back({a, c, b});
-        aTriangles.push_back({a, d, c});
+        anAdd(aCell, a, c, b);
+        anAdd(aCell, a, d, c);
       }
     }
   }
 
-  Bind(theGrid.Colors(), theGrid.ColorPerVertex(), aNbPoints, aNbCells, aTriangles, aSet->Colors(), aSet->ColorIndices(),
+  Bind(theGrid.Colors(), theGrid.ColorPerVertex(), aNbPoints, aNbCells, aTriangles, aCells, aSet->Colors(), aSet->ColorIndices(),
        [](const ModelData_Color& c) { return c; }, theDropped);
-  Bind(theGrid.Normals(), theGrid.NormalPerVertex(), aNbPoints, aNbCells, aTriangles, aSet->Normals(), aSet->NormalIndices(),
+  Bind(theGrid.Normals(), theGrid.NormalPerVertex(), aNbPoints, aNbCells, aTriangles, aCells, aSet->Normals(), aSet->NormalIndices(),
        [](const X3DBase_Vec3f& v) { return ModelData_Point(v.x, v.y, v.z); }, theDropped);
-  Bind(theGrid.TexCoords(), true, aNbPoints, aNbCells, aTriangles, aSet->TexCoords(), aSet->TexCoordIndices(),
+  Bind(theGrid.TexCoords(), true, aNbPoints, aNbCells, aTriangles, aCells, aSet->TexCoords(), aSet->TexCoordIndices(),
        [](const ModelData_Point2d& p) { return p; }, theDropped);
   if (!aSet->HasTexCoords()) {
     aSet->TexCoords().reserve(aNbPoints);

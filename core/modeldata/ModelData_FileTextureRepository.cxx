@@ -61,9 +61,15 @@ Base_String ModelData_FileTextureRepository::Register(const Base_String& theSour
   const std::size_t aDot = aBase.find_last_of('.');
   const std::string aStem = aDot == std::string::npos || aDot == 0 ? aBase : aBase.substr(0, aDot);
   const std::string anExtension = aStem.size() == aBase.size() ? std::string() : aBase.substr(aDot);
+  // The count goes on from the last suffix given to a name of this base: the suffixes
+  // below it are taken, and a search from 1 would cost the square of the textures that
+  // share a file name.
   std::string aName = aBase;
-  for (int aSuffix = 1; myFoldedNames.count(Folded(aName)) != 0; ++aSuffix) {
-    aName = aStem + "_" + std::to_string(aSuffix) + anExtension;
+  if (myFoldedNames.count(Folded(aName)) != 0) {
+    int& aSuffix = myLastSuffixes[Folded(aBase)];
+    do {
+      aName = aStem + "_" + std::to_string(++aSuffix) + anExtension;
+    } while (myFoldedNames.count(Folded(aName)) != 0);
   }
   myFoldedNames.insert(Folded(aName));
   myBySource.emplace(theSourcePath.ToStdString(), myTextures.size());
@@ -101,6 +107,7 @@ void ModelData_FileTextureRepository::Clear()
   myTextures.clear();
   myBySource.clear();
   myFoldedNames.clear();
+  myLastSuffixes.clear();
 }
 
 } // namespace tevra

@@ -51,6 +51,7 @@ private:
   std::vector<Texture> myTextures;
   std::unordered_map<std::string, std::size_t> myBySource;
   std::unordered_set<std::string> myFoldedNames;
+  std::unordered_map<std::string, int> myLastSuffixes; // folded file name -> the last "_<n>" given
 };
 
 } // namespace tevra

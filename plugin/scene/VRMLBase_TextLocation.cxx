@@ -14,7 +14,7 @@ bool IsContinuationByte(char theChar) noexcept
 } // namespace
 
 VRMLBase_LineLocator::VRMLBase_LineLocator(const char* theBegin, const char* theEnd) noexcept
-  : myBegin(theBegin), myEnd(theEnd), myLineStart(theBegin), myLine(1)
+  : myBegin(theBegin), myEnd(theEnd), myAt(theBegin), myLineStart(theBegin), myLineEnd(nullptr), myLine(1), myColumn(1)
 {}
 
 VRMLBase_TextLocation VRMLBase_LineLocator::Locate(const char* thePosition) noexcept
@@ -23,36 +23,33 @@ VRMLBase_TextLocation VRMLBase_LineLocator::Locate(const char* thePosition) noex
   if (myBegin == nullptr || thePosition < myBegin || thePosition > myEnd) {
     return aLocation;
   }
-  if (thePosition < myLineStart) {
-    myLineStart = myBegin;
-    myLine = 1;
+  if (thePosition < myAt) {
+    myAt = myLineStart = myBegin;
+    myLineEnd = nullptr;
+    myLine = myColumn = 1;
   }
-  for (const char* aP = myLineStart; aP < thePosition; ++aP) {
-    if (*aP == '\n') {
+  // On from the last position: a file of one long line costs its length once, not once
+  // per warning. The CR of a CR LF counts as a character of its line; the LF ends it.
+  for (const char* aP = myAt; aP < thePosition; ++aP) {
+    if (*aP == '\n' || (*aP == '\r' && !(aP + 1 < myEnd && aP[1] == '\n'))) {
       ++myLine;
       myLineStart = aP + 1;
-    } else if (*aP == '\r') {
-      if (aP + 1 < myEnd && aP[1] == '\n') {
-        if (aP + 1 == thePosition) {
-          break; // on the LF of a CR LF: still the line that CR ends
-        }
-        ++aP;
-      }
-      ++myLine;
-      myLineStart = aP + 1;
+      myLineEnd = nullptr;
+      myColumn = 1;
+    } else if (!IsContinuationByte(*aP)) {
+      ++myColumn;
     }
   }
-  const char* aLineEnd = myLineStart;
-  while (aLineEnd < myEnd && *aLineEnd != '\n' && *aLineEnd != '\r') {
-    ++aLineEnd;
-  }
-  std::size_t aColumn = 1;
-  for (const char* aP = myLineStart; aP < thePosition; ++aP) {
-    aColumn += IsContinuationByte(*aP) ? 0 : 1;
+  myAt = thePosition;
+  if (myLineEnd == nullptr) {
+    myLineEnd = myLineStart;
+    while (myLineEnd < myEnd && *myLineEnd != '\n' && *myLineEnd != '\r') {
+      ++myLineEnd;
+    }
   }
   aLocation.Line = myLine;
-  aLocation.Column = aColumn;
-  aLocation.LineText = VRMLBase_View(myLineStart, static_cast<std::size_t>(aLineEnd - myLineStart));
+  aLocation.Column = myColumn;
+  aLocation.LineText = VRMLBase_View(myLineStart, static_cast<std::size_t>(myLineEnd - myLineStart));
   return aLocation;
 }
 

@@ -21,7 +21,8 @@ struct VRMLBase_TextLocation
 
 //! Finds lines and columns of positions in one text. Line ends are CR LF, CR or LF, as
 //! the reader's rules know them. Positions asked for in increasing order are found by
-//! scanning on from the last one, so locating every warning of a read stays linear.
+//! scanning on from the last one, so locating every warning of a read stays linear in
+//! the text, also when it is one line.
 class VRMLBase_LineLocator
 {
 public:
@@ -39,8 +40,11 @@ public:
 private:
   const char* myBegin;
   const char* myEnd;
-  const char* myLineStart; // start of the line of the last position located
+  const char* myAt;        // the last position located
+  const char* myLineStart; // the start of its line
+  const char* myLineEnd;   // the end of that line; null until it is wanted
   std::size_t myLine;      // its number
+  std::size_t myColumn;    // the column of myAt
 };
 
 } // namespace internal

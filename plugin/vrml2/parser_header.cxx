@@ -215,6 +215,8 @@ inline bool AtStartChar(VRMLRM_Iterator theP, VRMLRM_Iterator theEnd) noexcept
     case '-':
     case '"':
       return true;
+    case '+': // a signed number; a '+' alone starts nothing
+      return theP + 1 != theEnd && (CC::IsDigit(theP[1]) || theP[1] == '.');
     default:
       return CC::IsDigit(*theP);
   }

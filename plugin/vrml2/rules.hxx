@@ -14,10 +14,10 @@
 // The same rules exist as Boost.Spirit Qi rules, for building grammars on top of them,
 // in vrml2/rules_grammar.hxx (VRMLRM_Grammar). Each rule has one definition: the hot
 // ones (character classes, LineEnd, Comment, Trash, Identifier, quoted strings and their
-// values, the balanced blocks, SkipOver, numbers, BracketCounter, the number and string
-// lists, IsNext) are written by hand, and wrapped as Qi parsers where a grammar may want
-// them; the structural ones (NumberRun, RouteLine, BoolSymbols, VersionHeader) are Qi
-// rules that the functions here run.
+// values, the balanced blocks, NumberRun, RouteLine, SkipOver, numbers, BracketCounter,
+// the number and string lists, IsNext) are written by hand, and wrapped as Qi parsers
+// where a grammar may want them; BoolSymbols and VersionHeader are Qi rules that the
+// functions here run.
 //
 // Whatever passes over text (SkipOver, the blocks, the bracket counter) passes comments
 // and quoted strings whole: a bracket or a quote inside them is text. In a string a
@@ -143,6 +143,14 @@ public:
 
   //! A letter or '_', then letters, digits, '_' or '-'.
   static bool Identifier(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast, VRMLBase_View* theValue = nullptr) noexcept;
+
+  //! Numbers with the white space between them: digits and ".,-", a '+' in front of a
+  //! digit or '.', and an exponent ("1e-5", "2E+3") with its number, so that the word
+  //! after a run is never the tail of a number.
+  static bool NumberRun(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast) noexcept;
+
+  //! "ROUTE" and the rest of its line with the line end.
+  static bool RouteLine(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast) noexcept;
 
   //! Passes over comment lines, balanced blocks, strings, number runs and ROUTE lines with
   //! the separators between them. Always succeeds.

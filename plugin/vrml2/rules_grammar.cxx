@@ -63,14 +63,14 @@ VRMLRM_Grammar::VRMLRM_Grammar()
   Comment = VRMLRM_HandRule<&VRMLRM_Lexer::Comment>();
   CommentLine = Comment >> LineEnd;
   Trash = VRMLRM_HandRule<&VRMLRM_Lexer::Trash>();
-  NumberRun = +(NumberRunStartChar >> *WhiteSpace);
+  NumberRun = VRMLRM_HandRule<&VRMLRM_Lexer::NumberRun>();
 
   AnyStringToken = VRMLRM_HandRule<&AnyStringMatch>();
 
   BracedBlock = VRMLRM_HandRule<&VRMLRM_Lexer::BracedBlock>();
   BracketedBlock = VRMLRM_HandRule<&VRMLRM_Lexer::BracketedBlock>();
 
-  RouteLine = qi::lit("ROUTE") >> *qi::omit[~qi::char_("\r\n")] >> LineEnd;
+  RouteLine = VRMLRM_HandRule<&VRMLRM_Lexer::RouteLine>();
   SkipOver = VRMLRM_HandRule<&SkipOverRule>();
 
   Identifier = VRMLRM_HandRule<&IdentifierMatch>();

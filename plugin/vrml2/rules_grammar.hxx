@@ -70,7 +70,7 @@ public:
   VRMLRM_Rule Comment;     //!< '#' up to the line end
   VRMLRM_Rule CommentLine; //!< Comment, LineEnd
   TrashDataSkipper Trash;  //!< *Comment >> +(SeparatorChar >> *Comment)
-  VRMLRM_Rule NumberRun;   //!< +((digit | ".,-") >> *white space)
+  VRMLRM_Rule NumberRun;   //!< VRMLRM_Lexer::NumberRun
   VRMLRM_Rule AnyStringToken; //!< a quoted string, passed over (VRMLRM_Lexer::QuotedString)
   VRMLRM_Rule BracedBlock;
   VRMLRM_Rule BracketedBlock;

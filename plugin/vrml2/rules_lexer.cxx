@@ -32,6 +32,12 @@ inline bool StartsWith(VRMLRM_Iterator theP, VRMLRM_Iterator theLast, const char
   return static_cast<std::size_t>(theLast - theP) >= theLength && std::memcmp(theP, theWord, theLength) == 0;
 }
 
+//! A '+' in front of a number ("+0.5"); a '-' is a number character of its own.
+inline bool IsPlusSign(VRMLRM_Iterator theP, VRMLRM_Iterator theLast) noexcept
+{
+  return *theP == '+' && theP + 1 != theLast && (CC::IsDigit(theP[1]) || theP[1] == '.');
+}
+
 //! The bytes a block scan stops at: its brackets and what begins a comment or a string.
 template <char Open, char Close>
 constexpr std::array<bool, 256> MakeBlockStops() noexcept
@@ -198,6 +204,41 @@ bool VRMLRM_Lexer::QuotedString(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLa
   return false;
 }
 
+bool VRMLRM_Lexer::RouteLine(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast) noexcept
+{
+  if (!StartsWith(theFirst, theLast, "ROUTE", 5)) {
+    return false;
+  }
+  theFirst = PastComment(theFirst + 5, theLast); // the rest of the line, like a comment
+  LineEnd(theFirst, theLast);
+  return true;
+}
+
+bool VRMLRM_Lexer::NumberRun(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast) noexcept
+{
+  VRMLRM_Iterator p = theFirst;
+  if (p == theLast || !(CC::Is(*p, CC::NumberRunStart) || IsPlusSign(p, theLast))) {
+    return false;
+  }
+  do {
+    const char c = *p++;
+    if ((CC::IsDigit(c) || c == '.') && p != theLast && (*p == 'e' || *p == 'E')) {
+      VRMLRM_Iterator q = p + 1;
+      if (q != theLast && (*q == '+' || *q == '-')) {
+        ++q;
+      }
+      if (q != theLast && CC::IsDigit(*q)) {
+        p = q; // the exponent's digits follow as the run goes on
+      }
+    }
+    while (p != theLast && CC::IsWhiteSpace(*p)) {
+      ++p;
+    }
+  } while (p != theLast && (CC::Is(*p, CC::NumberRunStart) || IsPlusSign(p, theLast)));
+  theFirst = p;
+  return true;
+}
+
 void VRMLRM_Lexer::SkipOver(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast) noexcept
 {
   VRMLRM_Iterator p = theFirst;
@@ -224,17 +265,7 @@ void VRMLRM_Lexer::SkipOver(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast) 
       if (!QuotedString(p, theLast)) {
         break;
       }
-    } else if (CC::Is(c, CC::NumberRunStart)) {
-      do {
-        ++p;
-        while (p != theLast && CC::IsWhiteSpace(*p)) {
-          ++p;
-        }
-      } while (p != theLast && CC::Is(*p, CC::NumberRunStart));
-    } else if (c == 'R' && StartsWith(p, theLast, "ROUTE", 5)) {
-      p = PastComment(p + 5, theLast); // the rest of the line, like a comment
-      LineEnd(p, theLast);
-    } else {
+    } else if (!NumberRun(p, theLast) && !(c == 'R' && RouteLine(p, theLast))) {
       break; // a word, a closing bracket or a character nothing here takes
     }
   }

@@ -172,9 +172,14 @@ void VRMLBase_Formatter::RegisterName(const opencascade::handle<X3DCore_X3DNode>
   }
   // Names are made unique in their written form: two stored names that write alike
   // ("a b" and "a_b") would otherwise give two DEFs of one name and a USE of the wrong node.
+  // The count goes on from the last suffix given to this base: every suffix below it is
+  // taken, and a search from 1 would cost the square of the nodes that share a name.
   Base_String aName(aBase);
-  for (int aSuffix = 1; myUsedNames.count(aName) != 0; ++aSuffix) {
-    aName = Base_String(aBase + "_" + std::to_string(aSuffix));
+  if (myUsedNames.count(aName) != 0) {
+    int& aSuffix = myLastSuffixes[aBase];
+    do {
+      aName = Base_String(aBase + "_" + std::to_string(++aSuffix));
+    } while (myUsedNames.count(aName) != 0);
   }
   myUsedNames.insert(aName);
   myNodeNames.Bind(theNode, aName);

@@ -12,6 +12,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace tevra {
@@ -83,6 +84,7 @@ private:
   std::ostream* myStream;
   NCollection_IndexedMap<opencascade::handle<X3DCore_X3DNode>> myWrittenNodes;
   std::unordered_set<Base_String, Base_StringHash> myUsedNames;
+  std::unordered_map<std::string, int> myLastSuffixes; //!< written name -> the last "_<n>" made for it
   NCollection_DataMap<opencascade::handle<X3DCore_X3DNode>, Base_String> myNodeNames;
   int myIndentation = 0;
   int myDepth = 0;

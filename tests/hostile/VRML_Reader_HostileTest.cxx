@@ -132,6 +132,30 @@ protected:
     }
   }
 
+  //! theFile cut at every tenth of its length: each piece is read as far as it goes or
+  //! refused cleanly, never gives more than the whole file, and what it gives is written
+  //! and read back.
+  void CheckCuts(const std::string& theFile, const std::string& thePrefix)
+  {
+    const std::string aText = tevra::test::ReadText(theFile);
+    const hostile::RunResult aWhole = hostile::Run(theFile, false, true, THE_HANG_SECONDS);
+    ASSERT_TRUE(aWhole.IsTransferred) << aWhole.Failure << aWhole.Message;
+    std::vector<HostileCase> aCases;
+    for (int aTenth = 1; aTenth < 10; ++aTenth) {
+      HostileCase aCase;
+      aCase.Name = thePrefix + std::to_string(aTenth);
+      aCase.Text = [aText, aTenth] { return aText.substr(0, aText.size() * aTenth / 10); };
+      aCase.Outcome = Expect::Either;
+      aCase.Message = THE_INVALID;
+      aCase.MaxTriangles = aWhole.Triangles;
+      aCase.MaxSegments = aWhole.Segments;
+      aCase.MaxParts = aWhole.Parts;
+      aCase.IsWritten = true;
+      aCases.push_back(aCase);
+    }
+    Check(aCases);
+  }
+
   //! A refusal logs first "Failed to decode file <path> due to: <message>", or without a
   //! message that the file has no header line.
   static void CheckMessage(const std::string& theLogged, const std::string& thePath, const std::string& theMessage)
@@ -303,6 +327,10 @@ TEST_F(HostileTest, NamesAndEscapes)
     Accepted("many_escapes", [=] {
       return WithHeader(aTexture + "\"" + Repeat("\\\\\\\"", THE_MILLION) + "\" } } geometry Box { } }\n");
     }, 12, 12, 1),
+    // a writer that made each name unique by counting up from 1 took the square of them
+    Accepted("one_name_for_many_nodes", [] {
+      return WithHeader("DEF S Shape { geometry Box { } }\n" + Repeat("DEF Part Transform { children USE S }\n", 50000));
+    }, 600012, 600012, 1),
     Refused("escaped_quote_at_end", [=] { return WithHeader(aTexture + "\"image.png\\\""); }),
     Refused("backslash_at_end", [=] { return WithHeader(aTexture + "\"image.png\\"); }),
   });
@@ -452,23 +480,7 @@ TEST_F(HostileTest, Truncation)
   }
   for (const std::string& aFile : aFiles) {
     SCOPED_TRACE(aFile);
-    const std::string aText = tevra::test::ReadText(aFile);
-    const hostile::RunResult aWhole = hostile::Run(aFile, false, true, THE_HANG_SECONDS);
-    ASSERT_TRUE(aWhole.IsTransferred) << aWhole.Failure << aWhole.Message;
-    std::vector<HostileCase> aCases;
-    for (int aTenth = 1; aTenth < 10; ++aTenth) {
-      HostileCase aCase;
-      aCase.Name = "cut_" + std::to_string(aTenth);
-      aCase.Text = [aText, aTenth] { return aText.substr(0, aText.size() * aTenth / 10); };
-      aCase.Outcome = Expect::Either;
-      aCase.Message = THE_INVALID;
-      aCase.MaxTriangles = aWhole.Triangles;
-      aCase.MaxSegments = aWhole.Segments;
-      aCase.MaxParts = aWhole.Parts;
-      aCase.IsWritten = true;
-      aCases.push_back(aCase);
-    }
-    Check(aCases);
+    CheckCuts(aFile, "cut_");
   }
 }
 
@@ -576,22 +588,5 @@ TEST_F(HostileTest, Version1)
   });
 
   // The fixture with every node, cut at every tenth of its length.
-  const std::string aFile = std::string(TEVRA_FIXTURES_DIR) + "/vrml1/scene.wrl";
-  const std::string aText = tevra::test::ReadText(aFile);
-  const hostile::RunResult aWhole = hostile::Run(aFile, false, true, THE_HANG_SECONDS);
-  ASSERT_TRUE(aWhole.IsTransferred) << aWhole.Failure << aWhole.Message;
-  std::vector<HostileCase> aCuts;
-  for (int aTenth = 1; aTenth < 10; ++aTenth) {
-    HostileCase aCase;
-    aCase.Name = "v1_cut_" + std::to_string(aTenth);
-    aCase.Text = [aText, aTenth] { return aText.substr(0, aText.size() * aTenth / 10); };
-    aCase.Outcome = Expect::Either;
-    aCase.Message = THE_INVALID;
-    aCase.MaxTriangles = aWhole.Triangles;
-    aCase.MaxSegments = aWhole.Segments;
-    aCase.MaxParts = aWhole.Parts;
-    aCase.IsWritten = true;
-    aCuts.push_back(aCase);
-  }
-  Check(aCuts);
+  CheckCuts(std::string(TEVRA_FIXTURES_DIR) + "/vrml1/scene.wrl", "v1_cut_");
 }

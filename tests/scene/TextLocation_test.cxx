@@ -44,6 +44,21 @@ TEST(VRMLBase_LineLocator, FindsLineColumnAndLineText)
   }
 }
 
+TEST(VRMLBase_LineLocator, PositionsInTurnAreLocatedAsEachAlone)
+{
+  for (const std::string& aText : {std::string("ab\r\ncd\ref\n\ngh"), std::string("\xC3\xA9\r\n\r\r\n\xE2\x82\xAC x\n")}) {
+    VRMLBase_LineLocator aLocator(aText.data(), aText.data() + aText.size());
+    for (std::size_t anOffset = 0; anOffset <= aText.size(); ++anOffset) {
+      VRMLBase_LineLocator anAlone(aText.data(), aText.data() + aText.size());
+      const VRMLBase_TextLocation anExpected = anAlone.Locate(aText.data() + anOffset);
+      const VRMLBase_TextLocation aLocation = aLocator.Locate(aText.data() + anOffset);
+      EXPECT_EQ(aLocation.Line, anExpected.Line) << anOffset;
+      EXPECT_EQ(aLocation.Column, anExpected.Column) << anOffset;
+      EXPECT_EQ(aLocation.LineText, anExpected.LineText) << anOffset;
+    }
+  }
+}
+
 TEST(VRMLBase_LineLocator, LocatesForwardAndBackAndRefusesPositionsOutside)
 {
   const std::string aText = "one\ntwo\nthree\n";

@@ -91,6 +91,7 @@ TEST(VRMLBase_Formatter, NamesOfNodes)
     {{"", ""}, {"__2", "__3"}},
     {{"Part", "Part"}, {"Part", "Part_1"}},
     {{"Part", "Part", "Part_1"}, {"Part", "Part_1", "Part_1_1"}},
+    {{"Part", "Part_2", "Part", "Part", "Part"}, {"Part", "Part_2", "Part_1", "Part_3", "Part_4"}},
     {{"1 box.x"}, {"__box_x"}},
     {{"a\"b#c'd,e[f\\g]h{i}j\x7Fk\tl"}, {"a_b_c_d_e_f_g_h_i_j_k_l"}},
     // a sign or digit may follow the first byte, not be it

@@ -20,6 +20,8 @@ TEST(ModelData_FileTextureRepository, NamesArePlainAndUnique)
     {"/a/wood.png", "Textures/wood.png"}, // the same image again
     {"/b/wood.png", "Textures/wood_1.png"},
     {"C:\\c\\WOOD.png", "Textures/WOOD_2.png"}, // names differing in case only would clash on some systems
+    {"/d/wood_3.png", "Textures/wood_3.png"},
+    {"/e/wood.png", "Textures/wood_4.png"}, // a suffix taken by a name of its own is passed
     {"../../etc/passwd", "Textures/passwd"},
     {"..\\..\\x.png", "Textures/x.png"},
     {"..", "Textures/texture"},
@@ -34,7 +36,7 @@ TEST(ModelData_FileTextureRepository, NamesArePlainAndUnique)
   for (const auto& aCase : aCases) {
     EXPECT_EQ(aRepository.Register(aCase.first).ToStdString(), aCase.second) << aCase.first;
   }
-  EXPECT_EQ(aRepository.NbTextures(), 13u);
+  EXPECT_EQ(aRepository.NbTextures(), 15u);
 }
 
 TEST(ModelData_FileTextureRepository, CopiesEachImageOnceIntoItsFolderOnly)

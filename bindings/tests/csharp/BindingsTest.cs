@@ -197,6 +197,9 @@ public static class BindingsTest
       }
       var aStatistics = ReadStatistics(aReader, aFile);
       Check(aStatistics != null && aStatistics.Textures == 1 && aReader.NbWarnings() == 0, "allowed: the texture is taken");
+      // the box brings its normals and texture coordinates; it has no colours
+      Check(aStatistics != null && aStatistics.NormalTriangles == 12 && aStatistics.TexturedTriangles == 12
+              && aStatistics.ColorTriangles == 0, "the triangles' attributes are counted");
       using (var aParameters = aReader.Parameters()) {
         aParameters.SetFollowOutsidePaths(false);
       }

@@ -185,6 +185,9 @@ public class BindingsTest {
       }
       ModelData_ModelStatistics aStatistics = ReadStatistics(aReader, aFile.toString());
       Check(aStatistics != null && aStatistics.getTextures() == 1 && aReader.NbWarnings() == 0, "allowed: the texture is taken");
+      // the box brings its normals and texture coordinates; it has no colours
+      Check(aStatistics != null && aStatistics.getNormalTriangles() == 12 && aStatistics.getTexturedTriangles() == 12
+              && aStatistics.getColorTriangles() == 0, "the triangles' attributes are counted");
       try (VRML_ReaderParameters aParameters = aReader.Parameters()) {
         aParameters.SetFollowOutsidePaths(false);
       }

@@ -7,34 +7,47 @@ namespace internal {
 
 namespace {
 
+//! What ParseExpectedNode met.
+enum class Expected
+{
+  Found, //!< the node of the type, read by the body
+  Other, //!< a USE or a node of another type, passed over
+  Left   //!< a node of another type, left unread in front of its `{`
+};
+
 //! Passes over names up to theType (DEF names included), runs theBody there, and ends
 //! after the `}` that closes that node. A USE or a node of another type is passed over
-//! whole, leaving the `}` of the enclosing node to it. True when theType was met.
+//! whole, leaving the `}` of the enclosing node to it; with theLeavesOther a node of
+//! another type is left where it starts instead.
 template <typename Body>
-bool ParseExpectedNode(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, const char* theType, Body&& theBody)
+Expected ParseExpectedNode(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, const char* theType, Body&& theBody,
+                           bool theLeavesOther = false)
 {
   if (IsNext(theText, VRMLRM_Token::CloseBrace)) {
     ConsumeCloseBracket(theText);
-    return false;
+    return Expected::Other;
   }
-  bool isFound = false;
+  Expected aResult = Expected::Other;
   for (;;) {
     const auto aName = ReadFieldName(theText);
     theContext.Guard().Update(theText);
     if (aName == theType) {
       theBody();
-      isFound = true;
+      aResult = Expected::Found;
     } else if (aName == "USE") {
       ReadFieldName(theText);
       theContext.Guard().Update(theText);
-      return isFound;
+      return aResult;
     } else if (!aName.empty() && IsNext(theText, VRMLRM_Token::OpenBrace)) {
+      if (theLeavesOther) {
+        return Expected::Left;
+      }
       SkipOver(theText);
-      return isFound;
+      return aResult;
     }
     if (IsNext(theText, VRMLRM_Token::CloseBrace)) {
       ConsumeCloseBracket(theText);
-      return isFound;
+      return aResult;
     }
   }
 }
@@ -101,17 +114,32 @@ void ReadAppearance(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, La
   });
 }
 
+//! The shape's body as far as it tells whether the shape is a label: all of it for a text
+//! shape; up to the geometry's own body for another geometry, which is left unread, so
+//! that a shape read again as a child (and billboards nested in its geometry) is not
+//! passed over once more for each billboard around it.
 ShapeGeometry ReadShape(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, Label& theLabel)
 {
   ShapeGeometry aGeometry = ShapeGeometry::None;
-  ReadNodeBody(theText, theContext, [&](const auto& theName) {
-    if (theName == "appearance") {
-      ParseExpectedNode(theText, theContext, "Appearance", [&] { ReadAppearance(theText, theContext, theLabel); });
-    } else if (theName == "geometry") {
-      const bool isText = ParseExpectedNode(theText, theContext, "Text", [&] { ReadText(theText, theContext, theLabel); });
-      aGeometry = isText ? ShapeGeometry::Text : ShapeGeometry::Other;
+  ConsumeOpenBracket(theText);
+  while (!IsNext(theText, VRMLRM_Token::CloseBrace)) {
+    const auto aName = ReadFieldName(theText);
+    theContext.Guard().Update(theText);
+    if (ReadFieldProto(aName, theText, theContext)) {
+      continue;
     }
-  });
+    if (aName == "appearance") {
+      ParseExpectedNode(theText, theContext, "Appearance", [&] { ReadAppearance(theText, theContext, theLabel); });
+    } else if (aName == "geometry") {
+      const Expected aFound =
+        ParseExpectedNode(theText, theContext, "Text", [&] { ReadText(theText, theContext, theLabel); }, true);
+      if (aFound != Expected::Found) {
+        return ShapeGeometry::Other;
+      }
+      aGeometry = ShapeGeometry::Text;
+    }
+  }
+  ConsumeCloseBracket(theText);
   return aGeometry;
 }
 

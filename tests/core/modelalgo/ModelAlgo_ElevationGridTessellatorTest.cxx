@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 using namespace tevra;
@@ -100,6 +102,28 @@ TEST(ModelAlgo_ElevationGridTessellator, ColoursAndNormalsPerPointOrPerCell)
         const std::size_t aPoint = std::size_t(p.x * 2. + 0.5) + 3 * std::size_t(p.z / 2. + 0.5);
         EXPECT_FLOAT_EQ(aSet->Colors()[aSet->ColorIndices()[t][c]].r, float(aCase.PerPoint ? aPoint : aCell) / 10.f);
       }
+    }
+  }
+}
+
+// Found by fuzzing the round trip: a height the file could not give (NaN) made triangles
+// that the written face set, which leaves out what uses such a point, did not give back.
+TEST(ModelAlgo_ElevationGridTessellator, TrianglesOnHeightsThatAreNoNumbersAreLeftOut)
+{
+  const opencascade::handle<X3DGeometry3D_ElevationGrid> aGrid = SmallGrid();
+  aGrid->Height()->Values()[3] = std::numeric_limits<float>::quiet_NaN(); // (i 0, j 1): one triangle of cell 0
+  aGrid->Color() = ColorNode(2);
+  aGrid->ColorPerVertex() = false;
+  std::size_t aDropped = 0;
+  const opencascade::handle<ModelData_IndexedTriangleSet> aSet = ModelAlgo_ElevationGridTessellator::Perform(*aGrid, aDropped);
+  ASSERT_EQ(aSet->NbTriangles(), 3u);
+  EXPECT_EQ(aDropped, 1u);
+  ASSERT_TRUE(aSet->HasColors());
+  const std::size_t aCells[] = {0, 1, 1}; // the per-cell colours follow the triangles kept
+  for (std::size_t t = 0; t < 3; ++t) {
+    EXPECT_FLOAT_EQ(aSet->Colors()[aSet->ColorIndices()[t][0]].r, float(aCells[t]) / 10.f) << t;
+    for (int c = 0; c < 3; ++c) {
+      EXPECT_TRUE(std::isfinite(aSet->Corner(t, c).y));
     }
   }
 }

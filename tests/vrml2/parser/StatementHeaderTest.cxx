@@ -52,6 +52,10 @@ const HeaderCase THE_CASES[] = {
   {"coordIndex [ 0 1 2 ]", "", "", "coordIndex", "", "[ 0 1 2 ]"},
   {"creaseAngle 0.5 }", "", "", "creaseAngle", "", "0.5 }"},
   {"ccw FALSE\n", "", "", "FALSE", "ccw", "\n"},
+  // a value passed over may carry a sign or an exponent: the next field is read whole
+  {"creaseAngle +0.5 }", "", "", "creaseAngle", "", "+0.5 }"},
+  {"1e-5 ccw FALSE\n", "", "", "FALSE", "ccw", "\n"},
+  {"+.5 -2E+3, 4e1 solid FALSE\n", "", "", "FALSE", "solid", "\n"},
   {"PROTO Foo [ field SFFloat a 1 ] { Box { } }", "", "Foo", "PROTO", "", " [ field SFFloat a 1 ] { Box { } }"},
   {"PROTO Foo[ field SFFloat a 1 ]", "", "Foo", "PROTO", "", "[ field SFFloat a 1 ]"},
   {"EXTERNPROTO Foo [ ] \"a.wrl\"", "", "", "Foo", "EXTERNPROTO", " [ ] \"a.wrl\""},

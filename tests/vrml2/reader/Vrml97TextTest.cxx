@@ -111,6 +111,11 @@ TEST(VRML2Text, StatementHeadersReadAsVrml97MeansThem)
     {"DEF A Shape { } Group { children [ USE A# note\n ] }", "Shape 'A' (-, -) | Group [Shape 'A' (-, -)]"},
     // a name written with blanks is used as it was defined
     {"DEF My Box Shape { }\nGroup { children [ USE My Box ] }", "Shape 'My Box' (-, -) | Group [Shape 'My Box' (-, -)]"},
+    // numbers with a sign or an exponent in a body read statement by statement
+    {"Shape { geometry IndexedFaceSet { creaseAngle +0.5 } } Shape { geometry IndexedFaceSet { creaseAngle 1E+1 solid FALSE } }",
+     "Shape (-, IndexedFaceSet) | Shape (-, IndexedFaceSet)"},
+    {"Shape { geometry ElevationGrid { xDimension +2 zDimension +2 height [ 0 0 0 0 ] } } Transform { translation 1 2 3 }",
+     "Shape (-, ElevationGrid) | Transform at 1,2,3 []"},
   }, aFolder);
 }
 

@@ -427,6 +427,7 @@ TEST(VRMLRM_Rules, ReadFieldNamePassesOverUnreadValues)
   const FieldNameCase aCases[] = {
     {"  translation 1 2 3", "translation", " 1 2 3"},
     {"1 2 3, 4 5 6 scale", "scale", ""},
+    {"1.5e-3 +2 -.5E+1 next", "next", ""}, // signs and exponents belong to their numbers
     {"{ a { b } } next", "next", ""},
     // brackets inside strings and comments are text; a backslash escapes a quote
     {"{ \"}\" } next", "next", ""},

@@ -114,6 +114,8 @@ std::string InfoText(const JobResult& theResult, const FileHeader& theHeader)
         << "instances: " << s.Instances << "\n"
         << "shapes: " << s.Shapes << "\n"
         << "triangles: " << s.Triangles << " (" << s.UniqueTriangles << " unique)\n"
+        << "  with normals: " << s.NormalTriangles << ", colours: " << s.ColorTriangles
+        << ", texture coordinates: " << s.TexturedTriangles << "\n"
         << "segments: " << s.Segments << "\n"
         << "points: " << s.Points << "\n"
         << "materials: " << s.Materials << "\n"
@@ -142,7 +144,9 @@ std::string InfoJson(const JobResult& theResult, const FileHeader& theHeader)
   anOut << ", \"version\": " << (theHeader.Version >= 0 ? std::to_string(theHeader.Version) : "null")
         << ", \"header\": " << JsonOptionalString(theHeader.Line) << ", \"producer\": " << JsonOptionalString(theHeader.Producer)
         << ", \"shapes\": " << s.Shapes << ", \"parts\": " << s.Parts << ", \"instances\": " << s.Instances
-        << ", \"triangles\": " << s.Triangles << ", \"unique_triangles\": " << s.UniqueTriangles << ", \"segments\": " << s.Segments
+        << ", \"triangles\": " << s.Triangles << ", \"unique_triangles\": " << s.UniqueTriangles
+        << ", \"normal_triangles\": " << s.NormalTriangles << ", \"color_triangles\": " << s.ColorTriangles
+        << ", \"textured_triangles\": " << s.TexturedTriangles << ", \"segments\": " << s.Segments
         << ", \"points\": " << s.Points << ", \"materials\": " << s.Materials << ", \"textures\": " << s.Textures
         << ", \"dropped_indices\": " << s.DroppedIndices << ", \"warnings\": " << JsonWarnings(theResult.Diagnostics)
         << ", \"bbox_min\": " << JsonPoint(s, s.BoxMin) << ", \"bbox_max\": " << JsonPoint(s, s.BoxMax)

@@ -48,7 +48,8 @@ TEST(ToolInfoJson, ReportsTheModelStatistics)
   ASSERT_EQ(aTrees.size(), 1u);
   const pt::ptree& aTree = aTrees.front();
   const std::vector<std::string> aKeys = {"file", "ok", "version", "header", "producer", "shapes", "parts", "instances",
-                                          "triangles", "unique_triangles", "segments", "points", "materials", "textures",
+                                          "triangles", "unique_triangles", "normal_triangles", "color_triangles",
+                                          "textured_triangles", "segments", "points", "materials", "textures",
                                           "dropped_indices", "warnings", "bbox_min", "bbox_max", "read_s", "transfer_s"};
   for (const std::string& aKey : aKeys) {
     EXPECT_EQ(aTree.count(aKey), 1u) << aKey;
@@ -62,6 +63,10 @@ TEST(ToolInfoJson, ReportsTheModelStatistics)
   EXPECT_EQ(aTree.get<int>("parts"), 3);
   EXPECT_EQ(aTree.get<int>("triangles"), 24);
   EXPECT_EQ(aTree.get<int>("unique_triangles"), 12);
+  // Tessellated boxes carry normals and texture coordinates, no colours.
+  EXPECT_EQ(aTree.get<int>("normal_triangles"), 24);
+  EXPECT_EQ(aTree.get<int>("color_triangles"), 0);
+  EXPECT_EQ(aTree.get<int>("textured_triangles"), 24);
   EXPECT_EQ(aTree.get<int>("segments"), 2);
   EXPECT_EQ(aTree.get<int>("points"), 2);
   EXPECT_EQ(aTree.get<int>("materials"), 1);

@@ -1,7 +1,8 @@
 // Arbitrary bytes behind a VRML 2.0 header as a file that another one inlines twice; it
 // may inline itself ("in.wrl"), the file that inlines it ("top.wrl") or the image beside
 // them. The including file must always read (whatever the inlined one holds is at worst
-// a warning) and transfer twice.
+// a warning) and transfer twice. Built with TEVRA_FUZZ_VERSION1, both files are VRML 1.0
+// and inline through WWWInline.
 
 #include "fuzz_input.hxx"
 
@@ -18,8 +19,13 @@ const std::string& Folder()
 {
   static const std::string THE_FOLDER = [] {
     const std::string aFolder = fuzz::TempFolderOf("-inline");
+#ifdef TEVRA_FUZZ_VERSION1
+    static const char THE_TOP[] = "#VRML V1.0 ascii\nSeparator { WWWInline { name \"in.wrl\" }\n"
+                                  "Translation { translation 1 0 0 } WWWInline { name \"./in.wrl\" } }\n";
+#else
     static const char THE_TOP[] = "#VRML V2.0 utf8\nInline { url \"in.wrl\" }\n"
                                   "Transform { translation 1 0 0 children Inline { url \"./in.wrl\" } }\n";
+#endif
     fuzz::WriteFile(aFolder + "/top.wrl", reinterpret_cast<const uint8_t*>(THE_TOP), sizeof(THE_TOP) - 1, false);
     fuzz::WriteFile(aFolder + "/" + fuzz::TextureName(), reinterpret_cast<const uint8_t*>("\x89PNG\r\n"), 6, false);
     return aFolder;

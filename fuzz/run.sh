@@ -27,7 +27,7 @@ while getopts "s:j:w:b:" option; do
 done
 shift $((OPTIND - 1))
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(vrml2_read vrml2_roundtrip vrml2_inline vrml2_parallel vrml1_read vrml1_roundtrip)
+[ ${#targets[@]} -gt 0 ] || targets=(vrml2_read vrml2_roundtrip vrml2_inline vrml2_parallel vrml1_read vrml1_roundtrip vrml1_inline)
 
 made_work=0
 if [ -z "$work" ]; then

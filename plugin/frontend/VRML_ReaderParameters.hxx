@@ -21,7 +21,8 @@ public:
   bool& FollowOutsidePaths();
   bool FollowOutsidePaths() const;
 
-  //! Whether the files named by Inline nodes are read into the scene. True by default.
+  //! Whether the files named by Inline (VRML 2.0) and WWWInline (VRML 1.0) nodes are read
+  //! into the scene. True by default.
   bool& ReadInlines();
   bool ReadInlines() const;
 

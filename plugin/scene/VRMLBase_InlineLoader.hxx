@@ -9,9 +9,9 @@
 namespace tevra {
 namespace internal {
 
-//! Reads the files that Inline nodes name, for one read. The front end gives the parse
-//! one, so an inlined file goes through the same road as the file read (any version,
-//! plain or gzip, the same parameters), and the Inline driver needs nothing above it.
+//! Reads the files that Inline and WWWInline nodes name, for one read. The front end
+//! gives the parse one, so an inlined file goes through the same road as the file read
+//! (any version, plain or gzip, the same parameters), and the drivers need nothing above it.
 class VRMLBase_InlineLoader
 {
 public:

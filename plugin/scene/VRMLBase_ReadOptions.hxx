@@ -12,7 +12,7 @@ struct VRMLBase_ReadOptions
 {
   //! Follow texture and inline urls that lead outside the folder of the file read.
   bool FollowOutsidePaths = true;
-  //! Read the files that Inline nodes name.
+  //! Read the files that Inline and WWWInline nodes name.
   bool ReadInlines = true;
   //! The file the read started from, when the parse is of a file it inlines: paths are
   //! outside when they leave that file's folder. Empty: the file parsed.

@@ -31,6 +31,7 @@
 #include <vrml1/drivers/VRMLV1RM_TransformDriver.hxx>
 #include <vrml1/drivers/VRMLV1RM_TranslationDriver.hxx>
 #include <vrml1/drivers/VRMLV1RM_WWWAnchorDriver.hxx>
+#include <vrml1/drivers/VRMLV1RM_WWWInlineDriver.hxx>
 #include <vrml2/VRMLRM_InvalidFile.hxx>
 #include <vrml2/VRMLRM_ProgressStatusHelper.hxx>
 #include <vrml2/rules.hxx>
@@ -75,15 +76,16 @@ VRMLV1RM_DriverMap MakeRegistry()
   aMap.emplace("Transform", std::make_shared<VRMLV1RM_TransformDriver>());
   aMap.emplace("Translation", std::make_shared<VRMLV1RM_TranslationDriver>());
   aMap.emplace("WWWAnchor", std::make_shared<VRMLV1RM_WWWAnchorDriver>());
+  aMap.emplace("WWWInline", std::make_shared<VRMLV1RM_WWWInlineDriver>());
   return aMap;
 }
 
-//! The VRML 1.0 node types that give nothing to a model (cameras, lights, information,
-//! inlines): passed over without a warning, as a file may hold them.
+//! The VRML 1.0 node types that give nothing to a model (cameras, lights, information):
+//! passed over without a warning, as a file may hold them.
 bool IsStandardNodeType(const std::string& theType)
 {
   static const char* const THE_TYPES[] = {"DirectionalLight", "Info", "OrthographicCamera", "PerspectiveCamera",
-                                          "PointLight", "SpotLight", "WWWInline"};
+                                          "PointLight", "SpotLight"};
   for (const char* aType : THE_TYPES) {
     if (theType == aType) {
       return true;
@@ -165,8 +167,9 @@ void ParseChildNode(const StatementHeader& theHeader, VRMLBase_View& theText, VR
 }
 
 VRMLV1RM_Parser::VRMLV1RM_Parser(const Base_ProgressStatus& theStatus, const Base_UTF16String& theFilePath,
-                                 const VRMLBase_ReadOptions& theOptions, VRMLBase_ReadReport* theReport)
-  : myStatus(theStatus), myFilePath(theFilePath), myOptions(theOptions), myReport(theReport)
+                                 const VRMLBase_ReadOptions& theOptions, VRMLBase_ReadReport* theReport,
+                                 VRMLBase_InlineLoader* theInlines, int theDepth)
+  : myStatus(theStatus), myFilePath(theFilePath), myOptions(theOptions), myReport(theReport), myInlines(theInlines), myDepth(theDepth)
 {}
 
 VRMLV1RM_Parser::~VRMLV1RM_Parser() = default;
@@ -205,7 +208,7 @@ boost::intrusive_ptr<VRMLV1Schema_Group> VRMLV1RM_Parser::Parse(VRMLBase_View& t
   }
   boost::intrusive_ptr<VRMLV1Schema_Group> aRoot(new VRMLV1Schema_Group());
   VRMLV1RM_DEFContainer aDEFContainer;
-  VRMLV1RM_ParserContext aContext(myFilePath, aDEFContainer, theText, myOptions, myReport, myProgress.get());
+  VRMLV1RM_ParserContext aContext(myFilePath, aDEFContainer, theText, myOptions, myReport, myProgress.get(), myInlines, myDepth);
   aContext.Guard().SetProgress(myProgress.get());
   const VRMLRM_ListWatchScope aListWatch(myProgress ? &aContext.Guard() : nullptr);
 

@@ -14,6 +14,7 @@
 namespace tevra {
 namespace internal {
 
+class VRMLBase_InlineLoader;
 class VRMLBase_ReadReport;
 class VRMLRM_ProgressStatusHelper;
 class VRMLV1RM_DEFContainer;
@@ -30,11 +31,14 @@ const VRMLV1RM_DriverMap& VRMLV1RM_DriverRegistry();
 class VRMLV1RM_ParserContext
 {
 public:
+  //! theInlines (optional) reads the files WWWInline nodes name; theDepth is the nesting
+  //! the parse starts at (that of the inline node, for an inlined file).
   VRMLV1RM_ParserContext(const Base_UTF16String& theFilePath, VRMLV1RM_DEFContainer& theDEFContainer, const VRMLBase_View& theText,
                          const VRMLBase_ReadOptions& theOptions = VRMLBase_ReadOptions(), VRMLBase_ReadReport* theReport = nullptr,
-                         VRMLRM_ProgressStatusHelper* theProgress = nullptr)
+                         VRMLRM_ProgressStatusHelper* theProgress = nullptr, VRMLBase_InlineLoader* theInlines = nullptr,
+                         int theDepth = 0)
     : myGuard(theText), myFilePath(theFilePath), myDEFContainer(&theDEFContainer), myOptions(theOptions), myReport(theReport),
-      myProgress(theProgress)
+      myProgress(theProgress), myInlines(theInlines), myDepth(theDepth)
   {}
 
   VRMLRM_ParserHangupDetector& Guard() { return myGuard; }
@@ -48,6 +52,11 @@ public:
 
   //! Counts a statement for the progress report (nothing when the read reports none).
   void TickProgress();
+
+  //! Reads inlined files; null when the read leaves WWWInline nodes out.
+  VRMLBase_InlineLoader* Inlines() const { return myInlines; }
+  //! How deep the statement being read nests.
+  int Depth() const { return myDepth; }
 
   //! Counts one more level of nesting for its lifetime; throws VRMLRM_InvalidFile past
   //! the limit of the VRML 2.0 reader.
@@ -70,7 +79,8 @@ private:
   VRMLBase_ReadOptions myOptions;
   VRMLBase_ReadReport* myReport;
   VRMLRM_ProgressStatusHelper* myProgress;
-  int myDepth = 0;
+  VRMLBase_InlineLoader* myInlines;
+  int myDepth;
 };
 
 //! Reads the node of a statement whose header was read; null for a USE or a node type
@@ -86,8 +96,10 @@ void ParseChildNode(const StatementHeader& theHeader, VRMLBase_View& theText, VR
 class VRMLV1RM_Parser
 {
 public:
+  //! theInlines and theDepth as for VRMLV1RM_ParserContext.
   VRMLV1RM_Parser(const Base_ProgressStatus& theStatus, const Base_UTF16String& theFilePath,
-                  const VRMLBase_ReadOptions& theOptions = VRMLBase_ReadOptions(), VRMLBase_ReadReport* theReport = nullptr);
+                  const VRMLBase_ReadOptions& theOptions = VRMLBase_ReadOptions(), VRMLBase_ReadReport* theReport = nullptr,
+                  VRMLBase_InlineLoader* theInlines = nullptr, int theDepth = 0);
   ~VRMLV1RM_Parser();
 
   //! Parses the text after the header line; never null. A cancelled parse returns what
@@ -102,6 +114,8 @@ private:
   Base_UTF16String myFilePath;
   VRMLBase_ReadOptions myOptions;
   VRMLBase_ReadReport* myReport;
+  VRMLBase_InlineLoader* myInlines;
+  int myDepth;
   std::shared_ptr<VRMLRM_ProgressStatusHelper> myProgress;
 };
 

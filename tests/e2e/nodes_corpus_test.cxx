@@ -1,8 +1,10 @@
-// The corpus files with Inline, Extrusion or ElevationGrid against what the independent
-// reader draws of them (PEER-COUNTS.tsv). The peer draws cones and cylinders with 19
-// segments, so they are read here with 19 as well, and a sphere with 390 triangles, so
-// the peer's count is taken down by the difference for each sphere placed. Where the
-// peer still draws more, the row says what it draws that this reader does not read yet.
+// The corpus files with Inline, Extrusion, ElevationGrid or (VRML 1.0) WWWInline against
+// what the independent reader draws of them (PEER-COUNTS.tsv). The peer draws cones and
+// cylinders with 19 segments, so they are read here with 19 as well, and a sphere with
+// 390 triangles, so the peer's count is taken down by the difference for each sphere
+// placed. Where the peer still draws more, the row says what it draws that this reader
+// does not read yet; it leaves WWWInline out, so those files are held to what it draws
+// of the file they inline.
 
 #include <Base_IFStream.hxx>
 #include <Base_Logger.hxx>
@@ -21,6 +23,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 using namespace tevra;
 
@@ -36,7 +39,8 @@ enum class Expect
 {
   Equal,   //!< the peer's count, less its spheres' surplus
   AtLeast, //!< at least Least: the peer also draws what this reader does not read yet (Why)
-  Open     //!< the peer reads nothing, or this reader does not read the file yet (Why)
+  Open,    //!< the peer reads nothing, or this reader does not read the file yet (Why)
+  Inlined  //!< the peer leaves WWWInline out: what it draws of the file Inlined, as Equal
 };
 
 struct Row
@@ -46,6 +50,7 @@ struct Row
   std::size_t Spheres; //!< Equal: spheres as placed
   std::size_t Least;   //!< AtLeast: what the file's own nodes give
   const char* Why;
+  const char* Inlined = nullptr; //!< Inlined: the file whose content the file draws
 };
 
 const Row THE_ROWS[] = {
@@ -84,6 +89,25 @@ const Row THE_ROWS[] = {
   {"github/castle-engine+demo-models/vrml_2/inline_test.wrl", Expect::Open, 0, 0, "not read by the peer"},
   {"github/castle-engine+demo-models/vrml_2/warnings/errors/recurse_inline.wrl", Expect::Open, 0, 0,
    "inlines itself: that Inline is refused, the box kept; not read by the peer"},
+  // VRML 1.0
+  {"github/castle-engine+demo-models/castle/old/vrml_1/castle_with_lights.wrl", Expect::Inlined, 0, 0, "",
+   "github/castle-engine+demo-models/castle/old/vrml_1/castle.wrl"},
+  {"github/castle-engine+demo-models/castle/old/vrml_1/castle_with_lights_and_camera.wrl", Expect::Inlined, 0, 0, "",
+   "github/castle-engine+demo-models/castle/old/vrml_1/castle.wrl"},
+  {"github/castle-engine+demo-models/navigation/vrml_1/camera_perspective_nonstandard.wrl", Expect::Inlined, 0, 0, "",
+   "github/castle-engine+demo-models/castle/old/vrml_1/castle.wrl"},
+  {"github/castle-engine+demo-models/navigation/vrml_1/camera_orthographic_nonstandard.wrl", Expect::Inlined, 0, 0, "",
+   "github/castle-engine+demo-models/castle/old/vrml_1/castle.wrl"},
+  {"github/castle-engine+demo-models/vrml_1/relative_names.wrl", Expect::Inlined, 2, 0, "",
+   "github/castle-engine+demo-models/vrml_1/subdir1/subdir2/texture_test.wrl"},
+  {"github/castle-engine+demo-models/vrml_1/subdir1/relative_inline2.wrl", Expect::Inlined, 2, 0, "",
+   "github/castle-engine+demo-models/vrml_1/subdir1/subdir2/texture_test.wrl"},
+  {"github/castle-engine+demo-models/lights_materials/vrml_1/forest-fog/forest-final.wrl", Expect::Open, 0, 0,
+   "inlines forest.wrl; the peer reads neither"},
+  {"github/castle-engine+demo-models/vrml_1/inline_test.wrl", Expect::Open, 0, 0,
+   "inlines kings_head.wrl six times and relative_names.wrl; the peer does not read kings_head.wrl"},
+  {"github/castle-engine+demo-models/vrml_1/cones.wrl", Expect::Open, 0, 0, "names WWWInline only in a text"},
+  {"github/castle-engine+demo-models/vrml_1/cones_gzip_compressed.wrl.gz", Expect::Open, 0, 0, "names WWWInline only in a text"},
 };
 
 bool IsWordCharacter(char theChar)
@@ -91,15 +115,17 @@ bool IsWordCharacter(char theChar)
   return std::isalnum(static_cast<unsigned char>(theChar)) != 0 || theChar == '_';
 }
 
-//! Whether the (inflated) text of the file names one of the node types as a word.
-bool NamesANewNode(const fs::path& thePath)
+//! Whether the (inflated) text of the file names one of the node types of its version as a word.
+bool NamesANewNode(const fs::path& thePath, int theVersion)
 {
   const Base_IFStream aStream{Base_UTF16String(thePath.u8string())};
   if (!aStream.IsOpen()) {
     return false;
   }
   const std::string aText(aStream.MMapData(), aStream.MMapSize());
-  for (const std::string aWord : {"Inline", "Extrusion", "ElevationGrid"}) {
+  const std::vector<std::string> aWords =
+    theVersion == 1 ? std::vector<std::string>{"WWWInline"} : std::vector<std::string>{"Inline", "Extrusion", "ElevationGrid"};
+  for (const std::string& aWord : aWords) {
     for (std::size_t p = aText.find(aWord); p != std::string::npos; p = aText.find(aWord, p + 1)) {
       const std::size_t anEnd = p + aWord.size();
       if ((p == 0 || !IsWordCharacter(aText[p - 1])) && (anEnd == aText.size() || !IsWordCharacter(aText[anEnd]))) {
@@ -148,15 +174,24 @@ TEST(NodesCorpus, FilesWithInlineExtrusionOrElevationGridDrawWhatThePeerDraws)
         EXPECT_GE(aTriangles, aRow.Least);
         EXPECT_LE(aTriangles, aPeer->second.Triangles);
         break;
+      case Expect::Inlined: {
+        ASSERT_TRUE(isRead);
+        const auto anInlined = aPeers.find(aRow.Inlined);
+        ASSERT_NE(anInlined, aPeers.end());
+        ASSERT_TRUE(anInlined->second.Reads);
+        EXPECT_EQ(aTriangles, anInlined->second.Triangles - aRow.Spheres * aSphereSurplus);
+        break;
+      }
       case Expect::Open:
         break;
     }
   }
 
-  // Every VRML 2.0 file of the corpus that holds one of the nodes has its row.
+  // Every file of the corpus that holds one of the nodes has its row.
   for (const fs::path& aPath : test::FilesBelow(aCorpus)) {
     const std::string aName = fs::relative(aPath, aCorpus).generic_string();
-    if (test::HeaderVersion(aPath) == 2 && NamesANewNode(aPath)) {
+    const int aVersion = test::HeaderVersion(aPath);
+    if ((aVersion == 1 || aVersion == 2) && NamesANewNode(aPath, aVersion)) {
       EXPECT_EQ(aListed.count(aName), 1u) << aName << " has no row";
     }
   }

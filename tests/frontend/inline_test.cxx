@@ -1,6 +1,6 @@
-// Inline through the public reader: the file an Inline names is read with the same
-// road and parameters, once per read, and shared; what cannot be inlined is a warning,
-// never a failed read.
+// Inline (and VRML 1.0 WWWInline) through the public reader: the file it names is read
+// with the same road and parameters, once per read, and shared; what cannot be inlined
+// is a warning, never a failed read.
 
 #include <Base_Logger.hxx>
 #include <ModelData_Model.hxx>
@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace tevra;
@@ -126,11 +127,15 @@ TEST(VRML_ReaderInline, SiblingAndGzipFilesAreReadOnceAndShared)
 
 TEST(VRML_ReaderInline, SelfAndMutualInlinesAreRefusedAndTheRestIsKept)
 {
-  const Reading aSelf = Read(Fixture("self.wrl"));
-  ASSERT_TRUE(aSelf.IsRead);
-  EXPECT_EQ(aSelf.Statistics.Triangles, THE_BOX);
-  EXPECT_EQ(aSelf.Diagnostics.Count("refused inline"), 1u);
-  EXPECT_EQ(WarningWith(aSelf, "not read again").rfind(Fixture("self.wrl") + ":4:14: inline \"", 0), 0u);
+  // An Inline and a WWWInline of their own file, with where the url stands.
+  for (const auto& aCase : {std::make_pair("self.wrl", ":4:14"), std::make_pair("v1_self.wrl", ":5:20")}) {
+    SCOPED_TRACE(aCase.first);
+    const Reading aSelf = Read(Fixture(aCase.first));
+    ASSERT_TRUE(aSelf.IsRead);
+    EXPECT_EQ(aSelf.Statistics.Triangles, THE_BOX);
+    EXPECT_EQ(aSelf.Diagnostics.Count("refused inline"), 1u);
+    EXPECT_EQ(WarningWith(aSelf, "not read again").rfind(Fixture(aCase.first) + aCase.second + ": inline \"", 0), 0u);
+  }
 
   // a -> b -> a: b is read, its Inline of a is refused, and the warning names b's line.
   const Reading aMutual = Read(Fixture("mutual_a.wrl"));
@@ -146,15 +151,25 @@ TEST(VRML_ReaderInline, SelfAndMutualInlinesAreRefusedAndTheRestIsKept)
 
 TEST(VRML_ReaderInline, MissingAndUnreadableFilesAreWarningsNotFailedReads)
 {
-  const Reading aReading = Read(Fixture("missing.wrl"));
-  ASSERT_TRUE(aReading.IsRead);
-  EXPECT_EQ(aReading.Statistics.Triangles, THE_BOX);
-  EXPECT_EQ(aReading.Diagnostics.Count("missing inline"), 1u);
-  EXPECT_EQ(aReading.Diagnostics.Count("unreadable inline"), 1u);
-  EXPECT_EQ(WarningWith(aReading, "not found"), Fixture("missing.wrl") + ":3:14: inline \"nowhere.wrl\" not found");
-  // The inlined file's error says where in that file the parse gave up.
-  EXPECT_EQ(WarningWith(aReading, "is not read:"),
-            Fixture("missing.wrl") + ":4:14: inline \"" + Fixture("broken.wrl") + "\" is not read: Invalid source (unexpected \"}\") at line 3, column 1");
+  struct Case
+  {
+    const char* File;
+    const char* Missing;    //!< where the url of the missing file stands
+    const char* Unreadable; //!< and that of the file that does not read
+  };
+  // The VRML 1.0 file also has a WWWInline without a name, which inlines nothing.
+  for (const Case& aCase : {Case{"missing.wrl", ":3:14", ":4:14"}, Case{"v1_missing.wrl", ":5:20", ":6:20"}}) {
+    SCOPED_TRACE(aCase.File);
+    const Reading aReading = Read(Fixture(aCase.File));
+    ASSERT_TRUE(aReading.IsRead);
+    EXPECT_EQ(aReading.Statistics.Triangles, THE_BOX);
+    EXPECT_EQ(aReading.Diagnostics.Count("missing inline"), 1u);
+    EXPECT_EQ(aReading.Diagnostics.Count("unreadable inline"), 1u);
+    EXPECT_EQ(WarningWith(aReading, "not found"), Fixture(aCase.File) + aCase.Missing + ": inline \"nowhere.wrl\" not found");
+    // The inlined file's error says where in that file the parse gave up.
+    EXPECT_EQ(WarningWith(aReading, "is not read:"), Fixture(aCase.File) + aCase.Unreadable + ": inline \"" + Fixture("broken.wrl")
+                                                       + "\" is not read: Invalid source (unexpected \"}\") at line 3, column 1");
+  }
 }
 
 TEST(VRML_ReaderInline, AVersion1FileInlinesAsItReads)
@@ -188,28 +203,44 @@ TEST(VRML_ReaderInline, ReadInlinesFalseLeavesThemOut)
 
 TEST(VRML_ReaderInline, PathsOutsideTheReadFilesFolderAreFollowedOnlyWhenAllowed)
 {
-  const test::TempFolder aDir("tevra_inline_outside");
-  const std::string aBox = "#VRML V2.0 utf8\nShape { geometry Box { } }\n";
-  std::filesystem::create_directories(aDir.Path() / "scene" / "sub");
-  aDir.Write("outside.wrl", aBox);
-  aDir.Write("scene/box.wrl", aBox);
-  // sub/part.wrl climbs back to the folder of the file read: that is inside. Its texture
-  // lies beside it.
-  aDir.Write("scene/sub/part.wrl", "#VRML V2.0 utf8\nInline { url \"../box.wrl\" }\n"
-                                   "Shape { appearance Appearance { texture ImageTexture { url \"wood.png\" } } }\n");
-  aDir.Write("scene/sub/wood.png", "not an image");
-  const std::string aPath =
-    aDir.Write("scene/a.wrl", "#VRML V2.0 utf8\nInline { url \"../outside.wrl\" }\nInline { url \"sub/part.wrl\" }\n");
-  for (const bool isAllowed : {true, false}) {
-    const Reading aReading =
-      Read(aPath, [isAllowed](VRML_ReaderParameters& theParameters) { theParameters.FollowOutsidePaths() = isAllowed; });
-    ASSERT_TRUE(aReading.IsRead);
-    EXPECT_EQ(aReading.Statistics.Triangles, isAllowed ? 2 * THE_BOX : THE_BOX);
-    EXPECT_EQ(aReading.Statistics.Textures, 1u);
-    EXPECT_EQ(aReading.Diagnostics.Count("path outside the file's folder"), isAllowed ? 0u : 1u);
-    if (!isAllowed) {
-      EXPECT_NE(WarningWith(aReading, "outside").find("outside.wrl\" lies outside the folder of the file and is not read"),
-                std::string::npos);
+  // The same layout in either version: a.wrl inlines a file outside its folder and
+  // sub/part.wrl, which climbs back to the folder of the file read (that is inside) for
+  // an inline and a texture.
+  struct Layout
+  {
+    const char* Header;
+    const char* Part;
+    const char* Top;
+    std::size_t PartTriangles; //!< of the shape that shows the texture
+  };
+  const Layout THE_LAYOUTS[] = {
+    {"#VRML V2.0 utf8\n",
+     "Inline { url \"../box.wrl\" }\nShape { appearance Appearance { texture ImageTexture { url \"../wood.png\" } } }\n",
+     "Inline { url \"../outside.wrl\" }\nInline { url \"sub/part.wrl\" }\n", 0},
+    {"#VRML V1.0 ascii\n", "WWWInline { name \"../box.wrl\" }\nTexture2 { filename \"../wood.png\" }\nCube { }\n",
+     "WWWInline { name \"../outside.wrl\" }\nWWWInline { name \"sub/part.wrl\" }\n", THE_BOX},
+  };
+  for (const Layout& aLayout : THE_LAYOUTS) {
+    SCOPED_TRACE(aLayout.Header);
+    const test::TempFolder aDir("tevra_inline_outside");
+    const std::string aBox = "#VRML V2.0 utf8\nShape { geometry Box { } }\n";
+    std::filesystem::create_directories(aDir.Path() / "scene" / "sub");
+    aDir.Write("outside.wrl", aBox);
+    aDir.Write("scene/box.wrl", aBox);
+    aDir.Write("scene/sub/part.wrl", std::string(aLayout.Header) + aLayout.Part);
+    aDir.Write("scene/wood.png", "not an image");
+    const std::string aPath = aDir.Write("scene/a.wrl", std::string(aLayout.Header) + aLayout.Top);
+    for (const bool isAllowed : {true, false}) {
+      const Reading aReading =
+        Read(aPath, [isAllowed](VRML_ReaderParameters& theParameters) { theParameters.FollowOutsidePaths() = isAllowed; });
+      ASSERT_TRUE(aReading.IsRead);
+      EXPECT_EQ(aReading.Statistics.Triangles, (isAllowed ? 2 * THE_BOX : THE_BOX) + aLayout.PartTriangles);
+      EXPECT_EQ(aReading.Statistics.Textures, 1u);
+      EXPECT_EQ(aReading.Diagnostics.Count("path outside the file's folder"), isAllowed ? 0u : 1u);
+      if (!isAllowed) {
+        EXPECT_NE(WarningWith(aReading, "outside").find("outside.wrl\" lies outside the folder of the file and is not read"),
+                  std::string::npos);
+      }
     }
   }
 }
@@ -248,6 +279,31 @@ TEST(VRML_ReaderInline, NamesAreTheirFilesOwn)
   EXPECT_EQ(aPart->Children()[0], aPart->Children()[1]);
   EXPECT_FALSE(opencascade::handle<X3DGeometry3D_Box>::DownCast(
                  opencascade::handle<X3DShape_Shape>::DownCast(aPart->Children()[0])->Geometry()).IsNull());
+}
+
+// VRML 1.0's WWWInline goes through the same loader: any version inlined, each file read
+// once and shared, placed by the transformation before it.
+TEST(VRML_ReaderWWWInline, InlinesVersion1And2FilesOnceEach)
+{
+  const Reading aReading = Read(Fixture("v1_twice.wrl"));
+  ASSERT_TRUE(aReading.IsRead);
+  EXPECT_TRUE(aReading.Diagnostics.IsEmpty()) << aReading.Warnings.front();
+  const ModelData_ModelStatistics& aStatistics = aReading.Statistics;
+  EXPECT_EQ(aStatistics.Parts, 2u);
+  EXPECT_EQ(aStatistics.Triangles, 3 * THE_BOX);
+  EXPECT_EQ(aStatistics.UniqueTriangles, 2 * THE_BOX);
+  EXPECT_EQ(aStatistics.Materials, 1u); // the VRML 2.0 box's
+  // Cubes at x -2 and 2, the box at y 3.
+  ASSERT_TRUE(aStatistics.HasBox);
+  EXPECT_DOUBLE_EQ(aStatistics.BoxMin.x, -3.);
+  EXPECT_DOUBLE_EQ(aStatistics.BoxMax.x, 3.);
+  EXPECT_DOUBLE_EQ(aStatistics.BoxMin.y, -1.);
+  EXPECT_DOUBLE_EQ(aStatistics.BoxMax.y, 4.);
+
+  const Reading anOff = Read(Fixture("v1_twice.wrl"), [](VRML_ReaderParameters& theParameters) { theParameters.ReadInlines() = false; });
+  ASSERT_TRUE(anOff.IsRead);
+  EXPECT_EQ(anOff.Statistics.Triangles, 0u);
+  EXPECT_TRUE(anOff.Diagnostics.IsEmpty());
 }
 
 TEST(VRML_ReaderInline, TheWrittenFileStandsAlone)

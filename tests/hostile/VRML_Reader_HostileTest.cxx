@@ -539,10 +539,16 @@ std::string WithV1Header(const std::string& theBody)
 
 // The VRML 1.0 reader on the same kinds of file: nesting past the limit, blocks the
 // reader passes over, indices and ranges outside their lists, masks and enumerations
-// that never close, cycles through USE, and groups that double level by level.
+// that never close, cycles through USE and through inlined files, and groups that
+// double level by level.
 TEST_F(HostileTest, Version1)
 {
   const std::string aCube = " Separator { Cube { } }\n";
+  // A VRML 1.0 file inlining itself and a VRML 2.0 file that inlines it back.
+  myFolder.Write("v1_cycle_b.wrl", WithHeader("Shape { geometry Box { } }\nInline { url \"v1_inline_cycle.wrl\" }\n"));
+  const HostileCase anInlineCycle = Accepted("v1_inline_cycle", [aCube] {
+    return WithV1Header(aCube + "WWWInline { name \"v1_cycle_b.wrl\" }\nWWWInline { name \"./v1_inline_cycle.wrl\" }\n");
+  }, 24, 24, 2);
   HostileCase anIndices = Accepted("v1_indices", [] { return Fixture("v1_indices.wrl"); }, 16, 16, 10);
   anIndices.MaxSegments = 2;
   // Separators in the same state share their scene nodes: 2^40 cubes as placed, 41
@@ -569,6 +575,7 @@ TEST_F(HostileTest, Version1)
     Accepted("v1_self_use", [] { return WithV1Header("DEF A Separator { Cube { }\nUSE A\n}\nDEF B Group {\nUSE C\n}\nDEF C Group {\nUSE B\n}\n"); },
              12, 12, 1),
     Refused("v1_cycle_then_error", [] { return WithV1Header("Separator { DEF A Separator {\nUSE A\n}\nDEF A Cube { }\n}\n}\n"); }),
+    anInlineCycle,
     aShared,
     Refused("v1_doubling_groups", [] {
       std::string aText = WithV1Header("DEF L0 Group { Cube { } Translation { translation 1 0 0 } }\n");

@@ -216,6 +216,39 @@ TEST_F(V1Reader, SeparatorsIsolateStateAndGroupsDoNot)
   }
 }
 
+// An inlined file is placed by the transformation before its WWWInline, but the state
+// does not cross the file's border either way: its content is the file's own scene,
+// shared by every WWWInline of it, and a DEF names it.
+TEST_F(V1Reader, InlinedFilesArePlacedButKeepTheirState)
+{
+  myFolder.Write("part.wrl", "#VRML V1.0 ascii\nCube { }\nTranslation { translation 0 0 10 }\nMaterial { diffuseColor 1 0 0 }\nCube { }\n");
+  const V1Result aResult = Read("Separator { Material { diffuseColor 0 0 1 } Translation { translation 5 0 0 }\n"
+                                " DEF PART WWWInline { name \"part.wrl\" } Cube { } }");
+  const auto aSeparator = FirstSeparator(aResult);
+  ASSERT_FALSE(aSeparator.IsNull());
+  EXPECT_EQ(aResult.Warnings, 0u);
+  const auto aPlace = Child<X3DGrouping_Transform>(*aSeparator, 0);
+  ASSERT_FALSE(aPlace.IsNull());
+  ExpectPoint(aPlace->Translation(), 5, 0, 0);
+  ASSERT_EQ(aPlace->Children().size(), 2u);
+  // The cube after the inline: still blue, in the same place.
+  EXPECT_EQ(Diffuse(ShapeAt(*aPlace, 1)).b, 1.f);
+
+  const auto aContent = Child<X3DGrouping_Group>(*aPlace, 0);
+  ASSERT_FALSE(aContent.IsNull());
+  EXPECT_EQ(aContent->Name(), Base_String("PART"));
+  ASSERT_EQ(aContent->Children().size(), 1u);
+  const auto aPartFile = Child<X3DGrouping_Group>(*aContent, 0);
+  ASSERT_FALSE(aPartFile.IsNull());
+  // The first cube of part.wrl has the default material, not the blue of the file around it.
+  EXPECT_LT(Diffuse(ShapeAt(*aPartFile, 0)).b, 1.f);
+  const auto aRaised = Child<X3DGrouping_Transform>(*aPartFile, 1);
+  ASSERT_FALSE(aRaised.IsNull());
+  ExpectPoint(aRaised->Translation(), 0, 0, 10);
+  EXPECT_EQ(Diffuse(ShapeAt(*aRaised, 0)).r, 1.f);
+  EXPECT_EQ(aResult.Stats.Triangles, 36u);
+}
+
 // Switch visits the chosen child, all (-3) or none; LOD its first level that exists.
 TEST_F(V1Reader, SwitchAndLODChooseTheirChildren)
 {

@@ -46,7 +46,8 @@ bool IsStateless(const VRMLV1Schema_BaseEntity& theEntity)
   return aType == typeid(VRMLV1Schema_Cube) || aType == typeid(VRMLV1Schema_Sphere) || aType == typeid(VRMLV1Schema_Cone)
          || aType == typeid(VRMLV1Schema_Cylinder) || aType == typeid(VRMLV1Schema_IndexedFaceSet)
          || aType == typeid(VRMLV1Schema_IndexedLineSet) || aType == typeid(VRMLV1Schema_PointSet)
-         || aType == typeid(VRMLV1Schema_AsciiText) || aType == typeid(VRMLV1Schema_FontStyle) || aType == typeid(VRMLV1Schema_BaseEntity);
+         || aType == typeid(VRMLV1Schema_AsciiText) || aType == typeid(VRMLV1Schema_FontStyle) || aType == typeid(VRMLV1Schema_WWWInline)
+         || aType == typeid(VRMLV1Schema_BaseEntity);
 }
 
 // Far more than any file visits through its USE entries, far less than a file that uses
@@ -383,6 +384,21 @@ void VRMLV1RM_VisitorConverter::Visit(const VRMLV1Schema_IndexedLineSet& theEnti
 void VRMLV1RM_VisitorConverter::Visit(const VRMLV1Schema_PointSet& theEntity)
 {
   AddShape(theEntity);
+}
+
+// An inlined file: the scene its own read made, shared by every WWWInline of the file
+// (read once per read). A DEF names that scene, as it does for an Inline.
+
+void VRMLV1RM_VisitorConverter::Visit(const VRMLV1Schema_WWWInline& theEntity)
+{
+  Step();
+  if (theEntity.Content.IsNull()) {
+    return;
+  }
+  if (!theEntity.Name.IsEmpty()) {
+    theEntity.Content->Name() = theEntity.Name;
+  }
+  AddChild(theEntity.Content);
 }
 
 // Nothing of these reaches the model (it holds no text).

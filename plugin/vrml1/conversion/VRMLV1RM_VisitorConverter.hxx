@@ -18,7 +18,9 @@ namespace internal {
 //! own, as a Separator does (its name and sharing stay); one that does change the state
 //! is converted in its place, as part of the level around it.
 //! Each shape gets its own appearance and geometry from the state; transformations
-//! become chains of transform nodes.
+//! become chains of transform nodes. An inlined file is placed by the current
+//! transformation like a shape, but its content was converted on its own: the state
+//! before it does not reach into it and its own state does not reach out.
 //!
 //! A Separator or a shape met again (through USE) with the same state as before gives
 //! the same scene node again, so that what the file shares stays shared. The walk is as deep as
@@ -32,6 +34,7 @@ public:
 
   opencascade::handle<X3DGrouping_Transform> Convert(const boost::intrusive_ptr<VRMLV1Schema_Group>& theRoot);
 
+  void Visit(const VRMLV1Schema_WWWInline& theEntity) override;
   void Visit(const VRMLV1Schema_Translation& theEntity) override;
   void Visit(const VRMLV1Schema_Transform& theEntity) override;
   void Visit(const VRMLV1Schema_TextureCoordinate2& theEntity) override;

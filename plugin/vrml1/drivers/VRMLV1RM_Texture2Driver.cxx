@@ -12,15 +12,17 @@ namespace internal {
 
 namespace {
 
-//! The image file a filename stands for, found beside the file read first; a missing or
-//! refused file gives an empty path and a warning.
+//! The image file a filename stands for, found beside the file read first (outside
+//! paths judged against the file the read started from, as for inlined files); a missing
+//! or refused file gives an empty path and a warning.
 Base_String ResolveImage(const std::string& theFilename, const char* thePosition, VRMLV1RM_ParserContext& theContext)
 {
   if (theFilename.empty()) {
     return Base_String();
   }
+  const VRMLBase_ReadOptions& anOptions = theContext.Options();
   const VRMLBase_ReferenceResolver::Result anImage =
-    VRMLBase_ReferenceResolver(theContext.FilePath(), theContext.Options().FollowOutsidePaths).Resolve({theFilename});
+    VRMLBase_ReferenceResolver(theContext.FilePath(), anOptions.FollowOutsidePaths, anOptions.RootFile).Resolve({theFilename});
   for (const std::string& anOutside : anImage.Outside) {
     theContext.Warn(VRMLBase_WarningKind::OutsidePath, thePosition,
                     "texture \"" + anOutside + "\" lies outside the folder of the file and is not used");

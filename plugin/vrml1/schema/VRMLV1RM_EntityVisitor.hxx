@@ -31,6 +31,7 @@ class VRMLV1Schema_Texture2Transform;
 class VRMLV1Schema_TextureCoordinate2;
 class VRMLV1Schema_Transform;
 class VRMLV1Schema_Translation;
+class VRMLV1Schema_WWWInline;
 
 //! Walks a tree of VRML 1.0 entities: one Visit per kind of entity without children, a
 //! begin / end pair per kind of group (Separator and WWWAnchor arrive as Group). A begin
@@ -38,6 +39,7 @@ class VRMLV1Schema_Translation;
 class VRMLV1RM_EntityVisitor
 {
 public:
+  virtual void Visit(const VRMLV1Schema_WWWInline&) = 0;
   virtual void Visit(const VRMLV1Schema_Translation&) = 0;
   virtual void Visit(const VRMLV1Schema_Transform&) = 0;
   virtual void Visit(const VRMLV1Schema_TextureCoordinate2&) = 0;

@@ -32,5 +32,6 @@
 #include <vrml1/schema/VRMLV1Schema_Transform.hxx>
 #include <vrml1/schema/VRMLV1Schema_Translation.hxx>
 #include <vrml1/schema/VRMLV1Schema_WWWAnchor.hxx>
+#include <vrml1/schema/VRMLV1Schema_WWWInline.hxx>
 
 #endif

@@ -2,9 +2,7 @@
 
 #include <vrml2/drivers/body_loops.hxx>
 
-#include <scene/VRMLBase_InlineLoader.hxx>
-#include <scene/VRMLBase_ReadReport.hxx>
-#include <scene/VRMLBase_ReferenceResolver.hxx>
+#include <scene/VRMLBase_InlineContent.hxx>
 
 #include <string>
 #include <vector>
@@ -24,45 +22,9 @@ void VRMLRM_InlineDriver::Paste(VRMLBase_View& theText, VRMLRM_ParserContext& th
       VRMLRM_ParserHelper::Parse(theText, anUrls);
     }
   });
-  VRMLBase_InlineLoader* aLoader = theContext.Inlines();
-  if (aLoader == nullptr || !theContext.Options().ReadInlines || anUrls.empty()) {
-    return; // inlining is off: the Inline gives nothing, as any node the reader passes over
-  }
-
-  const VRMLBase_ReadOptions& anOptions = theContext.Options();
-  const VRMLBase_ReferenceResolver::Result aFile =
-    VRMLBase_ReferenceResolver(theContext.FilePath(), anOptions.FollowOutsidePaths, anOptions.RootFile).Resolve(anUrls);
-  for (const std::string& anOutside : aFile.Outside) {
-    theContext.Warn(VRMLBase_WarningKind::OutsidePath, aPosition,
-                    "inline \"" + anOutside + "\" lies outside the folder of the file and is not read");
-  }
-  if (aFile.Path.IsEmpty()) {
-    if (aFile.Outside.empty()) {
-      theContext.Warn(VRMLBase_WarningKind::MissingInline, aPosition, "inline \"" + anUrls.front() + "\" not found");
-    }
-    return;
-  }
-
-  const VRMLBase_InlineLoader::Result aContent = aLoader->Load(aFile.Path, theContext.Depth());
-  const std::string aName = "inline \"" + aFile.Path.ToUTF8() + "\"";
-  switch (aContent.State) {
-    case VRMLBase_InlineLoader::Outcome::Loaded:
-      theNode = aContent.Group.get();
-      break;
-    case VRMLBase_InlineLoader::Outcome::Cycle:
-      theContext.Warn(VRMLBase_WarningKind::RefusedInline, aPosition,
-                      aName + " is a file being read (the file itself or one that inlines it) and is not read again");
-      break;
-    case VRMLBase_InlineLoader::Outcome::TooDeep:
-      theContext.Warn(VRMLBase_WarningKind::RefusedInline, aPosition,
-                      aName + " lies more than " + std::to_string(VRMLBase_InlineLoader::THE_MAX_FILE_DEPTH)
-                        + " inlined files deep and is not read");
-      break;
-    case VRMLBase_InlineLoader::Outcome::Unreadable:
-      theContext.Warn(VRMLBase_WarningKind::UnreadableInline, aPosition, aName + " is not read: " + aContent.Reason);
-      break;
-    case VRMLBase_InlineLoader::Outcome::Canceled:
-      break;
+  const opencascade::handle<X3DGrouping_Group> aContent = InlineContent(anUrls, aPosition, theContext);
+  if (!aContent.IsNull()) {
+    theNode = aContent.get();
   }
 }
 

@@ -11,6 +11,8 @@ const char* const THE_READING_OPTIONS_HELP =
   "  --allow-outside-textures use texture and inline files outside the folder of the file\n"
   "                           read (absolute paths, \"..\"); off by default, as a file may\n"
   "                           name any file\n"
+  "  --threads N              use at most N threads to read and convert each file (default:\n"
+  "                           all cores; 1 gives the one-thread reading)\n"
   "  --json                   one JSON object per file on standard output\n"
   "  -v, --verbose            print every warning (with its line and column)\n"
   "  -q, --quiet              print errors only\n"
@@ -19,7 +21,7 @@ const char* const THE_READING_OPTIONS_HELP =
 std::vector<OptionSpec> ReadingOptions()
 {
   return {
-    {"unit", 0, true},   {"segments", 0, true}, {"allow-outside-textures", 0, false}, {"json", 0, false},
+    {"unit", 0, true},   {"segments", 0, true}, {"allow-outside-textures", 0, false}, {"threads", 0, true}, {"json", 0, false},
     {"verbose", 'v', false}, {"quiet", 'q', false}, {"help", 'h', false},
   };
 }
@@ -31,6 +33,14 @@ ReadSettings ReadSettingsOf(const ToolArguments& theArguments)
   aSettings.Segments = theArguments.IntValue("segments", 32, 3, 2048);
   aSettings.AllowOutsideTextures = theArguments.Has("allow-outside-textures");
   return aSettings;
+}
+
+ThreadLimit::ThreadLimit(const ToolArguments& theArguments)
+{
+  if (theArguments.Has("threads")) {
+    const int aThreads = theArguments.IntValue("threads", 0, 1, 1024);
+    myControl = std::make_unique<tbb::global_control>(tbb::global_control::max_allowed_parallelism, static_cast<std::size_t>(aThreads));
+  }
 }
 
 Verbosity VerbosityOf(const ToolArguments& theArguments)

@@ -112,6 +112,7 @@ int RunConvertCommand(const std::vector<std::string>& theArguments)
   }
   const Verbosity aVerbosity = VerbosityOf(anArguments);
   const ReadSettings aReading = ReadSettingsOf(anArguments);
+  const ThreadLimit aThreads(anArguments);
   WriteSettings aWriting;
   aWriting.Unit = anArguments.UnitValue("out-unit", aReading.Unit);
   aWriting.SaveViewpoint = anArguments.Has("viewpoint");

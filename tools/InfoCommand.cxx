@@ -41,6 +41,7 @@ int RunInfoCommand(const std::vector<std::string>& theArguments)
   const Verbosity aVerbosity = VerbosityOf(anArguments);
   const bool isJson = anArguments.Has("json");
   const ReadSettings aSettings = ReadSettingsOf(anArguments);
+  const ThreadLimit aThreads(anArguments);
   if (anArguments.Positional().empty()) {
     throw UsageError("info needs at least one FILE");
   }

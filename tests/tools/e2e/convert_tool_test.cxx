@@ -69,6 +69,38 @@ TEST_F(ConvertTool, Options)
   EXPECT_EQ(Output(), "");
 }
 
+// Large enough (a few MB, long lists) for the statements and the lists to be read on
+// several cores: the written bytes do not depend on how many.
+TEST_F(ConvertTool, ThreadsChangeNothingWritten)
+{
+  std::string aText = "#VRML V2.0 utf8\n";
+  for (int aShape = 0; aShape < 4000; ++aShape) {
+    aText += "Transform { translation " + std::to_string(aShape) + " 0 0 children Shape {\n"
+             "  appearance Appearance { material Material { diffuseColor 0.5 0.25 " + std::to_string(aShape % 7 * 0.125) + " } }\n"
+             "  geometry IndexedFaceSet { coord Coordinate { point [\n";
+    const int aPoints = aShape % 100 == 0 ? 3000 : 12;
+    for (int aPoint = 0; aPoint < aPoints; ++aPoint) {
+      aText += "    " + std::to_string(aPoint * 0.5) + " " + std::to_string(aPoint % 3) + " 0.125,\n";
+    }
+    aText += "  ] } coordIndex [";
+    for (int aPoint = 2; aPoint < aPoints; ++aPoint) {
+      aText += " 0 " + std::to_string(aPoint - 1) + " " + std::to_string(aPoint) + " -1";
+    }
+    aText += " ] } } }\n";
+  }
+  const std::string anInput = Temp("many.wrl");
+  WriteText(anInput, aText);
+  ASSERT_GT(aText.size(), std::size_t(3) << 20);
+
+  ASSERT_EQ(Convert("-q --threads 1 " + anInput + " " + Temp("one.wrl")), 0) << Output();
+  ASSERT_EQ(Convert("-q --threads 4 " + anInput + " " + Temp("four.wrl")), 0) << Output();
+  ASSERT_EQ(Convert("-q " + anInput + " " + Temp("all.wrl")), 0) << Output();
+  const std::string anOne = ReadText(Temp("one.wrl"));
+  EXPECT_GT(anOne.size(), aText.size() / 2);
+  EXPECT_TRUE(ReadText(Temp("four.wrl")) == anOne);
+  EXPECT_TRUE(ReadText(Temp("all.wrl")) == anOne);
+}
+
 TEST_F(ConvertTool, AnExistingOutputIsReplacedOnlyWithForce)
 {
   const std::string anOutput = Temp("kept.wrl");

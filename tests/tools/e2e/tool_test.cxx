@@ -44,6 +44,7 @@ TEST(ToolUsage, UsageErrorsExitWithTwoAndSayWhat)
     {"info --frobnicate " + aCube, "unknown option '--frobnicate'"},
     {"info --segments 2 " + aCube, "--segments takes a whole number from 3 to 2048, not '2'"},
     {"info --segments many " + aCube, "--segments takes a whole number"},
+    {"info --threads 0 " + aCube, "--threads takes a whole number from 1 to 1024, not '0'"},
     {"info -q -v " + aCube, "--quiet and --verbose do not go together"},
     {"convert " + aCube, "convert needs an input and an output"},
     {"convert " + aCube + " a.wrl b.wrl", "convert needs an input and an output"},

@@ -9,6 +9,8 @@
 #include <ModelData_Model.hxx>
 #include <frontend/VRML_Reader.hxx>
 
+#include <oneapi/tbb/global_control.h>
+
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -19,6 +21,16 @@
 #include <unistd.h>
 
 namespace fuzz {
+
+//! Keeps the library's work on one thread for the rest of the process. The coverage
+//! counters that every comparison updates are shared by all threads, so an input that
+//! reaches the parallel readers ran a hundred times slower on many cores than on one;
+//! the parallel paths have a target of their own, on cut-down sizes.
+inline void UseOneThread()
+{
+  static tbb::global_control THE_ONE_THREAD(tbb::global_control::max_allowed_parallelism, 1);
+  (void)THE_ONE_THREAD;
+}
 
 //! The folder for the input files: $TEVRA_FUZZ_TMP, else /dev/shm, else /tmp.
 inline std::string TempFolder()

@@ -37,6 +37,7 @@ const std::string& Folder()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* theData, size_t theSize)
 {
+  fuzz::UseOneThread();
   fuzz::WriteFile(Folder() + "/in.wrl", theData, theSize, true);
 
   // Warnings are formatted (with their lines in the inlined file) but not printed.

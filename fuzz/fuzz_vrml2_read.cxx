@@ -10,6 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* theData, size_t theSize)
 {
+  fuzz::UseOneThread();
   static const std::string THE_PATH = fuzz::TempFile(".wrl");
   fuzz::PlaceTexture();
   fuzz::WriteFile(THE_PATH, theData, theSize, true);

@@ -110,6 +110,7 @@ void Print(const char* theWhat, const ModelData_ModelStatistics& theCounts)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* theData, size_t theSize)
 {
+  fuzz::UseOneThread();
   static const std::string THE_INPUT = fuzz::TempFile(".wrl");
   // Its own folder, for the texture copies the writer puts beside the file.
   static const std::string THE_OUTPUT = fuzz::TempFolderOf("-written") + "/written.wrl";

@@ -430,7 +430,7 @@ public:
     // progress and cancellation as the extent is found, window by window
     const auto aWatch = [](const char* thePosition) { WatchList(0, thePosition); };
     return parallel_lists::ReadRest<N, T>(thePosition, myLast, theValues, aScan, aStore, aWatch,
-                                          VRMLRM_ParallelSizes::Active().ListChunk.load(std::memory_order_relaxed), aThreads);
+                                          static_cast<std::size_t>(thePosition - myStart), VRMLRM_ParallelSizes::Active().ListChunk.load(std::memory_order_relaxed), aThreads);
   }
 
 private:

@@ -142,17 +142,20 @@ bool Parse(const Chunk& theChunk, std::size_t theIndex, Scan& theScan, Store& th
 //! when the list ends (after the last value for plain lists, in front of the bracket
 //! otherwise), or null when the rest is left to it; theValues are then as they were.
 //! theWatch(position) is told how far the extent is known after each window (it may
-//! throw to end the read, theValues untouched).
+//! throw to end the read, theValues untouched). theDone: the bytes of the list read before
+//! theFirst.
 template <std::size_t N, typename T, typename Values, typename Scan, typename Store, typename Watch>
 const char* ReadRest(const char* theFirst, const char* theLast, Values& theValues, Scan theScan, Store theStore, Watch theWatch,
-                     std::size_t theChunkBytes, std::size_t theThreads)
+                     std::size_t theDone, std::size_t theChunkBytes, std::size_t theThreads)
 {
   const std::size_t aChunkBytes = std::max<std::size_t>(theChunkBytes, 8);
   // The extent, window by window: each window is scanned only when the ones before it
-  // held nothing but values, so what is scanned in vain is at most what came before.
+  // held nothing but values, and no window is larger than all that came before it (two
+  // chunks at least), so what is scanned in vain past a list's end is at most what was
+  // read of the list. A list just past the threshold costs no more than twice its size.
   std::vector<Chunk> aChunks;
   const char* aBegin = theFirst;
-  std::size_t aWindow = aChunkBytes * std::max<std::size_t>(theThreads, 2);
+  std::size_t aWindow = std::min(aChunkBytes * std::max<std::size_t>(theThreads, 2), std::max(theDone, 2 * aChunkBytes));
   bool isEnded = false;
   while (!isEnded) {
     const std::size_t aFirstChunk = aChunks.size();

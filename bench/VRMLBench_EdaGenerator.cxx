@@ -97,11 +97,12 @@ private:
       myOut << "Shape {";
     }
     myOut << " appearance Appearance {";
-    if (aName > 0 && Uniform(0.0, 1.0) < 0.1) {
+    if (!myMaterials.empty() && Uniform(0.0, 1.0) < 0.1) {
       myOut << "material USE M";
-      myOut.Int(static_cast<long long>(Uniform(0.0, double(aName))));
+      myOut.Int(static_cast<long long>(myMaterials[static_cast<std::size_t>(Uniform(0.0, double(myMaterials.size())))]));
       myOut << "\r\n";
     } else {
+      myMaterials.push_back(aName);
       myOut << "material DEF M";
       myOut.Int(static_cast<long long>(aName));
       myOut << " Material {\r\nambientIntensity 0.271\r\ndiffuseColor";
@@ -252,6 +253,7 @@ private:
   std::mt19937_64 myRandom;
   std::vector<Body> myBodies; //!< the first shape of each part written in full
   std::size_t myPoint = 0;    //!< points of the present list so far
+  std::vector<std::size_t> myMaterials; //!< the numbers of the materials defined so far
 };
 
 } // namespace

@@ -111,6 +111,7 @@ int Measure(const std::string& thePath, int theThreads)
   aStart = std::chrono::steady_clock::now();
   const bool isRead = aReader->ReadFile(Base_UTF16String(thePath));
   const double aRead = SecondsSince(aStart);
+  const std::size_t aReadPeak = isReset ? StatusBytes("VmHWM:") : 0;
   aStart = std::chrono::steady_clock::now();
   const bool isTransferred = isRead && aReader->Transfer(*aModel);
   const double aTransfer = SecondsSince(aStart);
@@ -123,8 +124,9 @@ int Measure(const std::string& thePath, int theThreads)
   aReader.reset();
   const double aRelease = SecondsSince(aStart);
 
-  std::printf("ok=%d baseline=%.6f read=%.6f transfer=%.6f stats=%.6f release=%.6f peak=%zu start=%zu triangles=%zu parts=%zu\n",
-              isRead && isTransferred ? 1 : 0, aBaseline, aRead, aTransfer, aStatistics, aRelease, aPeak, aStartRss,
+  std::printf("ok=%d baseline=%.6f read=%.6f transfer=%.6f stats=%.6f release=%.6f peak=%zu readpeak=%zu start=%zu triangles=%zu "
+              "parts=%zu\n",
+              isRead && isTransferred ? 1 : 0, aBaseline, aRead, aTransfer, aStatistics, aRelease, aPeak, aReadPeak, aStartRss,
               aStats.Triangles, aStats.Parts);
   return isRead && isTransferred ? 0 : 1;
 }
@@ -184,7 +186,7 @@ Figures Combine(const std::vector<Figures>& theRuns)
   for (const Figures& aRun : theRuns) {
     for (const auto& [aKey, aValue] : aRun) {
       double& aSlot = aResult[aKey];
-      aSlot = (aKey == "peak" || aKey == "start") ? std::max(aSlot, aValue) : std::min(aSlot, aValue);
+      aSlot = (aKey == "peak" || aKey == "readpeak" || aKey == "start") ? std::max(aSlot, aValue) : std::min(aSlot, aValue);
     }
   }
   return aResult;
@@ -226,11 +228,12 @@ void PrintCase(const Case& theCase)
 {
   const double aRead = theCase.Get("read");
   std::printf("%-6s %4zu MB %3zu thr | baseline %6.1f MB/s | read %6.1f MB/s %5.1f %% | transfer %6.1f MB/s %5.1f %% of read"
-              " | stats %6.1f ms %5.1f %% of read | release %6.1f ms | peak %7.1f MB %4.2f x file (start %.1f MB)\n",
+              " | stats %6.1f ms %5.1f %% of read | release %6.1f ms | peak %7.1f MB %4.2f x file (read %.2f x, start %.1f MB)\n",
               theCase.Shape.c_str(), theCase.Megabytes, theCase.Threads, theCase.Throughput("baseline"), theCase.Throughput("read"),
               100.0 * theCase.Get("baseline") / aRead, theCase.Throughput("transfer"), 100.0 * theCase.Get("transfer") / aRead,
               1000.0 * theCase.Get("stats"), 100.0 * theCase.Get("stats") / aRead, 1000.0 * theCase.Get("release"),
-              theCase.Get("peak") / THE_MB, theCase.Get("peak") / theCase.Bytes, theCase.Get("start") / THE_MB);
+              theCase.Get("peak") / THE_MB, theCase.Get("peak") / theCase.Bytes, theCase.Get("readpeak") / theCase.Bytes,
+              theCase.Get("start") / THE_MB);
 }
 
 const Case* Find(const std::vector<Case>& theCases, const std::string& theShape, std::size_t theMegabytes, std::size_t theThreads)

@@ -27,3 +27,10 @@ extern "C" void tevra_free(void* pointer)
   scalable_free(pointer);
 #endif
 }
+
+void tevra::Base_ReleaseFreedMemory() noexcept
+{
+#ifndef TEVRA_SYSTEM_MALLOC
+  scalable_allocation_command(TBBMALLOC_CLEAN_ALL_BUFFERS, nullptr);
+#endif
+}

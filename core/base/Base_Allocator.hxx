@@ -12,6 +12,12 @@ TEVRA_CORE_EXPORT void* tevra_malloc(std::size_t size);
 TEVRA_CORE_EXPORT void tevra_free(void* pointer);
 }
 
+namespace tevra {
+//! Gives the memory freed so far, which the allocator keeps for its next blocks, back to
+//! the system: for the end of a step that freed much that the next does not reuse.
+TEVRA_CORE_EXPORT void Base_ReleaseFreedMemory() noexcept;
+} // namespace tevra
+
 //! Class-level operator new and delete over tevra_malloc / tevra_free, for the
 //! reference-counted classes of the scene and the model (placement forms included).
 #define TEVRA_DEFINE_ALLOCATION                                                  \

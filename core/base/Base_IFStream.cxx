@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <climits>
 #include <cstdlib>
 #include <utility>
@@ -71,6 +72,25 @@ Base_IFStream::Base_IFStream(const Base_UTF16String& thePath, std::size_t theMax
     const Problem aProblem = myProblem;
     Release();
     myProblem = aProblem;
+  }
+}
+
+void Base_IFStream::ReleaseBefore(const char* thePosition) const noexcept
+{
+  if (myMapping == nullptr || myInflated != nullptr) {
+    return;
+  }
+  const std::uintptr_t aBegin = reinterpret_cast<std::uintptr_t>(myMapping);
+  const std::uintptr_t aPosition = reinterpret_cast<std::uintptr_t>(thePosition);
+  if (aPosition < aBegin || aPosition > aBegin + myMappingSize) {
+    return;
+  }
+  static const std::size_t THE_PAGE = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+  const std::size_t anEnd = (aPosition - aBegin) / THE_PAGE * THE_PAGE;
+  if (anEnd > myReleased) {
+    // A private mapping that was never written: the pages are dropped, not lost.
+    ::madvise(static_cast<char*>(myMapping) + myReleased, anEnd - myReleased, MADV_DONTNEED);
+    myReleased = anEnd;
   }
 }
 
@@ -174,6 +194,7 @@ void Base_IFStream::Release() noexcept
   myMapping = nullptr;
   myMappingSize = 0;
   myInflated = nullptr;
+  myReleased = 0;
   myData = nullptr;
   mySize = 0;
   myProblem = Problem_None;
@@ -197,6 +218,7 @@ Base_IFStream::Base_IFStream(Base_IFStream&& theOther) noexcept
   : myMapping(std::exchange(theOther.myMapping, nullptr)),
     myMappingSize(std::exchange(theOther.myMappingSize, 0)),
     myInflated(std::exchange(theOther.myInflated, nullptr)),
+    myReleased(std::exchange(theOther.myReleased, 0)),
     myData(std::exchange(theOther.myData, nullptr)),
     mySize(std::exchange(theOther.mySize, 0)),
     myProblem(std::exchange(theOther.myProblem, Problem_None))
@@ -209,6 +231,7 @@ Base_IFStream& Base_IFStream::operator=(Base_IFStream&& theOther) noexcept
     myMapping = std::exchange(theOther.myMapping, nullptr);
     myMappingSize = std::exchange(theOther.myMappingSize, 0);
     myInflated = std::exchange(theOther.myInflated, nullptr);
+    myReleased = std::exchange(theOther.myReleased, 0);
     myData = std::exchange(theOther.myData, nullptr);
     mySize = std::exchange(theOther.mySize, 0);
     myProblem = std::exchange(theOther.myProblem, Problem_None);

@@ -57,6 +57,12 @@ public:
   //! A short English phrase for theProblem ("no such file", "truncated gzip data", ...).
   static const char* Describe(Problem theProblem) noexcept;
 
+  //! Tells the stream that its bytes before thePosition are read: the pages of a mapped
+  //! file up to there leave the process's resident memory. The bytes stay what they are
+  //! and may still be read (they come back from the file). Inflated bytes, which would
+  //! be lost, and positions outside the bytes are left alone.
+  void ReleaseBefore(const char* thePosition) const noexcept;
+
 private:
   //! theData is never null; a gzip stream that does not inflate leaves the stream closed.
   void Open(const char* theData, std::size_t theSize, std::size_t theMaxInflatedSize);
@@ -67,6 +73,7 @@ private:
   void* myMapping = nullptr;
   std::size_t myMappingSize = 0;
   char* myInflated = nullptr;
+  mutable std::size_t myReleased = 0; //!< bytes of the mapping released so far
   const char* myData = nullptr;
   std::size_t mySize = 0;
   Problem myProblem = Problem_None;

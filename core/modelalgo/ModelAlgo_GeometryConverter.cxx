@@ -193,6 +193,29 @@ opencascade::handle<ModelData_PolyShape> ConvertFaceSet(const X3DGeometry3D_Inde
     }
   };
 
+  // The triangle lists sized once: those of a triangle list are known, a face of n
+  // corners gives n - 2.
+  std::size_t aNbTriangles = anIndex.Size() / 3;
+  if (!theSet.IsTriangleList()) {
+    aNbTriangles = 0;
+    std::size_t aCorners = 0;
+    for (const int32_t aValue : anIndex.Values()) {
+      if (aValue == -1) {
+        aNbTriangles += aCorners > 2 ? aCorners - 2 : 0;
+        aCorners = 0;
+      } else {
+        ++aCorners;
+      }
+    }
+    aNbTriangles += aCorners > 2 ? aCorners - 2 : 0;
+  }
+  aTriangles.reserve(aNbTriangles);
+  for (AttributeBinding& aBinding : aBindings) {
+    if (aBinding.IsActive()) {
+      aBinding.Corners().reserve(aNbTriangles);
+    }
+  }
+
   // A triangle list (post-processed) is taken three by three, a -1 in it being a bad
   // index; otherwise -1 ends a face (an empty one too) and a last face needs no -1.
   if (theSet.IsTriangleList()) {
@@ -216,6 +239,9 @@ opencascade::handle<ModelData_PolyShape> ConvertFaceSet(const X3DGeometry3D_Inde
   if (aTriangles.empty()) {
     return nullptr;
   }
+  if (aTriangles.capacity() > aTriangles.size() + aTriangles.size() / 8) {
+    aTriangles.shrink_to_fit(); // triangles with bad indices were left out
+  }
 
   // Keep only the values the corners use: several face sets often share one large
   // coordinate (or colour) array, and each would otherwise copy all of it.
@@ -232,6 +258,11 @@ opencascade::handle<ModelData_PolyShape> ConvertFaceSet(const X3DGeometry3D_Inde
   aResult->TexCoordIndices() = aBindings[2].TakeCorners();
   if (aResult->HasTexCoords()) {
     theRemap.Compact(aResult->TexCoordIndices(), aTexCoords->Values(), aResult->TexCoords(), [](const ModelData_Point2d& p) { return p; });
+  }
+  // Attributes indexed like the points (the usual case) keep no corner list of their own.
+  for (const auto anAttribute : {ModelData_IndexedTriangleSet::Attribute_Normals, ModelData_IndexedTriangleSet::Attribute_Colors,
+                                 ModelData_IndexedTriangleSet::Attribute_TexCoords}) {
+    aResult->ShareIndicesWithPoints(anAttribute);
   }
   return aResult;
 }

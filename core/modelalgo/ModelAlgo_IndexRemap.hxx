@@ -1,6 +1,7 @@
 #ifndef ModelAlgo_IndexRemap_HeaderFile
 #define ModelAlgo_IndexRemap_HeaderFile
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -25,6 +26,8 @@ public:
     if (myTable.size() < theSource.size()) {
       myTable.resize(theSource.size(), -1);
     }
+    // At most every value once, and no more than the corners name: sized once.
+    theTarget.reserve(theTarget.size() + std::min<std::size_t>(theSource.size(), 3 * theCorners.size()));
     for (std::array<int32_t, 3>& aCorner : theCorners) {
       for (int32_t& anIndex : aCorner) {
         int32_t& aSlot = myTable[static_cast<std::size_t>(anIndex)];
@@ -40,6 +43,9 @@ public:
       myTable[static_cast<std::size_t>(anIndex)] = -1;
     }
     myWritten.clear();
+    if (theTarget.capacity() > theTarget.size() + theTarget.size() / 8) {
+      theTarget.shrink_to_fit(); // a large shared array of which few values are used
+    }
   }
 
 private:

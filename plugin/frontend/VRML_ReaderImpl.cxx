@@ -113,7 +113,8 @@ bool VRML_ReaderImpl::Read(const Base_IFStream& theStream, const Base_UTF16Strin
   VRML_InlineReader anInlines(thePath, anOptions, Diagnostics(), ProgressStatus());
   int aVersion = -1;
   try {
-    aRoot = ParseScene(aText, thePath, ProgressStatus(), anOptions, aReport, anOptions.ReadInlines ? &anInlines : nullptr, 0, aVersion);
+    aRoot = ParseScene(aText, thePath, ProgressStatus(), anOptions, aReport, anOptions.ReadInlines ? &anInlines : nullptr, 0, aVersion,
+                       &theStream);
   } catch (const VRMLBase_Exception& anError) {
     aReport.Finish();
     LogError(Base_UTF16String("Failed to decode file ") + thePath + Base_UTF16String(" due to: ") + anError.What(), __LINE__);
@@ -137,11 +138,13 @@ boost::intrusive_ptr<X3DGrouping_Transform> VRML_ReaderImpl::ParseScene(VRMLBase
                                                                       const Base_ProgressStatus& theStatus,
                                                                       const VRMLBase_ReadOptions& theOptions,
                                                                       VRMLBase_ReadReport& theReport, VRMLBase_InlineLoader* theInlines,
-                                                                      int theDepth, int& theVersion)
+                                                                      int theDepth, int& theVersion, const Base_IFStream* theStream)
 {
   theVersion = VRMLRM_ParserHelper::ParseVersion(theText);
   if (theVersion == 2) {
-    return VRMLRM_Parser(theStatus, thePath, theOptions, &theReport, theInlines, theDepth).Parse(theText);
+    VRMLRM_Parser aParser(theStatus, thePath, theOptions, &theReport, theInlines, theDepth);
+    aParser.SetStream(theStream);
+    return aParser.Parse(theText);
   }
   if (theVersion == 1) {
     const boost::intrusive_ptr<VRMLV1Schema_Group> aTree =
@@ -160,9 +163,14 @@ void VRML_ReaderImpl::PostProcess(float theCoefficient)
   const opencascade::handle<X3DGrouping_Transform> aRoot =
     aSceneGraph.IsNull() ? nullptr : opencascade::handle<X3DGrouping_Transform>::DownCast(aSceneGraph->Root());
   if (!myIsPostProcessed) {
-    VRMLBase_IndexedGeometryModifier aModifier;
-    aModifier.Apply(aRoot);
-    mySkippedLineIndices = aModifier.SkippedLineIndices();
+    {
+      VRMLBase_IndexedGeometryModifier aModifier;
+      aModifier.Apply(aRoot);
+      mySkippedLineIndices = aModifier.SkippedLineIndices();
+    }
+    // The index lists the triangle lists replace are gone: their memory is not what the
+    // model asks for next.
+    Base_ReleaseFreedMemory();
     VRMLBase_UnitCoefficientApplier(theCoefficient).Apply(aRoot);
     myIsPostProcessed = true;
     myAppliedCoefficient = theCoefficient;

@@ -42,11 +42,13 @@ public:
   //! The scene of one file's text, by the parser of the version its header names: the
   //! road of the file read and of every file it inlines. theVersion receives the
   //! version (-1: no header line). Null when the version is not one that is read.
-  //! Throws VRMLBase_Exception when the text cannot be read.
+  //! Throws VRMLBase_Exception when the text cannot be read. theStream (optional) is
+  //! the stream of the text, whose bytes the parse gives back as it goes.
   static boost::intrusive_ptr<X3DGrouping_Transform> ParseScene(VRMLBase_View& theText, const Base_UTF16String& thePath,
                                                                  const Base_ProgressStatus& theStatus,
                                                                  const VRMLBase_ReadOptions& theOptions, VRMLBase_ReadReport& theReport,
-                                                                 VRMLBase_InlineLoader* theInlines, int theDepth, int& theVersion);
+                                                                 VRMLBase_InlineLoader* theInlines, int theDepth, int& theVersion,
+                                                                 const Base_IFStream* theStream = nullptr);
 
 private:
   //! Converts the document's indexed geometry and scales it by theCoefficient, once.

@@ -176,14 +176,23 @@ opencascade::handle<X3DRendering_X3DGeometryNode> VRMLBase_IndexedGeometryModifi
                         : VRMLBase_PolygonTriangulator::FindConcaveFaces(aSource.Coord()->Values(), aSplit.Flat, aSplit.Sizes);
   IndexList aTriangles = aSplit.AllTriangles ? std::move(aSplit.Flat) : VRMLBase_PolygonTriangulator::Triangulate(aSplit.Flat, aSplit.Sizes, aCutFaces);
 
+  // A property bound per vertex without an index of its own is indexed by the triangles
+  // themselves: it shares their array instead of a copy.
+  const opencascade::handle<X3DBase_MFInt32> aCoordIndex = ToArray(std::move(aTriangles));
+  const IndexList& aCorners = aCoordIndex->Values();
+  const auto aBinding = [&](std::size_t theNbValues, const opencascade::handle<X3DBase_MFInt32>& theIndex, bool thePerVertex) {
+    return !HasValues(theIndex) && thePerVertex && theNbValues != 1
+             ? aCoordIndex
+             : CornerIndex(theNbValues, theIndex, thePerVertex, aCorners, aSplit.Sizes, aCutFaces);
+  };
   if (HasValues(aSource.Normals())) {
-    aResult->NormalIndex() = CornerIndex(aSource.Normals()->Size(), aSource.NormalIndex(), aSource.NormalPerVertex(), aTriangles, aSplit.Sizes, aCutFaces);
+    aResult->NormalIndex() = aBinding(aSource.Normals()->Size(), aSource.NormalIndex(), aSource.NormalPerVertex());
     if (!aResult->NormalIndex().IsNull()) {
       aResult->Normal() = aSource.Normal();
     }
   }
   if (HasValues(aSource.Colors())) {
-    aResult->ColorIndex() = CornerIndex(aSource.Colors()->Size(), aSource.ColorIndex(), aSource.ColorPerVertex(), aTriangles, aSplit.Sizes, aCutFaces);
+    aResult->ColorIndex() = aBinding(aSource.Colors()->Size(), aSource.ColorIndex(), aSource.ColorPerVertex());
     if (!aResult->ColorIndex().IsNull()) {
       aResult->Color() = aSource.Color();
     }
@@ -195,17 +204,21 @@ opencascade::handle<X3DRendering_X3DGeometryNode> VRMLBase_IndexedGeometryModifi
       aResult->TexCoordIndex() =
         ToArray(aTexSplit.AllTriangles ? std::move(aTexSplit.Flat) : Triangulate(aTexSplit.Flat, aTexSplit.Sizes, aSplit.Sizes, aCutFaces));
     } else {
-      aResult->TexCoordIndex() = new X3DBase_MFInt32(aTriangles); // no texCoordIndex: coordIndex picks them
+      aResult->TexCoordIndex() = aCoordIndex; // no texCoordIndex: coordIndex picks them
     }
   }
 
-  aResult->CoordIndex() = ToArray(std::move(aTriangles));
+  aResult->CoordIndex() = aCoordIndex;
   if (!aSource.Ccw()) {
     // Clockwise faces: the triangles are turned round here, so the result (ccw TRUE)
-    // faces the way the source did.
+    // faces the way the source did; an array shared by several indices once.
+    std::vector<const X3DBase_MFInt32*> aTurned;
     for (const opencascade::handle<X3DBase_MFInt32>& anIndex :
          {aResult->CoordIndex(), aResult->NormalIndex(), aResult->ColorIndex(), aResult->TexCoordIndex()}) {
-      TurnRound(anIndex);
+      if (std::find(aTurned.begin(), aTurned.end(), anIndex.get()) == aTurned.end()) {
+        aTurned.push_back(anIndex.get());
+        TurnRound(anIndex);
+      }
     }
   }
   aResult->IsTriangleList() = true;

@@ -126,6 +126,36 @@ void VRMLRM_ParserHangupDetector::SetProgress(VRMLRM_ProgressStatusHelper* thePr
   myReportBelow = aSize > THE_REPORT_INTERVAL ? aSize - THE_REPORT_INTERVAL : 0;
 }
 
+namespace {
+
+//! Text given back at a time, and how far behind the parse it stays.
+constexpr std::size_t THE_RELEASE_STEP = std::size_t(8) << 20;
+constexpr std::size_t THE_RELEASE_MARGIN = std::size_t(1) << 20;
+
+} // namespace
+
+void VRMLRM_ParserHangupDetector::SetStream(const Base_IFStream* theStream) noexcept
+{
+  myStream = theStream;
+  myNextRelease = theStream != nullptr && theStream->MMapSize() > THE_RELEASE_STEP + THE_RELEASE_MARGIN
+                    ? reinterpret_cast<std::uintptr_t>(theStream->MMapData()) + THE_RELEASE_STEP + THE_RELEASE_MARGIN
+                    : THE_NO_RELEASE;
+}
+
+void VRMLRM_ParserHangupDetector::ReleaseBehind(const char* thePosition) noexcept
+{
+  if (myStream == nullptr) {
+    return;
+  }
+  const std::uintptr_t aBegin = reinterpret_cast<std::uintptr_t>(myStream->MMapData());
+  const std::uintptr_t aPosition = reinterpret_cast<std::uintptr_t>(thePosition);
+  if (aPosition < aBegin + THE_RELEASE_MARGIN || aPosition > aBegin + myStream->MMapSize()) {
+    return; // another text (an expansion), or too near the start
+  }
+  myStream->ReleaseBefore(thePosition - THE_RELEASE_MARGIN);
+  myNextRelease = aPosition + THE_RELEASE_STEP;
+}
+
 void VRMLRM_ParserHangupDetector::Watch(const char* thePosition)
 {
   if (myProgress == nullptr || !myProgress->Follows(thePosition)) {
@@ -353,6 +383,7 @@ boost::intrusive_ptr<X3DGrouping_Transform> VRMLRM_Parser::Parse(VRMLBase_View& 
   VRMLRM_DEFContainer aDEFContainer;
   VRMLRM_ParserContext aContext(myFilePath, aDEFContainer, theText, myOptions, myReport, myInlines, myDepth);
   aContext.Guard().SetProgress(myProgress.get());
+  aContext.Guard().SetStream(myStream);
   const VRMLRM_ListWatchScope aListWatch(myProgress ? &aContext.Guard() : nullptr);
 
   try {

@@ -1,14 +1,15 @@
 #ifndef VRMLRM_parser_HeaderFile
 #define VRMLRM_parser_HeaderFile
 
+#include <Base_IFStream.hxx>
 #include <Base_ProgressStatus.hxx>
 #include <Base_UTF16String.hxx>
 #include <scene/VRMLBase_ReadOptions.hxx>
 #include <scene/VRMLBase_Scene.hxx>
 #include <vrml2/VRMLRM_ListWatch.hxx>
 
-#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -59,6 +60,8 @@ public:
   {
     VRMLRM_ParserHangupDetector aCopy(*this);
     aCopy.myProgress = nullptr;
+    aCopy.myStream = nullptr;
+    aCopy.myNextRelease = THE_NO_RELEASE;
     return aCopy;
   }
 
@@ -73,7 +76,17 @@ public:
     if (myProgress != nullptr) {
       Watch(theText.data());
     }
+    if (reinterpret_cast<std::uintptr_t>(theText.data()) >= myNextRelease) {
+      ReleaseBehind(theText.data());
+    }
   }
+
+  //! Lets the parse give back the bytes of theStream (not owned; null: none), the text
+  //! it reads, as it goes: a read of a large file then holds little of its text at once.
+  void SetStream(const Base_IFStream* theStream) noexcept;
+
+  //! Gives back the text more than a step behind thePosition, when it lies in the stream.
+  void ReleaseBehind(const char* thePosition) noexcept;
 
   //! Reports to theProgress (not owned; null: none) from now on, when its text is longer
   //! than one interval.
@@ -90,6 +103,9 @@ private:
   const char* myEnd; // end of the text last seen: a step into another text (an expansion) is no stall
   VRMLRM_ProgressStatusHelper* myProgress = nullptr;
   std::size_t myReportBelow = 0; // the next report comes once no more than this is left to read
+  static constexpr std::uintptr_t THE_NO_RELEASE = ~std::uintptr_t(0);
+  const Base_IFStream* myStream = nullptr;
+  std::uintptr_t myNextRelease = THE_NO_RELEASE; // the position from which the text behind is given back
 };
 
 //! What one parse hands to every driver.
@@ -277,6 +293,10 @@ public:
                 VRMLBase_InlineLoader* theInlines = nullptr, int theDepth = 0);
   ~VRMLRM_Parser();
 
+  //! The stream the text comes from, whose bytes the parse gives back behind it (null,
+  //! the default: none).
+  void SetStream(const Base_IFStream* theStream) noexcept { myStream = theStream; }
+
   //! Parses the text after the header line. A cancelled parse returns what it read;
   //! throws VRMLRM_InvalidFile when the text cannot be read.
   boost::intrusive_ptr<X3DGrouping_Transform> Parse(VRMLBase_View& theText);
@@ -289,6 +309,7 @@ private:
   VRMLBase_InlineLoader* myInlines;
   int myDepth;
   std::shared_ptr<VRMLRM_ProgressStatusHelper> myProgress;
+  const Base_IFStream* myStream = nullptr;
 };
 
 } // namespace internal

@@ -347,6 +347,7 @@ bool ParseStatementsInParallel(VRMLBase_View& theText, X3DGrouping_X3DGroupingNo
       }
       aPosition = aPart->Stop;
     }
+    theContext.Guard().ReleaseBehind(aPosition); // no part reads before it again
   }
   // Trash after the last statement is one more round of the loop, which finds no header.
   if (aLoop.Text.data() != aLast) {

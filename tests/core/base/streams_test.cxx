@@ -79,6 +79,24 @@ TEST_F(StreamsTest, MapsFilesAndRefusesWhatIsNoFile)
   EXPECT_FALSE(Base_IFStream(Base_UTF16String(Write("a.wrl", "abc") + std::string(1, '\0') + ".txt")).IsOpen());
 }
 
+// Text given back behind a parse leaves the resident memory, not the stream: it reads as
+// it did, the released part included; positions outside the bytes are no request.
+TEST_F(StreamsTest, ReleasedBytesStayReadable)
+{
+  std::string aBytes;
+  for (int i = 0; aBytes.size() < (std::size_t(3) << 20); ++i) {
+    aBytes += std::to_string(i) + " ";
+  }
+  const Base_IFStream aStream(Base_UTF16String(Write("large.wrl", aBytes)));
+  ASSERT_TRUE(aStream.IsOpen());
+  EXPECT_EQ(Text(aStream), aBytes);
+  aStream.ReleaseBefore(aStream.MMapData() + aStream.MMapSize() / 2);
+  aStream.ReleaseBefore(aStream.MMapData() + aStream.MMapSize());
+  aStream.ReleaseBefore(aBytes.data());
+  aStream.ReleaseBefore(nullptr);
+  EXPECT_EQ(Text(aStream), aBytes);
+}
+
 TEST_F(StreamsTest, InflatesGzipFilesAndBuffers)
 {
   const Base_IFStream aFile(Base_UTF16String(Fixture("box.wrz")));

@@ -106,3 +106,26 @@ TEST(ModelData_Model, ClearKeepsUnitsAndResetsDiagnostics)
   EXPECT_EQ(aModel.OriginalUnitCoefficient(), 1000.);
   EXPECT_EQ(aModel.OriginalSecondUnit(), 2.);
 }
+
+// An attribute indexed like the points keeps no list of its own; writing the triangles or
+// its indices gives it one first, so what was read stays as it was.
+TEST(ModelData_IndexedTriangleSet, AttributeIndexedByThePointsIsCopiedOnWrite)
+{
+  tevra::ModelData_IndexedTriangleSet aSet;
+  aSet.Triangles() = {{0, 1, 2}, {0, 2, 3}};
+  aSet.Normals().assign(4, tevra::ModelData_Point(0, 0, 1));
+  aSet.NormalIndices() = aSet.Triangles();
+  aSet.ColorIndices() = {{0, 0, 0}, {1, 1, 1}};
+  EXPECT_TRUE(aSet.ShareIndicesWithPoints(tevra::ModelData_IndexedTriangleSet::Attribute_Normals));
+  EXPECT_FALSE(aSet.ShareIndicesWithPoints(tevra::ModelData_IndexedTriangleSet::Attribute_Colors));
+  EXPECT_FALSE(aSet.ShareIndicesWithPoints(tevra::ModelData_IndexedTriangleSet::Attribute_TexCoords)); // none
+  const tevra::ModelData_IndexedTriangleSet& aRead = aSet;
+  EXPECT_TRUE(aRead.HasNormals());
+  EXPECT_FALSE(aRead.HasTexCoords());
+  EXPECT_EQ(aRead.NormalIndices(), aRead.Triangles());
+
+  aSet.Triangles()[1] = {3, 2, 1};
+  EXPECT_EQ(aRead.NormalIndices()[1], (tevra::ModelData_IndexedTriangleSet::Triangle{0, 2, 3}));
+  EXPECT_FALSE(aRead.IsIndexedByPoints(tevra::ModelData_IndexedTriangleSet::Attribute_Normals));
+}
+

@@ -7,6 +7,7 @@
 #include <ModelData_Model.hxx>
 #include <postprocess/VRMLBase_IndexedGeometryModifier.hxx>
 #include <postprocess/VRMLBase_UnitCoefficientApplier.hxx>
+#include <scene/VRMLBase_ReferenceResolver.hxx>
 #include <frontend/VRML_InlineReader.hxx>
 #include <frontend/VRML_ReaderParametersImpl.hxx>
 #include <scene/VRMLBase_Exception.hxx>
@@ -186,6 +187,7 @@ VRMLBase_ReadOptions VRML_ReaderImpl::ReadOptions() const
   VRMLBase_ReadOptions anOptions;
   anOptions.FollowOutsidePaths = myParameters.FollowOutsidePaths();
   anOptions.ReadInlines = myParameters.ReadInlines();
+  anOptions.References = std::make_shared<VRMLBase_ReferenceCache>();
   return anOptions;
 }
 

@@ -3,8 +3,12 @@
 
 #include <Base_UTF16String.hxx>
 
+#include <memory>
+
 namespace tevra {
 namespace internal {
+
+class VRMLBase_ReferenceCache;
 
 //! What the reader parameters tell one parse beyond units: which files a file read may
 //! make the reader open.
@@ -17,6 +21,9 @@ struct VRMLBase_ReadOptions
   //! The file the read started from, when the parse is of a file it inlines: paths are
   //! outside when they leave that file's folder. Empty: the file parsed.
   Base_UTF16String RootFile;
+  //! The urls resolved so far by this read and the files it inlines (null: each is
+  //! resolved anew).
+  std::shared_ptr<VRMLBase_ReferenceCache> References;
 };
 
 } // namespace internal

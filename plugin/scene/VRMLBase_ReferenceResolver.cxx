@@ -61,5 +61,42 @@ VRMLBase_ReferenceResolver::Result VRMLBase_ReferenceResolver::Resolve(const std
   return aResult;
 }
 
+VRMLBase_ReferenceResolver::Result VRMLBase_ReferenceResolver::Resolve(const Base_UTF16String& theFilePath,
+                                                                       const VRMLBase_ReadOptions& theOptions,
+                                                                       const std::vector<std::string>& theUrls)
+{
+  if (theOptions.References) {
+    return theOptions.References->Resolve(theFilePath, theOptions, theUrls);
+  }
+  return VRMLBase_ReferenceResolver(theFilePath, theOptions.FollowOutsidePaths, theOptions.RootFile).Resolve(theUrls);
+}
+
+VRMLBase_ReferenceResolver::Result VRMLBase_ReferenceCache::Resolve(const Base_UTF16String& theFilePath, const VRMLBase_ReadOptions& theOptions,
+                                                                    const std::vector<std::string>& theUrls)
+{
+  // Everything the result depends on, each part ended by a NUL (which no path holds).
+  std::string aKey = theFilePath.ToUTF8();
+  aKey += '\0';
+  aKey += theOptions.RootFile.ToUTF8();
+  aKey += '\0';
+  aKey += theOptions.FollowOutsidePaths ? '1' : '0';
+  for (const std::string& anUrl : theUrls) {
+    aKey += '\0';
+    aKey += anUrl;
+  }
+  {
+    const std::lock_guard<std::mutex> aLock(myMutex);
+    const auto aFound = myResults.find(aKey);
+    if (aFound != myResults.end()) {
+      return aFound->second;
+    }
+  }
+  // Asked outside the lock: two parts that ask at once both get the same answer.
+  VRMLBase_ReferenceResolver::Result aResult =
+    VRMLBase_ReferenceResolver(theFilePath, theOptions.FollowOutsidePaths, theOptions.RootFile).Resolve(theUrls);
+  const std::lock_guard<std::mutex> aLock(myMutex);
+  return myResults.emplace(std::move(aKey), std::move(aResult)).first->second;
+}
+
 } // namespace internal
 } // namespace tevra

@@ -2,8 +2,11 @@
 #define VRMLBase_ReferenceResolver_HeaderFile
 
 #include <Base_UTF16String.hxx>
+#include <scene/VRMLBase_ReadOptions.hxx>
 
+#include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace tevra {
@@ -34,10 +37,29 @@ public:
 
   Result Resolve(const std::vector<std::string>& theUrls) const;
 
+  //! theUrls of theFilePath resolved as theOptions say, through their cache when they
+  //! have one.
+  static Result Resolve(const Base_UTF16String& theFilePath, const VRMLBase_ReadOptions& theOptions,
+                        const std::vector<std::string>& theUrls);
+
 private:
   Base_UTF16String myFolder;  // the read file's folder, with its trailing '/'; empty if unknown
   Base_UTF16String myTrusted; // the folder paths must lie in unless outside paths are followed
   bool myFollowOutsidePaths;
+};
+
+//! The urls one read has resolved: a file that writes the same url in a thousand
+//! appearances asks the file system once, not a thousand times. Shared by the parts of
+//! the text read at once, so it locks.
+class VRMLBase_ReferenceCache
+{
+public:
+  VRMLBase_ReferenceResolver::Result Resolve(const Base_UTF16String& theFilePath, const VRMLBase_ReadOptions& theOptions,
+                                             const std::vector<std::string>& theUrls);
+
+private:
+  std::mutex myMutex;
+  std::unordered_map<std::string, VRMLBase_ReferenceResolver::Result> myResults;
 };
 
 } // namespace internal

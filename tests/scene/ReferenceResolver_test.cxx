@@ -73,3 +73,29 @@ TEST(VRMLBase_ReferenceResolver, FollowsPathsOutsideTheFolderOnlyWhenAllowed)
     VRMLBase_ReferenceResolver(Base_UTF16String(aFolders.myFile), false).Resolve({"maps/../wood.png"});
   EXPECT_FALSE(anInside.Path.IsEmpty());
 }
+
+// A read keeps what it resolved: the same urls of the same file are asked once, and
+// everything the answer depends on (the file, the outside rule, the urls) tells answers apart.
+TEST(VRMLBase_ReferenceCache, AnswersAsTheResolverDoesOncePerFileAndUrls)
+{
+  const Folders aFolders;
+  VRMLBase_ReadOptions anOptions;
+  anOptions.FollowOutsidePaths = false;
+  anOptions.References = std::make_shared<VRMLBase_ReferenceCache>();
+  const Base_UTF16String aFile(aFolders.myFile);
+  const Base_UTF16String anOther(aFolders.In("other/b.wrl"));
+
+  EXPECT_EQ(VRMLBase_ReferenceResolver::Resolve(aFile, anOptions, {"wood.png"}).Path.ToUTF8(), aFolders.In("scene/") + "wood.png");
+  EXPECT_EQ(VRMLBase_ReferenceResolver::Resolve(aFile, anOptions, {"link.png"}).Outside.size(), 1u);
+  EXPECT_EQ(VRMLBase_ReferenceResolver::Resolve(anOther, anOptions, {"secret.png"}).Path.ToUTF8(), aFolders.In("other/") + "secret.png");
+  EXPECT_TRUE(VRMLBase_ReferenceResolver::Resolve(aFile, anOptions, {"secret.png"}).Path.IsEmpty());
+  anOptions.FollowOutsidePaths = true;
+  EXPECT_FALSE(VRMLBase_ReferenceResolver::Resolve(aFile, anOptions, {"link.png"}).Path.IsEmpty());
+
+  // Kept: a file removed after the first question does not change the answer within the read.
+  std::filesystem::remove(aFolders.myRoot.Path() / "scene" / "wood.png");
+  anOptions.FollowOutsidePaths = false;
+  EXPECT_FALSE(VRMLBase_ReferenceResolver::Resolve(aFile, anOptions, {"wood.png"}).Path.IsEmpty());
+  anOptions.References.reset();
+  EXPECT_TRUE(VRMLBase_ReferenceResolver::Resolve(aFile, anOptions, {"wood.png"}).Path.IsEmpty());
+}

@@ -22,7 +22,7 @@ Base_String ResolveImage(const std::string& theFilename, const char* thePosition
   }
   const VRMLBase_ReadOptions& anOptions = theContext.Options();
   const VRMLBase_ReferenceResolver::Result anImage =
-    VRMLBase_ReferenceResolver(theContext.FilePath(), anOptions.FollowOutsidePaths, anOptions.RootFile).Resolve({theFilename});
+    VRMLBase_ReferenceResolver::Resolve(theContext.FilePath(), anOptions, {theFilename});
   for (const std::string& anOutside : anImage.Outside) {
     theContext.Warn(VRMLBase_WarningKind::OutsidePath, thePosition,
                     "texture \"" + anOutside + "\" lies outside the folder of the file and is not used");

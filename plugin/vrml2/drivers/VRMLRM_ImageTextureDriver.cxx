@@ -24,8 +24,7 @@ void VRMLRM_ImageTextureDriver::Paste(VRMLBase_View& theText, VRMLRM_ParserConte
       std::vector<std::string> aNames;
       VRMLRM_ParserHelper::Parse(theText, aNames);
       const VRMLBase_ReferenceResolver::Result anImage =
-        VRMLBase_ReferenceResolver(theContext.FilePath(), theContext.Options().FollowOutsidePaths, theContext.Options().RootFile)
-          .Resolve(aNames);
+        VRMLBase_ReferenceResolver::Resolve(theContext.FilePath(), theContext.Options(), aNames);
       aTexture->Url() = Base_String(anImage.Path);
       for (const std::string& anOutside : anImage.Outside) {
         theContext.Warn(VRMLBase_WarningKind::OutsidePath, aPosition,

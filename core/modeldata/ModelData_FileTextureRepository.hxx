@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -34,10 +35,25 @@ public:
   const Base_String& SourcePath(std::size_t theIndex) const { return myTextures[theIndex].Source; }
   const Base_String& FileName(std::size_t theIndex) const { return myTextures[theIndex].Name; }
 
-  //! Copies every registered image once into theDir + "Textures/", creating the folder.
-  //! An image that cannot be copied is logged and the others are still copied. True when
-  //! every image is in place.
-  bool CopyTexturesTo(const Base_UTF16String& theDir) const;
+  //! Decides, before a file that names the images is written into theDir, where each
+  //! goes in theDir + "Textures/": under its own name, unless a file of that name is
+  //! already there holding another image (left by a file written earlier into the same
+  //! folder), then under the next free "_<n>" name. Each name taken is held by an empty
+  //! file made exclusively, so writers sharing the folder at one time never take the
+  //! same name. Creates the folder; false when it cannot.
+  bool Place(const Base_UTF16String& theDir);
+  //! What the written file names for the image registered as theRegisteredPath
+  //! ("Textures/<name>"): the place Place chose for it, else theRegisteredPath itself.
+  std::string PlacedPath(std::string_view theRegisteredPath) const;
+  //! Removes the files Place made that no image was copied into (a write that failed),
+  //! and forgets the places.
+  void Unplace();
+
+  //! Copies every registered image once into theDir + "Textures/" (where Place put it,
+  //! when it did), creating the folder. An image that cannot be copied is logged and the
+  //! others are still copied. True when every image is in place. The places are
+  //! forgotten after it: each write places anew.
+  bool CopyTexturesTo(const Base_UTF16String& theDir);
 
   void Clear();
 
@@ -46,12 +62,18 @@ private:
   {
     Base_String Source;
     Base_String Name;
+    std::string Placed;   //!< its file name in the folder of the last Place, or empty
+    bool IsHeld = false;  //!< Place made that file, still empty
+    bool IsThere = false; //!< the file there already holds this image
   };
 
   std::vector<Texture> myTextures;
   std::unordered_map<std::string, std::size_t> myBySource;
   std::unordered_set<std::string> myFoldedNames;
   std::unordered_map<std::string, int> myLastSuffixes; // folded file name -> the last "_<n>" given
+  std::unordered_map<std::string, std::size_t> myByPath; // "Textures/<name>" -> its texture
+  std::string myPlacedFolder;                            // the folder of the last Place (UTF-8)
+  bool myIsFolderMade = false;                           // that Place made its Textures/ folder
 };
 
 } // namespace tevra

@@ -96,6 +96,7 @@ bool VRML_WriterImpl::WriteFile(std::ostream& theStream)
   VRMLBase_Formatter aFormatter(theStream);
   aFormatter.UnitCoefficient() = myParameters.UnitCoef();
   aFormatter.WriteTextures() = myParameters.WriteTextures();
+  aFormatter.Textures() = &myTextureRepository;
   AddDrivers(aFormatter.Drivers());
   try {
     aFormatter.Format(myDocument);
@@ -125,12 +126,19 @@ bool VRML_WriterImpl::WriteFile(const Base_UTF16String& thePath)
   // A regular file (or none yet) is replaced only once the new text is complete; a device
   // or a pipe is written as it is.
   const bool isReplaced = !std::filesystem::exists(aStatus) || std::filesystem::is_regular_file(aStatus);
+  Base_UTF16String aDir;
+  const bool hasDir = Base_Helper::FileDir(thePath, aDir);
   const std::filesystem::path anOutput = isReplaced ? TemporaryPathFor(aTarget) : aTarget;
   bool isWritten = false;
   {
     Base_OFStream aStream(Base_UTF16String(anOutput.u8string()));
     if (!aStream.IsOpen()) {
       return false;
+    }
+    // The images' names are chosen against what the folder already holds before the
+    // text that names them is written: a file written earlier into it keeps its images.
+    if (hasDir) {
+      myTextureRepository.Place(aDir);
     }
     isWritten = WriteFile(aStream.Stream());
     const bool isClosed = aStream.Close();
@@ -151,10 +159,10 @@ bool VRML_WriterImpl::WriteFile(const Base_UTF16String& thePath)
     }
   }
   if (!isWritten) {
+    myTextureRepository.Unplace();
     return false;
   }
-  Base_UTF16String aDir;
-  if (Base_Helper::FileDir(thePath, aDir)) {
+  if (hasDir) {
     myTextureRepository.CopyTexturesTo(aDir);
   }
   return true;

@@ -4,6 +4,7 @@
 #include <scene/VRMLBase_Scene.hxx>
 
 #include <Base_TypeDataMap.hxx>
+#include <ModelData_FileTextureRepository.hxx>
 
 #include <NCollection_DataMap.hxx>
 #include <NCollection_IndexedMap.hxx>
@@ -68,6 +69,13 @@ public:
   //! Whether textures, texture coordinates and texture indices are written.
   bool& WriteTextures() { return myWriteTextures; }
   bool WriteTextures() const { return myWriteTextures; }
+  //! The images' copies, whose places the urls name (null: the urls as the scene has them).
+  const ModelData_FileTextureRepository*& Textures() { return myTextures; }
+  //! The url of the image at theScenePath ("Textures/<name>"), where it is copied to.
+  std::string TexturePath(std::string_view theScenePath) const
+  {
+    return myTextures != nullptr ? myTextures->PlacedPath(theScenePath) : std::string(theScenePath);
+  }
   VRMLBase_WMDriverTable& Drivers() { return myDrivers; }
   std::ostream& Stream() { return *myStream; }
   int& Indentation() { return myIndentation; }
@@ -80,6 +88,7 @@ private:
 
   double myUnitCoefficient = 1000.0;
   bool myWriteTextures = true;
+  const ModelData_FileTextureRepository* myTextures = nullptr;
   VRMLBase_WMDriverTable myDrivers;
   std::ostream* myStream;
   NCollection_IndexedMap<opencascade::handle<X3DCore_X3DNode>> myWrittenNodes;

@@ -89,7 +89,9 @@ protected:
     if (!aWriter.Transfer(aFirst, ModelData_SceneGraphElementFilter())) {
       return "not converted";
     }
-    const fs::path anOutput = myFolder.Path() / "out.wrl";
+    // A folder per file: images of one name from other files would be named apart.
+    const fs::path anOutput = myFolder.Path() / std::to_string(++myWrites) / "out.wrl";
+    fs::create_directories(anOutput.parent_path());
     if (!aWriter.WriteFile(Base_UTF16String(anOutput.u8string()))) {
       return "not written";
     }
@@ -105,6 +107,7 @@ protected:
   }
 
   const test::TempFolder myFolder{"tevra_roundtrip"};
+  int myWrites = 0;
 };
 
 TEST_F(RoundTrip, FixturesOfEveryNodeKind)

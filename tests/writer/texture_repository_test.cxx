@@ -72,5 +72,67 @@ TEST(ModelData_FileTextureRepository, CopiesEachImageOnceIntoItsFolderOnly)
   EXPECT_EQ(test::ReadText(aRoot / "out" / "Textures" / "a.png"), "A");
 }
 
+// Files written one after another (or at once) into one folder share its Textures/: an
+// image of a name already there that is another image goes under a name of its own, the
+// same image is left as it is, and a write that fails takes back what it held.
+TEST(ModelData_FileTextureRepository, PlacesImagesBesideThoseOfEarlierWrites)
+{
+  const test::TempFolder aFolder("tevra_places");
+  const fs::path& aRoot = aFolder.Path();
+  fs::create_directories(aRoot / "a");
+  fs::create_directories(aRoot / "b");
+  fs::create_directories(aRoot / "out");
+  test::WriteText(aRoot / "a" / "wood.png", "A");
+  test::WriteText(aRoot / "b" / "wood.png", "B");
+  const std::string anOut = (aRoot / "out").u8string() + "/";
+  const auto aRepository = [&](const char* theFolder) {
+    ModelData_FileTextureRepository aResult;
+    EXPECT_EQ(aResult.Register((aRoot / theFolder / "wood.png").u8string()).ToStdString(), "Textures/wood.png");
+    return aResult;
+  };
+
+  ModelData_FileTextureRepository aFirst = aRepository("a");
+  ASSERT_TRUE(aFirst.Place(anOut));
+  EXPECT_EQ(aFirst.PlacedPath("Textures/wood.png"), "Textures/wood.png");
+  EXPECT_TRUE(aFirst.CopyTexturesTo(anOut));
+  EXPECT_EQ(aFirst.PlacedPath("Textures/wood.png"), "Textures/wood.png"); // places are forgotten after the copy
+
+  ModelData_FileTextureRepository aSecond = aRepository("b");
+  ASSERT_TRUE(aSecond.Place(anOut));
+  EXPECT_EQ(aSecond.PlacedPath("Textures/wood.png"), "Textures/wood_1.png");
+  EXPECT_EQ(aSecond.PlacedPath("Textures/other.png"), "Textures/other.png");
+  EXPECT_TRUE(aSecond.CopyTexturesTo(anOut));
+  EXPECT_EQ(test::ReadText(aRoot / "out" / "Textures" / "wood.png"), "A");
+  EXPECT_EQ(test::ReadText(aRoot / "out" / "Textures" / "wood_1.png"), "B");
+
+  // The same image written again keeps its name and is not copied again.
+  ModelData_FileTextureRepository anAgain = aRepository("b");
+  ASSERT_TRUE(anAgain.Place(anOut));
+  EXPECT_EQ(anAgain.PlacedPath("Textures/wood.png"), "Textures/wood_1.png");
+  EXPECT_TRUE(anAgain.CopyTexturesTo(anOut));
+
+  // Two writers placing at once never take one name.
+  const std::string aShared = (aRoot / "shared").u8string() + "/";
+  ModelData_FileTextureRepository aLeft = aRepository("a");
+  ModelData_FileTextureRepository aRight = aRepository("b");
+  ASSERT_TRUE(aLeft.Place(aShared));
+  ASSERT_TRUE(aRight.Place(aShared));
+  EXPECT_NE(aLeft.PlacedPath("Textures/wood.png"), aRight.PlacedPath("Textures/wood.png"));
+  EXPECT_TRUE(aRight.CopyTexturesTo(aShared));
+  EXPECT_TRUE(aLeft.CopyTexturesTo(aShared));
+  EXPECT_EQ(test::ReadText(aRoot / "shared" / "Textures" / "wood.png"), "A");
+  EXPECT_EQ(test::ReadText(aRoot / "shared" / "Textures" / "wood_1.png"), "B");
+
+  // A write that fails after placing leaves the folder as it found it.
+  const std::string aFresh = (aRoot / "fresh").u8string() + "/";
+  fs::create_directories(aRoot / "fresh");
+  ModelData_FileTextureRepository aFailed = aRepository("a");
+  ASSERT_TRUE(aFailed.Place(aFresh));
+  EXPECT_TRUE(fs::exists(aRoot / "fresh" / "Textures" / "wood.png"));
+  aFailed.Unplace();
+  EXPECT_FALSE(fs::exists(aRoot / "fresh" / "Textures"));
+  EXPECT_EQ(aFailed.PlacedPath("Textures/wood.png"), "Textures/wood.png");
+}
+
 } // namespace
 } // namespace tevra

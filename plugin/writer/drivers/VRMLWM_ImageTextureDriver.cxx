@@ -27,13 +27,13 @@ void VRMLWM_ImageTextureDriver::Paste(const opencascade::handle<X3DCore_X3DNode>
                                       VRMLBase_Formatter* theFormatter,
                                       const char*) const
 {
-  const std::string_view aPath = static_cast<const X3DTexturing_ImageTexture&>(*theNode).Url().View();
+  const std::string aPath = theFormatter->TexturePath(static_cast<const X3DTexturing_ImageTexture&>(*theNode).Url().View());
   const std::size_t aSlash = aPath.find_last_of("/\\");
-  if (aSlash == std::string_view::npos) {
+  if (aSlash == std::string::npos) {
     return;
   }
   std::string aLine("url [ ");
-  VRMLBase_Formatter::AppendString(aLine, aPath.substr(aSlash + 1));
+  VRMLBase_Formatter::AppendString(aLine, std::string_view(aPath).substr(aSlash + 1));
   aLine.push_back(' ');
   VRMLBase_Formatter::AppendString(aLine, aPath);
   aLine.append(" ]");

@@ -136,3 +136,33 @@ TEST_F(BatchTool, GnuParallelSplitsTheListOverTwoJobSlots)
 }
 
 } // namespace
+
+// Two files of one folder whose images have one name but are not the same: each output
+// keeps its own image, however many jobs run, and a second run changes neither.
+TEST(BatchTextures, OutputsOfOneFolderKeepTheirOwnImages)
+{
+  const tevra::test::TempFolder aFolder{"tevra_batch_textures"};
+  for (const char* aName : {"red", "blue"}) {
+    fs::create_directories(aFolder.Path() / "in" / aName);
+    aFolder.Write(std::string("in/") + aName + "/t.png", std::string("image ") + aName);
+    aFolder.Write(std::string("in/") + aName + ".wrl",
+                  std::string("#VRML V2.0 utf8\nShape { appearance Appearance { texture ImageTexture { url \"") + aName
+                    + "/t.png\" } }\n  geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0, 1 0 0, 0 1 0 ] } coordIndex [ 0 1 2 ] } }\n");
+  }
+  fs::create_directories(aFolder.Path() / "out");
+  const std::string aCommand = "cd " + Quoted(aFolder.Path().string()) + " && " + Quoted(ToolPath()) + " convert -q -j 2 ";
+  const auto ImageOf = [&](const char* theOutput) {
+    const std::string aText = tevra::test::ReadText(aFolder.Path() / "out" / theOutput);
+    const std::size_t aStart = aText.find("\"Textures/");
+    EXPECT_NE(aStart, std::string::npos) << aText;
+    const std::string aUrl = aText.substr(aStart + 1, aText.find('"', aStart + 1) - aStart - 1);
+    return tevra::test::ReadText(aFolder.Path() / "out" / aUrl);
+  };
+  for (const char* anOptions : {"", "--force "}) {
+    const ToolRun aRun = RunShell(aCommand + anOptions + "in out 2>&1");
+    ASSERT_EQ(aRun.ExitCode, 0) << aRun.Output;
+    EXPECT_EQ(ImageOf("red.wrl"), "image red");
+    EXPECT_EQ(ImageOf("blue.wrl"), "image blue");
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(aFolder.Path() / "out" / "Textures"), fs::directory_iterator()), 2);
+}

@@ -178,8 +178,10 @@ struct VRMLRM_ParallelSizes
 {
   std::atomic<std::size_t> Text{std::size_t(2) << 20};       //!< text read in parts
   std::atomic<std::size_t> LeastPart{std::size_t(64) << 10}; //!< the least part of such a text
-  std::atomic<std::size_t> List{std::size_t(16) << 10};      //!< a number list read in chunks, in bytes
-  std::atomic<std::size_t> ListChunk{std::size_t(16) << 10}; //!< the chunks of such a list
+  //! A number list read in chunks, in bytes: below this the threads' wake-up costs more
+  //! than the chunks save (a file of many 40 KB lists read half as fast at 16 KB).
+  std::atomic<std::size_t> List{std::size_t(256) << 10};
+  std::atomic<std::size_t> ListChunk{std::size_t(32) << 10}; //!< the chunks of such a list
 
   static VRMLRM_ParallelSizes& Active();
 };

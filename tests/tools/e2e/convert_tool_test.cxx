@@ -78,7 +78,7 @@ TEST_F(ConvertTool, ThreadsChangeNothingWritten)
     aText += "Transform { translation " + std::to_string(aShape) + " 0 0 children Shape {\n"
              "  appearance Appearance { material Material { diffuseColor 0.5 0.25 " + std::to_string(aShape % 7 * 0.125) + " } }\n"
              "  geometry IndexedFaceSet { coord Coordinate { point [\n";
-    const int aPoints = aShape % 100 == 0 ? 3000 : 12;
+    const int aPoints = aShape == 0 ? 30000 : aShape % 100 == 0 ? 3000 : 12;
     for (int aPoint = 0; aPoint < aPoints; ++aPoint) {
       aText += "    " + std::to_string(aPoint * 0.5) + " " + std::to_string(aPoint % 3) + " 0.125,\n";
     }

@@ -168,12 +168,12 @@ private:
     const std::size_t aSize = theGroup.Children().size();
     std::size_t aFirst = 0;
     std::size_t anEnd = aSize;
-    if (const auto* aSwitch = dynamic_cast<const X3DGrouping_Switch*>(&theGroup)) {
-      const int32_t aChoice = aSwitch->WhichChoice();
+    if (theGroup.IsKind(STANDARD_TYPE(X3DGrouping_Switch))) {
+      const int32_t aChoice = static_cast<const X3DGrouping_Switch&>(theGroup).WhichChoice();
       const bool aValid = aChoice >= 0 && static_cast<std::size_t>(aChoice) < aSize;
       aFirst = aValid ? static_cast<std::size_t>(aChoice) : 0;
       anEnd = aValid ? aFirst + 1 : 0;
-    } else if (dynamic_cast<const X3DNavigation_LOD*>(&theGroup) != nullptr) {
+    } else if (theGroup.IsKind(STANDARD_TYPE(X3DNavigation_LOD))) {
       anEnd = aSize > 0 ? 1 : 0;
     }
     if (theIsShared) {

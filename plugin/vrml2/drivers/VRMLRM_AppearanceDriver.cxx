@@ -23,9 +23,9 @@ void VRMLRM_AppearanceDriver::Place(const StatementHeader& theHeader, const boos
   if (!theNode && theHeader.keyword != "USE") {
     return;
   }
-  if (dynamic_cast<X3DShape_X3DMaterialNode*>(theNode.get()) != nullptr || theHeader.type == "material") {
+  if ((theNode && theNode->IsKind(STANDARD_TYPE(X3DShape_X3DMaterialNode))) || theHeader.type == "material") {
     FillSlot(theHeader, theNode, theContext, theAppearance, theAppearance->Material());
-  } else if (dynamic_cast<X3DTexturing_X3DTextureNode*>(theNode.get()) != nullptr || theHeader.type == "texture") {
+  } else if ((theNode && theNode->IsKind(STANDARD_TYPE(X3DTexturing_X3DTextureNode))) || theHeader.type == "texture") {
     FillSlot(theHeader, theNode, theContext, theAppearance, theAppearance->Texture());
   }
 }

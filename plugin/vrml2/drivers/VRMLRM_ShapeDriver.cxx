@@ -22,10 +22,11 @@ void VRMLRM_ShapeDriver::Place(const StatementHeader& theHeader, const boost::in
   if (!theNode && theHeader.keyword != "USE") {
     return;
   }
-  // the node's kind decides the slot; the field name only for a USE
-  if (dynamic_cast<X3DShape_X3DAppearanceNode*>(theNode.get()) != nullptr || theHeader.type == "appearance") {
+  // the node's kind decides the slot; the field name only for a USE (OCCT's type
+  // check: no dynamic_cast, whose type names are compared across the libraries)
+  if ((theNode && theNode->IsKind(STANDARD_TYPE(X3DShape_X3DAppearanceNode))) || theHeader.type == "appearance") {
     FillSlot(theHeader, theNode, theContext, theShape, theShape->Appearance());
-  } else if (dynamic_cast<X3DRendering_X3DGeometryNode*>(theNode.get()) != nullptr || theHeader.type == "geometry") {
+  } else if ((theNode && theNode->IsKind(STANDARD_TYPE(X3DRendering_X3DGeometryNode))) || theHeader.type == "geometry") {
     FillSlot(theHeader, theNode, theContext, theShape, theShape->Geometry());
   }
 }

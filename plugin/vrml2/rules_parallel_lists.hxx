@@ -76,6 +76,22 @@ inline const char* CutPoint(const char* theFloor, const char* theTarget, const c
   return theLimit;
 }
 
+//! Passes one separator, or a comment up to its line end: false when p stands at neither.
+inline bool SkipBlank(const char*& p, const char* theEnd) noexcept
+{
+  if (VRMLRM_CharClass::IsSeparator(*p)) {
+    ++p;
+    return true;
+  }
+  if (*p != '#') {
+    return false;
+  }
+  while (p < theEnd && !IsLineBreak(*p)) {
+    ++p;
+  }
+  return true;
+}
+
 //! Counts the tokens of a chunk up to the bracket that ends the list.
 inline void Count(Chunk& theChunk) noexcept
 {
@@ -83,25 +99,22 @@ inline void Count(Chunk& theChunk) noexcept
   const char* const anEnd = theChunk.End;
   while (p < anEnd) {
     const char c = *p;
-    if (VRMLRM_CharClass::IsSeparator(c)) {
-      ++p;
-    } else if (c == '#') {
-      while (p < anEnd && !IsLineBreak(*p)) {
-        ++p;
-      }
-    } else if (IsBracket(c)) {
+    if (SkipBlank(p, anEnd)) {
+      continue;
+    }
+    if (IsBracket(c)) {
       theChunk.Bracket = p;
       return;
-    } else if (c == '"' || c == '\'') {
+    }
+    if (c == '"' || c == '\'') {
       theChunk.IsStrange = true;
       return;
-    } else {
-      ++theChunk.Tokens;
-      while (p < anEnd && !VRMLRM_CharClass::IsSeparator(*p) && *p != '#' && !IsBracket(*p)) {
-        ++p;
-      }
-      theChunk.LastTokenEnd = p;
     }
+    ++theChunk.Tokens;
+    while (p < anEnd && !VRMLRM_CharClass::IsSeparator(*p) && *p != '#' && !IsBracket(*p)) {
+      ++p;
+    }
+    theChunk.LastTokenEnd = p;
   }
 }
 
@@ -114,23 +127,17 @@ bool Parse(const Chunk& theChunk, std::size_t theIndex, Scan& theScan, Store& th
   const char* const anEnd = theChunk.Bracket != nullptr ? theChunk.Bracket : theChunk.End;
   std::size_t anIndex = theIndex;
   while (p < anEnd) {
-    const char c = *p;
-    if (VRMLRM_CharClass::IsSeparator(c)) {
-      ++p;
-    } else if (c == '#') {
-      while (p < anEnd && !IsLineBreak(*p)) {
-        ++p;
-      }
-    } else {
-      T aValue;
-      if (!theScan(p, anEnd, aValue)) {
-        return false;
-      }
-      if (p != anEnd && !VRMLRM_CharClass::IsSeparator(*p) && *p != '#') {
-        return false; // the token holds more than one value
-      }
-      theStore(anIndex++, aValue);
+    if (SkipBlank(p, anEnd)) {
+      continue;
     }
+    T aValue;
+    if (!theScan(p, anEnd, aValue)) {
+      return false;
+    }
+    if (p != anEnd && !VRMLRM_CharClass::IsSeparator(*p) && *p != '#') {
+      return false; // the token holds more than one value
+    }
+    theStore(anIndex++, aValue);
   }
   return true;
 }

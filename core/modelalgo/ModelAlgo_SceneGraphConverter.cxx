@@ -1,6 +1,7 @@
 #include "ModelAlgo_SceneGraphConverter.hxx"
 
 #include "Base_IdentityMap.hxx"
+#include "Base_Threads.hxx"
 #include "ModelAlgo_GeometryConverter.hxx"
 #include "ModelAlgo_PolySceneBuilder.hxx"
 #include "ModelData_Assembly.hxx"
@@ -15,6 +16,9 @@
 #include "X3DShape_Shape.hxx"
 #include "X3DShape_TwoSidedMaterial.hxx"
 #include "X3DTexturing_ImageTexture.hxx"
+
+#include <oneapi/tbb/blocked_range.h>
+#include <oneapi/tbb/parallel_for.h>
 
 #include <vector>
 
@@ -176,6 +180,7 @@ private:
     } else if (theGroup.IsKind(STANDARD_TYPE(X3DNavigation_LOD))) {
       anEnd = aSize > 0 ? 1 : 0;
     }
+    theAssembly->ReserveInstances(anEnd - aFirst);
     if (theIsShared) {
       myPath.Insert(&theGroup);
     }
@@ -201,51 +206,75 @@ private:
     }
   }
 
-  //! The part of a shape; its poly shape is built once the walk is done (AddShapes).
+  //! The part of a shape; its poly shape, and its appearance when no other shape shares
+  //! it, are made once the walk is done (AddShapes).
   opencascade::handle<ModelData_Part> PartOf(const X3DShape_Shape& theShape)
   {
     opencascade::handle<ModelData_Part> aPart = new ModelData_Part(theShape.Name());
-    aPart->SetAppearance(AppearanceFor(theShape.Appearance()));
+    const X3DShape_X3DAppearanceNode* aNode = theShape.Appearance().get();
+    const X3DShape_Appearance* anAppearance =
+      aNode != nullptr && aNode->DynamicType() == STANDARD_TYPE(X3DShape_Appearance) ? static_cast<const X3DShape_Appearance*>(aNode) : nullptr;
+    const X3DShape_Appearance* anOwn = nullptr;
+    if (anAppearance != nullptr && anAppearance->GetRefCount() == 1) {
+      anOwn = anAppearance;
+    } else if (anAppearance != nullptr) {
+      aPart->SetAppearance(SharedAppearance(*anAppearance));
+    }
     const std::size_t aRequest = myGeometry.Request(theShape.Geometry());
-    if (aRequest != internal::ModelAlgo_GeometryConverter::THE_NO_REQUEST) {
-      myParts.emplace_back(aPart.get(), aRequest);
+    if (aRequest != internal::ModelAlgo_GeometryConverter::THE_NO_REQUEST || anOwn != nullptr) {
+      myParts.push_back(PendingPart{aPart.get(), aRequest, anOwn});
     }
     return aPart;
   }
 
-  //! Builds the poly shapes the walk asked for, on the cores given, and gives each part
-  //! its own, in the order the parts were made.
+  //! Builds the poly shapes the walk asked for and finishes each part, on the cores given.
+  //! Each part is its own: the parts are finished in any order.
   void AddShapes()
   {
     myGeometry.Perform();
-    for (const auto& [aPart, aRequest] : myParts) {
-      const opencascade::handle<ModelData_PolyShape>& aPolyShape = myGeometry.Shape(aRequest);
-      if (!aPolyShape.IsNull()) {
-        aPart->PolyRepresentation()->AddShape(aPolyShape);
+    const auto aFinish = [this](std::size_t theFirst, std::size_t theLast) {
+      for (std::size_t i = theFirst; i < theLast; ++i) {
+        const PendingPart& aPending = myParts[i];
+        if (aPending.OwnAppearance != nullptr) {
+          aPending.Part->SetAppearance(AppearanceOf(*aPending.OwnAppearance));
+        }
+        if (aPending.Request != internal::ModelAlgo_GeometryConverter::THE_NO_REQUEST) {
+          const opencascade::handle<ModelData_PolyShape>& aPolyShape = myGeometry.Shape(aPending.Request);
+          if (!aPolyShape.IsNull()) {
+            aPending.Part->PolyRepresentation()->AddShape(aPolyShape);
+          }
+        }
       }
+    };
+    if (Base_MaxThreads() > 1 && myParts.size() > 1) {
+      tbb::parallel_for(tbb::blocked_range<std::size_t>(0, myParts.size(), 256),
+                        [&](const tbb::blocked_range<std::size_t>& theRange) { aFinish(theRange.begin(), theRange.end()); });
+    } else {
+      aFinish(0, myParts.size());
     }
     myParts.clear();
   }
 
-  opencascade::handle<ModelData_Appearance> AppearanceFor(const opencascade::handle<X3DShape_X3DAppearanceNode>& theNode)
+  //! The one element appearance of a scene appearance that several shapes hold.
+  const opencascade::handle<ModelData_Appearance>& SharedAppearance(const X3DShape_Appearance& theNode)
   {
-    if (theNode.IsNull() || theNode->DynamicType() != STANDARD_TYPE(X3DShape_Appearance)) {
-      return nullptr;
-    }
-    const X3DShape_Appearance& anAppearance = static_cast<const X3DShape_Appearance&>(*theNode);
-    if (theNode->GetRefCount() == 1) {
-      return AppearanceOf(anAppearance); // this shape's own
-    }
-    opencascade::handle<ModelData_Appearance>& aSlot = *myAppearances.Emplace(&anAppearance).first;
+    opencascade::handle<ModelData_Appearance>& aSlot = *myAppearances.Emplace(&theNode).first;
     if (aSlot.IsNull()) {
-      aSlot = AppearanceOf(anAppearance);
+      aSlot = AppearanceOf(theNode);
     }
     return aSlot;
   }
 
 private:
   internal::ModelAlgo_GeometryConverter myGeometry;
-  std::vector<std::pair<ModelData_Part*, std::size_t>> myParts; //!< parts waiting for their shape
+  struct PendingPart
+  {
+    ModelData_Part* Part;
+    std::size_t Request;                       //!< of its poly shape, or THE_NO_REQUEST
+    const X3DShape_Appearance* OwnAppearance; //!< held by this shape alone, or null
+  };
+
+  std::vector<PendingPart> myParts; //!< parts waiting for their shape or appearance
   std::vector<Frame> myStack;
   Base_IdentitySet myPath;                                               //!< shared groups being converted
   Base_IdentityMap<opencascade::handle<ModelData_SceneGraphElement>> myElements; //!< of shared nodes

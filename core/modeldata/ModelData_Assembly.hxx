@@ -24,6 +24,8 @@ public:
   const InstanceList& Instances() const { return myInstances; }
   std::size_t NbInstances() const { return myInstances.size(); }
 
+  //! Makes room for theCount instances in all, for a caller that knows how many come.
+  void ReserveInstances(std::size_t theCount) { myInstances.reserve(theCount); }
   //! Appends an instance (null is ignored).
   void AddInstance(const opencascade::handle<ModelData_Instance>& theInstance);
   //! Places theElement with theTransformation; returns the new instance.

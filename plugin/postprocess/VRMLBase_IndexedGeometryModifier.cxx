@@ -1,9 +1,11 @@
 #include <postprocess/VRMLBase_IndexedGeometryModifier.hxx>
 #include <postprocess/VRMLBase_PolygonTriangulator.hxx>
+#include <postprocess/VRMLBase_SceneWalk.hxx>
 
 #include <Base_Threads.hxx>
 
 #include <oneapi/tbb/blocked_range.h>
+#include <oneapi/tbb/enumerable_thread_specific.h>
 #include <oneapi/tbb/parallel_for.h>
 
 #include <algorithm>
@@ -269,7 +271,7 @@ opencascade::handle<X3DRendering_X3DGeometryNode> VRMLBase_IndexedGeometryModifi
                       : Apply(opencascade::handle<X3DRendering_IndexedLineSet>::DownCast(theSource), theSkipped);
 }
 
-void VRMLBase_IndexedGeometryModifier::Replace(X3DShape_Shape& theShape)
+void VRMLBase_IndexedGeometryModifier::Replace(X3DShape_Shape& theShape, Met& theMet)
 {
   const opencascade::handle<X3DRendering_X3DGeometryNode>& aGeometry = theShape.Geometry();
   if (aGeometry.IsNull()) {
@@ -280,14 +282,20 @@ void VRMLBase_IndexedGeometryModifier::Replace(X3DShape_Shape& theShape)
     return;
   }
   if (aGeometry->GetRefCount() == 1) {
-    myOwnJobs.push_back(OwnJob{&theShape, isFaceSet, 0}); // no other shape waits for it
+    theMet.OwnJobs.push_back(OwnJob{&theShape, isFaceSet, 0}); // no other shape waits for it
     return;
   }
+  theMet.SharedShapes.emplace_back(&theShape, isFaceSet);
+}
+
+void VRMLBase_IndexedGeometryModifier::AddShared(X3DShape_Shape& theShape, bool theIsFaceSet)
+{
   // A null result is kept as well: converting the same source again gives null again.
+  const opencascade::handle<X3DRendering_X3DGeometryNode>& aGeometry = theShape.Geometry();
   const std::pair<std::size_t*, bool> anEntry = myReplacements.Emplace(aGeometry.get());
   if (anEntry.second) {
     *anEntry.first = mySharedJobs.size();
-    mySharedJobs.push_back(SharedJob{Replacement{aGeometry, nullptr}, isFaceSet, 0});
+    mySharedJobs.push_back(SharedJob{Replacement{aGeometry, nullptr}, theIsFaceSet, 0});
   }
   mySharedUses.push_back(SharedUse{&theShape, *anEntry.first});
 }
@@ -333,30 +341,21 @@ void VRMLBase_IndexedGeometryModifier::Apply(const opencascade::handle<X3DGroupi
   if (theRoot.IsNull()) {
     return;
   }
-  // An explicit stack of (group, next child): nesting depth costs heap, not call stack.
-  struct Frame
-  {
-    X3DGrouping_X3DGroupingNode* Group;
-    std::size_t Next;
+  tbb::enumerable_thread_specific<Met> aMet; // by each thread
+  const auto aVisit = [this, &aMet](X3DCore_X3DChildNode& theChild) -> X3DGrouping_X3DGroupingNode* {
+    if (theChild.IsKind(STANDARD_TYPE(X3DGrouping_X3DGroupingNode))) {
+      return &static_cast<X3DGrouping_X3DGroupingNode&>(theChild);
+    }
+    if (theChild.IsKind(STANDARD_TYPE(X3DShape_Shape))) {
+      Replace(static_cast<X3DShape_Shape&>(theChild), aMet.local());
+    }
+    return nullptr;
   };
-  std::vector<Frame, Base_Allocator<Frame>> aStack;
-  myVisited.Insert(theRoot.get());
-  aStack.push_back(Frame{theRoot.get(), 0});
-  while (!aStack.empty()) {
-    Frame& aTop = aStack.back();
-    X3DBase_ChildList& aChildren = aTop.Group->Children();
-    if (aTop.Next >= aChildren.size()) {
-      aStack.pop_back();
-      continue;
-    }
-    X3DCore_X3DChildNode* aChild = aChildren[aTop.Next++].get();
-    if (aChild == nullptr || !Base_IsFirstVisit(myVisited, aChild)) {
-      continue;
-    }
-    if (aChild->IsKind(STANDARD_TYPE(X3DGrouping_X3DGroupingNode))) {
-      aStack.push_back(Frame{static_cast<X3DGrouping_X3DGroupingNode*>(aChild), 0});
-    } else if (aChild->IsKind(STANDARD_TYPE(X3DShape_Shape))) {
-      Replace(*static_cast<X3DShape_Shape*>(aChild));
+  VRMLBase_SceneWalk<decltype(aVisit)>(myVisited, aVisit).Run(*theRoot);
+  for (Met& aThread : aMet) {
+    myOwnJobs.insert(myOwnJobs.end(), aThread.OwnJobs.begin(), aThread.OwnJobs.end());
+    for (const auto& [aShape, isFaceSet] : aThread.SharedShapes) {
+      AddShared(*aShape, isFaceSet);
     }
   }
   Convert();

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace tevra {
@@ -72,8 +73,6 @@ private:
   static opencascade::handle<X3DRendering_X3DGeometryNode> Apply(const opencascade::handle<X3DRendering_IndexedLineSet>& theSource,
                                                                  std::size_t& theSkipped);
 
-  //! Notes the conversion of the shape's geometry, each source once: converted by Convert.
-  void Replace(X3DShape_Shape& theShape);
 
   //! Converts what Replace noted, on the cores given (each geometry on its own, so the
   //! results are those of one thread), and gives the shapes their new geometry.
@@ -105,6 +104,18 @@ private:
     X3DShape_Shape* Shape;
     std::size_t Replacement;
   };
+
+  //! What one thread of the walk met: shapes with a geometry of their own, and shapes
+  //! with a shared one (face set or not).
+  struct Met
+  {
+    std::vector<OwnJob> OwnJobs;
+    std::vector<std::pair<X3DShape_Shape*, bool>> SharedShapes;
+  };
+  //! Notes the conversion of the shape's geometry in theMet; called by the walk's threads.
+  static void Replace(X3DShape_Shape& theShape, Met& theMet);
+  //! Notes a shape whose geometry is shared: each shared source is converted once.
+  void AddShared(X3DShape_Shape& theShape, bool theIsFaceSet);
 
   VRMLBase_VisitedSet myVisited;
   //! The sources shared by several shapes, each converted once.

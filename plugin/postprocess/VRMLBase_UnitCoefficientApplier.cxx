@@ -1,8 +1,11 @@
 #include <postprocess/VRMLBase_UnitCoefficientApplier.hxx>
 
+#include <postprocess/VRMLBase_SceneWalk.hxx>
+
 #include <Base_Threads.hxx>
 
 #include <oneapi/tbb/blocked_range.h>
+#include <oneapi/tbb/enumerable_thread_specific.h>
 #include <oneapi/tbb/parallel_for.h>
 
 #include <vector>
@@ -28,7 +31,7 @@ void VRMLBase_UnitCoefficientApplier::Scale(X3DGrouping_Transform& theTransform)
   Multiply(theTransform.Translation(), aFactor);
 }
 
-void VRMLBase_UnitCoefficientApplier::Scale(X3DRendering_X3DGeometryNode& theGeometry)
+void VRMLBase_UnitCoefficientApplier::Scale(X3DRendering_X3DGeometryNode& theGeometry, std::vector<X3DBase_MFVec3d*>& thePoints)
 {
   const float c = myCoefficient;
   if (theGeometry.IsKind(STANDARD_TYPE(X3DGeometry3D_Box))) {
@@ -73,8 +76,8 @@ void VRMLBase_UnitCoefficientApplier::Scale(X3DRendering_X3DGeometryNode& theGeo
   } else {
     // Face sets may share one coordinate array; it is scaled once.
     const opencascade::handle<X3DBase_MFVec3d>& aPoints = theGeometry.Coord();
-    if (!aPoints.IsNull() && Base_IsFirstVisit(myVisited, aPoints.get())) {
-      myPoints.push_back(aPoints.get()); // scaled once the walk is done
+    if (!aPoints.IsNull() && myVisited.IsFirstVisit(aPoints.get())) {
+      thePoints.push_back(aPoints.get()); // scaled once the walk is done
     }
   }
 }
@@ -85,28 +88,24 @@ void VRMLBase_UnitCoefficientApplier::Apply(const opencascade::handle<X3DGroupin
     return;
   }
   Scale(*theRoot);
-  // Groups still to walk; an explicit stack keeps deep nesting off the call stack.
-  std::vector<X3DGrouping_X3DGroupingNode*, Base_Allocator<X3DGrouping_X3DGroupingNode*>> aPending(1, theRoot.get());
-  while (!aPending.empty()) {
-    X3DGrouping_X3DGroupingNode* aGroup = aPending.back();
-    aPending.pop_back();
-    for (const opencascade::handle<X3DCore_X3DChildNode>& aChildHandle : aGroup->Children()) {
-      X3DCore_X3DChildNode* aChild = aChildHandle.get();
-      if (aChild == nullptr || !Base_IsFirstVisit(myVisited, aChild)) {
-        continue;
-      }
-      if (aChild->IsKind(STANDARD_TYPE(X3DGrouping_Transform))) {
-        Scale(*static_cast<X3DGrouping_Transform*>(aChild));
-        aPending.push_back(static_cast<X3DGrouping_X3DGroupingNode*>(aChild));
-      } else if (aChild->IsKind(STANDARD_TYPE(X3DShape_Shape))) {
-        X3DRendering_X3DGeometryNode* aGeometry = static_cast<X3DShape_Shape*>(aChild)->Geometry().get();
-        if (aGeometry != nullptr && Base_IsFirstVisit(myVisited, aGeometry)) {
-          Scale(*aGeometry);
-        }
-      } else if (aChild->IsKind(STANDARD_TYPE(X3DGrouping_X3DGroupingNode))) {
-        aPending.push_back(static_cast<X3DGrouping_X3DGroupingNode*>(aChild));
-      }
+  tbb::enumerable_thread_specific<std::vector<X3DBase_MFVec3d*>> aPoints; // met by each thread
+  const auto aVisit = [this, &aPoints](X3DCore_X3DChildNode& theChild) -> X3DGrouping_X3DGroupingNode* {
+    if (theChild.IsKind(STANDARD_TYPE(X3DGrouping_Transform))) {
+      Scale(static_cast<X3DGrouping_Transform&>(theChild));
+      return &static_cast<X3DGrouping_X3DGroupingNode&>(theChild);
     }
+    if (theChild.IsKind(STANDARD_TYPE(X3DShape_Shape))) {
+      X3DRendering_X3DGeometryNode* aGeometry = static_cast<X3DShape_Shape&>(theChild).Geometry().get();
+      if (aGeometry != nullptr && myVisited.IsFirstVisit(aGeometry)) {
+        Scale(*aGeometry, aPoints.local());
+      }
+      return nullptr;
+    }
+    return theChild.IsKind(STANDARD_TYPE(X3DGrouping_X3DGroupingNode)) ? &static_cast<X3DGrouping_X3DGroupingNode&>(theChild) : nullptr;
+  };
+  VRMLBase_SceneWalk<decltype(aVisit)>(myVisited, aVisit).Run(*theRoot);
+  for (const std::vector<X3DBase_MFVec3d*>& aMet : aPoints) {
+    myPoints.insert(myPoints.end(), aMet.begin(), aMet.end());
   }
   ScalePoints();
 }

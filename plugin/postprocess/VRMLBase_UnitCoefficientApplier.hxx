@@ -24,7 +24,8 @@ public:
 
 private:
   void Scale(X3DGrouping_Transform& theTransform) const;
-  void Scale(X3DRendering_X3DGeometryNode& theGeometry);
+  //! Point arrays are not scaled here but added to thePoints, for ScalePoints.
+  void Scale(X3DRendering_X3DGeometryNode& theGeometry, std::vector<X3DBase_MFVec3d*>& thePoints);
 
   //! Multiplies the points of the arrays the walk met.
   void ScalePoints();

@@ -4,7 +4,11 @@
 
 #include <postprocess/VRMLBase_IndexedGeometryModifier.hxx>
 
+#include <oneapi/tbb/task_arena.h>
+
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace tevra {
 namespace test {
@@ -271,6 +275,49 @@ TEST(IndexedGeometryModifier, SharedGeometryConvertedOnceAndSharedNodesVisitedOn
   EXPECT_TRUE(aNothing->Geometry().IsNull());
   EXPECT_TRUE(aNothingAgain->Geometry().IsNull());
   EXPECT_EQ(aBoxShape->Geometry(), aBox);
+}
+
+// Groups of many children are shared out among threads: a face set that shapes in
+// different pieces hold is converted once, and a shape met from several pieces once.
+TEST(IndexedGeometryModifier, WideGroupsOnSeveralThreadsConvertSharedGeometryOnce)
+{
+  for (const int aThreads : {1, 4}) {
+    SCOPED_TRACE(aThreads);
+    opencascade::handle<X3DGeometry3D_IndexedFaceSet> aSharedFaces = MakeFaceSet(4, {0, 1, 2, 3});
+    opencascade::handle<X3DShape_Shape> aSharedShape = MakeShape(MakeFaceSet(3, {0, 1, 2}));
+    const opencascade::handle<X3DGeometry3D_IndexedFaceSet> aSharedShapeSource =
+      opencascade::handle<X3DGeometry3D_IndexedFaceSet>::DownCast(aSharedShape->Geometry());
+    opencascade::handle<X3DGrouping_Group> aWide = new X3DGrouping_Group();
+    std::vector<opencascade::handle<X3DShape_Shape>> aHolders;
+    std::vector<opencascade::handle<X3DShape_Shape>> aOwners;
+    for (int i = 0; i < 500; ++i) {
+      aHolders.push_back(MakeShape(aSharedFaces));
+      aOwners.push_back(MakeShape(MakeFaceSet(4, {3, 2, 1, 0})));
+      aWide->AddChildren(aHolders.back());
+      aWide->AddChildren(aOwners.back());
+      aWide->AddChildren(aSharedShape);
+    }
+    opencascade::handle<X3DGrouping_Transform> aRoot = new X3DGrouping_Transform();
+    aRoot->AddChildren(aWide);
+
+    tbb::task_arena(aThreads).execute([&] { Modifier().Apply(aRoot); });
+
+    const opencascade::handle<X3DRendering_X3DGeometryNode> aResult = aHolders.front()->Geometry();
+    ASSERT_FALSE(aResult.IsNull());
+    EXPECT_NE(aResult, aSharedFaces);
+    for (const opencascade::handle<X3DShape_Shape>& aHolder : aHolders) {
+      ASSERT_EQ(aHolder->Geometry(), aResult);
+    }
+    for (const opencascade::handle<X3DShape_Shape>& anOwner : aOwners) {
+      const auto aFaces = opencascade::handle<X3DGeometry3D_IndexedFaceSet>::DownCast(anOwner->Geometry());
+      ASSERT_FALSE(aFaces.IsNull());
+      ASSERT_EQ(Values(aFaces->CoordIndex()), Ints({3, 2, 1, 3, 1, 0}));
+    }
+    const auto aConverted = opencascade::handle<X3DGeometry3D_IndexedFaceSet>::DownCast(aSharedShape->Geometry());
+    ASSERT_FALSE(aConverted.IsNull());
+    EXPECT_NE(aConverted, aSharedShapeSource);
+    EXPECT_EQ(Values(aConverted->CoordIndex()), Ints({0, 1, 2})) << "a shape met many times is converted once";
+  }
 }
 
 TEST(IndexedGeometryModifier, DeepSceneConvertedWithoutRecursion)

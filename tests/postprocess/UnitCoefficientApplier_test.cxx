@@ -4,7 +4,11 @@
 
 #include <postprocess/VRMLBase_UnitCoefficientApplier.hxx>
 
+#include <oneapi/tbb/task_arena.h>
+
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace tevra {
 namespace test {
@@ -118,6 +122,43 @@ TEST(UnitCoefficientApplier, SharedNodesAndArraysScaledOnce)
   EXPECT_EQ(aSharedBox->Size(), X3DBase_Vec3f(2000.f, 2000.f, 2000.f));
   EXPECT_EQ(anEqualBox->Size(), X3DBase_Vec3f(2000.f, 2000.f, 2000.f));
   EXPECT_EQ((*aSharedPoints)[1], ModelData_Point(1000, 1500, -1000));
+}
+
+// Groups of many children are shared out among threads: what several of those children
+// hold, from pieces that different threads take, is still scaled once.
+TEST(UnitCoefficientApplier, WideGroupsOnSeveralThreadsScaleSharedNodesOnce)
+{
+  for (const int aThreads : {1, 4}) {
+    SCOPED_TRACE(aThreads);
+    opencascade::handle<X3DGrouping_Transform> aShared = new X3DGrouping_Transform();
+    aShared->Translation() = ModelData_Point(1, 0, 0);
+    opencascade::handle<X3DBase_MFVec3d> aSharedPoints = MakePoints(3);
+    opencascade::handle<X3DGeometry3D_Sphere> aSharedSphere = new X3DGeometry3D_Sphere();
+    opencascade::handle<X3DGrouping_Group> aWide = new X3DGrouping_Group();
+    std::vector<opencascade::handle<X3DGrouping_Transform>> aOwn;
+    for (int i = 0; i < 500; ++i) {
+      opencascade::handle<X3DGeometry3D_IndexedFaceSet> aFaces = new X3DGeometry3D_IndexedFaceSet();
+      aFaces->Coord() = aSharedPoints;
+      aOwn.push_back(new X3DGrouping_Transform());
+      aOwn.back()->Translation() = ModelData_Point(0, 1, 0);
+      aOwn.back()->AddChildren(MakeShape(aFaces));
+      aOwn.back()->AddChildren(MakeShape(aSharedSphere));
+      aWide->AddChildren(aOwn.back());
+      aWide->AddChildren(aShared);
+    }
+    opencascade::handle<X3DGrouping_Transform> aRoot = new X3DGrouping_Transform();
+    aRoot->AddChildren(aWide);
+    aRoot->AddChildren(aWide);
+
+    tbb::task_arena(aThreads).execute([&] { Applier(10.f).Apply(aRoot); });
+
+    EXPECT_EQ(aShared->Translation(), ModelData_Point(10, 0, 0));
+    EXPECT_EQ(aSharedSphere->Radius(), 10.f);
+    EXPECT_EQ((*aSharedPoints)[1], ModelData_Point(10, 15, -10));
+    for (const opencascade::handle<X3DGrouping_Transform>& aTransform : aOwn) {
+      ASSERT_EQ(aTransform->Translation(), ModelData_Point(0, 10, 0));
+    }
+  }
 }
 
 TEST(UnitCoefficientApplier, ReachesEveryChildOfSwitchLodAndBillboard)

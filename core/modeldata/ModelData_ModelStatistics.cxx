@@ -1,6 +1,8 @@
 #include "ModelData_ModelStatistics.hxx"
 
+#include "Base_ConcurrentIdentityMap.hxx"
 #include "Base_IdentityMap.hxx"
+#include "Base_Threads.hxx"
 #include "ModelData_Assembly.hxx"
 #include "ModelData_IndexedTriangleSet.hxx"
 #include "ModelData_Model.hxx"
@@ -8,8 +10,13 @@
 #include "ModelData_PolyLineSet.hxx"
 #include "ModelData_PolyPointSet.hxx"
 
+#include <oneapi/tbb/blocked_range.h>
+#include <oneapi/tbb/parallel_reduce.h>
+
 #include <algorithm>
+#include <atomic>
 #include <limits>
+#include <mutex>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -36,6 +43,9 @@ struct Box
 
   void Add(const ModelData_Point& p)
   {
+    if (p.x != p.x || p.y != p.y || p.z != p.z) {
+      return; // no box holds a point that is not a number; leaving it out keeps any order of points giving one box
+    }
     if (!IsSet) {
       Min = Max = p;
       IsSet = true;
@@ -323,6 +333,333 @@ private:
   std::unordered_set<std::string> myTextures;
 };
 
+//! What the threads of a parallel count share.
+class SharedCounts
+{
+public:
+  //! True for the thread that meets theElement first: it counts what the element holds.
+  bool FirstCount(const void* theElement) { return myCounted.Insert(theElement); }
+
+  //! The sum below theElement, if a thread has made it.
+  bool FindKnown(const void* theElement, Placed& theSum) { return myKnown.Find(theElement, theSum); }
+
+  //! (Two threads may make the same sum: it is the same.)
+  void SetKnown(const void* theElement, const Placed& theSum) { myKnown.Set(theElement, theSum); }
+
+  bool FirstShape(const void* theShape) { return myShapes.Insert(theShape); }
+  bool FirstAppearance(const void* theAppearance) { return myAppearances.Insert(theAppearance); }
+
+  void AddTexture(std::string thePath)
+  {
+    const std::lock_guard<std::mutex> aLock(myMutex);
+    myTextures.insert(std::move(thePath));
+  }
+
+  std::size_t NbTextures() const { return myTextures.size(); }
+
+  //! Counts of the elements met first, added by each walk when it ends.
+  void AddUnique(const ModelData_ModelStatistics& theCounts)
+  {
+    const std::lock_guard<std::mutex> aLock(myMutex);
+    myUnique.Parts += theCounts.Parts;
+    myUnique.Instances += theCounts.Instances;
+    myUnique.Shapes += theCounts.Shapes;
+    myUnique.Materials += theCounts.Materials;
+    myUnique.UniqueTriangles += theCounts.UniqueTriangles;
+  }
+
+  const ModelData_ModelStatistics& Unique() const { return myUnique; }
+
+  //! Set by a walk that finds an element inside itself: what such a model counts depends
+  //! on where each walk enters its loops, so it is counted again on one thread.
+  std::atomic<bool> IsCyclic{false};
+
+private:
+  Base_ConcurrentIdentitySet myCounted;
+  Base_ConcurrentIdentityMap<Placed> myKnown;
+  Base_ConcurrentIdentitySet myShapes;
+  Base_ConcurrentIdentitySet myAppearances;
+  std::mutex myMutex; //!< of the textures and the counts
+  std::unordered_set<std::string> myTextures;
+  ModelData_ModelStatistics myUnique;
+};
+
+//! Assemblies of this many instances are shared out among the threads, down to this
+//! many levels of such splits (so that deep nesting never stacks up parallel loops).
+constexpr std::size_t THE_SPLIT_SIZE = 64;
+constexpr int THE_SPLIT_LEVELS = 4;
+
+//! The shared elements open on the way to a walk, through the walks that split it off.
+struct OpenPath
+{
+  const Base_IdentitySet* Own;
+  const OpenPath* Parent;
+
+  bool Contains(const void* theElement) const
+  {
+    for (const OpenPath* aPath = this; aPath != nullptr; aPath = aPath->Parent) {
+      if (aPath->Own->Contains(theElement)) {
+        return true;
+      }
+    }
+    return false;
+  }
+};
+
+//! The counts and placed sums of Walker, made on several threads: the instances of a
+//! large assembly are shared out, each piece walked on its own stack. Every element is
+//! counted by the thread that meets it first; a thread that needs the sum below a shared
+//! element another one is still walking makes that sum itself, without counting. The box
+//! is left to PlacedBox.
+class ParallelCounter
+{
+public:
+  ParallelCounter(SharedCounts& theShared, const OpenPath* theParentPath, int theLevel)
+  : myShared(theShared), myPath{&myOpen, theParentPath}, myLevel(theLevel)
+  {}
+
+  ~ParallelCounter() { myShared.AddUnique(myUnique); }
+
+  //! The sum of one placement of theElement, counting what it holds when theIsCounted.
+  Placed Walk(const ModelData_SceneGraphElement& theElement, bool theIsCounted)
+  {
+    Placed aSum;
+    Enter(theElement, theIsCounted, aSum);
+    Drain(aSum);
+    return aSum;
+  }
+
+private:
+  struct Frame
+  {
+    const ModelData_SceneGraphElement* Element;
+    ElementKind Kind;
+    std::size_t Next;
+    bool IsShared;
+    bool IsCounted;
+    Placed Sum;
+  };
+
+  void Enter(const ModelData_SceneGraphElement& theElement, bool theIsCounted, Placed& theParent)
+  {
+    const bool isShared = theElement.GetRefCount() > 1;
+    bool isCounted = theIsCounted;
+    if (isShared) {
+      if (myPath.Contains(&theElement)) {
+        myShared.IsCyclic = true;
+        return;
+      }
+      // The first counting walk to come walks the element, even when a walk that does not
+      // count has made its sum already: what the element holds is counted by that walk.
+      isCounted = isCounted && myShared.FirstCount(&theElement);
+      Placed aKnown;
+      if (!isCounted && myShared.FindKnown(&theElement, aKnown)) {
+        theParent.Add(aKnown);
+        return;
+      }
+    }
+    const ElementKind aKind = KindOf(theElement);
+    if (isCounted) {
+      NoteAppearance(theElement.Appearance());
+      myUnique.Parts += aKind == ElementKind::Part ? 1 : 0;
+      myUnique.Instances += aKind == ElementKind::Instance ? 1 : 0;
+    }
+    if (aKind == ElementKind::Part) {
+      Placed aSum;
+      aSum.PlacedPoints = 1; // the element itself
+      CountPart(static_cast<const ModelData_Part&>(theElement), isCounted, aSum);
+      if (isShared) {
+        myShared.SetKnown(&theElement, aSum);
+      }
+      theParent.Add(aSum);
+      return;
+    }
+    if (aKind == ElementKind::Other) {
+      return;
+    }
+    if (isShared) {
+      myOpen.Insert(&theElement);
+    }
+    Placed aSum;
+    aSum.PlacedPoints = 1; // the element itself
+    myStack.push_back(Frame{&theElement, aKind, 0, isShared, isCounted, aSum});
+  }
+
+  //! Walks what Enter pushed; the sum of the first frame goes to theOuter.
+  void Drain(Placed& theOuter)
+  {
+    while (!myStack.empty()) {
+      Frame& aTop = myStack.back();
+      const ModelData_SceneGraphElement* aChild = nullptr;
+      if (aTop.Kind == ElementKind::Assembly) {
+        const auto& anInstances = static_cast<const ModelData_Assembly&>(*aTop.Element).Instances();
+        if (aTop.Next == 0 && anInstances.size() >= THE_SPLIT_SIZE && myLevel < THE_SPLIT_LEVELS) {
+          aTop.Sum.Add(SplitSum(anInstances, aTop.IsCounted));
+          aTop.Next = anInstances.size();
+        }
+        while (aTop.Next < anInstances.size() && aChild == nullptr) {
+          aChild = anInstances[aTop.Next++].get();
+        }
+      } else if (aTop.Next++ == 0) {
+        aChild = static_cast<const ModelData_Instance&>(*aTop.Element).Reference().get();
+      }
+      if (aChild != nullptr) {
+        // Enter may push: the frame is not used after it.
+        Enter(*aChild, aTop.IsCounted, aTop.Sum);
+        continue;
+      }
+      if (aTop.IsShared) {
+        myOpen.Erase(aTop.Element);
+        myShared.SetKnown(aTop.Element, aTop.Sum);
+      }
+      const Placed aSum = aTop.Sum;
+      myStack.pop_back();
+      (myStack.empty() ? theOuter : myStack.back().Sum).Add(aSum);
+    }
+  }
+
+  //! The sum of the instances, walked in pieces on the threads given.
+  Placed SplitSum(const ModelData_Assembly::InstanceList& theInstances, bool theIsCounted)
+  {
+    return tbb::parallel_reduce(
+      tbb::blocked_range<std::size_t>(0, theInstances.size(), 16), Placed(),
+      [&](const tbb::blocked_range<std::size_t>& theRange, Placed theSum) {
+        ParallelCounter aPiece(myShared, &myPath, myLevel + 1);
+        for (std::size_t i = theRange.begin(); i != theRange.end(); ++i) {
+          if (!theInstances[i].IsNull()) {
+            theSum.Add(aPiece.Walk(*theInstances[i], theIsCounted));
+          }
+        }
+        return theSum;
+      },
+      [](Placed theLeft, const Placed& theRight) {
+        theLeft.Add(theRight);
+        return theLeft;
+      });
+  }
+
+  void CountPart(const ModelData_Part& thePart, bool theIsCounted, Placed& theSum)
+  {
+    ShapeCounter aCounter(theSum);
+    for (const auto& aRepresentation : thePart.Representations()) {
+      for (const auto& aShape : aRepresentation->Shapes()) {
+        if (theIsCounted) {
+          if (aShape->GetRefCount() == 1 || myShared.FirstShape(aShape.get())) {
+            ++myUnique.Shapes;
+          }
+          NoteAppearance(aShape->Appearance());
+        }
+        aShape->Accept(aCounter);
+        theSum.PlacedPoints += aShape->Points().size();
+      }
+    }
+    if (theIsCounted) {
+      myUnique.UniqueTriangles += theSum.Triangles;
+    }
+  }
+
+  void NoteAppearance(const opencascade::handle<ModelData_Appearance>& theAppearance)
+  {
+    if (theAppearance.IsNull() || (theAppearance->GetRefCount() > 1 && !myShared.FirstAppearance(theAppearance.get()))) {
+      return;
+    }
+    myUnique.Materials += theAppearance->HasMaterial() ? 1 : 0;
+    if (theAppearance->HasTexture()) {
+      myShared.AddTexture(theAppearance->TexturePath().ToStdString());
+    }
+  }
+
+  SharedCounts& myShared;
+  Base_IdentitySet myOpen; //!< shared elements being walked here
+  const OpenPath myPath;
+  const int myLevel;
+  std::vector<Frame> myStack;
+  ModelData_ModelStatistics myUnique;
+};
+
+//! The box of every placed point, on several threads: every placement is walked (the
+//! count has checked that they are within the budget, and that no element holds itself).
+class PlacedBox
+{
+public:
+  explicit PlacedBox(int theLevel) : myLevel(theLevel) {}
+
+  Box Walk(const ModelData_SceneGraphElement& theElement, const ModelData_Transformation& thePlacement)
+  {
+    Box aBox;
+    std::vector<std::pair<const ModelData_SceneGraphElement*, ModelData_Transformation>> aStack{{&theElement, thePlacement}};
+    while (!aStack.empty()) {
+      const ModelData_SceneGraphElement* anElement = aStack.back().first;
+      const ModelData_Transformation aPlacement = aStack.back().second;
+      aStack.pop_back();
+      switch (KindOf(*anElement)) {
+        case ElementKind::Part:
+          for (const auto& aRepresentation : static_cast<const ModelData_Part&>(*anElement).Representations()) {
+            for (const auto& aShape : aRepresentation->Shapes()) {
+              for (const ModelData_Point& aPoint : aShape->Points()) {
+                aBox.Add(aPlacement.Transform(aPoint));
+              }
+            }
+          }
+          break;
+        case ElementKind::Assembly: {
+          const auto& anInstances = static_cast<const ModelData_Assembly&>(*anElement).Instances();
+          if (anInstances.size() >= THE_SPLIT_SIZE && myLevel < THE_SPLIT_LEVELS) {
+            Unite(aBox, SplitBox(anInstances, aPlacement));
+            break;
+          }
+          for (auto anInstance = anInstances.rbegin(); anInstance != anInstances.rend(); ++anInstance) {
+            if (!anInstance->IsNull()) {
+              aStack.emplace_back(anInstance->get(), aPlacement);
+            }
+          }
+          break;
+        }
+        case ElementKind::Instance: {
+          const ModelData_Instance& anInstance = static_cast<const ModelData_Instance&>(*anElement);
+          if (!anInstance.Reference().IsNull()) {
+            aStack.emplace_back(anInstance.Reference().get(), aPlacement * anInstance.Transformation());
+          }
+          break;
+        }
+        case ElementKind::Other:
+          break;
+      }
+    }
+    return aBox;
+  }
+
+private:
+  static void Unite(Box& theBox, const Box& theOther)
+  {
+    if (theOther.IsSet) {
+      theBox.Add(theOther.Min);
+      theBox.Add(theOther.Max);
+    }
+  }
+
+  Box SplitBox(const ModelData_Assembly::InstanceList& theInstances, const ModelData_Transformation& thePlacement) const
+  {
+    return tbb::parallel_reduce(
+      tbb::blocked_range<std::size_t>(0, theInstances.size(), 16), Box(),
+      [&](const tbb::blocked_range<std::size_t>& theRange, Box theBox) {
+        PlacedBox aPiece(myLevel + 1);
+        for (std::size_t i = theRange.begin(); i != theRange.end(); ++i) {
+          if (!theInstances[i].IsNull()) {
+            Unite(theBox, aPiece.Walk(*theInstances[i], thePlacement));
+          }
+        }
+        return theBox;
+      },
+      [](Box theLeft, const Box& theRight) {
+        Unite(theLeft, theRight);
+        return theLeft;
+      });
+  }
+
+  const int myLevel;
+};
+
 //! The box of the placed boxes of the elements, each element's box made once in its own
 //! frame: for models that place more points than the exact box may visit.
 class BoxOfBoxes
@@ -410,22 +747,71 @@ private:
   Base_IdentitySet myOpen;
 };
 
+
+//! Counts on the threads given into theResult and theTotal; false (with nothing given)
+//! for a model in which an element holds itself.
+bool CountInParallel(const ModelData_Model& theModel, ModelData_ModelStatistics& theResult, Placed& theTotal)
+{
+  SharedCounts aShared;
+  Placed aTotal;
+  {
+    ParallelCounter aCounter(aShared, nullptr, 0);
+    for (const auto& aRoot : theModel.Roots()) {
+      if (!aRoot.IsNull()) {
+        aTotal.Add(aCounter.Walk(*aRoot, true));
+      }
+    }
+  }
+  if (aShared.IsCyclic) {
+    return false;
+  }
+  const ModelData_ModelStatistics& aUnique = aShared.Unique();
+  theResult.Parts = aUnique.Parts;
+  theResult.Instances = aUnique.Instances;
+  theResult.Shapes = aUnique.Shapes;
+  theResult.Materials = aUnique.Materials;
+  theResult.UniqueTriangles = aUnique.UniqueTriangles;
+  theResult.Textures = aShared.NbTextures();
+  theTotal = aTotal;
+  return true;
+}
+
 } // namespace
 
 ModelData_ModelStatistics ModelData_ModelStatistics::Compute(const ModelData_Model& theModel)
 {
   ModelData_ModelStatistics aResult;
-  Walker aWalker(aResult);
-  aWalker.Run(theModel);
-  const Placed& aTotal = aWalker.Total();
+  Placed aTotal;
+  Box aBox;
+  // On one thread a single walk counts and makes the box. On more, the count and the box
+  // are walks of their own, each shared out among the threads; a model whose elements
+  // hold themselves is left to the single walk, which says where each loop is cut.
+  if (Base_MaxThreads() > 1 && CountInParallel(theModel, aResult, aTotal)) {
+    if (aTotal.PlacedPoints <= THE_EXACT_BOX_BUDGET) {
+      for (const auto& aRoot : theModel.Roots()) {
+        if (!aRoot.IsNull()) {
+          const Box aRootBox = PlacedBox(0).Walk(*aRoot, ModelData_Transformation());
+          if (aRootBox.IsSet) {
+            aBox.Add(aRootBox.Min);
+            aBox.Add(aRootBox.Max);
+          }
+        }
+      }
+    } else {
+      aBox = BoxOfBoxes().Run(theModel);
+    }
+  } else {
+    Walker aWalker(aResult);
+    aWalker.Run(theModel);
+    aTotal = aWalker.Total();
+    aBox = aWalker.IsBoxExact() ? aWalker.ExactBox() : BoxOfBoxes().Run(theModel);
+  }
   aResult.Triangles = aTotal.Triangles;
   aResult.NormalTriangles = aTotal.NormalTriangles;
   aResult.ColorTriangles = aTotal.ColorTriangles;
   aResult.TexturedTriangles = aTotal.TexturedTriangles;
   aResult.Segments = aTotal.Segments;
   aResult.Points = aTotal.Points;
-
-  const Box aBox = aWalker.IsBoxExact() ? aWalker.ExactBox() : BoxOfBoxes().Run(theModel);
   aResult.HasBox = aBox.IsSet;
   aResult.BoxMin = aBox.Min;
   aResult.BoxMax = aBox.Max;

@@ -3,16 +3,14 @@
 
 #include <scene/VRMLBase_Scene.hxx>
 
-#include <Base_IdentityMap.hxx>
-
-#include <mutex>
+#include <Base_ConcurrentIdentityMap.hxx>
 
 namespace tevra {
 namespace internal {
 
 //! Objects already handled by a scene walk, keyed by identity (not by content), so
 //! that what the scene shares through DEF/USE is handled once. Walks on several threads
-//! may ask at once: only shared objects are recorded, under a lock, and they are few.
+//! may ask at once: only shared objects are recorded.
 class VRMLBase_VisitedSet
 {
 public:
@@ -27,15 +25,10 @@ public:
   }
 
   //! True when theObject was not in the set and is now.
-  bool Insert(const Standard_Transient* theObject)
-  {
-    const std::lock_guard<std::mutex> aLock(myMutex);
-    return mySeen.Insert(theObject);
-  }
+  bool Insert(const Standard_Transient* theObject) { return mySeen.Insert(theObject); }
 
 private:
-  std::mutex myMutex;
-  Base_IdentitySet mySeen;
+  Base_ConcurrentIdentitySet mySeen;
 };
 
 } // namespace internal

@@ -6,7 +6,14 @@
 #include <ModelData_PolyLineSet.hxx>
 #include <ModelData_PolyPointSet.hxx>
 
+#include <oneapi/tbb/task_arena.h>
+
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <limits>
+#include <string>
+#include <vector>
 
 using namespace tevra;
 
@@ -156,4 +163,100 @@ TEST(ModelData_ModelStatistics, SharingAtEveryLevelIsCountedWithoutVisitingEachP
   EXPECT_DOUBLE_EQ(aStatistics.BoxMin.x, 0.);
   EXPECT_DOUBLE_EQ(aStatistics.BoxMax.x, 1. + aDepth);
   EXPECT_DOUBLE_EQ(aStatistics.BoxMax.y, 2.);
+}
+
+namespace {
+
+//! Every field of the statistics, the box in full precision.
+std::string Fields(const ModelData_ModelStatistics& s)
+{
+  char aBox[256];
+  std::snprintf(aBox, sizeof(aBox), "%d %.17g %.17g %.17g %.17g %.17g %.17g", int(s.HasBox), s.BoxMin.x, s.BoxMin.y, s.BoxMin.z, s.BoxMax.x,
+                s.BoxMax.y, s.BoxMax.z);
+  return std::to_string(s.Parts) + " " + std::to_string(s.Instances) + " " + std::to_string(s.Shapes) + " " + std::to_string(s.Triangles)
+       + " " + std::to_string(s.UniqueTriangles) + " " + std::to_string(s.Segments) + " " + std::to_string(s.Points) + " "
+       + std::to_string(s.Materials) + " " + std::to_string(s.Textures) + " " + aBox;
+}
+
+std::string FieldsOn(int theThreads, const ModelData_Model& theModel)
+{
+  std::string aResult;
+  tbb::task_arena(theThreads).execute([&] { aResult = Fields(ModelData_ModelStatistics::Compute(theModel)); });
+  return aResult;
+}
+
+opencascade::handle<ModelData_Part> TrianglePart(double theX)
+{
+  opencascade::handle<ModelData_IndexedTriangleSet> aTriangles = new ModelData_IndexedTriangleSet();
+  aTriangles->Points() = {{theX, 0., 0.}, {theX + 1., 0., 0.}, {theX, 1., 0.}};
+  aTriangles->Triangles() = {{0, 1, 2}};
+  return PartWith(aTriangles);
+}
+
+} // namespace
+
+// Large assemblies are counted in pieces on several threads. Elements, shapes and
+// appearances shared between the pieces (and a chain of shared assemblies, each placing
+// the one below) count once; whatever thread meets them first, the counts are those of
+// one thread. An element that holds itself is counted as on one thread too.
+TEST(ModelData_ModelStatistics, EveryThreadCountGivesTheSameStatistics)
+{
+  opencascade::handle<ModelData_Appearance> aSharedLook = Look(true, "shared.png");
+  opencascade::handle<ModelData_Part> aSharedPart = TrianglePart(-5.);
+  opencascade::handle<ModelData_Part> aSharedShapeHolder = TrianglePart(0.);
+  std::vector<opencascade::handle<ModelData_SceneGraphElement>> aLevels{aSharedPart};
+  for (int k = 0; k < 2000; ++k) {
+    opencascade::handle<ModelData_Assembly> aLevel = new ModelData_Assembly();
+    aLevel->AddInstance(aLevels.back(), ModelData_Transformation(ModelData_Point(0., 1., 0.)));
+    aLevel->AddInstance(TrianglePart(k), ModelData_Transformation());
+    aLevels.push_back(aLevel);
+  }
+  const opencascade::handle<ModelData_SceneGraphElement> aChain = aLevels.back();
+  opencascade::handle<ModelData_Assembly> aWide = new ModelData_Assembly();
+  for (int i = 0; i < 700; ++i) {
+    aWide->AddInstance(aLevels[aLevels.size() - 1 - (i * 37) % aLevels.size()]);
+    opencascade::handle<ModelData_Part> aPart = TrianglePart(i);
+    aPart->SetAppearance(i % 2 ? aSharedLook : Look(true, i % 5 ? "" : "own.png"));
+    aPart->PolyRepresentation()->AddShape(aSharedShapeHolder->PolyRepresentation()->Shapes().front());
+    aWide->AddInstance(aPart, ModelData_Transformation(ModelData_Point(0., 0., i)));
+    if (i % 7 == 0) {
+      aWide->AddInstance(aChain, ModelData_Transformation(ModelData_Point(i, 0., 0.)));
+      aWide->AddInstance(aSharedPart);
+    }
+  }
+  ModelData_Model aModel;
+  aModel.AddRoot(aWide);
+  aModel.AddRoot(aChain);
+
+  const std::string aOne = FieldsOn(1, aModel);
+  const ModelData_ModelStatistics s = ModelData_ModelStatistics::Compute(aModel);
+  EXPECT_EQ(s.Parts, 700u + 2000u + 1u); // (the shape holder is no element of the model)
+  EXPECT_EQ(s.Materials, 700u / 2u + 1u);
+  EXPECT_EQ(s.Textures, 2u);
+  for (int aRun = 0; aRun < 20; ++aRun) {
+    ASSERT_EQ(FieldsOn(4, aModel), aOne) << "run " << aRun;
+  }
+
+  opencascade::handle<ModelData_Assembly> aLoop = new ModelData_Assembly();
+  for (int i = 0; i < 100; ++i) {
+    aLoop->AddInstance(i == 50 ? opencascade::handle<ModelData_SceneGraphElement>(aLoop) : aChain);
+  }
+  ModelData_Model aLooped;
+  aLooped.AddRoot(aLoop);
+  EXPECT_EQ(FieldsOn(4, aLooped), FieldsOn(1, aLooped));
+  aLoop->RemoveInstances(); // (frees the loop)
+}
+
+TEST(ModelData_ModelStatistics, PointsThatAreNotNumbersStayOutOfTheBox)
+{
+  opencascade::handle<ModelData_IndexedTriangleSet> aTriangles = new ModelData_IndexedTriangleSet();
+  const double aNaN = std::numeric_limits<double>::quiet_NaN();
+  aTriangles->Points() = {{aNaN, 0., 0.}, {1., 2., 3.}, {4., aNaN, 6.}};
+  aTriangles->Triangles() = {{0, 1, 2}};
+  ModelData_Model aModel;
+  aModel.AddRoot(PartWith(aTriangles));
+  const ModelData_ModelStatistics s = ModelData_ModelStatistics::Compute(aModel);
+  ASSERT_TRUE(s.HasBox);
+  EXPECT_EQ(s.BoxMin, ModelData_Point(1., 2., 3.));
+  EXPECT_EQ(s.BoxMax, ModelData_Point(1., 2., 3.));
 }

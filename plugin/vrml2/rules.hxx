@@ -58,8 +58,9 @@ public:
     IdentifierStart = 32,  //!< letter or '_'
     IdentifierPart = 64,   //!< letter, digit, '_' or '-'
     NumberRunStart = 128,  //!< digit or one of ".,-"
-    NamePart = 256         //!< a byte of a DEF / USE name: not a control character, blank,
+    NamePart = 256,        //!< a byte of a DEF / USE name: not a control character, blank,
                            //!< quote or one of "#,[]{}"; every byte from 0x80 up (UTF-8)
+    RealTail = 512         //!< '.', 'e' or 'E': after the digits of an integer, a real goes on
   };
 
   static bool Is(char theChar, uint16_t theClasses) noexcept;
@@ -91,6 +92,7 @@ public:
       const bool isNameStop = c <= 0x20 || c == 0x7F || c == '"' || c == '\'' || c == '#' || c == ',' || c == '[' || c == ']'
                               || c == '{' || c == '}';
       aClasses |= isNameStop ? 0 : NamePart;
+      aClasses |= (c == '.' || c == 'e' || c == 'E') ? RealTail : 0;
       aTable[static_cast<std::size_t>(c)] = static_cast<uint16_t>(aClasses);
     }
     return aTable;

@@ -291,7 +291,7 @@ inline bool ScanListValue(VRMLRM_Iterator& theP, VRMLRM_Iterator theLast, T& the
 inline bool ScanListValue(VRMLRM_Iterator& theP, VRMLRM_Iterator theLast, int32_t& theValue, VRMLRM_ListReport* theReport)
 {
   VRMLRM_Iterator p = theP;
-  if (ScanInt32(p, theLast, theValue) && (p == theLast || (*p != '.' && (*p | 0x20) != 'e'))) {
+  if (ScanInt32(p, theLast, theValue) && (p == theLast || !CC::Is(*p, CC::RealTail))) {
     theP = p;
     return true;
   }
@@ -373,7 +373,7 @@ inline bool StrictValue(VRMLRM_Iterator& theP, VRMLRM_Iterator theLast, float& t
 inline bool StrictValue(VRMLRM_Iterator& theP, VRMLRM_Iterator theLast, int32_t& theValue) noexcept
 {
   VRMLRM_Iterator p = theP;
-  if (!ScanInt32(p, theLast, theValue) || (p != theLast && (*p == '.' || (*p | 0x20) == 'e'))) {
+  if (!ScanInt32(p, theLast, theValue) || (p != theLast && CC::Is(*p, CC::RealTail))) {
     return false; // a real, or an integer that continues as one: the loop tells its report
   }
   theP = p;
@@ -411,16 +411,21 @@ class ParallelRest
 {
 public:
   ParallelRest(VRMLRM_Iterator theStart, VRMLRM_Iterator theLast, bool theIsBracketed) noexcept
-    : myStart(theStart), myLast(theLast),
-      myThreshold(theIsBracketed ? VRMLRM_ParallelSizes::Active().List.load(std::memory_order_relaxed) : THE_NEVER)
-  {}
+    : myStart(theStart), myLast(theLast), myTryFrom(THE_NEVER)
+  {
+    const std::size_t aThreshold = VRMLRM_ParallelSizes::Active().List.load(std::memory_order_relaxed);
+    if (theIsBracketed && aThreshold < static_cast<std::size_t>(theLast - theStart)) {
+      myTryFrom = reinterpret_cast<std::uintptr_t>(theStart + aThreshold);
+    }
+  }
 
+  //! (Called after every value: one comparison until the list is long enough.)
   const char* TryAt(VRMLRM_Iterator thePosition, Values& theValues)
   {
-    if (static_cast<std::size_t>(thePosition - myStart) < myThreshold) {
+    if (reinterpret_cast<std::uintptr_t>(thePosition) < myTryFrom) {
       return nullptr;
     }
-    myThreshold = THE_NEVER; // one try a list
+    myTryFrom = THE_NEVER; // one try a list
     const std::size_t aThreads = Base_MaxThreads();
     if (aThreads < 2) {
       return nullptr;
@@ -434,10 +439,10 @@ public:
   }
 
 private:
-  static constexpr std::size_t THE_NEVER = static_cast<std::size_t>(-1);
+  static constexpr std::uintptr_t THE_NEVER = static_cast<std::uintptr_t>(-1);
   VRMLRM_Iterator myStart;
   VRMLRM_Iterator myLast;
-  std::size_t myThreshold;
+  std::uintptr_t myTryFrom; //!< the address from which the list is long enough
 };
 
 //! Lists of pairs / triples: brackets, complete elements, closing brackets. The view ends

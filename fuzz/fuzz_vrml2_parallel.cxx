@@ -1,14 +1,22 @@
 // Arbitrary bytes behind a VRML 2.0 header, read by one thread and by four with the
 // parallel readers cut down to a few bytes (statement parts, number-list chunks): the
-// outcome, the scene as written out, the warnings and the messages must be the same.
+// outcome, the scene as written out, the warnings and the messages must be the same,
+// and so must the model transferred from it (post-processed and built on the threads
+// given), its statistics and the text written from it.
 
 #include "fuzz_input.hxx"
+#include "fuzz_model.hxx"
 
 #include <Base_Logger.hxx>
+#include <ModelData_ModelStatistics.hxx>
+#include <ModelData_SceneGraphElementFilter.hxx>
 #include <X3DBase_Document.hxx>
 #include <frontend/VRML_ReaderImpl.hxx>
+#include <frontend/VRML_Writer.hxx>
 #include <vrml2/parser.hxx>
 #include <vrml2/rules.hxx>
+#include <scene/VRMLBase_Exception.hxx>
+#include <writer/AddDrivers.hxx>
 #include <writer/VRMLBase_Formatter.hxx>
 
 #include <oneapi/tbb/task_arena.h>
@@ -18,6 +26,34 @@
 #include <sstream>
 
 namespace {
+
+//! The statistics of the model transferred from theReader (when they stay quick) and the
+//! text written from the model.
+std::string Transferred(tevra::internal::VRML_ReaderImpl& theReader)
+{
+  tevra::ModelData_Model aModel;
+  if (!theReader.Transfer(aModel)) {
+    return "not transferred\n";
+  }
+  std::string aResult;
+  if (fuzz::IsCountable(aModel)) {
+    const tevra::ModelData_ModelStatistics s = tevra::ModelData_ModelStatistics::Compute(aModel);
+    char aLine[512];
+    std::snprintf(aLine, sizeof(aLine), "%zu %zu %zu %zu %zu %zu %zu %zu %zu %zu %zu %zu %d %a %a %a %a %a %a\n", s.Parts, s.Instances,
+                  s.Shapes, s.Triangles, s.UniqueTriangles, s.NormalTriangles, s.ColorTriangles, s.TexturedTriangles, s.Segments,
+                  s.Points, s.Materials, s.Textures, int(s.HasBox), s.BoxMin.x, s.BoxMin.y, s.BoxMin.z, s.BoxMax.x, s.BoxMax.y,
+                  s.BoxMax.z);
+    aResult += aLine;
+  }
+  tevra::VRML_Writer aWriter;
+  std::ostringstream aText;
+  if (aWriter.Transfer(aModel, tevra::ModelData_SceneGraphElementFilter()) && aWriter.WriteFile(aText)) {
+    aResult += aText.str();
+  } else {
+    aResult += "not written\n";
+  }
+  return aResult;
+}
 
 std::string ReadOn(int theThreads, const std::string& thePath)
 {
@@ -35,8 +71,15 @@ std::string ReadOn(int theThreads, const std::string& thePath)
     }
     if (isRead) {
       std::ostringstream aText;
-      tevra::internal::VRMLBase_Formatter(aText).Format(aReader.Document());
+      tevra::internal::VRMLBase_Formatter aFormatter(aText);
+      tevra::internal::AddDrivers(aFormatter.Drivers());
+      try {
+        aFormatter.Format(aReader.Document());
+      } catch (const tevra::internal::VRMLBase_Exception& anError) {
+        aText << "not formatted: " << anError.What().ToUTF8() << "\n";
+      }
       aResult += aText.str();
+      aResult += Transferred(aReader);
     }
   });
   return aResult;

@@ -6,6 +6,7 @@
 // visit every placement); those are only read.
 
 #include "fuzz_input.hxx"
+#include "fuzz_model.hxx"
 
 #include <ModelData_Assembly.hxx>
 #include <ModelData_Instance.hxx>
@@ -24,38 +25,6 @@
 namespace {
 
 using tevra::ModelData_ModelStatistics;
-
-const double THE_MAX_PLACEMENTS = 1e6;
-
-//! How many placements of elements theElement and the elements below it make, each
-//! shared element worked out once. Recursive: the inputs (at most 64 kB) cannot nest
-//! deeper than a few thousand levels.
-double Placements(const opencascade::handle<tevra::ModelData_SceneGraphElement>& theElement,
-                  std::unordered_map<const tevra::ModelData_SceneGraphElement*, double>& theCounts)
-{
-  const auto aFound = theCounts.find(theElement.get());
-  if (aFound != theCounts.end()) {
-    return aFound->second;
-  }
-  theCounts.emplace(theElement.get(), 1.0); // a cycle back to this element adds nothing more
-  double aCount = 1.0;
-  if (const auto* anAssembly = dynamic_cast<const tevra::ModelData_Assembly*>(theElement.get())) {
-    for (const auto& anInstance : anAssembly->Instances()) {
-      aCount += Placements(anInstance->Reference(), theCounts);
-    }
-  }
-  return theCounts[theElement.get()] = aCount;
-}
-
-bool IsCountable(const tevra::ModelData_Model& theModel)
-{
-  std::unordered_map<const tevra::ModelData_SceneGraphElement*, double> aCounts;
-  double aTotal = 0.0;
-  for (const auto& aRoot : theModel.Roots()) {
-    aTotal += Placements(aRoot, aCounts);
-  }
-  return aTotal <= THE_MAX_PLACEMENTS;
-}
 
 bool IsFinite(const ModelData_ModelStatistics& theCounts)
 {
@@ -139,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* theData, size_t theSize)
     std::abort();
   }
 
-  if (!IsCountable(aModel)) {
+  if (!fuzz::IsCountable(aModel)) {
     return 0;
   }
   const ModelData_ModelStatistics aFirst = ModelData_ModelStatistics::Compute(aModel);

@@ -201,6 +201,11 @@ VRMLRM_DEFContainer::Entry& VRMLRM_DEFContainer::EntryOf(const std::string& theN
 void VRMLRM_DEFContainer::Define(const std::string& theName, const opencascade::handle<Standard_Transient>& theValue)
 {
   if (myIsRecording) {
+    const auto aFieldUse = myFieldUses.find(theName);
+    if (aFieldUse != myFieldUses.end()) {
+      myIsReplayExact = myIsReplayExact && aFieldUse->second < myStatementStart;
+      myFieldUses.erase(aFieldUse);
+    }
     myRecorded.emplace_back();
     myRecorded.back().Name = theName;
     myRecorded.back().Value = theValue;
@@ -219,6 +224,7 @@ void VRMLRM_DEFContainer::RegisterChildUse(const std::string& theName, const ope
                                            std::size_t theIndex, const char* thePosition)
 {
   if (myIsRecording) {
+    // (Children are only ever appended: no later statement sets this entry again.)
     myRecorded.emplace_back();
     myRecorded.back().Name = theName;
     myRecorded.back().Owner = theOwner;
@@ -259,6 +265,7 @@ void VRMLRM_DEFContainer::PerformAllConnections()
 void VRMLRM_DEFContainer::AddApplier(const std::string& theName, std::unique_ptr<BaseApplier> theApplier, const char* thePosition)
 {
   if (myIsRecording) {
+    myFieldUses[theName] = myRecorded.size();
     myRecorded.emplace_back();
     myRecorded.back().Name = theName;
     myRecorded.back().Applier = std::move(theApplier);

@@ -9,6 +9,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace tevra {
@@ -111,6 +112,16 @@ public:
   //! The calls a recording container kept so far.
   std::size_t NbRecorded() const noexcept { return myRecorded.size(); }
 
+  //! Tells a recording container that a top-level statement begins: the nodes of the
+  //! statements before it are closed, so none of their fields is written again.
+  void StartStatement() noexcept { myStatementStart = myRecorded.size(); }
+
+  //! False once a recording container has kept a Define of a name that a field of the
+  //! current top-level statement waits for (kept since the name's last Define here). Live,
+  //! that Define fills the field at once, and the same field written again later in its
+  //! node keeps the later value. Replayed, the fill would come after it and override it.
+  bool IsReplayExact() const noexcept { return myIsReplayExact; }
+
   //! Replays the calls [theFrom, theTo) this recording container kept into theTarget, in
   //! the order they came. Entries of theLocalGroup's children (the statements of the part)
   //! are entries of theGroup from theOffset on, where the part's statements were moved.
@@ -173,6 +184,10 @@ private:
   bool myIsResolved = false;
   bool myIsRecording = false;
   std::vector<Recorded> myRecorded;
+  //! Of each name, the last recorded field USE since the name's last recorded Define.
+  std::unordered_map<std::string, std::size_t> myFieldUses;
+  std::size_t myStatementStart = 0; //!< the first call recorded in the current statement
+  bool myIsReplayExact = true;
 
   //! A slot of the name table: an entry number (0: empty) and bits of the name's hash,
   //! so that a probe reads an entry only when its name may match.

@@ -276,9 +276,11 @@ void AppendStatementChild(const StatementHeader& theHeader, const boost::intrusi
 //! theContext's DEF/USE registry, as the statement loop of VRMLRM_Parser::Parse would: the
 //! text is cut where top-level nodes seem to end, the parts are read at once, each with
 //! a context of its own, and taken in text order; a part that did not begin where the one
-//! before it ended is read again from there. Returns false, having read nothing, for a
-//! text it does not cut (small, one core, PROTO or Inline). Reports progress and stops
-//! when theStatus is cancelled between rounds of parts.
+//! before it ended is read again from there. Returns false when the statement loop is to
+//! read on from where theText stands: at once, having read nothing, for a text it does not
+//! cut (small, one core, PROTO or Inline), or after the parts before one whose DEF and USE
+//! names it cannot replay as the loop would connect them. Reports progress and stops when
+//! theStatus is cancelled between rounds of parts.
 bool ParseStatementsInParallel(VRMLBase_View& theText, X3DGrouping_X3DGroupingNode& theRoot, VRMLRM_ParserContext& theContext,
                                const Base_ProgressStatus& theStatus, VRMLRM_ProgressStatusHelper* theProgress);
 

@@ -11,7 +11,9 @@
 // brace, an unknown node's body), and the text from where the earlier part stopped is read
 // again, on this thread, up to the next part. So the statements, their DEF and USE calls
 // (recorded by each part and replayed in order), their warnings and the first error are
-// those of the one-thread loop, whatever the cut.
+// those of the one-thread loop, whatever the cut. A part whose recorded names would not
+// replay as the loop connects them (a name defined again inside a statement with a field
+// waiting for it) hands the rest of the text to the loop.
 
 #include <vrml2/parser.hxx>
 
@@ -216,6 +218,7 @@ void ReadPart(Part& thePart, const char* theStart, const char* theLimit, const c
         thePart.IsCanceled = true;
         break;
       }
+      thePart.Names->StartStatement();
       StatementHeader aHeader;
       ReadStatementHeader(aHeader, aText, aContext.Guard());
       const char* aHeaderEnd = aText.data();
@@ -341,6 +344,12 @@ bool ParseStatementsInParallel(VRMLBase_View& theText, X3DGrouping_X3DGroupingNo
         // so the text from where that part stopped is read again, up to the next part.
         ReadPart(aReread, aPosition, aRead.Limit, aLast, theContext, theStatus, false);
         aPart = &aReread;
+      }
+      if (!aPart->Names->IsReplayExact()) {
+        // Its names cannot be replayed as the loop would connect them: the loop reads on
+        // from here, on this thread.
+        aLoop.MoveTo(aPosition);
+        return false;
       }
       if (!aLoop.Take(*aPart)) {
         return true;

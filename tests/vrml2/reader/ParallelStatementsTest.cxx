@@ -3,6 +3,7 @@
 
 #include "../ReadScene.hxx"
 
+#include <writer/AddDrivers.hxx>
 #include <writer/VRMLBase_Formatter.hxx>
 
 #include <vrml2/parser.hxx>
@@ -48,7 +49,9 @@ ReadResult ReadOn(int theThreads, const std::string& thePath)
     }
     if (aResult.IsRead) {
       std::ostringstream aText;
-      internal::VRMLBase_Formatter(aText).Format(new X3DBase_Document(new X3DBase_SceneGraph(aReader.Root())));
+      internal::VRMLBase_Formatter aFormatter(aText);
+      internal::AddDrivers(aFormatter.Drivers()); // (without drivers only the header is written)
+      aFormatter.Format(new X3DBase_Document(new X3DBase_SceneGraph(aReader.Root())));
       aResult.Scene = aText.str();
     }
   });
@@ -83,6 +86,10 @@ TEST(VRML2ParallelStatements, OneThreadAndSeveralGiveTheSameScene)
     "DEF S$ Shape { geometry Box { size 1 2 $ } }\n",
     // one name defined again and again: each USE takes the definition in force
     "USE A\nDEF A Group { children [ Shape { geometry Sphere { radius $ } } ] }\nUSE A\n",
+    // a field that waits for a name and is set again once the name is defined again: the
+    // later value stays (the loop reads such a part on from there)
+    "DEF L Appearance { material Material { } }\nShape { appearance USE L geometry Box { size $ 1 1 } "
+    "appearance DEF L Appearance { material Material { shininess 0.$ } } }\nShape { appearance USE L }\n",
     // bodies that no driver reads, comments and strings with brackets, ROUTE lines, a
     // type glued to its brace, nodes that are no children
     "WorldInfo { info [ \"} ] {\" ] title \"{\" }\n# } ] a comment with brackets {\nROUTE A.b TO C.d\n"

@@ -307,6 +307,9 @@ void PasteStatement(const StatementHeader& theHeader, VRMLBase_View& theText, VR
     return;
   }
   if (theHeader.type == "PROTO") {
+    if (theContext.IsPart()) {
+      throw VRMLRM_NeedsTheLoop(); // the statements after it use it
+    }
     RegisterProto(theHeader.name, theText, theContext);
     return;
   }

@@ -108,6 +108,14 @@ private:
   std::uintptr_t myNextRelease = THE_NO_RELEASE; // the position from which the text behind is given back
 };
 
+//! Thrown by the context of a part read on another thread (ParseStatementsInParallel) at
+//! what only the one-thread loop may read: a PROTO declaration, which the statements after
+//! it use, or an Inline, whose files are read once per parse. The loop then reads on from
+//! the start of that part.
+class VRMLRM_NeedsTheLoop
+{
+};
+
 //! What one parse hands to every driver.
 class VRMLRM_ParserContext
 {
@@ -179,7 +187,7 @@ public:
     : myGuard(theIsFirstPart ? theParent.myGuard.Unwatched() : VRMLRM_ParserHangupDetector()), myFilePath(theParent.myFilePath),
       myDEFContainer(&theDEFContainer), myOptions(theParent.myOptions), myReport(nullptr),
       myWarnings(&theWarnings), myInlines(theParent.myInlines), myDepth(theParent.myDepth),
-      myExpandedCharsLeft(theParent.myExpandedCharsLeft), myExpandedNodesLeft(theParent.myExpandedNodesLeft)
+      myExpandedCharsLeft(theParent.myExpandedCharsLeft), myExpandedNodesLeft(theParent.myExpandedNodesLeft), myIsPart(true)
   {}
 
   VRMLRM_ParserHangupDetector& Guard() { return myGuard; }
@@ -193,7 +201,16 @@ public:
   //! The PROTO definitions met so far in this parse.
   VRMLRM_ProtoMap& ProtoDrivers() { return myProtoDrivers; }
   //! Reads inlined files; null when the read leaves Inline nodes out.
-  VRMLBase_InlineLoader* Inlines() const { return myInlines; }
+  //! A part's context throws VRMLRM_NeedsTheLoop instead of giving it.
+  VRMLBase_InlineLoader* Inlines() const
+  {
+    if (myIsPart) {
+      throw VRMLRM_NeedsTheLoop();
+    }
+    return myInlines;
+  }
+  //! Whether this context reads a part of the text on another thread.
+  bool IsPart() const { return myIsPart; }
   //! How deep the statement being read nests.
   int Depth() const { return myDepth; }
 
@@ -244,6 +261,7 @@ private:
   const char* myExpansionOrigin = nullptr; //!< the outermost instance being expanded
   std::size_t myExpandedCharsLeft;
   std::size_t myExpandedNodesLeft;
+  bool myIsPart = false;
 };
 
 //! The head of one statement: `DEF name type`, `field USE name`, `field type`, ...

@@ -11,9 +11,10 @@
 // brace, an unknown node's body), and the text from where the earlier part stopped is read
 // again, on this thread, up to the next part. So the statements, their DEF and USE calls
 // (recorded by each part and replayed in order), their warnings and the first error are
-// those of the one-thread loop, whatever the cut. A part whose recorded names would not
-// replay as the loop connects them (a name defined again inside a statement with a field
-// waiting for it) hands the rest of the text to the loop.
+// those of the one-thread loop, whatever the cut. A part that meets a PROTO or an Inline
+// the scan missed, or whose recorded names would not replay as the loop connects them (a
+// name defined again inside a statement with a field waiting for it), hands the rest of
+// the text to the loop.
 
 #include <vrml2/parser.hxx>
 
@@ -195,6 +196,7 @@ struct Part
   const char* FailedHeaderEnd = nullptr; //!< the header of the statement that failed, when it was read
   std::exception_ptr Error;
   bool IsCanceled = false;
+  bool NeedsTheLoop = false; //!< it met what only the loop reads (VRMLRM_NeedsTheLoop)
 };
 
 //! Reads statements from theStart on until the loop stands at or after theLimit (both
@@ -230,6 +232,8 @@ void ReadPart(Part& thePart, const char* theStart, const char* theLimit, const c
                                          thePart.Warnings.Size()});
       thePart.FailedHeaderEnd = nullptr;
     }
+  } catch (const VRMLRM_NeedsTheLoop&) {
+    thePart.NeedsTheLoop = true; // the scan missed a PROTO or an Inline (in a string it misread)
   } catch (...) {
     // Kept, not swallowed: it is thrown again if this part is the one the loop would read.
     thePart.Error = std::current_exception();
@@ -345,9 +349,9 @@ bool ParseStatementsInParallel(VRMLBase_View& theText, X3DGrouping_X3DGroupingNo
         ReadPart(aReread, aPosition, aRead.Limit, aLast, theContext, theStatus, false);
         aPart = &aReread;
       }
-      if (!aPart->Names->IsReplayExact()) {
-        // Its names cannot be replayed as the loop would connect them: the loop reads on
-        // from here, on this thread.
+      if (aPart->NeedsTheLoop || !aPart->Names->IsReplayExact()) {
+        // It holds what only the loop reads, or names that cannot be replayed as the loop
+        // would connect them: the loop reads on from here, on this thread.
         aLoop.MoveTo(aPosition);
         return false;
       }

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace tevra;
@@ -102,10 +103,27 @@ TEST(VRML2ParallelStatements, OneThreadAndSeveralGiveTheSameScene)
     // unreadable values and unknown nodes: warnings, counted and logged in text order
     "Group { children [ Shape { geometry IndexedFaceSet { coordIndex [ 0 1 x 2 ] } } Unknown$ { a [ { } ] } ] }\n",
   };
+  // A PROTO in the middle that the cut's scan does not see: it follows a quoted string
+  // longer than a part, and a stretch that begins inside the string takes its closing
+  // quote for an opening one. The statements after the PROTO are its instances.
+  std::string aLongString = "'\n";
+  while (aLongString.size() < (std::size_t(200) << 10)) {
+    aLongString += "a line of a string that runs over many lines\n";
+  }
+  const std::pair<std::string, std::string> THE_MIDDLES[] = {
+    {"Transform { children [ Late { } ] }\n", aLongString + "'\nPROTO Late [ ] { Group { children [ Shape { geometry Box { } } ] } }\n"},
+  };
   TempFolder aFolder("tevra_parallel_statements");
+  std::vector<std::string> aTexts;
   for (const std::string& aUnit : THE_UNITS) {
-    SCOPED_TRACE(aUnit.substr(0, 60));
-    const std::string aPath = aFolder.Write("parts.wrl", Repeated(aUnit));
+    aTexts.push_back(Repeated(aUnit));
+  }
+  for (const auto& [aUnit, aMiddle] : THE_MIDDLES) {
+    aTexts.push_back(Repeated(aUnit, aMiddle));
+  }
+  for (const std::string& aText : aTexts) {
+    SCOPED_TRACE(aText.substr(24, 60));
+    const std::string aPath = aFolder.Write("parts.wrl", aText);
     const ReadResult aOne = ReadOn(1, aPath);
     const ReadResult aMany = ReadOn(4, aPath);
     ASSERT_TRUE(aOne.IsRead) << aOne.Log;

@@ -5,6 +5,7 @@
 #include "ModelAlgo_GeometryConverter.hxx"
 #include "ModelAlgo_PolySceneBuilder.hxx"
 #include "ModelData_Assembly.hxx"
+#include "ModelData_Instance.hxx"
 #include "ModelData_Model.hxx"
 #include "ModelData_Part.hxx"
 #include "X3DGrouping_Billboard.hxx"
@@ -140,14 +141,13 @@ private:
     if (isShared && myPath.Contains(theNode)) {
       return; // a cycle back to a node being converted
     }
-    const ModelData_Transformation aPlacement = theNode->IsKind(STANDARD_TYPE(X3DGrouping_Transform))
-                                                  ? TransformOf(static_cast<const X3DGrouping_Transform&>(*theNode))
-                                                  : ModelData_Transformation();
+    const X3DGrouping_Transform* aTransform =
+      theNode->IsKind(STANDARD_TYPE(X3DGrouping_Transform)) ? static_cast<const X3DGrouping_Transform*>(theNode) : nullptr;
     opencascade::handle<ModelData_SceneGraphElement>* aSlot = nullptr;
     if (isShared) {
       const auto anEntry = myElements.Emplace(theNode);
       if (!anEntry.second) {
-        theParent->AddInstance(*anEntry.first, aPlacement);
+        Instantiate(theParent, *anEntry.first, aTransform);
         return;
       }
       aSlot = anEntry.first;
@@ -164,7 +164,15 @@ private:
     if (aSlot != nullptr) {
       *aSlot = anElement; // (Push may not grow the map: the slot is still where it was)
     }
-    theParent->AddInstance(anElement, aPlacement);
+    Instantiate(theParent, anElement, aTransform);
+  }
+
+  //! Gives theParent its next instance, of theElement placed by theTransform (null: as it
+  //! is). The instance itself is made once the walk is done (AddShapes).
+  void Instantiate(const opencascade::handle<ModelData_Assembly>& theParent, const opencascade::handle<ModelData_SceneGraphElement>& theElement,
+                   const X3DGrouping_Transform* theTransform)
+  {
+    myInstances.push_back(PendingInstance{theParent.get(), theParent->AddInstancePlace(), theElement, theTransform});
   }
 
   void Push(const X3DGrouping_X3DGroupingNode& theGroup, const opencascade::handle<ModelData_Assembly>& theAssembly, bool theIsShared)
@@ -227,10 +235,25 @@ private:
     return aPart;
   }
 
-  //! Builds the poly shapes the walk asked for and finishes each part, on the cores given.
-  //! Each part is its own: the parts are finished in any order.
+  //! Makes the instances the walk placed, builds the poly shapes it asked for and finishes
+  //! each part, on the cores given. Each instance has a place of its own and each part is
+  //! its own: they are made in any order.
   void AddShapes()
   {
+    const auto aMake = [this](std::size_t theFirst, std::size_t theLast) {
+      for (std::size_t i = theFirst; i < theLast; ++i) {
+        const PendingInstance& aPending = myInstances[i];
+        const ModelData_Transformation aPlacement = aPending.Transform != nullptr ? TransformOf(*aPending.Transform) : ModelData_Transformation();
+        aPending.Parent->SetInstance(aPending.Place, new ModelData_Instance(aPending.Element, aPlacement));
+      }
+    };
+    if (Base_MaxThreads() > 1 && myInstances.size() > 1) {
+      tbb::parallel_for(tbb::blocked_range<std::size_t>(0, myInstances.size(), 256),
+                        [&](const tbb::blocked_range<std::size_t>& theRange) { aMake(theRange.begin(), theRange.end()); });
+    } else {
+      aMake(0, myInstances.size());
+    }
+    myInstances.clear();
     myGeometry.Perform();
     const auto aFinish = [this](std::size_t theFirst, std::size_t theLast) {
       for (std::size_t i = theFirst; i < theLast; ++i) {
@@ -275,6 +298,17 @@ private:
   };
 
   std::vector<PendingPart> myParts; //!< parts waiting for their shape or appearance
+
+  //! An instance the walk placed, to be made in its place.
+  struct PendingInstance
+  {
+    ModelData_Assembly* Parent;
+    std::size_t Place;
+    opencascade::handle<ModelData_SceneGraphElement> Element;
+    const X3DGrouping_Transform* Transform; //!< null: placed as it is
+  };
+
+  std::vector<PendingInstance> myInstances;
   std::vector<Frame> myStack;
   Base_IdentitySet myPath;                                               //!< shared groups being converted
   Base_IdentityMap<opencascade::handle<ModelData_SceneGraphElement>> myElements; //!< of shared nodes

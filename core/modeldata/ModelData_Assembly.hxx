@@ -26,6 +26,16 @@ public:
 
   //! Makes room for theCount instances in all, for a caller that knows how many come.
   void ReserveInstances(std::size_t theCount) { myInstances.reserve(theCount); }
+  //! Appends an empty place and returns its index, for a builder that makes the instance
+  //! later (SetInstance), perhaps on another thread; no place may stay empty.
+  std::size_t AddInstancePlace()
+  {
+    myInstances.emplace_back();
+    return myInstances.size() - 1;
+  }
+  //! Puts theInstance at theIndex, a place that AddInstancePlace gave. Different places
+  //! may be set from different threads at once.
+  void SetInstance(std::size_t theIndex, const opencascade::handle<ModelData_Instance>& theInstance) { myInstances[theIndex] = theInstance; }
   //! Appends an instance (null is ignored).
   void AddInstance(const opencascade::handle<ModelData_Instance>& theInstance);
   //! Places theElement with theTransformation; returns the new instance.

@@ -18,9 +18,6 @@
 #include "X3DShape_TwoSidedMaterial.hxx"
 #include "X3DTexturing_ImageTexture.hxx"
 
-#include <oneapi/tbb/blocked_range.h>
-#include <oneapi/tbb/parallel_for.h>
-
 #include <vector>
 
 namespace tevra {
@@ -247,12 +244,7 @@ private:
         aPending.Parent->SetInstance(aPending.Place, new ModelData_Instance(aPending.Element, aPlacement));
       }
     };
-    if (Base_MaxThreads() > 1 && myInstances.size() > 1) {
-      tbb::parallel_for(tbb::blocked_range<std::size_t>(0, myInstances.size(), 256),
-                        [&](const tbb::blocked_range<std::size_t>& theRange) { aMake(theRange.begin(), theRange.end()); });
-    } else {
-      aMake(0, myInstances.size());
-    }
+    Base_ForRanges(myInstances.size(), 256, aMake);
     myInstances.clear();
     myGeometry.Perform();
     const auto aFinish = [this](std::size_t theFirst, std::size_t theLast) {
@@ -269,12 +261,7 @@ private:
         }
       }
     };
-    if (Base_MaxThreads() > 1 && myParts.size() > 1) {
-      tbb::parallel_for(tbb::blocked_range<std::size_t>(0, myParts.size(), 256),
-                        [&](const tbb::blocked_range<std::size_t>& theRange) { aFinish(theRange.begin(), theRange.end()); });
-    } else {
-      aFinish(0, myParts.size());
-    }
+    Base_ForRanges(myParts.size(), 256, aFinish);
     myParts.clear();
   }
 

@@ -245,7 +245,7 @@ private:
       }
     };
     Base_ForRanges(myInstances.size(), 256, aMake);
-    myInstances.clear();
+    std::vector<PendingInstance>().swap(myInstances); // its memory is for the poly shapes now
     myGeometry.Perform();
     const auto aFinish = [this](std::size_t theFirst, std::size_t theLast) {
       for (std::size_t i = theFirst; i < theLast; ++i) {

@@ -19,9 +19,7 @@
 
 #include <Base_Threads.hxx>
 
-#include <oneapi/tbb/blocked_range.h>
 #include <oneapi/tbb/enumerable_thread_specific.h>
-#include <oneapi/tbb/parallel_for.h>
 
 #include <algorithm>
 #include <cmath>
@@ -429,9 +427,10 @@ void ModelAlgo_GeometryConverter::Perform()
   // The renumbering table of each thread is kept from shape to shape, as it is worth
   // keeping (see ModelAlgo_IndexRemap).
   tbb::enumerable_thread_specific<ModelAlgo_IndexRemap> aRemaps;
+  const std::size_t aFrom = myNbPerformed;
   const auto aBuild = [&](std::size_t theFirst, std::size_t theLast) {
     ModelAlgo_IndexRemap& aRemap = aRemaps.local();
-    for (std::size_t i = theFirst; i < theLast; ++i) {
+    for (std::size_t i = aFrom + theFirst; i < aFrom + theLast; ++i) {
       Job& aJob = myJobs[i];
       aJob.Shape = Build(*aJob.Geometry, aJob.NbDropped, aRemap);
       if (!aJob.Shape.IsNull()) {
@@ -439,12 +438,7 @@ void ModelAlgo_GeometryConverter::Perform()
       }
     }
   };
-  if (Base_MaxThreads() > 1 && myJobs.size() - myNbPerformed > 1) {
-    tbb::parallel_for(tbb::blocked_range<std::size_t>(myNbPerformed, myJobs.size()),
-                      [&](const tbb::blocked_range<std::size_t>& theRange) { aBuild(theRange.begin(), theRange.end()); });
-  } else {
-    aBuild(myNbPerformed, myJobs.size());
-  }
+  Base_ForRanges(myJobs.size() - aFrom, 1, aBuild);
   for (std::size_t i = myNbPerformed; i < myJobs.size(); ++i) {
     myNbDropped += myJobs[i].NbDropped;
   }

@@ -82,7 +82,7 @@ public:
     opencascade::handle<ModelData_Assembly> aTop = new ModelData_Assembly();
     Place(theRoot.get(), aTop);
     Walk();
-    AddShapes();
+    FinishModel();
     if (aTop->NbInstances() == 0) {
       return nullptr;
     }
@@ -165,7 +165,7 @@ private:
   }
 
   //! Gives theParent its next instance, of theElement placed by theTransform (null: as it
-  //! is). The instance itself is made once the walk is done (AddShapes).
+  //! is). The instance itself is made once the walk is done (FinishModel).
   void Instantiate(const opencascade::handle<ModelData_Assembly>& theParent, const opencascade::handle<ModelData_SceneGraphElement>& theElement,
                    const X3DGrouping_Transform* theTransform)
   {
@@ -212,7 +212,7 @@ private:
   }
 
   //! The part of a shape; its poly shape, and its appearance when no other shape shares
-  //! it, are made once the walk is done (AddShapes).
+  //! it, are made once the walk is done (FinishModel).
   opencascade::handle<ModelData_Part> PartOf(const X3DShape_Shape& theShape)
   {
     opencascade::handle<ModelData_Part> aPart = new ModelData_Part(theShape.Name());
@@ -235,7 +235,7 @@ private:
   //! Makes the instances the walk placed, builds the poly shapes it asked for and finishes
   //! each part, on the cores given. Each instance has a place of its own and each part is
   //! its own: they are made in any order.
-  void AddShapes()
+  void FinishModel()
   {
     const auto aMake = [this](std::size_t theFirst, std::size_t theLast) {
       for (std::size_t i = theFirst; i < theLast; ++i) {

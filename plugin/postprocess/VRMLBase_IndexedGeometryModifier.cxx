@@ -4,9 +4,7 @@
 
 #include <Base_Threads.hxx>
 
-#include <oneapi/tbb/blocked_range.h>
 #include <oneapi/tbb/enumerable_thread_specific.h>
-#include <oneapi/tbb/parallel_for.h>
 
 #include <algorithm>
 #include <vector>
@@ -316,13 +314,7 @@ void VRMLBase_IndexedGeometryModifier::Convert()
       }
     }
   };
-  const std::size_t aNbJobs = aNbOwn + mySharedJobs.size();
-  if (Base_MaxThreads() > 1 && aNbJobs > 1) {
-    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, aNbJobs),
-                      [&](const tbb::blocked_range<std::size_t>& theRange) { aConvert(theRange.begin(), theRange.end()); });
-  } else {
-    aConvert(0, aNbJobs);
-  }
+  Base_ForRanges(aNbOwn + mySharedJobs.size(), 1, aConvert);
   for (const OwnJob& aJob : myOwnJobs) {
     mySkippedLineIndices += aJob.Skipped;
   }

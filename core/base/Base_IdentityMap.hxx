@@ -151,7 +151,9 @@ private:
 //! shared. An object held by a single handle has one way to it, so it can be met only once
 //! and close no cycle: it is not recorded, which spares the set almost every object of
 //! a scene. The walk must hold no handle of its own to the object it asks about.
-inline bool Base_IsFirstVisit(Base_IdentitySet& theSeen, const Standard_Transient* theObject)
+//! theSeen is any set with Insert(const void*) that says whether the key is new.
+template <typename Set>
+inline bool Base_IsFirstVisit(Set& theSeen, const Standard_Transient* theObject)
 {
   return theObject->GetRefCount() == 1 || theSeen.Insert(theObject);
 }

@@ -55,6 +55,15 @@ struct Box
     Max = ModelData_Point(std::max(Max.x, p.x), std::max(Max.y, p.y), std::max(Max.z, p.z));
   }
 
+  //! Adds theOther as it is.
+  void Unite(const Box& theOther)
+  {
+    if (theOther.IsSet) {
+      Add(theOther.Min);
+      Add(theOther.Max);
+    }
+  }
+
   //! Adds the eight corners of theOther placed by theTransformation.
   void AddPlaced(const Box& theOther, const ModelData_Transformation& theTransformation)
   {
@@ -605,7 +614,7 @@ public:
         case ElementKind::Assembly: {
           const auto& anInstances = static_cast<const ModelData_Assembly&>(*anElement).Instances();
           if (anInstances.size() >= THE_SPLIT_SIZE && myLevel < THE_SPLIT_LEVELS) {
-            Unite(aBox, SplitBox(anInstances, aPlacement));
+            aBox.Unite(SplitBox(anInstances, aPlacement));
             break;
           }
           for (auto anInstance = anInstances.rbegin(); anInstance != anInstances.rend(); ++anInstance) {
@@ -630,14 +639,6 @@ public:
   }
 
 private:
-  static void Unite(Box& theBox, const Box& theOther)
-  {
-    if (theOther.IsSet) {
-      theBox.Add(theOther.Min);
-      theBox.Add(theOther.Max);
-    }
-  }
-
   Box SplitBox(const ModelData_Assembly::InstanceList& theInstances, const ModelData_Transformation& thePlacement) const
   {
     return tbb::parallel_reduce(
@@ -646,13 +647,13 @@ private:
         PlacedBox aPiece(myLevel + 1);
         for (std::size_t i = theRange.begin(); i != theRange.end(); ++i) {
           if (!theInstances[i].IsNull()) {
-            Unite(theBox, aPiece.Walk(*theInstances[i], thePlacement));
+            theBox.Unite(aPiece.Walk(*theInstances[i], thePlacement));
           }
         }
         return theBox;
       },
       [](Box theLeft, const Box& theRight) {
-        Unite(theLeft, theRight);
+        theLeft.Unite(theRight);
         return theLeft;
       });
   }
@@ -790,11 +791,7 @@ ModelData_ModelStatistics ModelData_ModelStatistics::Compute(const ModelData_Mod
     if (aTotal.PlacedPoints <= THE_EXACT_BOX_BUDGET) {
       for (const auto& aRoot : theModel.Roots()) {
         if (!aRoot.IsNull()) {
-          const Box aRootBox = PlacedBox(0).Walk(*aRoot, ModelData_Transformation());
-          if (aRootBox.IsSet) {
-            aBox.Add(aRootBox.Min);
-            aBox.Add(aRootBox.Max);
-          }
+          aBox.Unite(PlacedBox(0).Walk(*aRoot, ModelData_Transformation()));
         }
       }
     } else {

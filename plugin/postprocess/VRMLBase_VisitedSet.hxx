@@ -16,13 +16,7 @@ class VRMLBase_VisitedSet
 public:
   //! Whether the walk meets theObject for the first time (see Base_IsFirstVisit); the
   //! walk must hold no handle of its own to it.
-  bool IsFirstVisit(const Standard_Transient* theObject)
-  {
-    if (theObject->GetRefCount() == 1) {
-      return true;
-    }
-    return Insert(theObject);
-  }
+  bool IsFirstVisit(const Standard_Transient* theObject) { return Base_IsFirstVisit(mySeen, theObject); }
 
   //! True when theObject was not in the set and is now.
   bool Insert(const Standard_Transient* theObject) { return mySeen.Insert(theObject); }

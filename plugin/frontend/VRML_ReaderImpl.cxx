@@ -187,6 +187,7 @@ VRMLBase_ReadOptions VRML_ReaderImpl::ReadOptions() const
   VRMLBase_ReadOptions anOptions;
   anOptions.FollowOutsidePaths = myParameters.FollowOutsidePaths();
   anOptions.ReadInlines = myParameters.ReadInlines();
+  anOptions.TextTolerance = myParameters.TextTolerance();
   anOptions.References = std::make_shared<VRMLBase_ReferenceCache>();
   return anOptions;
 }
@@ -202,7 +203,8 @@ bool VRML_ReaderImpl::Transfer(ModelData_Model& theModel)
   // Line-set indices naming no point were left out of the polylines.
   theModel.AddDroppedIndices(mySkippedLineIndices);
 
-  ModelAlgo_SceneGraphConverter::AddPoly(myDocument->SceneGraph(), theModel, aParameters.PrimitiveSegments());
+  ModelAlgo_SceneGraphConverter::AddPoly(myDocument->SceneGraph(), theModel, aParameters.PrimitiveSegments(),
+                                         myParameters.TextTolerance());
   Base_Helper::SetOriginalFileUnits(theModel, aParameters.UnitCoef(), aParameters.AngleUnitCoef());
   return true;
 }

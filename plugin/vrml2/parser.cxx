@@ -10,6 +10,7 @@
 #include <vrml2/drivers/VRMLRM_CylinderDriver.hxx>
 #include <vrml2/drivers/VRMLRM_ElevationGridDriver.hxx>
 #include <vrml2/drivers/VRMLRM_ExtrusionDriver.hxx>
+#include <vrml2/drivers/VRMLRM_FontStyleDriver.hxx>
 #include <vrml2/drivers/VRMLRM_GroupDriver.hxx>
 #include <vrml2/drivers/VRMLRM_ImageTextureDriver.hxx>
 #include <vrml2/drivers/VRMLRM_IndexedFaceSetDriver.hxx>
@@ -21,6 +22,7 @@
 #include <vrml2/drivers/VRMLRM_ShapeDriver.hxx>
 #include <vrml2/drivers/VRMLRM_SphereDriver.hxx>
 #include <vrml2/drivers/VRMLRM_SwitchDriver.hxx>
+#include <vrml2/drivers/VRMLRM_TextDriver.hxx>
 #include <vrml2/drivers/VRMLRM_TransformDriver.hxx>
 #include <vrml2/proto/VRMLRM_ProtoDriver.hxx>
 #include <vrml2/rules.hxx>
@@ -62,6 +64,8 @@ VRMLRM_DriverMap MakeRegistry()
   aMap.emplace("Extrusion", std::make_shared<VRMLRM_ExtrusionDriver>());
   aMap.emplace("ElevationGrid", std::make_shared<VRMLRM_ElevationGridDriver>());
   aMap.emplace("Inline", std::make_shared<VRMLRM_InlineDriver>());
+  aMap.emplace("Text", std::make_shared<VRMLRM_TextDriver>());
+  aMap.emplace("FontStyle", std::make_shared<VRMLRM_FontStyleDriver>());
   return aMap;
 }
 

@@ -1,0 +1,35 @@
+#include <vrml2/drivers/VRMLRM_TextDriver.hxx>
+
+#include <vrml2/drivers/body_loops.hxx>
+
+#include <scene/VRMLBase_TextCheck.hxx>
+
+namespace tevra {
+namespace internal {
+
+void VRMLRM_TextDriver::Paste(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, boost::intrusive_ptr<X3DCore_X3DNode>& theNode) const
+{
+  Trash(theText);
+  const char* aPosition = theText.data(); // warnings point at the body
+  opencascade::handle<X3DText_Text> aText = new X3DText_Text();
+  ReadNodeStatements(theText, theContext, [&](const StatementHeader& theHeader) {
+    if (theHeader.type == "string") {
+      VRMLRM_ParserHelper::Parse(theText, aText->Strings());
+    } else if (theHeader.type == "length") {
+      AppendArray(theText, theContext, aText->Length());
+    } else if (theHeader.type == "maxExtent") {
+      ReadFloat(theText, aText->MaxExtent());
+    } else if (theHeader.type == "fontStyle" || theHeader.type == "FontStyle") {
+      boost::intrusive_ptr<X3DCore_X3DNode> aNode;
+      PasteStatement(theHeader, theText, theContext, aNode);
+      FillSlot(theHeader, aNode, theContext, aText, aText->FontStyle());
+    }
+  });
+  // A style given by USE is known only once names are resolved: the characters are then
+  // checked against the default font (its family was checked where it was defined).
+  VRMLBase_WarnText(*aText, aPosition, theContext);
+  theNode = aText.get();
+}
+
+} // namespace internal
+} // namespace tevra

@@ -528,6 +528,24 @@ TEST_F(HostileTest, InlinesAndHugeGeometry)
   Check({aCycle, aDepthBomb, aHugeGrid, aHugeExtrusion, aLargeGrid});
 }
 
+// Text that asks for far more glyphs than a Text draws (a 1 MB string, 100 000 strings),
+// a size near the largest number, no bound on the extent, and a length for each of a
+// million lines that are not there: each ends within its time and memory, the text that
+// is too large drawing nothing (with a warning), the rest of the scene kept.
+TEST_F(HostileTest, Text)
+{
+  const std::string aBox = "Shape { geometry Box { } }\n";
+  const auto aText = [aBox](const std::string& theFields) { return WithHeader("Shape { geometry Text { " + theFields + " } }\n" + aBox); };
+  HostileCase aLongString = Accepted("text_1mb_string", [aText] { return aText("string \"" + std::string(THE_MILLION, 'a') + "\""); }, 12, 12, 2, false);
+  HostileCase aManyStrings = Accepted("text_100000_strings", [aText] { return aText("string [ " + Repeat("\"a\" ", 100000) + "]"); }, 12, 12, 2, false);
+  HostileCase aHugeSize = Accepted("text_size_1e30", [aText] { return aText("string \"Big\" fontStyle FontStyle { size 1e30 }"); }, 13, 100000, 2);
+  HostileCase aNoBound = Accepted("text_max_extent_0", [aText] { return aText("string [ \"HH\" \"H\" ] maxExtent 0"); }, 13, 100000, 2);
+  HostileCase aLengths = Accepted("text_million_lengths", [aText] { return aText("string \"HH\" length [ " + Repeat("1 ", THE_MILLION) + "]"); }, 13, 100000, 2);
+  // Just under the bound on glyphs: drawn, within the same memory.
+  HostileCase aLargest = Accepted("text_largest", [aText] { return aText("string [ " + Repeat("\"abcdefgh\" ", 4000) + "]"); }, 100000, 4000000, 2, false);
+  Check({aLongString, aManyStrings, aHugeSize, aNoBound, aLengths, aLargest});
+}
+
 namespace {
 
 std::string WithV1Header(const std::string& theBody)

@@ -317,6 +317,13 @@ std::shared_ptr<const ModelAlgo_Glyph> ModelAlgo_Font::Make(char32_t theCode, fl
   return aGlyph;
 }
 
+ModelAlgo_FontLibrary::~ModelAlgo_FontLibrary()
+{
+  if (myConfig != nullptr) {
+    FcConfigDestroy(static_cast<FcConfig*>(myConfig));
+  }
+}
+
 ModelAlgo_FontLibrary& ModelAlgo_FontLibrary::Global()
 {
   static ModelAlgo_FontLibrary THE_LIBRARY;
@@ -331,15 +338,22 @@ std::shared_ptr<const ModelAlgo_Font> ModelAlgo_FontLibrary::Open(const std::str
     return aKnown->second;
   }
   std::shared_ptr<const ModelAlgo_Font>& aSlot = myFamilies[aRequest];
+  if (myConfig == nullptr) {
+    myConfig = FcInitLoadConfigAndFonts();
+  }
+  const auto aConfig = static_cast<FcConfig*>(myConfig);
+  if (aConfig == nullptr) {
+    return aSlot;
+  }
   FcPattern* aPattern = FcPatternCreate();
   FcPatternAddString(aPattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(theFamily.c_str()));
   FcPatternAddInteger(aPattern, FC_WEIGHT, theWeight);
   FcPatternAddInteger(aPattern, FC_SLANT, theSlant);
   FcPatternAddBool(aPattern, FC_SCALABLE, FcTrue);
-  FcConfigSubstitute(nullptr, aPattern, FcMatchPattern);
+  FcConfigSubstitute(aConfig, aPattern, FcMatchPattern);
   FcDefaultSubstitute(aPattern);
   FcResult aResult = FcResultNoMatch;
-  FcPattern* aMatch = FcFontMatch(nullptr, aPattern, &aResult);
+  FcPattern* aMatch = FcFontMatch(aConfig, aPattern, &aResult);
   FcPatternDestroy(aPattern);
   if (aMatch == nullptr) {
     return aSlot;

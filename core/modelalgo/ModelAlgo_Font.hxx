@@ -98,11 +98,18 @@ public:
   //! "ITALIC", "BOLDITALIC"; anything else is plain). Case is ignored.
   Match Find(const std::vector<std::string>& theFamilies, const std::string& theStyle);
 
+  ~ModelAlgo_FontLibrary();
+  ModelAlgo_FontLibrary(const ModelAlgo_FontLibrary&) = delete;
+  ModelAlgo_FontLibrary& operator=(const ModelAlgo_FontLibrary&) = delete;
+
 private:
   ModelAlgo_FontLibrary() = default;
   std::shared_ptr<const ModelAlgo_Font> Open(const std::string& theFamily, bool theIsGeneric, int theWeight, int theSlant);
 
   std::mutex myLock;
+  //! fontconfig's configuration of this library alone (FcConfig), loaded on first use:
+  //! the process-wide default one is never freed.
+  void* myConfig = nullptr;
   std::unordered_map<std::string, Match> myMatches;                       //!< by request
   std::unordered_map<std::string, std::shared_ptr<const ModelAlgo_Font>> myFonts; //!< by file, face and synthesis
   std::unordered_map<std::string, std::shared_ptr<const ModelAlgo_Font>> myFamilies; //!< by family and style asked; null: not installed

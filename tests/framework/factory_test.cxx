@@ -44,6 +44,7 @@ VRML_ReaderParameters ChangedParameters()
   anImpl.SetLengthUnit(Base_LengthUnit_Inch);
   anImpl.AngleUnitCoef() = 0.5;
   anImpl.PrimitiveSegments() = 7;
+  aParameters.TextTolerance() = 0.002f;
   return aParameters;
 }
 
@@ -139,6 +140,7 @@ TEST_F(VRMLFactory, ArchivedParametersConfigureNewReadersLikeTheWrittenOnes)
   ASSERT_TRUE(myPlugin->ReadReaderParameters(aBuffer.data(), aBuffer.size()));
   const VRML_Reader& aNew = NewReader();
   EXPECT_EQ(Fields(aNew.Parameters()), Fields(aWritten));
+  EXPECT_EQ(aNew.Parameters().TextTolerance(), 0.002f) << "the text tolerance travels with the rest";
   EXPECT_NE(aNew.Parameters().Impl(), aWritten.Impl()) << "the values are copied, not the object";
   EXPECT_EQ(anEarlier.Parameters().Impl(), myFactory->ReaderParameters().Impl()) << "the factory keeps its object";
   EXPECT_EQ(Fields(anEarlier.Parameters()), Fields(aWritten));

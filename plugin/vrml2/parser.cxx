@@ -269,6 +269,91 @@ void VRMLRM_ParserContext::CountNode(const char* thePosition)
   --myExpandedNodesLeft;
 }
 
+VRMLRM_ParserContext::BodyScope::BodyScope(VRMLRM_ParserContext& theContext, const VRMLBase_View& theExpansion,
+                                           const std::vector<ValueRegion>& theValues, const char* theInstance)
+  : myContext(theContext)
+{
+  const std::size_t aBelow = myContext.myScopes.size();
+  Scope aScope{theExpansion.data(), theExpansion.data() + theExpansion.size(), myContext.myNextScope++,
+               myContext.ScopeOf(theInstance, aBelow), {}, {}};
+  for (const ValueRegion& aValue : theValues) {
+    aScope.Values.emplace_back(aValue, myContext.ScopeOf(aValue.Source, aBelow));
+  }
+  myContext.myScopes.push_back(std::move(aScope));
+}
+
+std::size_t VRMLRM_ParserContext::ScopeOf(const char* thePosition, std::size_t theBelow) const
+{
+  for (std::size_t i = std::min(theBelow, myScopes.size()); i-- > 0;) {
+    const Scope& aScope = myScopes[i];
+    if (thePosition < aScope.Begin || thePosition >= aScope.End) {
+      continue;
+    }
+    for (const auto& aValue : aScope.Values) {
+      if (thePosition >= aValue.first.Begin && thePosition < aValue.first.End) {
+        return aValue.second;
+      }
+    }
+    return aScope.Id;
+  }
+  return 0;
+}
+
+VRMLRM_ParserContext::Scope* VRMLRM_ParserContext::FindScope(std::size_t theId)
+{
+  for (Scope& aScope : myScopes) {
+    if (aScope.Id == theId) {
+      return &aScope;
+    }
+  }
+  return nullptr;
+}
+
+namespace {
+
+//! A name of a body's own: no name of the file's text can be spelled so.
+std::string ScopedName(const std::string& theName, std::size_t theScope)
+{
+  return theName + '\x1f' + std::to_string(theScope);
+}
+
+} // namespace
+
+std::string VRMLRM_ParserContext::DefName(const StatementHeader& theHeader)
+{
+  if (myScopes.empty()) {
+    return theHeader.name;
+  }
+  const std::size_t aScope = ScopeOf(theHeader.namePosition != nullptr ? theHeader.namePosition : theHeader.position, myScopes.size());
+  Scope* aBody = FindScope(aScope);
+  if (aBody == nullptr) {
+    return theHeader.name;
+  }
+  if (std::find(aBody->Names.begin(), aBody->Names.end(), theHeader.name) == aBody->Names.end()) {
+    aBody->Names.push_back(theHeader.name);
+  }
+  return ScopedName(theHeader.name, aScope);
+}
+
+std::string VRMLRM_ParserContext::UseName(const StatementHeader& theHeader)
+{
+  if (myScopes.empty()) {
+    return theHeader.name;
+  }
+  std::size_t aScope = ScopeOf(theHeader.namePosition != nullptr ? theHeader.namePosition : theHeader.position, myScopes.size());
+  while (aScope != 0) {
+    const Scope* aBody = FindScope(aScope);
+    if (aBody == nullptr) {
+      break;
+    }
+    if (std::find(aBody->Names.begin(), aBody->Names.end(), theHeader.name) != aBody->Names.end()) {
+      return ScopedName(theHeader.name, aScope);
+    }
+    aScope = aBody->Parent;
+  }
+  return theHeader.name;
+}
+
 // ---------------------------------------------------------------------------------------
 // Statements
 
@@ -347,7 +432,7 @@ void PasteStatement(const StatementHeader& theHeader, VRMLBase_View& theText, VR
     theNode->Name() = Base_String(theHeader.name);
   }
   if (theHeader.keyword == "DEF") {
-    theContext.DEFContainer().Define(theHeader.name, ToHandle(theNode));
+    theContext.DEFContainer().Define(theContext.DefName(theHeader), ToHandle(theNode));
   }
 }
 
@@ -360,7 +445,7 @@ void AppendStatementChild(const StatementHeader& theHeader, const boost::intrusi
   }
   theGroup.AddChildren(aChild);
   if (theHeader.IsNamedUse()) {
-    theContext.DEFContainer().RegisterChildUse(theHeader.name, opencascade::handle<X3DGrouping_X3DGroupingNode>(&theGroup),
+    theContext.DEFContainer().RegisterChildUse(theContext.UseName(theHeader), opencascade::handle<X3DGrouping_X3DGroupingNode>(&theGroup),
                                                theGroup.Children().size() - 1, theHeader.position);
   }
 }

@@ -116,6 +116,8 @@ class VRMLRM_NeedsTheLoop
 {
 };
 
+struct StatementHeader;
+
 //! What one parse hands to every driver.
 class VRMLRM_ParserContext
 {
@@ -247,6 +249,38 @@ public:
   //! against the bound of expanded nodes and throws VRMLRM_InvalidFile past it.
   void CountNode(const char* thePosition);
 
+  //! A stretch of an expanded PROTO body that holds a value the instance gave: its DEF
+  //! and USE names are those of the text the instance stands in.
+  struct ValueRegion
+  {
+    const char* Begin;
+    const char* End;
+    const char* Source; //!< where the value stands in the instance
+  };
+
+  //! The DEF names of one PROTO body being expanded, for its lifetime: a DEF in the body
+  //! names a node of the body alone (it never replaces a node of that name outside), and
+  //! a USE in the body finds the body's own DEFs first, then those around the instance.
+  class BodyScope
+  {
+  public:
+    //! theExpansion: the expanded body; theValues: the instance's values in it;
+    //! theInstance: where the instance stands.
+    BodyScope(VRMLRM_ParserContext& theContext, const VRMLBase_View& theExpansion, const std::vector<ValueRegion>& theValues,
+              const char* theInstance);
+    ~BodyScope() { myContext.myScopes.pop_back(); }
+    BodyScope(const BodyScope&) = delete;
+    BodyScope& operator=(const BodyScope&) = delete;
+
+  private:
+    VRMLRM_ParserContext& myContext;
+  };
+
+  //! The name under which the DEF of theHeader enters the DEF/USE registry.
+  std::string DefName(const StatementHeader& theHeader);
+  //! The name under which the USE of theHeader waits in the DEF/USE registry.
+  std::string UseName(const StatementHeader& theHeader);
+
 private:
   VRMLRM_ParserHangupDetector myGuard;
   Base_UTF16String myFilePath;
@@ -262,6 +296,22 @@ private:
   std::size_t myExpandedCharsLeft;
   std::size_t myExpandedNodesLeft;
   bool myIsPart = false;
+
+  struct Scope
+  {
+    const char* Begin;
+    const char* End;
+    std::size_t Id;
+    std::size_t Parent; //!< the scope the instance stands in
+    std::vector<std::pair<ValueRegion, std::size_t>> Values; //!< with the scope of each value
+    std::vector<std::string> Names;                          //!< defined in the body so far
+  };
+  //! The scope of the name at thePosition: 0 for the file's own text, else the Id of a
+  //! body being expanded; only scopes below theBelow are looked at.
+  std::size_t ScopeOf(const char* thePosition, std::size_t theBelow) const;
+  Scope* FindScope(std::size_t theId);
+  std::vector<Scope> myScopes; //!< the bodies being expanded, innermost last
+  std::size_t myNextScope = 1;
 };
 
 //! The head of one statement: `DEF name type`, `field USE name`, `field type`, ...
@@ -272,6 +322,7 @@ struct StatementHeader
   std::string type;    //!< node type; "PROTO"; the field name of `field USE name`
   std::string field;   //!< the field name in front of a node given as a field value
   const char* position = nullptr; //!< where the header starts in the text read
+  const char* namePosition = nullptr; //!< where the DEF or USE name starts
 
   //! A `USE` with a name: whatever the statement fills waits for that name.
   bool IsNamedUse() const { return keyword == "USE" && !name.empty(); }

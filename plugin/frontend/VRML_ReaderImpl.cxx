@@ -139,15 +139,21 @@ boost::intrusive_ptr<X3DGrouping_Transform> VRML_ReaderImpl::ParseScene(VRMLBase
                                                                       const Base_ProgressStatus& theStatus,
                                                                       const VRMLBase_ReadOptions& theOptions,
                                                                       VRMLBase_ReadReport& theReport, VRMLBase_InlineLoader* theInlines,
-                                                                      int theDepth, int& theVersion, const Base_IFStream* theStream)
+                                                                      int theDepth, int& theVersion, const Base_IFStream* theStream,
+                                                                      int theHeaderless, std::shared_ptr<const VRMLRM_ProtoLibrary>* theProtos)
 {
   theVersion = VRMLRM_ParserHelper::ParseVersion(theText);
-  if (theVersion == 2) {
+  const int aVersion = theVersion < 0 ? theHeaderless : theVersion;
+  if (aVersion == 2) {
     VRMLRM_Parser aParser(theStatus, thePath, theOptions, &theReport, theInlines, theDepth);
     aParser.SetStream(theStream);
-    return aParser.Parse(theText);
+    boost::intrusive_ptr<X3DGrouping_Transform> aRoot = aParser.Parse(theText);
+    if (theProtos != nullptr) {
+      *theProtos = aParser.Protos();
+    }
+    return aRoot;
   }
-  if (theVersion == 1) {
+  if (aVersion == 1) {
     const boost::intrusive_ptr<VRMLV1Schema_Group> aTree =
       VRMLV1RM_Parser(theStatus, thePath, theOptions, &theReport, theInlines, theDepth).Parse(theText);
     return ToIntrusive(VRMLV1RM_ConverterV1ToV2::Convert(aTree));

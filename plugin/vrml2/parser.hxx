@@ -24,6 +24,7 @@ class VRMLRM_DEFContainer;
 class VRMLRM_Driver;
 class VRMLRM_ProgressStatusHelper;
 class VRMLRM_ProtoDriver;
+class VRMLRM_ProtoLibrary;
 
 //! Node type name -> the driver that reads such a node.
 typedef std::unordered_map<std::string, std::shared_ptr<VRMLRM_Driver>> VRMLRM_DriverMap;
@@ -202,6 +203,30 @@ public:
   VRMLRM_DEFContainer& DEFContainer() { return *myDEFContainer; }
   //! The PROTO definitions met so far in this parse.
   VRMLRM_ProtoMap& ProtoDrivers() { return myProtoDrivers; }
+  //! The PROTO a statement of type theType instantiates: while the body of a PROTO of
+  //! another file is expanded, one of that file first; null when there is none.
+  const VRMLRM_ProtoDriver* FindProto(const std::string& theType) const;
+  //! Registers theProto under theName unless the name is taken (the first declaration
+  //! counts); warns at thePosition of a name taken by another declaration.
+  void DeclareProto(const std::string& theName, const std::shared_ptr<VRMLRM_ProtoDriver>& theProto, const char* thePosition);
+  //! The name of the first PROTO declared in this parse.
+  const std::string& FirstProto() const { return myFirstProto; }
+
+  //! The body of a PROTO of another file being expanded, for its lifetime: the PROTOs
+  //! its statements use are that file's first, and its urls are resolved against it.
+  class LibraryScope
+  {
+  public:
+    LibraryScope(VRMLRM_ParserContext& theContext, const VRMLRM_ProtoLibrary* theLibrary);
+    ~LibraryScope();
+    LibraryScope(const LibraryScope&) = delete;
+    LibraryScope& operator=(const LibraryScope&) = delete;
+
+  private:
+    VRMLRM_ParserContext& myContext;
+    const VRMLRM_ProtoLibrary* myPrevious;
+    Base_UTF16String myPreviousPath;
+  };
   //! Reads inlined files; null when the read leaves Inline nodes out.
   //! A part's context throws VRMLRM_NeedsTheLoop instead of giving it.
   VRMLBase_InlineLoader* Inlines() const
@@ -290,9 +315,10 @@ private:
   WarningLog* myWarnings = nullptr; //!< kept here instead of reported, when set
   VRMLBase_InlineLoader* myInlines;
   VRMLRM_ProtoMap myProtoDrivers;
+  std::string myFirstProto;
+  const VRMLRM_ProtoLibrary* myLibrary = nullptr; //!< of the PROTO of another file being expanded
   int myDepth;
   int myExpansionDepth = 0;
-  const char* myExpansionOrigin = nullptr; //!< the outermost instance being expanded
   std::size_t myExpandedCharsLeft;
   std::size_t myExpandedNodesLeft;
   bool myIsPart = false;
@@ -301,6 +327,7 @@ private:
   {
     const char* Begin;
     const char* End;
+    const char* Instance; //!< where the instance stands, in the text around the body
     std::size_t Id;
     std::size_t Parent; //!< the scope the instance stands in
     std::vector<std::pair<ValueRegion, std::size_t>> Values; //!< with the scope of each value
@@ -310,6 +337,8 @@ private:
   //! body being expanded; only scopes below theBelow are looked at.
   std::size_t ScopeOf(const char* thePosition, std::size_t theBelow) const;
   Scope* FindScope(std::size_t theId);
+  //! Where the text at thePosition of a body being expanded came from in the file.
+  const char* FilePosition(const char* thePosition) const;
   std::vector<Scope> myScopes; //!< the bodies being expanded, innermost last
   std::size_t myNextScope = 1;
 };
@@ -372,7 +401,11 @@ public:
   //! throws VRMLRM_InvalidFile when the text cannot be read.
   boost::intrusive_ptr<X3DGrouping_Transform> Parse(VRMLBase_View& theText);
 
+  //! The PROTOs the text parsed declared (also those of its EXTERNPROTOs).
+  const std::shared_ptr<const VRMLRM_ProtoLibrary>& Protos() const noexcept { return myProtos; }
+
 private:
+  std::shared_ptr<const VRMLRM_ProtoLibrary> myProtos;
   Base_ProgressStatus myStatus;
   Base_UTF16String myFilePath;
   VRMLBase_ReadOptions myOptions;

@@ -4,6 +4,7 @@
 #include <vrml2/drivers/VRMLRM_ShapeDriver.hxx>
 #include <vrml2/VRMLRM_InvalidFile.hxx>
 #include <vrml2/parser.hxx>
+#include <vrml2/proto/VRMLRM_ProtoLibrary.hxx>
 
 #include <algorithm>
 #include <unordered_map>
@@ -179,6 +180,15 @@ std::shared_ptr<VRMLRM_ProtoDriver> VRMLRM_ProtoDriver::MakeProtoDriver(const st
     new VRMLRM_ProtoDriver(theName, std::move(aSegments), std::move(aNames), std::move(aDefaults)));
 }
 
+std::shared_ptr<VRMLRM_ProtoDriver> VRMLRM_ProtoDriver::Imported(const std::string& theName, const VRMLRM_ProtoDriver& theProto,
+                                                             const std::shared_ptr<const VRMLRM_ProtoLibrary>& theLibrary)
+{
+  std::shared_ptr<VRMLRM_ProtoDriver> aCopy(new VRMLRM_ProtoDriver(theProto));
+  aCopy->myName = theName;
+  aCopy->myLibrary = theLibrary;
+  return aCopy;
+}
+
 void VRMLRM_ProtoDriver::Paste(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, boost::intrusive_ptr<X3DCore_X3DNode>& theNode) const
 {
   PasteAs(theText, theContext, theNode, std::string());
@@ -241,6 +251,10 @@ void VRMLRM_ProtoDriver::PasteAs(VRMLBase_View& theText, VRMLRM_ParserContext& t
   const VRMLRM_ParserHangupDetector anOuterGuard = theContext.Guard();
   try {
     const VRMLRM_ParserContext::BodyScope aScope(theContext, aText, aValues, anInstance);
+    std::unique_ptr<VRMLRM_ParserContext::LibraryScope> aLibrary;
+    if (myLibrary) {
+      aLibrary = std::make_unique<VRMLRM_ParserContext::LibraryScope>(theContext, myLibrary.get());
+    }
     while (!aText.empty()) {
       Record aRecord;
       ReadStatementHeader(aRecord.Header, aText, theContext.Guard());

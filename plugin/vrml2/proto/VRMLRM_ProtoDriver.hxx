@@ -12,6 +12,8 @@
 namespace tevra {
 namespace internal {
 
+class VRMLRM_ProtoLibrary;
+
 //! A PROTO of the file being read, used as a text macro: the body is kept as text cut at
 //! its IS references, and an instance is the body with the instance's field values (or
 //! the defaults) put in, read by the ordinary statement reader over the parse's own
@@ -39,6 +41,11 @@ public:
   void PasteAs(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, boost::intrusive_ptr<X3DCore_X3DNode>& theNode,
                const std::string& theField) const;
 
+  //! theProto of theLibrary, another file's, declared here as theName: its body uses the
+  //! PROTOs of that file and resolves its urls against it.
+  static std::shared_ptr<VRMLRM_ProtoDriver> Imported(const std::string& theName, const VRMLRM_ProtoDriver& theProto,
+                                                      const std::shared_ptr<const VRMLRM_ProtoLibrary>& theLibrary);
+
   const std::string& Name() const { return myName; }
   //! The body text cut at its references: text, name, text, name, ... (text first). A
   //! PROTO without segments is not registered.
@@ -57,6 +64,7 @@ private:
   VRMLRM_ProtoFieldNames myFieldNames;
   std::vector<std::string> myDefaults;           //!< by declared field
   std::vector<std::size_t> myReferences;         //!< by name segment: the declared field, or npos
+  std::shared_ptr<const VRMLRM_ProtoLibrary> myLibrary; //!< of a PROTO of another file: that file's PROTOs
 };
 
 } // namespace internal

@@ -539,8 +539,14 @@ boost::intrusive_ptr<X3DGrouping_Transform> VRMLRM_Parser::Parse(VRMLBase_View& 
   const VRMLRM_ListWatchScope aListWatch(myProgress ? &aContext.Guard() : nullptr);
 
   try {
-    const bool isReadInParallel = ParseStatementsInParallel(theText, *aRoot, aContext, myStatus, myProgress.get());
+    const char* aLastProto = nullptr;
+    bool isReadInParallel = ParseStatementsInParallel(theText, *aRoot, aContext, myStatus, myProgress.get(), aLastProto);
     while (!isReadInParallel && !theText.empty()) {
+      if (aLastProto != nullptr && theText.data() > aLastProto) {
+        // Past the PROTO declarations: the rest may be read on the cores.
+        isReadInParallel = ParseStatementsInParallel(theText, *aRoot, aContext, myStatus, myProgress.get(), aLastProto);
+        continue;
+      }
       if (!myStatus.IsNull() && myStatus.WasCanceled()) {
         break;
       }

@@ -182,14 +182,15 @@ public:
   };
 
   //! A context for reading a part of theParent's text on another thread: the same file,
-  //! options and PROTO-free state, its own guard and theDEFContainer (recording), and
+  //! options and PROTO declarations, its own guard and theDEFContainer (recording), and
   //! warnings kept in theWarnings, to be handed on in text order. The part that begins
   //! the text starts with the parent's guard as it is before the first statement.
   VRMLRM_ParserContext(const VRMLRM_ParserContext& theParent, VRMLRM_DEFContainer& theDEFContainer, WarningLog& theWarnings,
                        bool theIsFirstPart)
     : myGuard(theIsFirstPart ? theParent.myGuard.Unwatched() : VRMLRM_ParserHangupDetector()), myFilePath(theParent.myFilePath),
       myDEFContainer(&theDEFContainer), myOptions(theParent.myOptions), myReport(nullptr),
-      myWarnings(&theWarnings), myInlines(theParent.myInlines), myDepth(theParent.myDepth),
+      myWarnings(&theWarnings), myInlines(theParent.myInlines), myProtoDrivers(theParent.myProtoDrivers),
+      myFirstProto(theParent.myFirstProto), myDepth(theParent.myDepth),
       myExpandedCharsLeft(theParent.myExpandedCharsLeft), myExpandedNodesLeft(theParent.myExpandedNodesLeft), myIsPart(true)
   {}
 
@@ -269,6 +270,28 @@ public:
   private:
     VRMLRM_ParserContext& myContext;
   };
+
+  //! What is left of the bounds of PROTO expansion, or what a part used of them.
+  struct Budget
+  {
+    std::size_t Chars = 0;
+    std::size_t Nodes = 0;
+    bool IsNone() const noexcept { return Chars == 0 && Nodes == 0; }
+  };
+  //! What this context (a part's) used of the bounds theParent had when it was made.
+  Budget UsedSince(const VRMLRM_ParserContext& theParent) const noexcept
+  {
+    return Budget{theParent.myExpandedCharsLeft - myExpandedCharsLeft, theParent.myExpandedNodesLeft - myExpandedNodesLeft};
+  }
+  bool CanCharge(const Budget& theUsed) const noexcept
+  {
+    return theUsed.Chars <= myExpandedCharsLeft && theUsed.Nodes <= myExpandedNodesLeft;
+  }
+  void Charge(const Budget& theUsed) noexcept
+  {
+    myExpandedCharsLeft -= theUsed.Chars;
+    myExpandedNodesLeft -= theUsed.Nodes;
+  }
 
   //! Charges a node made by the statement at thePosition; inside an expansion it counts
   //! against the bound of expanded nodes and throws VRMLRM_InvalidFile past it.
@@ -376,11 +399,14 @@ void AppendStatementChild(const StatementHeader& theHeader, const boost::intrusi
 //! a context of its own, and taken in text order; a part that did not begin where the one
 //! before it ended is read again from there. Returns false when the statement loop is to
 //! read on from where theText stands: at once, having read nothing, for a text it does not
-//! cut (small, one core, PROTO or Inline), or after the parts before one whose DEF and USE
+//! cut (small, one core, PROTO declarations or an Inline), or after the parts before one whose DEF and USE
 //! names it cannot replay as the loop would connect them. Reports progress and stops when
 //! theStatus is cancelled between rounds of parts.
+//! theLastProto: when it returns false for the PROTO declarations of the text, the last
+//! of them; the loop reads up to past it and calls again. Null otherwise.
 bool ParseStatementsInParallel(VRMLBase_View& theText, X3DGrouping_X3DGroupingNode& theRoot, VRMLRM_ParserContext& theContext,
-                               const Base_ProgressStatus& theStatus, VRMLRM_ProgressStatusHelper* theProgress);
+                               const Base_ProgressStatus& theStatus, VRMLRM_ProgressStatusHelper* theProgress,
+                               const char*& theLastProto);
 
 //! Reads the body of a VRML 2.0 file into a root transform.
 class VRMLRM_Parser

@@ -271,12 +271,17 @@ void VRMLRM_ParserContext::CountNode(const char* thePosition)
 }
 
 VRMLRM_ParserContext::BodyScope::BodyScope(VRMLRM_ParserContext& theContext, const VRMLBase_View& theExpansion,
-                                           const std::vector<ValueRegion>& theValues, const char* theInstance)
+                                           const std::vector<ValueRegion>& theValues, const char* theInstance,
+                                           const VRMLRM_ProtoLibrary* theLibrary)
   : myContext(theContext)
 {
   const std::size_t aBelow = myContext.myScopes.size();
   Scope aScope{theExpansion.data(), theExpansion.data() + theExpansion.size(), theInstance, myContext.myNextScope++,
-               myContext.ScopeOf(theInstance, aBelow), {}, {}};
+               myContext.ScopeOf(theInstance, aBelow), theLibrary, {}, {}};
+  if (aScope.Library == nullptr) {
+    const Scope* aParent = myContext.FindScope(aScope.Parent);
+    aScope.Library = aParent != nullptr ? aParent->Library : nullptr; // a PROTO of that file, used in its body
+  }
   for (const ValueRegion& aValue : theValues) {
     aScope.Values.emplace_back(aValue, myContext.ScopeOf(aValue.Source, aBelow));
   }
@@ -375,33 +380,31 @@ std::string VRMLRM_ParserContext::UseName(const StatementHeader& theHeader)
   return theHeader.name;
 }
 
-void VRMLRM_ParserContext::DeclareProto(const std::string& theName, const std::shared_ptr<VRMLRM_ProtoDriver>& theProto,
+bool VRMLRM_ParserContext::DeclareProto(const std::string& theName, const std::shared_ptr<VRMLRM_ProtoDriver>& theProto,
                                         const char* thePosition)
 {
   if (IsStandardNodeType(theName) && DriverRegistry().count(theName) != 0) {
     Warn(VRMLBase_WarningKind::UnusedProto, thePosition, "PROTO \"" + theName + "\" is named like a built-in node and is not used");
-    return;
+    return false;
   }
   const auto anInserted = myProtoDrivers.emplace(theName, theProto);
   if (anInserted.second) {
-    if (myFirstProto.empty()) {
-      myFirstProto = theName;
-    }
-    return;
+    return true;
   }
   // The same declaration met again (inside a body expanded once per instance) is no news.
   if (anInserted.first->second->BodySegments() != theProto->BodySegments()) {
     Warn(VRMLBase_WarningKind::UnusedProto, thePosition, "PROTO \"" + theName + "\" is declared again; the first declaration is used");
   }
+  return false;
 }
 
-const VRMLRM_ProtoDriver* VRMLRM_ParserContext::FindProto(const std::string& theType) const
+const VRMLRM_ProtoDriver* VRMLRM_ParserContext::FindProto(const std::string& theType, const char* thePosition)
 {
-  if (myLibrary != nullptr) {
-    const auto anIt = myLibrary->Protos.find(theType);
-    if (anIt != myLibrary->Protos.end()) {
-      return anIt->second.get();
-    }
+  const Scope* aScope = myScopes.empty() ? nullptr : FindScope(ScopeOf(thePosition, myScopes.size()));
+  if (aScope != nullptr && aScope->Library != nullptr) {
+    // The body of another file's PROTO sees that file's PROTOs alone.
+    const auto anIt = aScope->Library->Protos.find(theType);
+    return anIt == aScope->Library->Protos.end() ? nullptr : anIt->second.get();
   }
   if (myProtoDrivers.empty()) {
     return nullptr;
@@ -410,16 +413,14 @@ const VRMLRM_ProtoDriver* VRMLRM_ParserContext::FindProto(const std::string& the
   return anIt == myProtoDrivers.end() ? nullptr : anIt->second.get();
 }
 
-VRMLRM_ParserContext::LibraryScope::LibraryScope(VRMLRM_ParserContext& theContext, const VRMLRM_ProtoLibrary* theLibrary)
-  : myContext(theContext), myPrevious(theContext.myLibrary), myPreviousPath(theContext.myFilePath)
+VRMLRM_ParserContext::FileScope::FileScope(VRMLRM_ParserContext& theContext, const Base_UTF16String& theFile)
+  : myContext(theContext), myPreviousPath(theContext.myFilePath)
 {
-  myContext.myLibrary = theLibrary;
-  myContext.myFilePath = theLibrary->File;
+  myContext.myFilePath = theFile;
 }
 
-VRMLRM_ParserContext::LibraryScope::~LibraryScope()
+VRMLRM_ParserContext::FileScope::~FileScope()
 {
-  myContext.myLibrary = myPrevious;
   myContext.myFilePath = myPreviousPath;
 }
 
@@ -438,7 +439,9 @@ void RegisterProto(const std::string& theName, VRMLBase_View& theText, VRMLRM_Pa
   if (aProto->BodySegments().empty() || theName.empty()) {
     return; // no body: its instances are unknown nodes; no name: it has none
   }
-  theContext.DeclareProto(theName, aProto, aPosition);
+  if (theContext.DeclareProto(theName, aProto, aPosition) && theContext.FirstProto().empty()) {
+    theContext.SetFirstProto(theName);
+  }
 }
 
 } // namespace
@@ -466,7 +469,7 @@ void PasteStatement(const StatementHeader& theHeader, VRMLBase_View& theText, VR
   }
   // A declared PROTO comes first: only names VRML97 does not give a node can be declared.
   const VRMLRM_Driver* aDriver = nullptr;
-  const VRMLRM_ProtoDriver* aProto = theContext.FindProto(theHeader.type);
+  const VRMLRM_ProtoDriver* aProto = theContext.FindProto(theHeader.type, theHeader.position);
   if (aProto == nullptr) {
     const VRMLRM_DriverMap& aRegistry = DriverRegistry();
     auto anIt = aRegistry.find(theHeader.type);

@@ -204,28 +204,28 @@ public:
   VRMLRM_DEFContainer& DEFContainer() { return *myDEFContainer; }
   //! The PROTO definitions met so far in this parse.
   VRMLRM_ProtoMap& ProtoDrivers() { return myProtoDrivers; }
-  //! The PROTO a statement of type theType instantiates: while the body of a PROTO of
-  //! another file is expanded, one of that file first; null when there is none.
-  const VRMLRM_ProtoDriver* FindProto(const std::string& theType) const;
+  //! The PROTO a statement of type theType at thePosition instantiates: in the body of
+  //! a PROTO of another file, one of that file; null when there is none.
+  const VRMLRM_ProtoDriver* FindProto(const std::string& theType, const char* thePosition);
   //! Registers theProto under theName unless the name is taken (the first declaration
   //! counts); warns at thePosition of a name taken by another declaration.
-  void DeclareProto(const std::string& theName, const std::shared_ptr<VRMLRM_ProtoDriver>& theProto, const char* thePosition);
-  //! The name of the first PROTO declared in this parse.
+  bool DeclareProto(const std::string& theName, const std::shared_ptr<VRMLRM_ProtoDriver>& theProto, const char* thePosition);
+  //! The name of the first PROTO statement of this parse (an EXTERNPROTO is none).
   const std::string& FirstProto() const { return myFirstProto; }
+  void SetFirstProto(const std::string& theName) { myFirstProto = theName; }
 
-  //! The body of a PROTO of another file being expanded, for its lifetime: the PROTOs
-  //! its statements use are that file's first, and its urls are resolved against it.
-  class LibraryScope
+  //! The body of a PROTO of another file being expanded, for its lifetime: its urls are
+  //! resolved against that file.
+  class FileScope
   {
   public:
-    LibraryScope(VRMLRM_ParserContext& theContext, const VRMLRM_ProtoLibrary* theLibrary);
-    ~LibraryScope();
-    LibraryScope(const LibraryScope&) = delete;
-    LibraryScope& operator=(const LibraryScope&) = delete;
+    FileScope(VRMLRM_ParserContext& theContext, const Base_UTF16String& theFile);
+    ~FileScope();
+    FileScope(const FileScope&) = delete;
+    FileScope& operator=(const FileScope&) = delete;
 
   private:
     VRMLRM_ParserContext& myContext;
-    const VRMLRM_ProtoLibrary* myPrevious;
     Base_UTF16String myPreviousPath;
   };
   //! Reads inlined files; null when the read leaves Inline nodes out.
@@ -314,8 +314,9 @@ public:
   public:
     //! theExpansion: the expanded body; theValues: the instance's values in it;
     //! theInstance: where the instance stands.
+    //! theLibrary: the file of a PROTO of another file, whose PROTOs its body uses.
     BodyScope(VRMLRM_ParserContext& theContext, const VRMLBase_View& theExpansion, const std::vector<ValueRegion>& theValues,
-              const char* theInstance);
+              const char* theInstance, const VRMLRM_ProtoLibrary* theLibrary);
     ~BodyScope() { myContext.myScopes.pop_back(); }
     BodyScope(const BodyScope&) = delete;
     BodyScope& operator=(const BodyScope&) = delete;
@@ -339,7 +340,6 @@ private:
   VRMLBase_InlineLoader* myInlines;
   VRMLRM_ProtoMap myProtoDrivers;
   std::string myFirstProto;
-  const VRMLRM_ProtoLibrary* myLibrary = nullptr; //!< of the PROTO of another file being expanded
   int myDepth;
   int myExpansionDepth = 0;
   std::size_t myExpandedCharsLeft;
@@ -353,6 +353,7 @@ private:
     const char* Instance; //!< where the instance stands, in the text around the body
     std::size_t Id;
     std::size_t Parent; //!< the scope the instance stands in
+    const VRMLRM_ProtoLibrary* Library; //!< of a body of another file's PROTO: that file's PROTOs
     std::vector<std::pair<ValueRegion, std::size_t>> Values; //!< with the scope of each value
     std::vector<std::string> Names;                          //!< defined in the body so far
   };

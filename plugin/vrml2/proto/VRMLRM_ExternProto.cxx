@@ -101,7 +101,7 @@ void VRMLRM_ExternProto::Declare(const std::string& theName, VRMLBase_View& theT
   const char* aPosition = theText.data();
   std::vector<std::string> anUrls;
   VRMLRM_ParserHelper::Parse(theText, anUrls);
-  if (theName.empty() || theContext.FindProto(theName) != nullptr) {
+  if (theName.empty() || theContext.FindProto(theName, aDeclared) != nullptr) {
     return; // the first declaration of a name counts
   }
   for (const std::string& anUrl : anUrls) {

@@ -250,10 +250,10 @@ void VRMLRM_ProtoDriver::PasteAs(VRMLBase_View& theText, VRMLRM_ParserContext& t
   // instance but does not advance is a stall all the same.
   const VRMLRM_ParserHangupDetector anOuterGuard = theContext.Guard();
   try {
-    const VRMLRM_ParserContext::BodyScope aScope(theContext, aText, aValues, anInstance);
-    std::unique_ptr<VRMLRM_ParserContext::LibraryScope> aLibrary;
+    const VRMLRM_ParserContext::BodyScope aScope(theContext, aText, aValues, anInstance, myLibrary.get());
+    std::unique_ptr<VRMLRM_ParserContext::FileScope> aFile;
     if (myLibrary) {
-      aLibrary = std::make_unique<VRMLRM_ParserContext::LibraryScope>(theContext, myLibrary.get());
+      aFile = std::make_unique<VRMLRM_ParserContext::FileScope>(theContext, myLibrary->File);
     }
     while (!aText.empty()) {
       Record aRecord;

@@ -270,7 +270,7 @@ TransferFigures MeasureTransfer(const std::string& thePath, int theRuns)
     VRMLBase_IndexedGeometryModifier().Apply(aRoot);
     aFigures.Modifier = std::min(aFigures.Modifier, SecondsSince(aStart));
     aStart = std::chrono::steady_clock::now();
-    VRMLBase_UnitCoefficientApplier(static_cast<float>(aReader.Parameters().Impl()->UnitCoef())).Apply(aRoot);
+    VRMLBase_UnitCoefficientApplier(aReader.Parameters().Impl()->UnitCoef()).Apply(aRoot);
     aFigures.Applier = std::min(aFigures.Applier, SecondsSince(aStart));
     ModelData_Model aModel;
     aStart = std::chrono::steady_clock::now();

@@ -58,12 +58,12 @@ public:
 
 private:
   //! Converts the document's indexed geometry and scales it by theCoefficient, once.
-  void PostProcess(float theCoefficient);
+  void PostProcess(double theCoefficient);
 
   VRML_ReaderParameters myParameters;
   opencascade::handle<X3DBase_Document> myDocument;
   bool myIsPostProcessed = false;   //!< the document's scene is converted and scaled
-  float myAppliedCoefficient = 0.f; //!< the coefficient its lengths are scaled by
+  double myAppliedCoefficient = 0.0; //!< the coefficient its lengths are scaled by
   std::size_t mySkippedLineIndices = 0; //!< line-set indices outside their points
 };
 

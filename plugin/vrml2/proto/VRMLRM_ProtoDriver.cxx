@@ -4,6 +4,7 @@
 #include <vrml2/drivers/VRMLRM_ShapeDriver.hxx>
 #include <vrml2/VRMLRM_InvalidFile.hxx>
 #include <vrml2/parser.hxx>
+#include <scene/VRMLBase_ReadReport.hxx>
 #include <vrml2/proto/VRMLRM_ProtoLibrary.hxx>
 
 #include <algorithm>
@@ -266,6 +267,14 @@ void VRMLRM_ProtoDriver::PasteAs(VRMLBase_View& theText, VRMLRM_ParserContext& t
     }
     theNode = isFirstSeen && (aPlaced.Node || aPlaced.Header.keyword == "USE") ? Wrap(aPlaced, theField, theContext) : nullptr;
   } catch (const VRMLRM_InvalidFile& anError) {
+    if (myLibrary) {
+      // The body of another file's PROTO: as for an Inline's file, what cannot be read
+      // there is a warning of this file and the instance gives nothing.
+      theContext.Guard() = anOuterGuard;
+      theNode.reset();
+      theContext.Warn(VRMLBase_WarningKind::UnreadableInline, anInstance, InExpansion(myName, anError.Detail()));
+      return;
+    }
     // The expansion is gone with this frame: the error points at the instance in the
     // text around it instead, and says what went wrong inside.
     throw VRMLRM_InvalidFile(anInstance, InExpansion(myName, anError.Detail()));

@@ -24,6 +24,7 @@ inline constexpr const char* MissingInline = "missing inline";
 inline constexpr const char* RefusedInline = "refused inline";     //!< it would include itself, or lies too deep
 inline constexpr const char* UnreadableInline = "unreadable inline"; //!< found, but not a VRML file that reads
 inline constexpr const char* BadGeometrySize = "bad geometry size";  //!< a grid or extrusion that cannot be built
+inline constexpr const char* HeaderlessPart = "part file without a header"; //!< inlined, read in the including file's version
 inline constexpr const char* MissingFont = "missing font";           //!< no family asked for is installed: another is used
 inline constexpr const char* UnreadableGlyph = "unreadable glyph";   //!< a character the font cannot draw: left out
 } // namespace VRMLBase_WarningKind

@@ -201,6 +201,10 @@ bool Tessellate(const std::vector<Contour>& theContours, double theScale, ModelA
   return true;
 }
 
+//! Requests remembered at most: far more than the styles of any file, few enough that
+//! a process reading files full of made-up family names keeps a bounded memory.
+const std::size_t THE_MAX_REQUESTS = 4096;
+
 std::string Upper(std::string theText)
 {
   std::transform(theText.begin(), theText.end(), theText.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -337,6 +341,9 @@ std::shared_ptr<const ModelAlgo_Font> ModelAlgo_FontLibrary::Open(const std::str
   if (aKnown != myFamilies.end()) {
     return aKnown->second;
   }
+  if (myFamilies.size() >= THE_MAX_REQUESTS) {
+    myFamilies.clear(); // names from files read are unbounded; the fonts they found stay open
+  }
   std::shared_ptr<const ModelAlgo_Font>& aSlot = myFamilies[aRequest];
   if (myConfig == nullptr) {
     myConfig = FcInitLoadConfigAndFonts();
@@ -400,6 +407,9 @@ ModelAlgo_FontLibrary::Match ModelAlgo_FontLibrary::Find(const std::vector<std::
   const auto aKnown = myMatches.find(aRequest);
   if (aKnown != myMatches.end()) {
     return aKnown->second;
+  }
+  if (myMatches.size() >= THE_MAX_REQUESTS) {
+    myMatches.clear();
   }
   const int aWeight = aStyle == "BOLD" || aStyle == "BOLDITALIC" ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR;
   const int aSlant = aStyle == "ITALIC" || aStyle == "BOLDITALIC" ? FC_SLANT_ITALIC : FC_SLANT_ROMAN;

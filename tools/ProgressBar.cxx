@@ -40,7 +40,33 @@ std::string Tail(const std::string& theText, std::size_t theWidth)
   return "..." + theText.substr(aStart);
 }
 
+//! theSeconds as "42 s", "3:07" or "1:02:03".
+std::string DurationText(double theSeconds)
+{
+  const long aTotal = static_cast<long>(std::lround(theSeconds));
+  char aText[32];
+  if (aTotal < 60) {
+    std::snprintf(aText, sizeof(aText), "%ld s", aTotal);
+  } else if (aTotal < 3600) {
+    std::snprintf(aText, sizeof(aText), "%ld:%02ld", aTotal / 60, aTotal % 60);
+  } else {
+    std::snprintf(aText, sizeof(aText), "%ld:%02ld:%02ld", aTotal / 3600, aTotal / 60 % 60, aTotal % 60);
+  }
+  return aText;
+}
+
 } // namespace
+
+std::string BatchProgressLabel(std::size_t theDone, std::size_t theFiles, double theFraction, double theSeconds,
+                               const std::string& theName)
+{
+  std::string aLabel = std::to_string(theDone) + "/" + std::to_string(theFiles) + " files";
+  // A guess from the first percent or the first two seconds is noise.
+  if (theFraction >= 0.01 && theSeconds >= 2.0 && theFraction < 1.0) {
+    aLabel += ", " + DurationText(theSeconds * (1.0 - theFraction) / theFraction) + " left";
+  }
+  return aLabel + (theName.empty() ? "" : ": " + theName);
+}
 
 ProgressBar::ProgressBar(std::ostream& theStream, std::size_t theWidth, double theDelay)
   : myStream(theStream), myWidth(std::max<std::size_t>(theWidth, 20)), myDelay(theDelay)
@@ -142,11 +168,8 @@ void ToolProgress::DrawLocked(double theTime)
     aRunning += aJob.second.Status.Value() / 100.0;
     aName = aJob.second.Name;
   }
-  std::string aLabel = aName;
-  if (myFiles > 1) {
-    aLabel = std::to_string(myDone) + "/" + std::to_string(myFiles) + " files" + (aName.empty() ? "" : ": " + aName);
-  }
-  myBar.Draw(theTime, aLabel, (static_cast<double>(myDone) + aRunning) / static_cast<double>(myFiles));
+  const double aFraction = (static_cast<double>(myDone) + aRunning) / static_cast<double>(myFiles);
+  myBar.Draw(theTime, myFiles > 1 ? BatchProgressLabel(myDone, myFiles, aFraction, theTime, aName) : aName, aFraction);
 }
 
 } // namespace tool

@@ -38,6 +38,12 @@ private:
   bool myIsShown = false;
 };
 
+//! The label of a batch's bar: "12/300 files, 1:05 left: name". The time left is guessed
+//! from theFraction of the work done (running files by their progress) in theSeconds, once
+//! there is enough to go by.
+std::string BatchProgressLabel(std::size_t theDone, std::size_t theFiles, double theFraction, double theSeconds,
+                               const std::string& theName);
+
 //! The progress of a run on standard error: one bar for the jobs in flight and the files
 //! done, redrawn by a thread of its own from the jobs' progress statuses (the readers
 //! report by position in the text). Without a terminal, or when quiet, it shows nothing.

@@ -161,7 +161,7 @@ protected:
   static void CheckMessage(const std::string& theLogged, const std::string& thePath, const std::string& theMessage)
   {
     if (theMessage.empty()) {
-      EXPECT_EQ(theLogged.rfind("File " + thePath + " is not VRML", 0), 0u) << theLogged;
+      EXPECT_EQ(theLogged.rfind(thePath + ": not VRML", 0), 0u) << theLogged;
       return;
     }
     EXPECT_EQ(theLogged, "Failed to decode file " + thePath + " due to: " + theMessage);

@@ -68,3 +68,13 @@ TEST(ProgressBar, LongLabelsAreCutAtTheFrontToTheWidth)
     }
   }
 }
+
+TEST(ProgressBar, BatchLabelShowsFilesDoneAndTheTimeLeft)
+{
+  using tevra::tool::BatchProgressLabel;
+  EXPECT_EQ(BatchProgressLabel(0, 300, 0.0, 0.5, "a.wrl"), "0/300 files: a.wrl");
+  EXPECT_EQ(BatchProgressLabel(3, 300, 0.005, 5.0, ""), "3/300 files"); // too early to guess
+  EXPECT_EQ(BatchProgressLabel(30, 300, 0.1, 10.0, "b.wrl"), "30/300 files, 1:30 left: b.wrl");
+  EXPECT_EQ(BatchProgressLabel(150, 300, 0.5, 21.0, ""), "150/300 files, 21 s left");
+  EXPECT_EQ(BatchProgressLabel(1, 300, 0.01, 3600.0, ""), "1/300 files, 99:00:00 left");
+}

@@ -131,6 +131,19 @@ TEST_F(BatchTool, AListGivesOneJsonLinePerFile)
   EXPECT_EQ(std::distance(fs::recursive_directory_iterator(myFolder.Path() / "out"), fs::recursive_directory_iterator()), 7)
     << "out/in, out/in/sub, out/in/Textures, three files and an image";
 
+  // info --json names what it shares with convert --json the same way.
+  const ToolRun anInfo = Run(aTool + " info --json in/meshes.wrl");
+  pt::ptree anInfoTree;
+  std::istringstream anInfoLine(anInfo.Output);
+  ASSERT_NO_THROW(pt::read_json(anInfoLine, anInfoTree)) << anInfo.Output;
+  for (const char* aShared : {"input", "ok", "error", "counts", "warnings", "bytes_in", "read_s", "transfer_s"}) {
+    EXPECT_EQ(anInfoTree.count(aShared), 1u) << aShared;
+    EXPECT_EQ(aMeshes.count(aShared), 1u) << aShared;
+  }
+  for (const auto& aCount : anInfoTree.get_child("counts")) {
+    EXPECT_EQ(aMeshes.get<std::string>("counts." + aCount.first), aCount.second.data()) << aCount.first;
+  }
+
   // --base: the layout below another folder; the same list from standard input.
   const ToolRun aBased = Run("printf 'in/meshes.wrl\\n%s\\n' " + Quoted(In("sub/shared.wrl")) + " | " + aTool
                              + " convert --json --base in --files-from - based 2>/dev/null");

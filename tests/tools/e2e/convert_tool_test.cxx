@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -67,6 +68,13 @@ TEST_F(ConvertTool, Options)
 
   EXPECT_EQ(Convert("-q " + aSource + " " + Temp("quiet.wrl")), 0);
   EXPECT_EQ(Output(), "");
+
+  // --scale multiplies what is read; the output keeps the unit read, so it comes out scaled.
+  ASSERT_EQ(Convert(aSource + " " + Temp("scaled.wrl") + " --scale 2.5"), 0) << Output();
+  EXPECT_TRUE(Contains(ReadText(Temp("scaled.wrl")), "translation 10 0 0")) << ReadText(Temp("scaled.wrl"));
+  // A length as the unit: 0.1 inch read, millimetres written.
+  ASSERT_EQ(Convert(aSource + " " + Temp("tenth.wrl") + " --unit 0.1in --out-unit mm"), 0) << Output();
+  EXPECT_TRUE(Contains(ReadText(Temp("tenth.wrl")), "translation 10.15999")) << ReadText(Temp("tenth.wrl"));
 }
 
 // Large enough (a few MB, long lists) for the statements and the lists to be read on
@@ -219,6 +227,27 @@ TEST_F(ConvertTool, TexturesOutsideTheInputsFolderAreNotCopiedUnlessAllowed)
   EXPECT_TRUE(Contains(Output(), "tevra-vrml: " + ToolFixture("tools/passwd_texture.wrl") + ":4:53: warning: texture \"/etc/passwd\" lies outside the folder of the file and is not used (--allow-outside follows it)")) << Output();
   EXPECT_FALSE(fs::exists(myFolder.Path() / "stolen" / "Textures"));
   EXPECT_FALSE(Contains(ReadText(anOutput), "passwd"));
+
+  // The same refusal at many places is one line with a count, and each place with --verbose;
+  // an inline outside the folder is refused the same way.
+  std::string aMany = "#VRML V2.0 utf8\n";
+  for (int i = 0; i < 4; ++i) {
+    aMany += "Shape { appearance Appearance { texture ImageTexture { url \"/etc/passwd\" } } geometry Box { } }\n";
+  }
+  aMany += "Inline { url \"../beside.wrl\" }\n";
+  myFolder.Write("beside.wrl", "#VRML V2.0 utf8\nShape { geometry Box { } }\n");
+  fs::create_directories(myFolder.Path() / "m");
+  const std::string aManyPath = myFolder.Write("m/many.wrl", aMany);
+  ASSERT_EQ(Convert(Quoted(aManyPath) + " " + Quoted(Temp("many_out.wrl"))), 0) << Output();
+  EXPECT_EQ(Lines(Output()),
+            (std::vector<std::string>{
+              "wrote " + Temp("many_out.wrl") + ": 4 parts, 4 instances, 48 triangles, 0 segments, 0 points",
+              "tevra-vrml: " + aManyPath + ":2:59: warning: texture \"/etc/passwd\" lies outside the folder of the file and is not used (--allow-outside follows it) (4 times)",
+              "tevra-vrml: " + aManyPath + ":6:14: warning: inline \"" + Temp("beside.wrl") + "\" lies outside the folder of the file and is not read (--allow-outside follows it)",
+              "tevra-vrml: " + aManyPath + ": warnings: 5 (path outside the file's folder: 5); --verbose shows them"}))
+    << Output();
+  ASSERT_EQ(Convert("-vf " + Quoted(aManyPath) + " " + Quoted(Temp("many_out.wrl"))), 0) << Output();
+  EXPECT_EQ(std::count(Output().begin(), Output().end(), '\n'), 6) << Output();
 
   // Files of one's own, outside the folder by an absolute path and by "..": used when allowed.
   fs::create_directories(myFolder.Path() / "in");

@@ -57,22 +57,21 @@ std::string DurationText(double theSeconds)
 
 } // namespace
 
-std::string BatchProgressLabel(std::size_t theDone, std::size_t theFiles, double theFraction, double theSeconds,
-                               const std::string& theName)
+std::string BatchProgressPrefix(std::size_t theDone, std::size_t theFiles, double theFraction, double theSeconds)
 {
   std::string aLabel = std::to_string(theDone) + "/" + std::to_string(theFiles) + " files";
   // A guess from the first percent or the first two seconds is noise.
   if (theFraction >= 0.01 && theSeconds >= 2.0 && theFraction < 1.0) {
     aLabel += ", " + DurationText(theSeconds * (1.0 - theFraction) / theFraction) + " left";
   }
-  return aLabel + (theName.empty() ? "" : ": " + theName);
+  return aLabel + ": ";
 }
 
 ProgressBar::ProgressBar(std::ostream& theStream, std::size_t theWidth, double theDelay)
   : myStream(theStream), myWidth(std::max<std::size_t>(theWidth, 20)), myDelay(theDelay)
 {}
 
-void ProgressBar::Draw(double theTime, const std::string& theLabel, double theFraction)
+void ProgressBar::Draw(double theTime, const std::string& theLabel, double theFraction, const std::string& thePrefix)
 {
   if (theTime < myDelay || (myLastDraw >= 0.0 && theTime - myLastDraw < 0.1)) {
     return;
@@ -86,7 +85,9 @@ void ProgressBar::Draw(double theTime, const std::string& theLabel, double theFr
   char aPercent[8];
   std::snprintf(aPercent, sizeof(aPercent), " %3d%%", static_cast<int>(aFraction * 100.0));
   const std::string aBar = " [" + std::string(aFilled, '#') + std::string(aBarWidth - aFilled, '.') + "]" + aPercent;
-  const std::string aLabel = Tail(theLabel, aLine - aBar.size());
+  const std::size_t aRoom = aLine - std::min(aLine, aBar.size());
+  const std::string aPrefix = thePrefix.substr(0, aRoom);
+  const std::string aLabel = aPrefix + Tail(theLabel, aRoom - aPrefix.size());
   const std::string aText = aLabel + aBar;
   myStream << '\r' << aText << std::string(aLine > aText.size() ? aLine - aText.size() : 0, ' ') << std::flush;
   myIsShown = true;
@@ -169,7 +170,7 @@ void ToolProgress::DrawLocked(double theTime)
     aName = aJob.second.Name;
   }
   const double aFraction = (static_cast<double>(myDone) + aRunning) / static_cast<double>(myFiles);
-  myBar.Draw(theTime, myFiles > 1 ? BatchProgressLabel(myDone, myFiles, aFraction, theTime, aName) : aName, aFraction);
+  myBar.Draw(theTime, aName, aFraction, myFiles > 1 ? BatchProgressPrefix(myDone, myFiles, aFraction, theTime) : std::string());
 }
 
 } // namespace tool

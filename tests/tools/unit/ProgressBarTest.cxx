@@ -69,12 +69,20 @@ TEST(ProgressBar, LongLabelsAreCutAtTheFrontToTheWidth)
   }
 }
 
-TEST(ProgressBar, BatchLabelShowsFilesDoneAndTheTimeLeft)
+TEST(ProgressBar, BatchPrefixShowsFilesDoneAndTheTimeLeftAndIsKeptWhole)
 {
-  using tevra::tool::BatchProgressLabel;
-  EXPECT_EQ(BatchProgressLabel(0, 300, 0.0, 0.5, "a.wrl"), "0/300 files: a.wrl");
-  EXPECT_EQ(BatchProgressLabel(3, 300, 0.005, 5.0, ""), "3/300 files"); // too early to guess
-  EXPECT_EQ(BatchProgressLabel(30, 300, 0.1, 10.0, "b.wrl"), "30/300 files, 1:30 left: b.wrl");
-  EXPECT_EQ(BatchProgressLabel(150, 300, 0.5, 21.0, ""), "150/300 files, 21 s left");
-  EXPECT_EQ(BatchProgressLabel(1, 300, 0.01, 3600.0, ""), "1/300 files, 99:00:00 left");
+  using tevra::tool::BatchProgressPrefix;
+  EXPECT_EQ(BatchProgressPrefix(0, 300, 0.0, 0.5), "0/300 files: ");
+  EXPECT_EQ(BatchProgressPrefix(3, 300, 0.005, 5.0), "3/300 files: "); // too early to guess
+  EXPECT_EQ(BatchProgressPrefix(30, 300, 0.1, 10.0), "30/300 files, 1:30 left: ");
+  EXPECT_EQ(BatchProgressPrefix(150, 300, 0.5, 21.0), "150/300 files, 21 s left: ");
+  EXPECT_EQ(BatchProgressPrefix(1, 300, 0.01, 3600.0), "1/300 files, 99:00:00 left: ");
+
+  // A long file name gives way; the count stays.
+  std::ostringstream aStream;
+  tevra::tool::ProgressBar aBar(aStream, 60, 0.0);
+  aBar.Draw(1.0, "models/library/package/a-very-long-part-name-indeed.wrl", 0.5, "30/300 files, 1:30 left: ");
+  const std::string aLine = aStream.str().substr(1, aStream.str().find_last_not_of(' '));
+  EXPECT_EQ(aLine.rfind("30/300 files, 1:30 left: ...", 0), 0u) << aLine;
+  EXPECT_NE(aLine.find(".wrl ["), std::string::npos) << aLine;
 }

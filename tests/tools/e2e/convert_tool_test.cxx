@@ -74,7 +74,7 @@ TEST_F(ConvertTool, Options)
   EXPECT_TRUE(Contains(ReadText(Temp("scaled.wrl")), "translation 10 0 0")) << ReadText(Temp("scaled.wrl"));
   // A length as the unit: 0.1 inch read, millimetres written.
   ASSERT_EQ(Convert(aSource + " " + Temp("tenth.wrl") + " --unit 0.1in --out-unit mm"), 0) << Output();
-  EXPECT_TRUE(Contains(ReadText(Temp("tenth.wrl")), "translation 10.15999")) << ReadText(Temp("tenth.wrl"));
+  EXPECT_TRUE(Contains(ReadText(Temp("tenth.wrl")), "translation 10.16 0 0")) << ReadText(Temp("tenth.wrl"));
 }
 
 // Large enough (a few MB, long lists) for the statements and the lists to be read on

@@ -131,6 +131,14 @@ TEST_F(BatchTool, AListGivesOneJsonLinePerFile)
   EXPECT_EQ(std::distance(fs::recursive_directory_iterator(myFolder.Path() / "out"), fs::recursive_directory_iterator()), 7)
     << "out/in, out/in/sub, out/in/Textures, three files and an image";
 
+  // Again with --skip-existing: what was written is skipped, and says so.
+  const ToolRun aSkipped = Run(aTool + " convert --json --skip-existing --files-from list.txt out 2>/dev/null");
+  EXPECT_EQ(aSkipped.ExitCode, 1) << "the bad file and the one outside the base fail again";
+  const std::map<std::string, pt::ptree> aSkippedLines = ByInput(aSkipped.Output);
+  EXPECT_EQ(aSkippedLines.at("in/meshes.wrl").get<std::string>("skipped"), "true");
+  EXPECT_EQ(aSkippedLines.at("in/meshes.wrl").get<std::string>("ok"), "true");
+  EXPECT_EQ(aSkippedLines.at("in/sub/bad.wrl").get<std::string>("skipped"), "false");
+
   // info --json names what it shares with convert --json the same way.
   const ToolRun anInfo = Run(aTool + " info --json in/meshes.wrl");
   pt::ptree anInfoTree;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <string>
 
 TEST(ToolUsage, HelpAndVersion)
@@ -92,5 +95,25 @@ TEST(ToolUsage, UsageErrorsExitWithTwoAndSayWhat)
     const ToolRun aRun = RunTool(aCase.Arguments);
     EXPECT_EQ(aRun.ExitCode, 2) << aCase.Arguments << "\n" << aRun.Output;
     EXPECT_TRUE(Contains(aRun.Output, aCase.Said)) << aCase.Arguments << "\n" << aRun.Output;
+  }
+}
+
+// The bash completion offers every option each command's help names.
+TEST(ToolUsage, CompletionKnowsEveryOption)
+{
+  std::ifstream aFile(std::string(TEVRA_FIXTURES_DIR) + "/../../tools/share/tevra-vrml.bash");
+  ASSERT_TRUE(aFile.is_open());
+  const std::string aCompletion((std::istreambuf_iterator<char>(aFile)), std::istreambuf_iterator<char>());
+  const std::regex THE_OPTION("(^|[ ,])(--[a-z][a-z0-9-]*|-[a-z0-9])\\b");
+  for (const char* aCommand : {"info", "convert"}) {
+    const std::string aHelp = RunTool(std::string("help ") + aCommand).Output;
+    const std::string anOptions = aHelp.substr(aHelp.find("options:"), aHelp.find("examples:") - aHelp.find("options:"));
+    std::size_t aCount = 0;
+    for (std::sregex_iterator anOption(anOptions.begin(), anOptions.end(), THE_OPTION), anEnd; anOption != anEnd; ++anOption) {
+      const std::string aName = (*anOption)[2].str();
+      EXPECT_TRUE(std::regex_search(aCompletion, std::regex("[ \"]" + aName + "[ \"]"))) << aCommand << " " << aName;
+      ++aCount;
+    }
+    EXPECT_GT(aCount, 10u) << aCommand;
   }
 }

@@ -230,7 +230,7 @@ TEST(BatchTextures, OutputsOfOneFolderKeepTheirOwnImages)
                     + "/t.png\" } }\n  geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0, 1 0 0, 0 1 0 ] } coordIndex [ 0 1 2 ] } }\n");
   }
   fs::create_directories(aFolder.Path() / "out");
-  const std::string aCommand = "cd " + Quoted(aFolder.Path().string()) + " && " + Quoted(ToolPath()) + " convert -q -j 2 ";
+  const std::string aCommand = "cd " + Quoted(aFolder.Path().string()) + " && " + Quoted(ToolPath()) + " convert -qj2 ";
   const auto ImageOf = [&](const char* theOutput) {
     const std::string aText = tevra::test::ReadText(aFolder.Path() / "out" / theOutput);
     const std::size_t aStart = aText.find("\"Textures/");

@@ -14,6 +14,8 @@ const char* const THE_READING_OPTIONS_HELP =
   "  --threads N              use at most N threads to read and convert each file (default:\n"
   "                           all cores; 1 gives the one-thread reading)\n"
   "  --json                   one JSON object per file on standard output\n"
+  "  --strict                 exit with 1 when a file read has any warning: something of it\n"
+  "                           does not reach the model (a convert still writes the output)\n"
   "  -v, --verbose            print every warning (with its line and column)\n"
   "  -q, --quiet              print errors only\n"
   "  -h, --help               show this text\n";
@@ -22,7 +24,7 @@ std::vector<OptionSpec> ReadingOptions()
 {
   return {
     {"unit", 0, true},   {"segments", 0, true}, {"allow-outside-textures", 0, false}, {"threads", 0, true}, {"json", 0, false},
-    {"verbose", 'v', false}, {"quiet", 'q', false}, {"help", 'h', false},
+    {"strict", 0, false}, {"verbose", 'v', false}, {"quiet", 'q', false}, {"help", 'h', false},
   };
 }
 

@@ -70,7 +70,7 @@ int Jobs(const ToolArguments& theArguments)
 
 //! One file: IN to OUT (or into the folder OUT).
 int ConvertOne(const std::string& theInput, std::string theOutput, const OutputPolicy& thePolicy, bool theIsJson,
-               Verbosity theVerbosity)
+               Verbosity theVerbosity, bool theIsStrict)
 {
   std::error_code anError;
   if (fs::is_directory(fs::u8path(theOutput), anError)) {
@@ -98,7 +98,9 @@ int ConvertOne(const std::string& theInput, std::string theOutput, const OutputP
     std::cerr << FailureText(aResult);
   }
   std::cerr << WarningText(aResult, theVerbosity);
-  return aResult.Ok ? 0 : 1;
+  const std::string aStrict = StrictText(aResult, theIsStrict);
+  std::cerr << aStrict;
+  return aResult.Ok && aStrict.empty() ? 0 : 1;
 }
 
 } // namespace
@@ -122,6 +124,7 @@ int RunConvertCommand(const std::vector<std::string>& theArguments)
   aBatch.Jobs = Jobs(anArguments);
   aBatch.Json = anArguments.Has("json");
   aBatch.Level = aVerbosity;
+  aBatch.Strict = anArguments.Has("strict");
   const std::vector<std::string>& aFiles = anArguments.Positional();
   const bool isListed = anArguments.Has("files-from");
   if (isListed ? aFiles.size() != 1 : aFiles.size() != 2) {
@@ -158,7 +161,7 @@ int RunConvertCommand(const std::vector<std::string>& theArguments)
     aBatch.Policy.CreateFolders = true;
     return RunBatch(std::move(anItems), aBatch);
   }
-  return ConvertOne(aFiles[0], aFiles[1], aBatch.Policy, aBatch.Json, aVerbosity);
+  return ConvertOne(aFiles[0], aFiles[1], aBatch.Policy, aBatch.Json, aVerbosity, aBatch.Strict);
 }
 
 } // namespace tool

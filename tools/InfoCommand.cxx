@@ -40,6 +40,7 @@ int RunInfoCommand(const std::vector<std::string>& theArguments)
   }
   const Verbosity aVerbosity = VerbosityOf(anArguments);
   const bool isJson = anArguments.Has("json");
+  const bool isStrict = anArguments.Has("strict");
   const ReadSettings aSettings = ReadSettingsOf(anArguments);
   const ThreadLimit aThreads(anArguments);
   if (anArguments.Positional().empty()) {
@@ -77,6 +78,11 @@ int RunInfoCommand(const std::vector<std::string>& theArguments)
       anExitCode = 1;
     }
     aProgress.Print(std::cerr, WarningText(aResult, aVerbosity));
+    const std::string aStrict = StrictText(aResult, isStrict);
+    if (!aStrict.empty()) {
+      aProgress.Print(std::cerr, aStrict);
+      anExitCode = 1;
+    }
   }
   return anExitCode;
 }

@@ -162,6 +162,7 @@ bool ReadJob(const std::string& theInput, const Base_ProgressStatus& theStatus, 
   const Stopwatch aTransfer;
   const bool isTransferred = aReader->Transfer(theModel);
   theResult.TransferSeconds = aTransfer.Seconds();
+  theResult.Diagnostics = aReader->Diagnostics(); // with what the transfer left out
   if (!isTransferred) {
     TakeErrors(aLog, theResult);
     theResult.Errors.insert(theResult.Errors.begin(), "cannot transfer the scene of " + theInput + " into a model");

@@ -28,6 +28,19 @@ std::string JsonWarnings(const Base_ReadDiagnostics& theDiagnostics)
   return aText + "}";
 }
 
+//! {"kind": {"file": ..., "line": L, "column": C}} for the kinds whose first warning has a place.
+std::string JsonWarningPlaces(const Base_ReadDiagnostics& theDiagnostics)
+{
+  std::string aText = "{";
+  for (const Base_ReadDiagnostics::Warning& aKind : theDiagnostics.Warnings()) {
+    if (aKind.First.IsKnown()) {
+      aText += (aText.size() > 1 ? ", " : "") + JsonString(aKind.Kind) + ": {\"file\": " + JsonString(aKind.First.File)
+               + ", \"line\": " + std::to_string(aKind.First.Line) + ", \"column\": " + std::to_string(aKind.First.Column) + "}";
+    }
+  }
+  return aText + "}";
+}
+
 std::string JsonOptionalString(const std::string& theText)
 {
   return theText.empty() ? "null" : JsonString(theText);
@@ -78,6 +91,28 @@ std::string CountsByKind(const Base_ReadDiagnostics& theDiagnostics)
   return aText + ")";
 }
 
+std::string FirstPlacesText(const Base_ReadDiagnostics& theDiagnostics)
+{
+  std::string aText;
+  for (const Base_ReadDiagnostics::Warning& aKind : theDiagnostics.Warnings()) {
+    aText += "  " + aKind.Kind + ": " + std::to_string(aKind.Count);
+    if (aKind.First.IsKnown()) {
+      aText += ", first at " + aKind.First.File + ":" + std::to_string(aKind.First.Line) + ":" + std::to_string(aKind.First.Column);
+    }
+    aText += "\n";
+  }
+  return aText;
+}
+
+std::string StrictText(const JobResult& theResult, bool theIsStrict)
+{
+  if (!theIsStrict || !theResult.Ok || theResult.Diagnostics.IsEmpty()) {
+    return std::string();
+  }
+  return "tevra-vrml: " + theResult.Input + ": " + std::to_string(theResult.Diagnostics.Total())
+         + " warnings: not all of the file reaches the model (--strict)\n";
+}
+
 std::string WarningText(const JobResult& theResult, Verbosity theVerbosity, bool theIsCounted)
 {
   if (theVerbosity == Verbosity::Quiet) {
@@ -121,7 +156,8 @@ std::string InfoText(const JobResult& theResult, const FileHeader& theHeader)
         << "materials: " << s.Materials << "\n"
         << "textures: " << s.Textures << "\n"
         << "dropped indices: " << s.DroppedIndices << "\n"
-        << "warnings: " << CountsByKind(theResult.Diagnostics) << "\n";
+        << "warnings: " << CountsByKind(theResult.Diagnostics) << "\n"
+        << FirstPlacesText(theResult.Diagnostics);
   if (s.HasBox) {
     anOut << "bounding box: " << s.BoxMin.x << " " << s.BoxMin.y << " " << s.BoxMin.z << " .. " << s.BoxMax.x << " " << s.BoxMax.y
           << " " << s.BoxMax.z << " mm\n";
@@ -149,7 +185,7 @@ std::string InfoJson(const JobResult& theResult, const FileHeader& theHeader)
         << ", \"textured_triangles\": " << s.TexturedTriangles << ", \"segments\": " << s.Segments
         << ", \"points\": " << s.Points << ", \"materials\": " << s.Materials << ", \"textures\": " << s.Textures
         << ", \"dropped_indices\": " << s.DroppedIndices << ", \"warnings\": " << JsonWarnings(theResult.Diagnostics)
-        << ", \"bbox_min\": " << JsonPoint(s, s.BoxMin) << ", \"bbox_max\": " << JsonPoint(s, s.BoxMax)
+        << ", \"warning_places\": " << JsonWarningPlaces(theResult.Diagnostics) << ", \"bbox_min\": " << JsonPoint(s, s.BoxMin) << ", \"bbox_max\": " << JsonPoint(s, s.BoxMax)
         << ", \"read_s\": " << JsonNumber(theResult.ReadSeconds) << ", \"transfer_s\": " << JsonNumber(theResult.TransferSeconds)
         << "}\n";
   return anOut.str();
@@ -173,6 +209,7 @@ std::string ConvertJson(const JobResult& theResult)
         << ", \"counts\": {\"parts\": " << s.Parts << ", \"instances\": " << s.Instances << ", \"triangles\": " << s.Triangles
         << ", \"segments\": " << s.Segments << ", \"points\": " << s.Points << ", \"materials\": " << s.Materials
         << ", \"textures\": " << s.Textures << "}, \"warnings\": " << JsonWarnings(theResult.Diagnostics)
+        << ", \"warning_places\": " << JsonWarningPlaces(theResult.Diagnostics)
         << ", \"bytes_in\": " << theResult.BytesIn << ", \"bytes_out\": " << theResult.BytesOut
         << ", \"read_s\": " << JsonNumber(theResult.ReadSeconds) << ", \"transfer_s\": " << JsonNumber(theResult.TransferSeconds)
         << ", \"write_s\": " << JsonNumber(theResult.WriteSeconds) << "}\n";

@@ -59,6 +59,7 @@ private:
   bool myIsPostProcessed = false;   //!< the document's scene is converted and scaled
   float myAppliedCoefficient = 0.f; //!< the coefficient its lengths are scaled by
   std::size_t mySkippedLineIndices = 0; //!< line-set indices outside their points
+  bool myIsDropCounted = false;         //!< the indices the transfer left out are in the diagnostics
 };
 
 } // namespace internal

@@ -32,12 +32,15 @@ bool ReadFieldProto(const VRMLBase_View&, VRMLBase_View&, Context&)
 std::string UnknownFieldMessage(const VRMLBase_View& theName, const VRMLBase_NodeType& theNode);
 
 //! Warns of theName, met at thePosition in the body of the node being read, when the
-//! node's type has no such field. Context is the parse context of either version.
+//! node's type has no such field. Field names begin with a small letter: a word with a
+//! capital is a value the driver did not read, such as a node type (`proxy Group { }`),
+//! TRUE or an enumeration (`wrapS CLAMP`), and is no field. Context is the parse context
+//! of either version.
 template <typename Context>
 void CheckFieldName(Context& theContext, const VRMLBase_View& theName, const char* thePosition)
 {
   const VRMLBase_NodeType* aNode = theContext.BodyNode();
-  if (aNode != nullptr && !theName.empty() && !aNode->HasField(theName)) {
+  if (aNode != nullptr && !theName.empty() && theName.front() >= 'a' && theName.front() <= 'z' && !aNode->HasField(theName)) {
     theContext.Warn(VRMLBase_WarningKind::UnknownField, thePosition, UnknownFieldMessage(theName, *aNode));
   }
 }
@@ -108,7 +111,8 @@ void ReadNodeBody(VRMLBase_View& theText, Context& theContext, OnField&& theOnFi
 }
 
 //! A node body `{ statement ... }` read statement by statement; theOnStatement(header)
-//! reads what follows each header.
+//! reads what follows each header. A statement whose field the node type does not have
+//! is a warning.
 template <typename Context, typename OnStatement>
 void ReadNodeStatements(VRMLBase_View& theText, Context& theContext, OnStatement&& theOnStatement)
 {
@@ -117,8 +121,14 @@ void ReadNodeStatements(VRMLBase_View& theText, Context& theContext, OnStatement
   while (!IsNext(theText, VRMLRM_Token::CloseBrace)) {
     StatementHeader aHeader;
     ReadStatementHeader(aHeader, theText, theContext.Guard());
-    CheckStatementField(theContext, aHeader, theText, isAfterIs);
+    const char* const aValue = theText.data();
     theOnStatement(static_cast<const StatementHeader&>(aHeader));
+    // (a statement the driver read a value or a body of names a field it knows)
+    if (theText.data() == aValue) {
+      CheckStatementField(theContext, aHeader, theText, isAfterIs);
+    } else {
+      isAfterIs = false;
+    }
   }
   ConsumeCloseBracket(theText);
 }

@@ -408,6 +408,7 @@ boost::intrusive_ptr<X3DGrouping_Transform> VRMLRM_Parser::Parse(VRMLBase_View& 
       }
       StatementHeader aHeader;
       ReadStatementHeader(aHeader, theText, aContext.Guard());
+      aContext.ReportRoutes(); // those in front of it, in text order
       if (myProgress) {
         myProgress->Update();
       }

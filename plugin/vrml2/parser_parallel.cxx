@@ -229,6 +229,7 @@ void ReadPart(Part& thePart, const char* theStart, const char* theLimit, const c
       thePart.Names->StartStatement();
       StatementHeader aHeader;
       ReadStatementHeader(aHeader, aText, aContext.Guard());
+      aContext.ReportRoutes(); // those in front of it, in text order
       const char* aHeaderEnd = aText.data();
       thePart.FailedHeaderEnd = aHeaderEnd; // until the statement is read
       boost::intrusive_ptr<X3DCore_X3DNode> aNode;

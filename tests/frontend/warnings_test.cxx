@@ -6,6 +6,9 @@
 #include <ModelData_ModelStatistics.hxx>
 #include <frontend/VRML_Reader.hxx>
 #include <scene/VRMLBase_WarningKind.hxx>
+#include <vrml2/rules.hxx>
+
+#include <oneapi/tbb/global_control.h>
 
 #include <gtest/gtest.h>
 
@@ -145,4 +148,45 @@ TEST(VRML_ReaderWarnings, ShortValueKeepsItsDefaults)
   EXPECT_DOUBLE_EQ(aStatistics.BoxMax.y, 3000.);
   EXPECT_DOUBLE_EQ(aStatistics.BoxMax.z, 1000.); // the default depth, 2
   EXPECT_EQ(aReader.Diagnostics().Count("wrong count of numbers"), 1u);
+}
+
+// A million warnings of a kind log five and a count; the parallel reader gives the same
+// counts and first places as one thread.
+TEST(VRML_ReaderWarnings, ManyAreCountedNotLoggedAndThreadsChangeNone)
+{
+  std::string aText = V2;
+  for (int i = 0; i < 2000; ++i) {
+    aText += "DEF G" + std::to_string(i) + " Transform { translation 1 2 children [ Shape { geometry Box { sise 1 } } ] }\n"
+             "ROUTE A.b TO C.d\nDirectionalLight { }\nGadget { }\n";
+  }
+  const test::TempFolder aFolder("tevra_reader_many_warnings");
+  const std::string aPath = aFolder.Write("many.wrl", aText);
+
+  internal::VRMLRM_ParallelSizes& aSizes = internal::VRMLRM_ParallelSizes::Active();
+  const std::size_t aTextSize = aSizes.Text.exchange(1);
+  const std::size_t aLeastPart = aSizes.LeastPart.exchange(64);
+  std::vector<Base_ReadDiagnostics::Warning> aByThreads[2];
+  for (int aRun = 0; aRun < 2; ++aRun) {
+    const tbb::global_control aThreads(tbb::global_control::max_allowed_parallelism, aRun == 0 ? 1 : 4);
+    Base_ScopedLogCapture aCapture(Base_LogLevel_Warning);
+    VRML_Reader aReader;
+    ASSERT_TRUE(aReader.ReadFile(Base_UTF16String(aPath)));
+    aByThreads[aRun] = aReader.Diagnostics().Warnings();
+    // five of each of the five kinds, and a count of the rest of each
+    EXPECT_EQ(aCapture.Sink().Records().size(), 5u * 6u);
+  }
+  aSizes.Text = aTextSize;
+  aSizes.LeastPart = aLeastPart;
+  ASSERT_EQ(aByThreads[0].size(), 5u);
+  ASSERT_EQ(aByThreads[1].size(), aByThreads[0].size());
+  for (std::size_t i = 0; i < aByThreads[0].size(); ++i) {
+    const Base_ReadDiagnostics::Warning& aOne = aByThreads[0][i];
+    const Base_ReadDiagnostics::Warning& aMany = aByThreads[1][i];
+    SCOPED_TRACE(aOne.Kind);
+    EXPECT_EQ(aOne.Count, 2000u);
+    EXPECT_EQ(aMany.Kind, aOne.Kind);
+    EXPECT_EQ(aMany.Count, aOne.Count);
+    EXPECT_EQ(aMany.First.Line, aOne.First.Line);
+    EXPECT_EQ(aMany.First.Column, aOne.First.Column);
+  }
 }

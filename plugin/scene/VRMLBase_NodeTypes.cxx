@@ -1,5 +1,6 @@
 #include <scene/VRMLBase_NodeTypes.hxx>
 
+#include <cstring>
 #include <unordered_map>
 
 namespace tevra {
@@ -145,6 +146,7 @@ TypeMap MakeTypes(const Row (&theRows)[N])
     aType.Name = aRow.Name;
     aType.IsConverted = aRow.NotConverted == THE_CONVERTED;
     aType.NotConverted = aRow.NotConverted;
+    aType.IsStandard = std::strcmp(aRow.Name, "EditableTransform") != 0;
     for (const char* p = aRow.Fields; *p != '\0';) {
       const char* anEnd = p;
       while (*anEnd != '\0' && *anEnd != ' ') {

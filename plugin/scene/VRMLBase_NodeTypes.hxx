@@ -19,6 +19,7 @@ struct VRMLBase_NodeType
   //! does not convert is warned about as NotConverted.
   bool IsConverted = true;
   VRMLBase_WarningKind NotConverted = VRMLBase_WarningKind::UnknownNode;
+  bool IsStandard = true; //!< false for the extensions read beside the standard's types
   std::vector<VRMLBase_View> Fields; //!< fields, exposed fields and events
 
   //! Whether theName is a field or an event of the type: one of Fields, or an exposed

@@ -20,6 +20,7 @@ const char* const THE_NAMES[] = {
   "refused inline",
   "unreadable inline",
   "bad geometry size",
+  "part file without a header",
   "ROUTE not converted",
   "light not converted",
   "background not converted",

@@ -24,6 +24,7 @@ enum class VRMLBase_WarningKind : std::uint8_t
   RefusedInline,      //!< it would include itself, or lies too deep
   UnreadableInline,   //!< found, but not a VRML file that reads
   BadGeometrySize,    //!< a grid or extrusion that cannot be built
+  HeaderlessPart,     //!< an inlined file without a header, read in the including file's version
   Route,              //!< a ROUTE statement: events do not reach the model
   Light,              //!< DirectionalLight, PointLight, SpotLight
   Background,         //!< Background, Fog

@@ -14,7 +14,7 @@ namespace tevra {
 namespace tool {
 
 //! The options every command that reads takes: --unit, --segments,
-//! --allow-outside-textures, --threads, --json, --verbose, --quiet, --help.
+//! --allow-outside-textures, --threads, --json, --strict, --verbose, --quiet, --help.
 std::vector<OptionSpec> ReadingOptions();
 
 //! The reader settings the options give; throws UsageError for a bad value.

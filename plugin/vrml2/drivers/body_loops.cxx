@@ -78,18 +78,22 @@ std::string WrongCountMessage(const VRMLBase_View& theName, std::size_t theRead,
   if (theRead == theWanted) {
     return aTakes + "; the numbers after them are passed over; kept: " + theKept;
   }
+  if (theRead == 0) {
+    return aTakes + ", none given; it keeps its default: " + theKept;
+  }
   return aTakes + ", " + std::to_string(theRead) + " given; the others keep their defaults; kept: " + theKept;
 }
 
 namespace {
 
+//! The numbers as read back: theDigits significant digits, those of their precision.
 template <std::size_t N>
-std::string Components(const double (&theValues)[N])
+std::string Components(const double (&theValues)[N], int theDigits = 15)
 {
   std::string aText;
   for (std::size_t i = 0; i < N; ++i) {
     char aNumber[32];
-    std::snprintf(aNumber, sizeof(aNumber), "%.9g", theValues[i]);
+    std::snprintf(aNumber, sizeof(aNumber), "%.*g", theDigits, theValues[i]);
     aText += (i == 0 ? "" : " ") + std::string(aNumber);
   }
   return aText;
@@ -109,7 +113,7 @@ std::string ComponentText(const ModelData_Point2d& theValue)
 
 std::string ComponentText(const ModelData_Color& theValue)
 {
-  return Components({double(theValue.r), double(theValue.g), double(theValue.b)});
+  return Components({double(theValue.r), double(theValue.g), double(theValue.b)}, 7);
 }
 
 std::string ComponentText(const X3DBase_SFRotation& theValue)
@@ -119,7 +123,7 @@ std::string ComponentText(const X3DBase_SFRotation& theValue)
 
 std::string ComponentText(const X3DBase_Vec3f& theValue)
 {
-  return Components({double(theValue.x), double(theValue.y), double(theValue.z)});
+  return Components({double(theValue.x), double(theValue.y), double(theValue.z)}, 7);
 }
 
 std::string UnknownFieldMessage(const VRMLBase_View& theName, const VRMLBase_NodeType& theNode)

@@ -30,7 +30,7 @@ std::string CodesOf(const std::vector<char32_t>& theCodes)
 
 std::vector<VRMLBase_TextWarning> VRMLBase_CheckText(const X3DText_Text& theText, float theTolerance)
 {
-  namespace Kind = VRMLBase_WarningKind;
+  typedef VRMLBase_WarningKind Kind;
   std::vector<VRMLBase_TextWarning> aWarnings;
   const ModelAlgo_TextTessellator::Problems aProblems = ModelAlgo_TextTessellator::Check(theText, theTolerance);
   if (aProblems.IsBadSize) {

@@ -2,6 +2,7 @@
 #define VRMLBase_TextCheck_HeaderFile
 
 #include <scene/VRMLBase_Scene.hxx>
+#include <scene/VRMLBase_WarningKind.hxx>
 
 #include <string>
 #include <vector>
@@ -12,7 +13,7 @@ namespace internal {
 //! One thing a Text will not draw as the file asks.
 struct VRMLBase_TextWarning
 {
-  const char* Kind; //!< of VRMLBase_WarningKind
+  VRMLBase_WarningKind Kind;
   std::string Message;
 };
 

@@ -341,6 +341,11 @@ TEST(Text, StyleSharedByUseAndTextInsideBillboard)
   EXPECT_EQ(aShared.Triangles, 2 * H.Triangles);
   EXPECT_NEAR(aShared.MaxX, 2. * H.MaxX, 1e-4);
   EXPECT_NEAR(aShared.MinY, -5., 1e-4);
+  // A text whose style is a USE is checked with that style: both texts warn.
+  const TextModel aMissing = ReadText("#VRML V2.0 utf8\n"
+                                      "Shape { geometry Text { string \"a\" fontStyle DEF S FontStyle { family \"NoSuchFamily\" } } }\n"
+                                      "Shape { geometry Text { string \"b\" fontStyle USE S\n} }\n");
+  EXPECT_EQ(aMissing.MissingFont, 2u);
   const TextModel aBillboard = ReadText("#VRML V2.0 utf8\nBillboard { children Shape { geometry Text { string \"HH\" } } }\n");
   EXPECT_EQ(aBillboard.Triangles, H.Triangles);
 }

@@ -12,6 +12,7 @@ void VRMLRM_TextDriver::Paste(VRMLBase_View& theText, VRMLRM_ParserContext& theC
   Trash(theText);
   const char* aPosition = theText.data(); // warnings point at the body
   opencascade::handle<X3DText_Text> aText = new X3DText_Text();
+  opencascade::handle<X3DText_FontStyle> aUsedStyle; // of a `fontStyle USE name`
   ReadNodeStatements(theText, theContext, [&](const StatementHeader& theHeader) {
     if (theHeader.type == "string") {
       VRMLRM_ParserHelper::Parse(theText, aText->Strings());
@@ -23,11 +24,21 @@ void VRMLRM_TextDriver::Paste(VRMLBase_View& theText, VRMLRM_ParserContext& theC
       boost::intrusive_ptr<X3DCore_X3DNode> aNode;
       PasteStatement(theHeader, theText, theContext, aNode);
       FillSlot(theHeader, aNode, theContext, aText, aText->FontStyle());
+      if (theHeader.IsNamedUse()) {
+        aUsedStyle = opencascade::handle<X3DText_FontStyle>::DownCast(theContext.DEFContainer().Definition(theHeader.name));
+      }
     }
   });
-  // A style given by USE is known only once names are resolved: the characters are then
-  // checked against the default font (its family was checked where it was defined).
-  VRMLBase_WarnText(*aText, aPosition, theContext);
+  if (aUsedStyle.IsNull()) {
+    VRMLBase_WarnText(*aText, aPosition, theContext);
+  } else {
+    // The slot of a USE is filled once names are resolved; the text is checked with the
+    // style the name stands for now, which is the one it gets.
+    X3DText_Text aChecked;
+    aChecked.Strings() = aText->Strings();
+    aChecked.FontStyle() = aUsedStyle;
+    VRMLBase_WarnText(aChecked, aPosition, theContext);
+  }
   theNode = aText.get();
 }
 

@@ -1,0 +1,44 @@
+"""Files read through Python give the statistics and warnings `tevra-vrml info --json`
+gives for them: every fixture, and every file of the corpus."""
+
+import pytest
+
+import tevra
+from conftest import CORPUS, FIXTURES, tool_info
+
+NAMES = ["shapes", "parts", "instances", "triangles", "unique_triangles", "normal_triangles", "color_triangles",
+         "textured_triangles", "segments", "points", "materials", "textures", "dropped_indices", "bbox_min", "bbox_max"]
+
+
+def vrml_files(folder):
+    return sorted(p for p in folder.rglob("*") if p.is_file() and p.name.lower().endswith((".wrl", ".wrz", ".vrml", ".gz")))
+
+
+@pytest.mark.parametrize("folder", [FIXTURES, CORPUS], ids=["fixtures", "corpus"])
+def test_statistics_are_the_tools(folder):
+    files = vrml_files(folder)
+    if not files:
+        pytest.skip(f"no files in {folder}")
+    expected = tool_info(files)
+    mismatches = []
+    read = 0
+    for path in files:
+        record = expected[str(path)]
+        try:
+            model = tevra.read(path)
+        except tevra.ReadError as error:
+            if record["ok"]:
+                mismatches.append(f"{path}: Python failed ({error}), the tool read it")
+            continue
+        read += 1
+        if not record["ok"]:
+            mismatches.append(f"{path}: Python read it, the tool did not ({record['error']})")
+            continue
+        statistics = {k: list(v) if isinstance(v, tuple) else v for k, v in model.statistics.items()}
+        got = {name: statistics[name] for name in NAMES}
+        want = {name: record[name] for name in NAMES}
+        warnings = {w.kind: w.count for w in model.warnings}
+        if got != want or warnings != record["warnings"]:
+            mismatches.append(f"{path}: {got} {warnings} != {want} {record['warnings']}")
+    assert not mismatches, "\n".join(mismatches[:20])
+    assert read > len(files) / 2

@@ -232,12 +232,13 @@ py::array_t<Value, py::array::c_style | py::array::forcecast> Rows(const py::han
 
 } // namespace
 
-std::shared_ptr<Python_Model> FromArrays(const py::array& thePoints, const py::array& theTriangles, const py::object& theColors,
+std::shared_ptr<Python_Model> FromArrays(const py::object& thePoints, const py::object& theTriangles, const py::object& theColors,
                                          const py::object& theNormals, const std::string& theUnit)
 {
   const double aScale = Base_LengthUnitCoefficient(UnitOf(theUnit));
   const auto aPoints = Rows<double>(thePoints, 3, "points");
-  if (py::dtype(theTriangles.dtype()).kind() != 'i' && py::dtype(theTriangles.dtype()).kind() != 'u') {
+  const py::array aRawTriangles = py::array::ensure(theTriangles);
+  if (!aRawTriangles || (aRawTriangles.dtype().kind() != 'i' && aRawTriangles.dtype().kind() != 'u')) {
     throw py::value_error("triangles must be an array of integers");
   }
   const auto aTriangles = Rows<int64_t>(theTriangles, 3, "triangles");

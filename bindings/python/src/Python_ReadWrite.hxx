@@ -42,7 +42,7 @@ void Write(Python_Model& theModel, const std::string& thePath, const Python_Writ
 //! A model of one part holding one triangle set made of copies of the arrays; points in
 //! theUnit, scaled to the model's millimetres. ValueError for arrays of the wrong shape,
 //! or triangles that name points that are not there.
-std::shared_ptr<Python_Model> FromArrays(const pybind11::array& thePoints, const pybind11::array& theTriangles,
+std::shared_ptr<Python_Model> FromArrays(const pybind11::object& thePoints, const pybind11::object& theTriangles,
                                          const pybind11::object& theColors, const pybind11::object& theNormals, const std::string& theUnit);
 
 } // namespace python

@@ -4,6 +4,7 @@
 #   libtevravrml-dev  headers, CMake package, pkg-config files, the unversioned links
 #   tevra-vrml        the command-line tool
 #   libtevravrml-bindings  the Java and C# bindings, when they are built
+#   python3-tevra     the Python package tevra, when it is built
 # The runtime and tool packages get their library dependencies from dpkg-shlibdeps; the
 # -dev package names what find_package and the headers need.
 set(CPACK_PACKAGE_NAME tevra-vrml)
@@ -55,6 +56,19 @@ if(TARGET TevraVRMLJava OR TARGET TevraVRMLCSharp)
   set(CPACK_DEBIAN_BINDINGS_PACKAGE_SUGGESTS "default-jre-headless | java-runtime-headless, mono-runtime")
   set(CPACK_COMPONENT_BINDINGS_DESCRIPTION "TevraVRML for Java and C#
  TevraVRML.jar with its JNI library and TevraVRML.dll with its P/Invoke library.")
+endif()
+
+if(TARGET _tevra)
+  list(APPEND CPACK_COMPONENTS_ALL python)
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_NAME python3-tevra)
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
+  # The module is built for this interpreter's ABI only.
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS
+    "${runtime_package} (= ${PROJECT_VERSION}), python3 (>= ${TEVRA_PYTHON_VERSION}), python3 (<< ${TEVRA_PYTHON_NEXT_VERSION}), python3-numpy")
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_SUGGESTS "python3-meshio")
+  set(CPACK_COMPONENT_PYTHON_DESCRIPTION "TevraVRML for Python
+ The package tevra: VRML files read into models whose arrays are numpy views, written
+ back as VRML 2.0, and a VRML format for meshio.")
 endif()
 
 include(CPack)

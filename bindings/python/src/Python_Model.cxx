@@ -6,6 +6,7 @@
 
 #include <pybind11/pybind11.h>
 
+#include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -66,10 +67,6 @@ public:
   //! Named by the instance that places it, else by itself, else by what lies above.
   void Visit(const opencascade::handle<ModelData_Part>& thePart) override
   {
-    if (myPlacements.size() >= Python_Model::THE_PLACEMENT_LIMIT) {
-      throw pybind11::value_error("the model places its parts more than " + std::to_string(Python_Model::THE_PLACEMENT_LIMIT)
-                                  + " times (a shared part is placed once for every path to it)");
-    }
     const Frame& aTop = myStack.back();
     std::string aName = aTop.Own;
     if (aName.empty()) {
@@ -89,6 +86,62 @@ private:
   std::unordered_map<const ModelData_Part*, std::size_t> myIndices;
   std::vector<Frame> myStack;
 };
+
+//! How many times theModel places its parts, up to theLimit, without walking every
+//! placement: each element's count once, from those of what it places.
+std::size_t CountPlacements(const ModelData_Model& theModel, std::size_t theLimit)
+{
+  std::unordered_map<const ModelData_SceneGraphElement*, std::size_t> aCounts;
+  const auto aCountOf = [&](const ModelData_SceneGraphElement* theElement) -> std::size_t {
+    const auto aFound = aCounts.find(theElement);
+    return aFound != aCounts.end() ? aFound->second : 0;
+  };
+  const auto anElementOf = [](const opencascade::handle<ModelData_Instance>& theInstance) -> const ModelData_SceneGraphElement* {
+    return theInstance.IsNull() ? nullptr : theInstance->Reference().get();
+  };
+  // Depth first without recursion: an assembly is counted once all it places are.
+  std::vector<std::pair<const ModelData_SceneGraphElement*, bool>> aStack;
+  for (const opencascade::handle<ModelData_SceneGraphElement>& aRoot : theModel.Roots()) {
+    aStack.emplace_back(aRoot.get(), false);
+  }
+  while (!aStack.empty()) {
+    auto [anElement, isExpanded] = aStack.back();
+    aStack.pop_back();
+    if (anElement == nullptr || (!isExpanded && aCounts.count(anElement) != 0)) {
+      continue;
+    }
+    const ModelData_Assembly* anAssembly = dynamic_cast<const ModelData_Assembly*>(anElement);
+    const ModelData_Instance* anInstance = dynamic_cast<const ModelData_Instance*>(anElement);
+    if (!isExpanded) {
+      aCounts.emplace(anElement, 0); // (a cycle counts nothing more)
+      aStack.emplace_back(anElement, true);
+      if (anAssembly != nullptr) {
+        for (const opencascade::handle<ModelData_Instance>& aChild : anAssembly->Instances()) {
+          aStack.emplace_back(anElementOf(aChild), false);
+        }
+      } else if (anInstance != nullptr) {
+        aStack.emplace_back(anInstance->Reference().get(), false);
+      }
+      continue;
+    }
+    std::size_t aCount = 0;
+    if (anAssembly != nullptr) {
+      for (const opencascade::handle<ModelData_Instance>& aChild : anAssembly->Instances()) {
+        aCount = std::min(theLimit, aCount + aCountOf(anElementOf(aChild)));
+      }
+    } else if (anInstance != nullptr) {
+      aCount = aCountOf(anInstance->Reference().get());
+    } else {
+      aCount = dynamic_cast<const ModelData_Part*>(anElement) != nullptr ? 1 : 0;
+    }
+    aCounts[anElement] = aCount;
+  }
+  std::size_t aTotal = 0;
+  for (const opencascade::handle<ModelData_SceneGraphElement>& aRoot : theModel.Roots()) {
+    aTotal = std::min(theLimit, aTotal + aCountOf(aRoot.get()));
+  }
+  return aTotal;
+}
 
 } // namespace
 
@@ -143,7 +196,13 @@ const std::vector<opencascade::handle<ModelData_Appearance>>& Python_Model::Appe
 const std::vector<Python_Placement>& Python_Model::Placements()
 {
   if (!myPlacements) {
+    const std::size_t aCount = CountPlacements(myModel, THE_PLACEMENT_LIMIT + 1);
+    if (aCount > THE_PLACEMENT_LIMIT) {
+      throw pybind11::value_error("the model places its parts more than " + std::to_string(THE_PLACEMENT_LIMIT)
+                                  + " times (a shared part is placed once for every path to it)");
+    }
     auto aPlacements = std::make_unique<std::vector<Python_Placement>>();
+    aPlacements->reserve(aCount);
     PlacementFinder aFinder(Parts(), *aPlacements);
     myModel.Accept(aFinder);
     myPlacements = std::move(aPlacements);

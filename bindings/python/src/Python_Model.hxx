@@ -45,15 +45,15 @@ public:
 
   //! Every part once, in the order of their first placement.
   const std::vector<opencascade::handle<ModelData_Part>>& Parts();
-  //! Every placement of a part; ValueError past a bound (a small file may share a part
-  //! 2^40 times).
+  //! Every placement of a part; ValueError past THE_PLACEMENT_LIMIT (a small file may
+  //! share a part 2^40 times), found before any is made.
   const std::vector<Python_Placement>& Placements();
   //! Every appearance once: of the parts, then of their shapes.
   const std::vector<opencascade::handle<ModelData_Appearance>>& Appearances();
   const ModelData_ModelStatistics& Statistics();
 
   //! The most placements Placements() lists.
-  static constexpr std::size_t THE_PLACEMENT_LIMIT = std::size_t(1) << 24;
+  static constexpr std::size_t THE_PLACEMENT_LIMIT = std::size_t(1) << 22;
 
   //! Calls theFunction(a, b) with the point indices of each segment of theLines, polyline
   //! after polyline; a count past the points ends the walk.

@@ -145,15 +145,26 @@ struct InstanceRef
   const Python_Placement& Placement() const { return Model.cast<Python_Model&>().Placements()[Index]; }
 };
 
-//! One kind of warning of the read; where the read report keeps no place, line and column
-//! are None.
+//! One kind of warning of the read, with the place of the first where it is known.
 struct WarningRef
 {
   std::string Kind;
   std::size_t Count;
+  py::object File = py::none();
   py::object Line = py::none();
   py::object Column = py::none();
 };
+
+//! The read report's warnings, kind by kind. (It keeps counts; the places of the first
+//! warnings go into File, Line and Column once it keeps them too.)
+std::vector<WarningRef> WarningsOf(const Base_ReadDiagnostics& theDiagnostics)
+{
+  std::vector<WarningRef> aList;
+  for (const Base_ReadDiagnostics::KindCount& aKind : theDiagnostics.Counts()) {
+    aList.push_back(WarningRef{aKind.first, aKind.second});
+  }
+  return aList;
+}
 
 struct FlatRef
 {
@@ -310,6 +321,7 @@ PYBIND11_MODULE(_tevra, m)
   py::class_<WarningRef>(m, "ReadWarning", "A kind of warning of the read and how often it came.")
     .def_readonly("kind", &WarningRef::Kind, "What was passed over: 'unknown node type', 'missing texture', ...")
     .def_readonly("count", &WarningRef::Count, "How many times.")
+    .def_readonly("file", &WarningRef::File, "File of the first one (an inlined file has its own), or None where not known.")
     .def_readonly("line", &WarningRef::Line, "Line of the first one, or None where not known.")
     .def_readonly("column", &WarningRef::Column, "Column of the first one, or None where not known.")
     .def("__repr__", [](const WarningRef& w) { return "<tevra.ReadWarning '" + w.Kind + "' x " + std::to_string(w.Count) + ">"; });
@@ -363,14 +375,7 @@ PYBIND11_MODULE(_tevra, m)
                            "Every appearance once.")
     .def_property_readonly("statistics", [](Python_Model& self) { return StatisticsOf(self.Statistics()); },
                            "Counts and bounding box (mm), by the names and numbers of `tevra-vrml info --json`.")
-    .def_property_readonly("warnings",
-                           [](const Python_Model& self) {
-                             std::vector<WarningRef> aList;
-                             for (const Base_ReadDiagnostics::KindCount& aKind : self.Diagnostics.Counts()) {
-                               aList.push_back(WarningRef{aKind.first, aKind.second});
-                             }
-                             return aList;
-                           },
+    .def_property_readonly("warnings", [](const Python_Model& self) { return WarningsOf(self.Diagnostics); },
                            "What the read passed over, counted by kind, kinds in the order first met.")
     .def_readonly("messages", &Python_Model::Messages, "The warnings the read logged, each with its file, line and column.")
     .def_property_readonly("path", [](const Python_Model& self) -> py::object { return self.Path.empty() ? py::object(py::none()) : py::object(py::str(self.Path)); },

@@ -54,3 +54,14 @@ def test_flat_of_a_model_without_colours():
     flat = tevra.Model.from_arrays(np.eye(3), [[0, 1, 2]]).flat()
     assert flat.point_colors is None and flat.triangle_colors is None
     assert flat.segments.shape == (0, 2) and flat.vertices.shape == (0,)
+
+
+def test_a_part_placed_two_to_the_fortieth_times_is_refused_at_once(tmp_path):
+    text = "#VRML V2.0 utf8\nDEF L0 Shape { geometry Box {} }\n"
+    text += "".join(f"DEF L{i} Group {{ children [ USE L{i - 1} USE L{i - 1} ] }}\n" for i in range(1, 41))
+    (tmp_path / "doubling.wrl").write_text(text)
+    model = tevra.read(tmp_path / "doubling.wrl")
+    assert len(model.parts) == 1 and model.statistics["triangles"] > 2 ** 40
+    for call in (lambda: model.instances, model.flat):
+        with pytest.raises(ValueError, match="places its parts more than"):
+            call()

@@ -69,13 +69,6 @@ void Put(float* theRow, const ModelData_Color& theColor)
   theRow[3] = theColor.a;
 }
 
-std::size_t SegmentsOf(const ModelData_PolyLineSet& theLines)
-{
-  std::size_t aCount = 0;
-  Python_Model::ForEachSegment(theLines, [&](std::size_t, std::size_t) { ++aCount; });
-  return aCount;
-}
-
 } // namespace
 
 Python_Flat Flatten(Python_Model& theModel)
@@ -113,7 +106,7 @@ Python_Flat Flatten(Python_Model& theModel)
       if (const ModelData_IndexedTriangleSet* aSet = TrianglesOf(*aShape)) {
         aTriangles += aSet->NbTriangles();
       } else if (const ModelData_PolyLineSet* aLines = LinesOf(*aShape)) {
-        aSegments += SegmentsOf(*aLines);
+        aSegments += Python_Model::NbSegments(*aLines);
       } else if (PointSetOf(*aShape) != nullptr) {
         aVertices += aShape->Points().size();
       }

@@ -71,6 +71,14 @@ public:
     }
   }
 
+  //! The segments ForEachSegment gives.
+  static std::size_t NbSegments(const ModelData_PolyLineSet& theLines)
+  {
+    std::size_t aCount = 0;
+    ForEachSegment(theLines, [&](std::size_t, std::size_t) { ++aCount; });
+    return aCount;
+  }
+
   //! The shapes of a part: those of its first representation.
   static const ModelData_PolyRepresentation::ShapeList& ShapesOf(const ModelData_Part& thePart);
   //! The appearance that holds for a shape: its own, else its part's; null for none.

@@ -93,10 +93,12 @@ struct ShapeRef
     if (aLines == nullptr) {
       return py::none();
     }
-    std::vector<std::array<int32_t, 2>> aPairs;
-    Python_Model::ForEachSegment(*aLines, [&](std::size_t a, std::size_t b) { aPairs.push_back({int32_t(a), int32_t(b)}); });
-    py::array_t<int32_t> anArray = NewArray<int32_t>(aPairs.size(), 2);
-    std::copy(&aPairs.data()->front(), &aPairs.data()->front() + 2 * aPairs.size(), anArray.mutable_data());
+    py::array_t<int32_t> anArray = NewArray<int32_t>(Python_Model::NbSegments(*aLines), 2);
+    int32_t* aRow = anArray.mutable_data();
+    Python_Model::ForEachSegment(*aLines, [&](std::size_t a, std::size_t b) {
+      *aRow++ = static_cast<int32_t>(a);
+      *aRow++ = static_cast<int32_t>(b);
+    });
     return std::move(anArray);
   }
 };

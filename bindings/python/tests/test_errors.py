@@ -87,3 +87,18 @@ def test_write_errors(tmp_path):
 def test_paths_may_be_path_like_and_gzip():
     model = tevra.read(pathlib.Path(fixture("base/box.wrz")))
     assert model.statistics["triangles"] > 0 and model.path.endswith("box.wrz")
+
+
+def test_reads_on_several_threads_keep_their_own_messages():
+    from concurrent.futures import ThreadPoolExecutor
+    names = ["frontend/stray_brace.wrl", "vrml2/cut_off.wrl", "hostile/unterminated_string.wrl", "tools/warnings.wrl"] * 8
+
+    def outcome(name):
+        try:
+            return name, tevra.read(fixture(name)).messages
+        except tevra.ReadError as error:
+            return name, [str(error)]
+
+    with ThreadPoolExecutor(8) as pool:
+        for name, messages in pool.map(outcome, names):
+            assert messages and all(str(fixture(name)) in message for message in messages), (name, messages)

@@ -139,15 +139,21 @@ boost::intrusive_ptr<X3DGrouping_Transform> VRML_ReaderImpl::ParseScene(VRMLBase
                                                                       const Base_ProgressStatus& theStatus,
                                                                       const VRMLBase_ReadOptions& theOptions,
                                                                       VRMLBase_ReadReport& theReport, VRMLBase_InlineLoader* theInlines,
-                                                                      int theDepth, int& theVersion, const Base_IFStream* theStream)
+                                                                      int theDepth, int& theVersion, const Base_IFStream* theStream,
+                                                                      int theHeaderless, std::shared_ptr<const VRMLRM_ProtoLibrary>* theProtos)
 {
   theVersion = VRMLRM_ParserHelper::ParseVersion(theText);
-  if (theVersion == 2) {
+  const int aVersion = theVersion < 0 ? theHeaderless : theVersion;
+  if (aVersion == 2) {
     VRMLRM_Parser aParser(theStatus, thePath, theOptions, &theReport, theInlines, theDepth);
     aParser.SetStream(theStream);
-    return aParser.Parse(theText);
+    boost::intrusive_ptr<X3DGrouping_Transform> aRoot = aParser.Parse(theText);
+    if (theProtos != nullptr) {
+      *theProtos = aParser.Protos();
+    }
+    return aRoot;
   }
-  if (theVersion == 1) {
+  if (aVersion == 1) {
     const boost::intrusive_ptr<VRMLV1Schema_Group> aTree =
       VRMLV1RM_Parser(theStatus, thePath, theOptions, &theReport, theInlines, theDepth).Parse(theText);
     return ToIntrusive(VRMLV1RM_ConverterV1ToV2::Convert(aTree));
@@ -158,7 +164,7 @@ boost::intrusive_ptr<X3DGrouping_Transform> VRML_ReaderImpl::ParseScene(VRMLBase
 // The scene is post-processed once per read. Doing it again at every Transfer would fan
 // the triangle lists anew and multiply every length once more; a later Transfer with
 // another coefficient rescales by the ratio of the two instead.
-void VRML_ReaderImpl::PostProcess(float theCoefficient)
+void VRML_ReaderImpl::PostProcess(double theCoefficient)
 {
   const opencascade::handle<X3DBase_SceneGraph>& aSceneGraph = myDocument->SceneGraph();
   const opencascade::handle<X3DGrouping_Transform> aRoot =
@@ -175,9 +181,9 @@ void VRML_ReaderImpl::PostProcess(float theCoefficient)
     VRMLBase_UnitCoefficientApplier(theCoefficient).Apply(aRoot);
     myIsPostProcessed = true;
     myAppliedCoefficient = theCoefficient;
-  } else if (theCoefficient != myAppliedCoefficient && myAppliedCoefficient != 0.f) {
+  } else if (theCoefficient != myAppliedCoefficient && myAppliedCoefficient != 0.0) {
     // (Lengths scaled by 0 cannot be recovered; they stay 0.)
-    VRMLBase_UnitCoefficientApplier(static_cast<float>(double(theCoefficient) / double(myAppliedCoefficient))).Apply(aRoot);
+    VRMLBase_UnitCoefficientApplier(theCoefficient / myAppliedCoefficient).Apply(aRoot);
     myAppliedCoefficient = theCoefficient;
   }
 }
@@ -198,7 +204,7 @@ bool VRML_ReaderImpl::Transfer(ModelData_Model& theModel)
   }
   const Base_ReaderParametersImpl& aParameters = *myParameters.Impl();
 
-  PostProcess(static_cast<float>(aParameters.UnitCoef()));
+  PostProcess(aParameters.UnitCoef());
   // Line-set indices naming no point were left out of the polylines.
   theModel.AddDroppedIndices(mySkippedLineIndices);
 

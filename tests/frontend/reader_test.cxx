@@ -174,6 +174,24 @@ TEST(VRML_Reader, TransferRecordsTheFileUnits)
   EXPECT_DOUBLE_EQ(aModel.OriginalSecondUnit(), aReader.Parameters().Impl()->AngleUnitCoef());
 }
 
+// Lengths are scaled in double precision: a point at 1 inch lies at 25.4 mm exactly, not
+// at 25.399999618530273 (the coefficient once narrowed to single precision).
+TEST(VRML_Reader, InchesScaleInDoublePrecision)
+{
+  const test::TempFolder aFolder("tevra_reader_units");
+  const std::string aPath = aFolder.Write(
+    "inch.wrl", "#VRML V2.0 utf8\nTransform { translation 1 0 0 children Shape { geometry IndexedFaceSet {\n"
+                "  coord Coordinate { point [ 0 0 0, 1 0 0, 0 1 0 ] } coordIndex [ 0 1 2 -1 ] } } }\n");
+  VRML_Reader aReader;
+  aReader.Parameters().SetLengthUnit(Base_LengthUnit_Inch);
+  ASSERT_TRUE(aReader.ReadFile(Base_UTF16String(aPath)));
+  ModelData_Model aModel;
+  ASSERT_TRUE(aReader.Transfer(aModel));
+  const ModelData_ModelStatistics aStats = ModelData_ModelStatistics::Compute(aModel);
+  EXPECT_EQ(aStats.BoxMax.x, 50.8);
+  EXPECT_EQ(aStats.BoxMax.y, 25.4);
+}
+
 TEST(VRML_ReaderImpl, ReadFileRecordsFormatAndParameters)
 {
   internal::VRML_ReaderImpl aReader;

@@ -528,6 +528,36 @@ TEST_F(HostileTest, InlinesAndHugeGeometry)
   Check({aCycle, aDepthBomb, aHugeGrid, aHugeExtrusion, aLargeGrid});
 }
 
+// EXTERNPROTOs that name their own file, two files that name each other, and a chain of
+// files whose PROTO doubles the instances of the next: the cycles are refused with the
+// rest kept, the chain ends at the bounds of inlining and expansion.
+TEST_F(HostileTest, ExternProtoCyclesAndChains)
+{
+  const std::string aBox = "Shape { geometry Box { } }\n";
+  const HostileCase aSelf = Accepted("extern_self", [aBox] {
+    return WithHeader("EXTERNPROTO S [ ] \"extern_self.wrl#S\"\nEXTERNPROTO T [ ] \"extern_self.wrl\"\nS { }\nT { }\n" + aBox);
+  }, 12, 12, 1);
+  myFolder.Write("extern_b.wrl", WithHeader("EXTERNPROTO X [ ] \"extern_mutual.wrl#X\"\nPROTO Y [ ] { X { } }\nY { }\n"));
+  const HostileCase aMutual = Accepted("extern_mutual", [aBox] {
+    return WithHeader("EXTERNPROTO X [ ] [ \"extern_b.wrl#X\" \"extern_b.wrl\" ]\nX { }\n" + aBox);
+  }, 12, 12, 1);
+  const int aFiles = 60;
+  const auto aLink = [](int theNext) {
+    return WithHeader("EXTERNPROTO N [ ] \"extern_chain_" + std::to_string(theNext) + ".wrl\"\nPROTO D [ ] { Group { children [ N { } N { } ] } }\n");
+  };
+  for (int i = 1; i < aFiles; ++i) {
+    myFolder.Write("extern_chain_" + std::to_string(i) + ".wrl", aLink(i + 1));
+  }
+  myFolder.Write("extern_chain_" + std::to_string(aFiles) + ".wrl", WithHeader("PROTO D [ ] { " + aBox + " }\n"));
+  HostileCase aChain = Accepted("extern_chain", [] {
+    return WithHeader("EXTERNPROTO N [ ] \"extern_chain_1.wrl#D\"\nN { }\n");
+  }, 0, 0, 0);
+  aChain.Outcome = Expect::Either;
+  aChain.Message = THE_INVALID;
+  aChain.IsCounted = false;
+  Check({aSelf, aMutual, aChain});
+}
+
 namespace {
 
 std::string WithV1Header(const std::string& theBody)

@@ -365,7 +365,7 @@ PYBIND11_MODULE(_tevra, m)
                              }
                              return anInstances;
                            },
-                           "Every placement of every part, with its world placement.")
+                           "Every placement of every part, with its world placement (statistics[\"instances\"] counts the model's instance objects, those placing assemblies too).")
     .def_property_readonly("appearances",
                            [](Python_Model& self) {
                              std::vector<AppearanceRef> aList;

@@ -84,6 +84,11 @@ def test_write_errors(tmp_path):
     assert not list(tmp_path.iterdir())
 
 
+def test_a_file_name_that_is_not_utf8_is_an_os_error():
+    with pytest.raises(tevra.OpenError, match="not UTF-8"):
+        tevra.read(b"/tmp/caf\xe9.wrl")
+
+
 def test_paths_may_be_path_like_and_gzip():
     model = tevra.read(pathlib.Path(fixture("base/box.wrz")))
     assert model.statistics["triangles"] > 0 and model.path.endswith("box.wrz")

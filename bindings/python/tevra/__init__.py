@@ -15,7 +15,7 @@ import os as _os
 
 from ._errors import OpenError, ParseError, ReadError, WriteError
 from ._tevra import Appearance, Flat, Instance, Model, Part, ReadWarning, Shape
-from . import _tevra
+from . import _errors, _tevra
 from . import _meshio
 
 __all__ = [
@@ -28,8 +28,19 @@ UNITS = ("mm", "cm", "m", "in", "ft")
 LAYOUTS = ("reference", "compact")
 
 
-def _path(path):
-    return _os.fsdecode(_os.fspath(path))
+def _path(path, error):
+    """path as the library takes it: text that UTF-8 can hold (the library's file names are
+    UTF-8; bytes that are not cannot name a file it opens)."""
+    text = _os.fsdecode(_os.fspath(path))
+    try:
+        text.encode("utf-8")
+    except UnicodeEncodeError:
+        raise error(f"{text!r}: the file name is not UTF-8") from None
+    return text
+
+
+def _open_error(message):
+    return _errors._read_error(True, None, message, None, None)
 
 
 def read(path, *, unit="m", threads=None, inlines=True, outside_paths=False, segments=32, progress=None):
@@ -61,7 +72,7 @@ def read(path, *, unit="m", threads=None, inlines=True, outside_paths=False, seg
     options.inlines = bool(inlines)
     options.outside_paths = bool(outside_paths)
     options.segments = segments
-    return _tevra._read(_path(path), options, progress)
+    return _tevra._read(_path(path, _open_error), options, progress)
 
 
 def write(model, path, *, layout="reference", unit="m", textures=True, viewpoint=False, progress=None):
@@ -87,7 +98,7 @@ def write(model, path, *, layout="reference", unit="m", textures=True, viewpoint
     options.unit = unit
     options.textures = bool(textures)
     options.viewpoint = bool(viewpoint)
-    _tevra._write(model, _path(path), options, progress)
+    _tevra._write(model, _path(path, WriteError), options, progress)
 
 
 _meshio.install()

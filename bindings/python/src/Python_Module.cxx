@@ -48,18 +48,22 @@ struct ShapeRef
     const ModelData_IndexedTriangleSet* aSet = Triangles();
     return aSet != nullptr ? RecordView<int32_t, 3>(aSet->Triangles(), Model) : py::object(py::none());
   }
-  //! The corner indices of theAttribute: read-only when they are the triangles' own.
-  py::object Corners(ModelData_IndexedTriangleSet::Attribute theAttribute, bool theIsPresent) const
+  //! The corner indices of theAttribute, None without it: read-only when they are the
+  //! triangles' own.
+  py::object Corners(ModelData_IndexedTriangleSet::Attribute theAttribute) const
   {
     const ModelData_IndexedTriangleSet* aSet = Triangles();
-    if (aSet == nullptr || !theIsPresent) {
+    if (aSet == nullptr) {
       return py::none();
     }
     const ModelData_IndexedTriangleSet::TriangleList& aList = theAttribute == ModelData_IndexedTriangleSet::Attribute_Normals  ? aSet->NormalIndices()
                                                             : theAttribute == ModelData_IndexedTriangleSet::Attribute_Colors ? aSet->ColorIndices()
                                                                                                                              : aSet->TexCoordIndices();
-    return RecordView<int32_t, 3>(aList, Model, !aSet->IsIndexedByPoints(theAttribute));
+    return aList.empty() ? py::object(py::none()) : RecordView<int32_t, 3>(aList, Model, !aSet->IsIndexedByPoints(theAttribute));
   }
+  py::object NormalIndices() const { return Corners(ModelData_IndexedTriangleSet::Attribute_Normals); }
+  py::object ColorIndices() const { return Corners(ModelData_IndexedTriangleSet::Attribute_Colors); }
+  py::object TexCoordIndices() const { return Corners(ModelData_IndexedTriangleSet::Attribute_TexCoords); }
   py::object Normals() const
   {
     const ModelData_IndexedTriangleSet* aSet = Triangles();
@@ -210,13 +214,38 @@ std::size_t Identity(const T& theRef)
   return reinterpret_cast<std::size_t>(theRef.get());
 }
 
-// Part-level shortcuts: the array of the part's first shape of a kind, None without one.
-template <py::object (ShapeRef::*theArray)() const>
-py::object FirstOf(const PartRef& thePart, const char* theKind)
+//! An array of a shape, and which shape of a part gives it as the part's own.
+struct ArrayProperty
 {
-  const std::optional<ShapeRef> aShape = thePart.First(theKind);
-  return aShape ? ((*aShape).*theArray)() : py::object(py::none());
-}
+  const char* Name;
+  py::object (ShapeRef::*Get)() const;
+  const char* Doc;
+  const char* PartName; //!< the name on a part, or null for none
+  const char* PartKind; //!< the kind of shape of the part that gives it
+};
+
+const ArrayProperty THE_ARRAYS[] = {
+  {"points", &ShapeRef::Points, "N x 3 float64: the points.", "points", "triangles"},
+  {"triangles", &ShapeRef::TriangleIndices, "M x 3 int32: point indices, counter-clockwise; None unless a triangle set.", "triangles",
+   "triangles"},
+  {"normals", &ShapeRef::Normals, "K x 3 float64 normal vectors, or None; normal_indices says which each corner takes.", "normals",
+   "triangles"},
+  {"normal_indices", &ShapeRef::NormalIndices,
+   "M x 3 int32: the normal of each corner, or None. Normals one per point have the triangles here (read-only).", "normal_indices",
+   "triangles"},
+  {"colors", &ShapeRef::Colors, "K x 4 float32 RGBA, or None: per corner (color_indices) for triangles, per point for lines and points.",
+   "colors", "triangles"},
+  {"color_indices", &ShapeRef::ColorIndices, "M x 3 int32: the colour of each corner, or None.", "color_indices", "triangles"},
+  {"tex_coords", &ShapeRef::TexCoords, "K x 2 float64 texture coordinates, or None.", "tex_coords", "triangles"},
+  {"tex_coord_indices", &ShapeRef::TexCoordIndices, "M x 3 int32: the texture coordinate of each corner, or None.", "tex_coord_indices",
+   "triangles"},
+  {"vertex_counts", &ShapeRef::VertexCounts, "P int32: the points of each polyline, in order; None unless lines.", nullptr, nullptr},
+  {"segments", &ShapeRef::Segments,
+   "S x 2 int32: point indices of each polyline segment (a new array: the model keeps polylines as runs of points); None unless lines.",
+   "segments", "lines"},
+  {"points", &ShapeRef::Points, "", "line_points", "lines"},
+  {"points", &ShapeRef::Points, "", "point_set_points", "points"},
+};
 
 } // namespace
 
@@ -249,55 +278,43 @@ PYBIND11_MODULE(_tevra, m)
              + std::to_string(c.b) + (a.Appearance->HasTexture() ? " texture " + a.Appearance->TexturePath().ToStdString() : std::string()) + ">";
     });
 
-  py::class_<ShapeRef>(m, "Shape",
+  py::class_<ShapeRef> aShape(m, "Shape",
                        "A triangle set, a set of polylines or a set of points of a part, in millimetres.\n\n"
-                       "The arrays are views on the model's memory (no copy): writing into them changes the model.")
-    .def_property_readonly("kind", &ShapeRef::Kind, "'triangles', 'lines' or 'points'.")
+                       "The arrays are views on the model's memory (no copy): writing into them changes the model.");
+  aShape.def_property_readonly("kind", &ShapeRef::Kind, "'triangles', 'lines' or 'points'.")
     .def_property_readonly("name", [](const ShapeRef& s) { return s.Shape->Name().ToStdString(); }, "The shape's name, or ''.")
     .def_property_readonly("appearance", [](const ShapeRef& s) { return AppearanceOf(Python_Model::AppearanceOf(*s.Shape, *s.Part)); },
                            "The shape's appearance, else its part's; None for none.")
-    .def_property_readonly("points", &ShapeRef::Points, "N x 3 float64: the points.")
-    .def_property_readonly("triangles", &ShapeRef::TriangleIndices, "M x 3 int32: point indices, counter-clockwise; None unless a triangle set.")
-    .def_property_readonly("normals", &ShapeRef::Normals, "K x 3 float64 normal vectors, or None; normal_indices says which each corner takes.")
-    .def_property_readonly("normal_indices", [](const ShapeRef& s) { return s.Corners(ModelData_IndexedTriangleSet::Attribute_Normals, s.Triangles() && s.Triangles()->HasNormals()); },
-                           "M x 3 int32: the normal of each corner, or None. When the normals are one per point this is the triangles (read-only here).")
-    .def_property_readonly("colors", &ShapeRef::Colors, "K x 4 float32 RGBA, or None; per corner (color_indices) for triangles, per point for lines and points.")
-    .def_property_readonly("color_indices", [](const ShapeRef& s) { return s.Corners(ModelData_IndexedTriangleSet::Attribute_Colors, s.Triangles() && s.Triangles()->HasColors()); },
-                           "M x 3 int32: the colour of each corner, or None.")
-    .def_property_readonly("tex_coords", &ShapeRef::TexCoords, "K x 2 float64 texture coordinates, or None.")
-    .def_property_readonly("tex_coord_indices", [](const ShapeRef& s) { return s.Corners(ModelData_IndexedTriangleSet::Attribute_TexCoords, s.Triangles() && s.Triangles()->HasTexCoords()); },
-                           "M x 3 int32: the texture coordinate of each corner, or None.")
-    .def_property_readonly("vertex_counts", &ShapeRef::VertexCounts, "P int32: the points of each polyline, in order; None unless lines.")
-    .def_property_readonly("segments", &ShapeRef::Segments,
-                           "S x 2 int32: point indices of each polyline segment (a new array: the model keeps polylines as runs of points); None unless lines.")
     .def("__eq__", [](const ShapeRef& a, const ShapeRef& b) { return a.Shape == b.Shape; })
     .def("__hash__", [](const ShapeRef& s) { return Identity(s.Shape); })
     .def("__repr__", [](const ShapeRef& s) { return "<tevra.Shape " + std::string(s.Kind()) + " of " + std::to_string(s.Shape->Points().size()) + " points>"; });
 
-  py::class_<PartRef>(m, "Part",
+  py::class_<PartRef> aPart(m, "Part",
                       "A part: geometry placed by one or more instances, in its own coordinates (millimetres).\n\n"
                       "The array attributes are those of the part's first shape of the kind (a part read from VRML has one shape); "
-                      "they are views on the model's memory, None where absent.")
-    .def_property_readonly("name", [](const PartRef& p) { return p.Part->Name().ToStdString(); }, "The part's name (DEF of its Shape), or ''.")
+                      "they are views on the model's memory, None where absent.");
+  aPart.def_property_readonly("name", [](const PartRef& p) { return p.Part->Name().ToStdString(); }, "The part's name (DEF of its Shape), or ''.")
     .def_property_readonly("shapes", &PartRef::Shapes, "The part's shapes, in order.")
     .def_property_readonly("appearance", [](const PartRef& p) { return AppearanceOf(p.Part->Appearance()); }, "The part's appearance, or None.")
-    .def_property_readonly("points", [](const PartRef& p) { return FirstOf<&ShapeRef::Points>(p, "triangles"); }, "N x 3 float64 points of the triangles.")
-    .def_property_readonly("triangles", [](const PartRef& p) { return FirstOf<&ShapeRef::TriangleIndices>(p, "triangles"); }, "M x 3 int32 triangles.")
-    .def_property_readonly("normals", [](const PartRef& p) { return FirstOf<&ShapeRef::Normals>(p, "triangles"); }, "K x 3 float64 normals.")
-    .def_property_readonly("normal_indices", [](const PartRef& p) -> py::object { auto s = p.First("triangles"); return s ? s->Corners(ModelData_IndexedTriangleSet::Attribute_Normals, s->Triangles()->HasNormals()) : py::object(py::none()); },
-                           "M x 3 int32 normal of each corner.")
-    .def_property_readonly("colors", [](const PartRef& p) { return FirstOf<&ShapeRef::Colors>(p, "triangles"); }, "K x 4 float32 RGBA colours of the triangles.")
-    .def_property_readonly("color_indices", [](const PartRef& p) -> py::object { auto s = p.First("triangles"); return s ? s->Corners(ModelData_IndexedTriangleSet::Attribute_Colors, s->Triangles()->HasColors()) : py::object(py::none()); },
-                           "M x 3 int32 colour of each corner.")
-    .def_property_readonly("tex_coords", [](const PartRef& p) { return FirstOf<&ShapeRef::TexCoords>(p, "triangles"); }, "K x 2 float64 texture coordinates.")
-    .def_property_readonly("tex_coord_indices", [](const PartRef& p) -> py::object { auto s = p.First("triangles"); return s ? s->Corners(ModelData_IndexedTriangleSet::Attribute_TexCoords, s->Triangles()->HasTexCoords()) : py::object(py::none()); },
-                           "M x 3 int32 texture coordinate of each corner.")
-    .def_property_readonly("line_points", [](const PartRef& p) { return FirstOf<&ShapeRef::Points>(p, "lines"); }, "N x 3 float64 points of the polylines.")
-    .def_property_readonly("segments", [](const PartRef& p) { return FirstOf<&ShapeRef::Segments>(p, "lines"); }, "S x 2 int32 segments over line_points (a new array).")
-    .def_property_readonly("point_set_points", [](const PartRef& p) { return FirstOf<&ShapeRef::Points>(p, "points"); }, "N x 3 float64 points of the point set.")
     .def("__eq__", [](const PartRef& a, const PartRef& b) { return a.Part == b.Part; })
     .def("__hash__", [](const PartRef& p) { return Identity(p.Part); })
-    .def("__repr__", [](const PartRef& p) { return "<tevra.Part '" + p.Part->Name().ToStdString() + "' of " + std::to_string(Python_Model::ShapesOf(*p.Part).size()) + " shapes>"; });
+    .def("__repr__", [](const PartRef& p) {
+      return "<tevra.Part '" + p.Part->Name().ToStdString() + "' of " + std::to_string(Python_Model::ShapesOf(*p.Part).size()) + " shapes>";
+    });
+  for (const ArrayProperty& anArray : THE_ARRAYS) {
+    const auto aGet = anArray.Get;
+    if (*anArray.Doc != '\0') {
+      aShape.def_property_readonly(anArray.Name, [aGet](const ShapeRef& theShape) { return (theShape.*aGet)(); }, anArray.Doc);
+    }
+    if (anArray.PartName != nullptr) {
+      const std::string aKind = anArray.PartKind;
+      aPart.def_property_readonly(anArray.PartName, [aGet, aKind](const PartRef& thePart) {
+        const std::optional<ShapeRef> aFirst = thePart.First(aKind.c_str());
+        return aFirst ? ((*aFirst).*aGet)() : py::object(py::none());
+      }, (std::string("Of the part's first ") + (aKind == "points" ? "point set" : aKind == "lines" ? "set of polylines" : "triangle set")
+          + ": " + (*anArray.Doc != '\0' ? anArray.Doc : "N x 3 float64 points.")).c_str());
+    }
+  }
 
   py::class_<InstanceRef>(m, "Instance", "One placement of a part in world space: every instance above it composed.")
     .def_property_readonly("part", [](const InstanceRef& i) { return PartRef{i.Model, i.Model.cast<Python_Model&>().Parts()[i.Placement().Part]}; }, "The placed part.")

@@ -88,3 +88,14 @@ def test_other_threads_run_while_a_file_is_read(large_file):
     thread.join()
     assert sum(start < t < end for t in ticks) > 10
     assert model.statistics["triangles"] == (POINTS_PER_BLOCK - 2) * BLOCKS
+
+
+def test_a_cancelled_write_leaves_nothing(large_file, tmp_path):
+    model = tevra.read(large_file)
+
+    def stop(fraction):
+        if fraction < 1:
+            raise RuntimeError("enough")
+    with pytest.raises(RuntimeError, match="enough"):
+        tevra.write(model, tmp_path / "out.wrl", progress=stop)
+    assert list(tmp_path.iterdir()) == []

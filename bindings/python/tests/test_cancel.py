@@ -90,8 +90,10 @@ def test_other_threads_run_while_a_file_is_read(large_file):
     assert model.statistics["triangles"] == (POINTS_PER_BLOCK - 2) * BLOCKS
 
 
-def test_a_cancelled_write_leaves_nothing(large_file, tmp_path):
-    model = tevra.read(large_file)
+def test_a_cancelled_write_leaves_nothing(tmp_path):
+    import numpy as np
+    points = np.random.default_rng(1).random((1_000_000, 3))
+    model = tevra.Model.from_arrays(points, np.arange(len(points)).reshape(-1, 3))
 
     def stop(fraction):
         if fraction < 1:

@@ -1,5 +1,6 @@
 #include "Python_Job.hxx"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <exception>
@@ -15,6 +16,9 @@ namespace {
 
 // How long Ctrl-C may wait to be seen, and how often the progress callable is called.
 constexpr std::chrono::milliseconds THE_POLL_INTERVAL(40);
+// The most a running job reports: 1 means done, and a writer's status is full once the
+// model is converted, before the text is written.
+constexpr double THE_RUNNING_MAXIMUM = 0.99;
 
 //! A Python exception taken out of the interpreter's error state, to be raised later.
 class PendingError
@@ -108,7 +112,7 @@ void Python_Job::Run(const std::function<void()>& theWork)
         myStatus.Cancel();
         continue;
       }
-      aReport(myStatus.Value() / 100.0);
+      aReport(std::min(myStatus.Value() / 100.0, THE_RUNNING_MAXIMUM));
     }
     aWorker.join();
   }

@@ -12,7 +12,8 @@ namespace python {
 
 //! Runs a read or a write without the GIL: the work runs on a thread of its own while the
 //! calling thread waits, taking the GIL back every few hundredths of a second to let
-//! Python handle signals and to call the progress callable with the fraction done. A
+//! Python handle signals and to call the progress callable with the fraction done (below
+//! 1 while the work runs, 1 once it is done). A
 //! signal handler that raises (Ctrl-C: KeyboardInterrupt) or a progress callable that
 //! raises cancels the work through its progress status; the exception is raised once
 //! the work has stopped. An exception of the work is raised on the calling thread.

@@ -92,7 +92,7 @@ def test_other_threads_run_while_a_file_is_read(large_file):
 
 def test_a_cancelled_write_leaves_nothing(tmp_path):
     import numpy as np
-    points = np.random.default_rng(1).random((1_000_000, 3))
+    points = np.random.default_rng(1).random((1_200_000, 3))
     model = tevra.Model.from_arrays(points, np.arange(len(points)).reshape(-1, 3))
 
     def stop(fraction):

@@ -127,11 +127,11 @@ case "$mode" in
       echo "$(basename "$file"): $(wc -l <<<"$symbols") symbols, entry points only"
     done
     # The Python module, where it is installed: its entry point alone.
-    for file in $(find "$prefix/lib" -path '*-packages/tevra/_tevra.*.so'); do
+    while IFS= read -r file; do
       symbols=$(nm -D --defined-only "$file" | cut -d' ' -f3-)
       [ "$symbols" = PyInit__tevra ] || fail "$(basename "$file") exports more than PyInit__tevra:"$'\n'"$symbols"
       echo "$(basename "$file"): its entry point only"
-    done
+    done < <(find "$prefix/lib" -path '*-packages/tevra/_tevra.*.so')
     ;;
 
   headers)

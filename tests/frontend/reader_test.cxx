@@ -61,16 +61,19 @@ TEST(VRML_Reader, NoUsableHeaderGivesFalseAndSaysSo)
   const test::TempFolder aDir("tevra_reader_header");
   const std::string anEmpty = aDir.Write("empty.wrl", "");
   const std::pair<std::string, std::string> aCases[] = {
-    {Fixture("version3.wrl"), " is VRML version 3, which this reader does not read"},
-    {Fixture("no_header.wrl"), " is not VRML: it does not begin with a header line such as \"#VRML V2.0 utf8\""},
-    {anEmpty, " is not VRML"},
+    {Fixture("version3.wrl"), ": VRML version 3, not read (this reader reads VRML 1.0 and 2.0)"},
+    {Fixture("no_header.wrl"), ": not VRML: it does not begin with a header line such as \"#VRML V2.0 utf8\""},
+    {anEmpty, ": empty file"},
+    {aDir.Write("blank.wrl", "\r\n \t\n"), ": empty file (blanks only)"},
+    {aDir.Write("x3d.wrl", "#X3D V3.3 utf8\nShape { }\n"), ": X3D encoding, not read"},
+    {aDir.Write("xml.wrl", "\xEF\xBB\xBF <?xml version=\"1.0\"?><X3D/>"), ": X3D encoding, not read"},
   };
   for (const auto& aCase : aCases) {
     Base_ScopedLogCapture aCapture;
     VRML_Reader aReader;
     EXPECT_FALSE(Read(aReader, aCase.first)) << aCase.first;
     ASSERT_EQ(aCapture.Sink().Size(), 1u) << aCase.first;
-    EXPECT_EQ(aCapture.Sink().LastText().rfind("File " + aCase.first + aCase.second, 0), 0u) << aCapture.Sink().LastText();
+    EXPECT_EQ(aCapture.Sink().LastText(), aCase.first + aCase.second);
     EXPECT_EQ(aCapture.Sink().Records().front().Level, 4);
   }
 }

@@ -157,11 +157,16 @@ protected:
   }
 
   //! A refusal logs first "Failed to decode file <path> due to: <message>", or without a
-  //! message that the file has no header line.
+  //! message that the file has no header line, or with a message that begins with ": "
+  //! "<path><message>" (why a file without a VRML header line is not read).
   static void CheckMessage(const std::string& theLogged, const std::string& thePath, const std::string& theMessage)
   {
+    if (theMessage.rfind(": ", 0) == 0) {
+      EXPECT_EQ(theLogged, thePath + theMessage);
+      return;
+    }
     if (theMessage.empty()) {
-      EXPECT_EQ(theLogged.rfind("File " + thePath + " is not VRML", 0), 0u) << theLogged;
+      EXPECT_EQ(theLogged.rfind(thePath + ": not VRML", 0), 0u) << theLogged;
       return;
     }
     EXPECT_EQ(theLogged, "Failed to decode file " + thePath + " due to: " + theMessage);
@@ -343,6 +348,11 @@ TEST_F(HostileTest, LineEnds)
   Check({
     Refused("header_without_line_end", [] { return Fixture("header_without_line_end.wrl"); }, ""),
     Refused("header_without_line_end_body", [] { return Fixture("header_without_line_end_body.wrl"); }, ""),
+    // Files that are no VRML are told apart by their start, however long the blanks before it.
+    Refused("blanks_only", [] { return Repeat(" \r\n\t", 4 * THE_MILLION); }, ": empty file (blanks only)"),
+    Refused("x3d_after_blanks", [] { return "\xEF\xBB\xBF" + Repeat("\n", THE_MILLION) + "#X3D"; }, ": X3D encoding, not read"),
+    Refused("x3d_xml_cut", [] { return std::string("<X3"); }, ""),
+    Refused("byte_order_mark_only", [] { return std::string("\xEF\xBB"); }, ""),
   });
   // The same scene with CR line ends gives the same model as with LF.
   HostileCase aLF = Accepted("scene_lf", [] { return Fixture("scene.wrl"); }, 1, 100000, 100);

@@ -101,25 +101,51 @@ struct ReadOutcome
 
 [[noreturn]] void RaiseReadError(const std::string& thePath, const ReadOutcome& theOutcome)
 {
-  // As the tool reports it: "Could not open a stream" gives way to the line that says why.
-  std::string aMessage;
+  // The lines `tevra-vrml` prints: each "PATH: reason" or "PATH:LINE:COLUMN: what"; the
+  // library's introducing lines give way to the one after them that says why, and the
+  // excerpt with its caret is the detail that --verbose adds.
+  std::vector<std::string> aLines;
+  std::string aDetails;
   py::object aLine = py::none(), aColumn = py::none();
-  for (const std::string& anError : theOutcome.Errors) {
-    if (anError == "Could not open a stream" && theOutcome.Errors.size() > 1) {
+  const std::vector<std::string>& anErrors = theOutcome.Errors;
+  const std::string aDecode = "Failed to decode file " + thePath + " due to: ";
+  for (std::size_t i = 0; i < anErrors.size(); ++i) {
+    const std::string& anError = anErrors[i];
+    const bool hasNext = i + 1 < anErrors.size() && anErrors[i + 1].rfind(thePath + ":", 0) == 0;
+    if (anError == "Could not open a stream") {
+      if (!hasNext) {
+        aLines.push_back(thePath + ": cannot be opened");
+      }
       continue;
+    }
+    if (anError.rfind(aDecode, 0) == 0) {
+      if (!hasNext) {
+        aLines.push_back(thePath + ": " + anError.substr(aDecode.size()));
+      }
+      continue;
+    }
+    const std::size_t aLineEnd = anError.find('\n');
+    const std::string aFirst = anError.substr(0, aLineEnd);
+    aLines.push_back(aFirst.rfind(thePath + ":", 0) == 0 ? aFirst : thePath + ": " + aFirst);
+    if (aLineEnd != std::string::npos) {
+      const std::string aDetail = anError.substr(aLineEnd + 1);
+      aDetails += aDetail + (aDetail.empty() || aDetail.back() != '\n' ? "\n" : "");
     }
     long aLineNumber = 0, aColumnNumber = 0;
     if (aLine.is_none() && FindPlace(anError, thePath, aLineNumber, aColumnNumber)) {
       aLine = py::int_(aLineNumber);
       aColumn = py::int_(aColumnNumber);
     }
-    aMessage += (aMessage.empty() ? "" : "\n") + anError;
   }
-  if (aMessage.empty()) {
-    aMessage = "cannot read " + thePath;
+  if (aLines.empty()) {
+    aLines.push_back(thePath + ": cannot be read");
+  }
+  std::string aMessage;
+  for (const std::string& aText : aLines) {
+    aMessage += (aMessage.empty() ? "" : "\n") + aText;
   }
   const py::object anError = py::module_::import("tevra._errors")
-                               .attr("_read_error")(theOutcome.CouldNotOpen, py::str(thePath), py::str(aMessage), aLine, aColumn);
+                               .attr("_read_error")(theOutcome.CouldNotOpen, py::str(thePath), py::str(aMessage), aLine, aColumn, py::str(aDetails));
   PyErr_SetObject(reinterpret_cast<PyObject*>(Py_TYPE(anError.ptr())), anError.ptr());
   throw py::error_already_set();
 }
@@ -160,7 +186,7 @@ std::shared_ptr<Python_Model> Read(const std::string& thePath, const Python_Read
       ModelData_Model aModel;
       if (!aReader.Transfer(aModel)) {
         anOutcome.Errors = aLog.Errors();
-        anOutcome.Errors.insert(anOutcome.Errors.begin(), "cannot transfer the scene of " + thePath + " into a model");
+        anOutcome.Errors.insert(anOutcome.Errors.begin(), thePath + ": the scene cannot be transferred into a model");
         return;
       }
       anOutcome.Model = std::make_shared<Python_Model>(aModel);

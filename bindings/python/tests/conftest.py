@@ -9,7 +9,7 @@ import pytest
 
 SOURCE = pathlib.Path(os.environ.get("TEVRA_SOURCE", pathlib.Path(__file__).resolve().parents[3]))
 FIXTURES = SOURCE / "tests" / "fixtures"
-CORPUS = SOURCE.parent / "shared" / "corpus"
+CORPUS = pathlib.Path(os.environ.get("TEVRA_CORPUS", SOURCE.parent / "shared" / "corpus"))
 TOOL = os.environ.get("TEVRA_TOOL", str(SOURCE / "build" / "bin" / "tevra-vrml"))
 
 
@@ -20,7 +20,7 @@ def fixture(name):
 def tool_info(paths):
     """`tevra-vrml info --json` of each path, by path."""
     result = subprocess.run([TOOL, "info", "--json", *map(str, paths)], capture_output=True, text=True)
-    return {record["file"]: record for record in map(json.loads, result.stdout.splitlines())}
+    return {record["input"]: record for record in map(json.loads, result.stdout.splitlines())}
 
 
 @pytest.fixture

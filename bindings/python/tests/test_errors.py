@@ -25,7 +25,9 @@ def test_parse_errors_carry_the_place_and_the_tools_message(name, line, column):
     assert isinstance(error, ValueError) and isinstance(error, tevra.ParseError) and not isinstance(error, OSError)
     assert (error.path, error.line, error.column) == (path, line, column)
     printed = subprocess.run([TOOL, "info", path], capture_output=True, text=True).stderr
-    assert "tevra-vrml: " + str(error) + "\n" in printed
+    assert printed == "tevra-vrml: " + str(error) + "\n"
+    verbose = subprocess.run([TOOL, "info", "--verbose", path], capture_output=True, text=True).stderr
+    assert verbose == printed + error.details and error.details.endswith("^\n")
 
 
 def test_a_file_that_cannot_be_opened_is_an_os_error(tmp_path):
@@ -46,7 +48,7 @@ def test_a_file_that_cannot_be_opened_is_an_os_error(tmp_path):
 
 
 def test_a_file_that_is_not_vrml_is_a_value_error(tmp_path):
-    for text, message in [(b"solid cube\nendsolid\n", "is not VRML"), (b"#VRML V3.0 utf8\n", "VRML version 3")]:
+    for text, message in [(b"solid cube\nendsolid\n", "other.wrl: not VRML"), (b"#VRML V3.0 utf8\n", "VRML version 3")]:
         path = tmp_path / "other.wrl"
         path.write_bytes(text)
         with pytest.raises(ValueError, match=message) as caught:

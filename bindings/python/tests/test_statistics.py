@@ -6,12 +6,12 @@ import pytest
 import tevra
 from conftest import CORPUS, FIXTURES, tool_info
 
-NAMES = ["shapes", "parts", "instances", "triangles", "unique_triangles", "normal_triangles", "color_triangles",
-         "textured_triangles", "segments", "points", "materials", "textures", "dropped_indices", "bbox_min", "bbox_max"]
+BOX = ["bbox_min", "bbox_max"]
 
 
 def vrml_files(folder):
-    return sorted(p for p in folder.rglob("*") if p.is_file() and p.name.lower().endswith((".wrl", ".wrz", ".vrml", ".gz")))
+    names = tuple(e + gz for e in (".wrl", ".wrz", ".vrml") for gz in ("", ".gz"))
+    return sorted(p for p in folder.rglob("*") if p.is_file() and p.name.lower().endswith(names))
 
 
 @pytest.mark.parametrize("folder", [FIXTURES, CORPUS], ids=["fixtures", "corpus"])
@@ -29,14 +29,16 @@ def test_statistics_are_the_tools(folder):
         except tevra.ReadError as error:
             if record["ok"]:
                 mismatches.append(f"{path}: Python failed ({error}), the tool read it")
+            elif str(error).split("\n")[0] != record["error"]:
+                mismatches.append(f"{path}: Python says {error}, the tool {record['error']}")
             continue
         read += 1
         if not record["ok"]:
             mismatches.append(f"{path}: Python read it, the tool did not ({record['error']})")
             continue
         statistics = {k: list(v) if isinstance(v, tuple) else v for k, v in model.statistics.items()}
-        got = {name: statistics[name] for name in NAMES}
-        want = {name: record[name] for name in NAMES}
+        got = statistics
+        want = {**record["counts"], **{name: record[name] for name in BOX}}
         warnings = {w.kind: w.count for w in model.warnings}
         if got != want or warnings != record["warnings"]:
             mismatches.append(f"{path}: {got} {warnings} != {want} {record['warnings']}")

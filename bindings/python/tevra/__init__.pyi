@@ -21,6 +21,7 @@ class ReadError(Exception):
     line: Optional[int]
     column: Optional[int]
     message: str
+    details: str
 
 class OpenError(ReadError, OSError): ...
 class ParseError(ReadError, ValueError): ...

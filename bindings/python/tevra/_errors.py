@@ -12,13 +12,17 @@ class ReadError(Exception):
     Attributes:
         path: the file, as given.
         line, column: where the reader stopped (1-based), or None.
-        message: what ``tevra-vrml`` prints for the failure.
+        message: what ``tevra-vrml`` prints for the failure ("PATH: reason", or
+            "PATH:LINE:COLUMN: what" for text it cannot read); also ``str(error)``.
+        details: the line of the file where the reader stopped with a caret under the
+            place (what ``tevra-vrml --verbose`` adds), or "".
     """
 
     path = None
     line = None
     column = None
     message = ""
+    details = ""
 
     def __str__(self):
         return self.message
@@ -43,7 +47,7 @@ _ERRNO_OF = {
 }
 
 
-def _read_error(could_not_open, path, message, line, column):
+def _read_error(could_not_open, path, message, line, column, details=""):
     """The exception for a failed read (called by the compiled module)."""
     if could_not_open:
         error = OpenError(message)
@@ -57,4 +61,5 @@ def _read_error(could_not_open, path, message, line, column):
     error.message = message
     error.line = line
     error.column = column
+    error.details = details
     return error

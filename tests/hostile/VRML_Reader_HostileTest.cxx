@@ -479,6 +479,36 @@ TEST_F(HostileTest, ProtoExpansion)
   Check(aCases);
 }
 
+// What a read warns about, in numbers no file means: each is counted, never logged or
+// looked up one by one, so the read stays as fast as passing the text over; on one
+// thread and through the parallel reader (the files are larger than its parts).
+TEST_F(HostileTest, Warnings)
+{
+  const std::string aBox = "Shape { geometry Box { } }\n";
+  std::vector<HostileCase> aCases = {
+    Accepted("million_unknown_fields", [&] { return WithHeader("Shape { geometry Box { " + Repeat("sise 1 ", 1000000) + "} }\n"); },
+             12, 12, 1, false),
+    Accepted("million_short_values", [&] {
+      return WithHeader("Transform { " + Repeat("translation 1 2 ", 1000000) + "children [ " + aBox + " ] }\n");
+    }, 12, 12, 1, false),
+    Accepted("million_routes", [&] { return WithHeader(aBox + Repeat("ROUTE A.b TO C.d\n", 1000000)); }, 12, 12, 1, false),
+    Accepted("routes_between_fields", [&] {
+      return WithHeader("Transform { children [ " + aBox + " ]\n" + Repeat("ROUTE A.b TO C.d\n", 500000) + "}\n");
+    }, 12, 12, 1, false),
+    Accepted("million_lights", [&] { return WithHeader(Repeat("DirectionalLight { }\n", 1000000) + aBox); }, 12, 12, 1, false),
+    Accepted("unknown_nodes_among_shapes", [&] { return WithHeader(Repeat("Gadget { x 1 }\n" + aBox, 100000)); },
+             1200000, 1200000, 100000, false),
+    Accepted("megabyte_field_name", [&] { return WithHeader("Shape { geometry Box { s" + std::string(1 << 20, 'e') + "_changed 1 } }\n"); },
+             12, 12, 1, false),
+    Accepted("set_prefixes", [&] { return WithHeader("Shape { geometry Box { " + Repeat("set_", 250000) + "size 1 } }\n"); }, 12, 12,
+             1, false),
+  };
+  for (HostileCase& aCase : aCases) {
+    aCase.HangSeconds = 20;
+  }
+  Check(aCases);
+}
+
 // A real file cut at every tenth of its length: each piece is read as far as it goes
 // or refused cleanly, and never gives more than the whole file.
 TEST_F(HostileTest, Truncation)

@@ -151,7 +151,8 @@ struct InstanceRef
   const Python_Placement& Placement() const { return Model.cast<Python_Model&>().Placements()[Index]; }
 };
 
-//! One kind of warning of the read, with the place of the first where it is known.
+//! One kind of warning of the read, with the place of the first where it has one (the
+//! transfer's, such as dropped indices, have none).
 struct WarningRef
 {
   std::string Kind;
@@ -161,13 +162,18 @@ struct WarningRef
   py::object Column = py::none();
 };
 
-//! The read report's warnings, kind by kind. (It keeps counts; the places of the first
-//! warnings go into File, Line and Column once it keeps them too.)
+//! The read report's warnings, kind by kind, with the place of the first of each.
 std::vector<WarningRef> WarningsOf(const Base_ReadDiagnostics& theDiagnostics)
 {
   std::vector<WarningRef> aList;
-  for (const Base_ReadDiagnostics::KindCount& aKind : theDiagnostics.Counts()) {
-    aList.push_back(WarningRef{aKind.first, aKind.second});
+  for (const Base_ReadDiagnostics::Warning& aKind : theDiagnostics.Warnings()) {
+    WarningRef aWarning{aKind.Kind, aKind.Count};
+    if (aKind.First.IsKnown()) {
+      aWarning.File = py::str(aKind.First.File);
+      aWarning.Line = py::int_(aKind.First.Line);
+      aWarning.Column = py::int_(aKind.First.Column);
+    }
+    aList.push_back(aWarning);
   }
   return aList;
 }

@@ -1,5 +1,5 @@
-"""Files read through Python give the statistics and warnings `tevra-vrml info --json`
-gives for them: every fixture, and every file of the corpus."""
+"""Files read through Python give the statistics, warnings (with their first places) and
+errors `tevra-vrml info --json` gives for them: every fixture, and every file of the corpus."""
 
 import pytest
 
@@ -40,7 +40,8 @@ def test_statistics_are_the_tools(folder):
         got = statistics
         want = {**record["counts"], **{name: record[name] for name in BOX}}
         warnings = {w.kind: w.count for w in model.warnings}
-        if got != want or warnings != record["warnings"]:
-            mismatches.append(f"{path}: {got} {warnings} != {want} {record['warnings']}")
+        places = {w.kind: {"file": w.file, "line": w.line, "column": w.column} for w in model.warnings if w.line is not None}
+        if got != want or warnings != record["warnings"] or places != record.get("warning_places", {}):
+            mismatches.append(f"{path}: {got} {warnings} {places} != {want} {record['warnings']} {record.get('warning_places')}")
     assert not mismatches, "\n".join(mismatches[:20])
     assert read > len(files) / 2

@@ -3,6 +3,9 @@
 #include <scene/VRMLBase_Exception.hxx>
 #include <scene/VRMLBase_NodeTypes.hxx>
 #include <scene/VRMLBase_ReadReport.hxx>
+#include <syntax/VRMLRM_InvalidFile.hxx>
+#include <syntax/VRMLRM_ProgressStatusHelper.hxx>
+#include <syntax/rules.hxx>
 #include <vrml1/def_container.hxx>
 #include <vrml1/drivers/VRMLV1RM_AsciiTextDriver.hxx>
 #include <vrml1/drivers/VRMLV1RM_ConeDriver.hxx>
@@ -33,9 +36,6 @@
 #include <vrml1/drivers/VRMLV1RM_TranslationDriver.hxx>
 #include <vrml1/drivers/VRMLV1RM_WWWAnchorDriver.hxx>
 #include <vrml1/drivers/VRMLV1RM_WWWInlineDriver.hxx>
-#include <vrml2/VRMLRM_InvalidFile.hxx>
-#include <vrml2/VRMLRM_ProgressStatusHelper.hxx>
-#include <vrml2/rules.hxx>
 
 namespace tevra {
 namespace internal {
@@ -107,14 +107,6 @@ void VRMLV1RM_ParserContext::TickProgress()
   }
 }
 
-VRMLV1RM_ParserContext::DepthScope::DepthScope(VRMLV1RM_ParserContext& theContext, const char* thePosition) : myContext(theContext)
-{
-  if (++myContext.myDepth > VRMLRM_ParserContext::THE_MAX_DEPTH) {
-    --myContext.myDepth;
-    throw VRMLRM_InvalidFile::TooDeepAt(thePosition, VRMLRM_ParserContext::THE_MAX_DEPTH);
-  }
-}
-
 VRMLV1Schema_EntityHandle ParseNode(const StatementHeader& theHeader, VRMLBase_View& theText, VRMLV1RM_ParserContext& theContext)
 {
   VRMLV1Schema_EntityHandle anEntity;
@@ -135,7 +127,7 @@ VRMLV1Schema_EntityHandle ParseNode(const StatementHeader& theHeader, VRMLBase_V
     return anEntity;
   }
   {
-    VRMLV1RM_ParserContext::DepthScope aDepth(theContext, theText.data());
+    const VRMLBase_DepthScope aDepth = theContext.Deeper(theText.data());
     const VRMLBase_NodeScope aBody(theContext.BodyNode(), aDriver->second->NodeType());
     aDriver->second->Paste(theText, theContext, anEntity);
   }

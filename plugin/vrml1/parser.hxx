@@ -4,8 +4,11 @@
 #include <Base_ProgressStatus.hxx>
 #include <Base_UTF16String.hxx>
 #include <scene/VRMLBase_ReadOptions.hxx>
+#include <scene/VRMLBase_WarningKind.hxx>
+#include <syntax/VRMLBase_DepthScope.hxx>
+#include <syntax/VRMLRM_ParserHangupDetector.hxx>
+#include <syntax/statement_header.hxx>
 #include <vrml1/schema/VRMLV1Schema_Group.hxx>
-#include <vrml2/parser.hxx>
 
 #include <memory>
 #include <string>
@@ -56,24 +59,17 @@ public:
   //! Counts a statement for the progress report (nothing when the read reports none).
   void TickProgress();
 
+  //! VRML 1.0 has no PROTO: a word between the fields is never one.
+  bool ReadFieldProto(const VRMLBase_View&, VRMLBase_View&) const noexcept { return false; }
+
   //! Reads inlined files; null when the read leaves WWWInline nodes out.
   VRMLBase_InlineLoader* Inlines() const { return myInlines; }
   //! How deep the statement being read nests.
   int Depth() const { return myDepth; }
 
-  //! Counts one more level of nesting for its lifetime; throws VRMLRM_InvalidFile past
-  //! the limit of the VRML 2.0 reader.
-  class DepthScope
-  {
-  public:
-    explicit DepthScope(VRMLV1RM_ParserContext& theContext, const char* thePosition = nullptr);
-    ~DepthScope() { --myContext.myDepth; }
-    DepthScope(const DepthScope&) = delete;
-    DepthScope& operator=(const DepthScope&) = delete;
-
-  private:
-    VRMLV1RM_ParserContext& myContext;
-  };
+  //! One more level of nesting for the lifetime of the scope, which throws past its
+  //! limit, naming thePosition.
+  VRMLBase_DepthScope Deeper(const char* thePosition) { return VRMLBase_DepthScope(myDepth, thePosition); }
 
 private:
   VRMLRM_ParserHangupDetector myGuard;

@@ -1,6 +1,6 @@
 #include <vrml1/rules.hxx>
 
-#include <vrml2/VRMLRM_InvalidFile.hxx>
+#include <syntax/VRMLRM_InvalidFile.hxx>
 
 namespace tevra {
 namespace internal {

@@ -21,9 +21,9 @@
 #include <vrml2/parser.hxx>
 
 #include <Base_Threads.hxx>
-#include <vrml2/VRMLRM_ProgressStatusHelper.hxx>
+#include <syntax/VRMLRM_ProgressStatusHelper.hxx>
+#include <syntax/rules.hxx>
 #include <vrml2/def_container.hxx>
-#include <vrml2/rules.hxx>
 
 #include <oneapi/tbb/blocked_range.h>
 #include <oneapi/tbb/parallel_for.h>

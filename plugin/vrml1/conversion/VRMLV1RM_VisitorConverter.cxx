@@ -1,8 +1,8 @@
 #include <vrml1/conversion/VRMLV1RM_VisitorConverter.hxx>
 
+#include <syntax/VRMLBase_DepthScope.hxx>
+#include <syntax/VRMLRM_InvalidFile.hxx>
 #include <vrml1/builders/VRMLV1RM_X3DShapeBuilder.hxx>
-#include <vrml2/VRMLRM_InvalidFile.hxx>
-#include <vrml2/parser.hxx>
 
 #include <typeinfo>
 #include <unordered_set>
@@ -136,7 +136,7 @@ void VRMLV1RM_VisitorConverter::AddShape(const Entity& theEntity)
 
 void VRMLV1RM_VisitorConverter::BeginLevel(const VRMLV1Schema_Group& theEntity)
 {
-  if (myStates.size() >= static_cast<std::size_t>(VRMLRM_ParserContext::THE_MAX_DEPTH)) {
+  if (myStates.size() >= static_cast<std::size_t>(VRMLBase_DepthScope::THE_MAX_DEPTH)) {
     throw VRMLRM_InvalidFile();
   }
   opencascade::handle<X3DGrouping_Group> aGroup = new X3DGrouping_Group();
@@ -154,7 +154,7 @@ void VRMLV1RM_VisitorConverter::EndLevel()
 
 bool VRMLV1RM_VisitorConverter::BeginInPlace()
 {
-  if (myOpenGroups.size() >= static_cast<std::size_t>(VRMLRM_ParserContext::THE_MAX_DEPTH)) {
+  if (myOpenGroups.size() >= static_cast<std::size_t>(VRMLBase_DepthScope::THE_MAX_DEPTH)) {
     throw VRMLRM_InvalidFile();
   }
   myOpenGroups.push_back({Opened::InPlace, {}});
@@ -173,7 +173,7 @@ bool VRMLV1RM_VisitorConverter::ChangesState(const VRMLV1Schema_Group& theEntity
   if (aKnown != myChangesState.end()) {
     return aKnown->second;
   }
-  if (theDepth >= VRMLRM_ParserContext::THE_MAX_DEPTH) {
+  if (theDepth >= VRMLBase_DepthScope::THE_MAX_DEPTH) {
     return true; // too deep to tell: in place, where the walk's own limit applies
   }
   std::vector<const VRMLV1Schema_BaseEntity*> aVisited;
@@ -218,7 +218,7 @@ bool VRMLV1RM_VisitorConverter::BeginSeparated(const VRMLV1Schema_Group& theEnti
     myOpenGroups.push_back({Opened::Shared, aKey});
     return false;
   }
-  if (myOpenGroups.size() >= static_cast<std::size_t>(VRMLRM_ParserContext::THE_MAX_DEPTH)) {
+  if (myOpenGroups.size() >= static_cast<std::size_t>(VRMLBase_DepthScope::THE_MAX_DEPTH)) {
     throw VRMLRM_InvalidFile();
   }
   BeginLevel(theEntity);

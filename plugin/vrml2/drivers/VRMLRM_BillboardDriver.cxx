@@ -1,6 +1,6 @@
 #include <vrml2/drivers/VRMLRM_BillboardDriver.hxx>
 
-#include <vrml2/drivers/body_loops.hxx>
+#include <vrml2/drivers/field_readers.hxx>
 
 namespace tevra {
 namespace internal {
@@ -125,7 +125,7 @@ ShapeGeometry ReadShape(VRMLBase_View& theText, VRMLRM_ParserContext& theContext
   while (!IsNext(theText, VRMLRM_Token::CloseBrace)) {
     const auto aName = ReadFieldName(theText);
     theContext.Guard().Update(theText);
-    if (ReadFieldProto(aName, theText, theContext)) {
+    if (theContext.ReadFieldProto(aName, theText)) {
       continue;
     }
     if (aName == "appearance") {

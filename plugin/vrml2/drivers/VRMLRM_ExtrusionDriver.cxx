@@ -1,6 +1,6 @@
 #include <vrml2/drivers/VRMLRM_ExtrusionDriver.hxx>
 
-#include <vrml2/drivers/body_loops.hxx>
+#include <vrml2/drivers/field_readers.hxx>
 
 #include <ModelAlgo_ExtrusionTessellator.hxx>
 #include <scene/VRMLBase_ReadReport.hxx>

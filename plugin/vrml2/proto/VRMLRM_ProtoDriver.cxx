@@ -1,10 +1,10 @@
 #include <vrml2/proto/VRMLRM_ProtoDriver.hxx>
 
+#include <scene/VRMLBase_ReadReport.hxx>
+#include <syntax/VRMLRM_InvalidFile.hxx>
 #include <vrml2/drivers/VRMLRM_AppearanceDriver.hxx>
 #include <vrml2/drivers/VRMLRM_ShapeDriver.hxx>
-#include <vrml2/VRMLRM_InvalidFile.hxx>
 #include <vrml2/parser.hxx>
-#include <scene/VRMLBase_ReadReport.hxx>
 #include <vrml2/proto/VRMLRM_ProtoLibrary.hxx>
 
 #include <algorithm>

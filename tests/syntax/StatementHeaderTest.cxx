@@ -1,5 +1,5 @@
-#include <vrml2/VRMLRM_InvalidFile.hxx>
-#include <vrml2/parser.hxx>
+#include <syntax/VRMLRM_InvalidFile.hxx>
+#include <syntax/statement_header.hxx>
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,13 @@
 #define VRMLBase_DepthScope_HeaderFile
 
 #include <Base_DepthScope.hxx>
-#include <syntax/VRMLRM_InvalidFile.hxx>
+#include <syntax/VRMLBase_InvalidFile.hxx>
 
 namespace tevra {
 namespace internal {
 
 //! One more level of statement nesting for its lifetime, in a parse of either version;
-//! throws VRMLRM_InvalidFile past THE_MAX_DEPTH, naming thePosition (the body about to be
+//! throws VRMLBase_InvalidFile past THE_MAX_DEPTH, naming thePosition (the body about to be
 //! read).
 class VRMLBase_DepthScope
 {
@@ -23,7 +23,7 @@ private:
   static int& Checked(int& theDepth, const char* thePosition)
   {
     if (theDepth >= THE_MAX_DEPTH) {
-      throw VRMLRM_InvalidFile::TooDeepAt(thePosition, THE_MAX_DEPTH);
+      throw VRMLBase_InvalidFile::TooDeepAt(thePosition, THE_MAX_DEPTH);
     }
     return theDepth;
   }

@@ -128,10 +128,10 @@ std::string TakenAsIntegerMessage(const VRMLBase_View& theToken);
 //! Gives the read's warnings for what a number list could not take. Context is the parse
 //! context of either version.
 template <typename Context>
-class VRMLRM_ListWarnings final : public VRMLRM_ListReport
+class VRMLBase_ListWarnings final : public VRMLRM_ListReport
 {
 public:
-  explicit VRMLRM_ListWarnings(Context& theContext) : myContext(theContext) {}
+  explicit VRMLBase_ListWarnings(Context& theContext) : myContext(theContext) {}
 
   void Unread(const VRMLBase_View& theToken) override
   {
@@ -213,7 +213,7 @@ void AppendArray(VRMLBase_View& theText, Context& theContext, opencascade::handl
   if (theSlot.IsNull()) {
     theSlot = new Array();
   }
-  VRMLRM_ListWarnings<Context> aWarnings(theContext);
+  VRMLBase_ListWarnings<Context> aWarnings(theContext);
   VRMLRM_ParserHelper::Parse(theText, *theSlot, &aWarnings);
 }
 

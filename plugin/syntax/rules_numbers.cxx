@@ -1,7 +1,7 @@
 // The hot paths: numbers, trash, and the readers of numbers, scalars and lists. They live
 // in one unit so that the list loops inline the number and trash rules.
 
-#include <syntax/VRMLRM_ListWatch.hxx>
+#include <syntax/VRMLBase_ListWatch.hxx>
 #include <syntax/rules.hxx>
 #include <syntax/rules_parallel_lists.hxx>
 

@@ -275,7 +275,7 @@ void ReadHeader(VRMLRM_Iterator& theP, VRMLRM_Iterator theEnd, StatementHeader& 
 
 } // namespace
 
-void ReadStatementHeader(StatementHeader& theHeader, VRMLBase_View& theText, VRMLRM_ParserHangupDetector& theGuard)
+void ReadStatementHeader(StatementHeader& theHeader, VRMLBase_View& theText, VRMLBase_ParserHangupDetector& theGuard)
 {
   SkipOver(theText);
   VRMLRM_Iterator p = theText.data();

@@ -2,7 +2,7 @@
 #define VRMLRM_statement_header_HeaderFile
 
 #include <scene/VRMLBase_Scene.hxx>
-#include <syntax/VRMLRM_ParserHangupDetector.hxx>
+#include <syntax/VRMLBase_ParserHangupDetector.hxx>
 
 #include <string>
 
@@ -24,7 +24,7 @@ struct StatementHeader
 };
 
 //! Reads one statement header, advances the text past it and calls the guard.
-void ReadStatementHeader(StatementHeader& theHeader, VRMLBase_View& theText, VRMLRM_ParserHangupDetector& theGuard);
+void ReadStatementHeader(StatementHeader& theHeader, VRMLBase_View& theText, VRMLBase_ParserHangupDetector& theGuard);
 
 } // namespace internal
 } // namespace tevra

@@ -3,8 +3,8 @@
 #include <scene/VRMLBase_Exception.hxx>
 #include <scene/VRMLBase_NodeTypes.hxx>
 #include <scene/VRMLBase_ReadReport.hxx>
-#include <syntax/VRMLRM_InvalidFile.hxx>
-#include <syntax/VRMLRM_ProgressStatusHelper.hxx>
+#include <syntax/VRMLBase_InvalidFile.hxx>
+#include <syntax/VRMLBase_ProgressStatusHelper.hxx>
 #include <syntax/rules.hxx>
 #include <vrml1/def_container.hxx>
 #include <vrml1/drivers/VRMLV1RM_AsciiTextDriver.hxx>
@@ -192,13 +192,13 @@ boost::intrusive_ptr<VRMLV1Schema_Group> VRMLV1RM_Parser::Parse(VRMLBase_View& t
   static constexpr std::size_t THE_PROGRESS_INTERVAL = 5;
   myProgress.reset();
   if (!myStatus.IsNull()) {
-    myProgress = std::make_shared<VRMLRM_ProgressStatusHelper>(myStatus, theText, THE_PROGRESS_INTERVAL);
+    myProgress = std::make_shared<VRMLBase_ProgressStatusHelper>(myStatus, theText, THE_PROGRESS_INTERVAL);
   }
   boost::intrusive_ptr<VRMLV1Schema_Group> aRoot(new VRMLV1Schema_Group());
   VRMLV1RM_DEFContainer aDEFContainer;
   VRMLV1RM_ParserContext aContext(myFilePath, aDEFContainer, theText, myOptions, myReport, myProgress.get(), myInlines, myDepth);
   aContext.Guard().SetProgress(myProgress.get());
-  const VRMLRM_ListWatchScope aListWatch(myProgress ? &aContext.Guard() : nullptr);
+  const VRMLBase_ListWatchScope aListWatch(myProgress ? &aContext.Guard() : nullptr);
   const VRMLRM_RouteWatchScope aNoRoutes(nullptr); // VRML 1.0 has none: the word is no statement here
 
   try {

@@ -14,7 +14,7 @@ namespace internal {
 class VRMLV1RM_ParserHelper
 {
 public:
-  //! A word read as ReadFieldName reads one, then recognised. Throws VRMLRM_InvalidFile
+  //! A word read as ReadFieldName reads one, then recognised. Throws VRMLBase_InvalidFile
   //! when nothing at all was consumed in front of `}` or `]` (`value}`): the field loop
   //! would stand there for ever.
   template <typename E>

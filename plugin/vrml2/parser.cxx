@@ -4,8 +4,8 @@
 
 #include <scene/VRMLBase_NodeTypes.hxx>
 #include <scene/VRMLBase_ReadReport.hxx>
-#include <syntax/VRMLRM_InvalidFile.hxx>
-#include <syntax/VRMLRM_ProgressStatusHelper.hxx>
+#include <syntax/VRMLBase_InvalidFile.hxx>
+#include <syntax/VRMLBase_ProgressStatusHelper.hxx>
 #include <syntax/rules.hxx>
 #include <vrml2/def_container.hxx>
 #include <vrml2/drivers/VRMLRM_AppearanceDriver.hxx>
@@ -147,10 +147,10 @@ VRMLRM_ParserContext::ExpansionScope::ExpansionScope(VRMLRM_ParserContext& theCo
   : myContext(theContext)
 {
   if (myContext.myExpansionDepth >= THE_MAX_EXPANSION_DEPTH) {
-    throw VRMLRM_InvalidFile(thePosition, "PROTO instances nested deeper than " + std::to_string(THE_MAX_EXPANSION_DEPTH) + " levels");
+    throw VRMLBase_InvalidFile(thePosition, "PROTO instances nested deeper than " + std::to_string(THE_MAX_EXPANSION_DEPTH) + " levels");
   }
   if (theChars > myContext.myExpandedCharsLeft) {
-    throw VRMLRM_InvalidFile(thePosition, "PROTO expansions larger than the file allows");
+    throw VRMLBase_InvalidFile(thePosition, "PROTO expansions larger than the file allows");
   }
   myContext.myExpandedCharsLeft -= theChars;
   ++myContext.myExpansionDepth;
@@ -162,7 +162,7 @@ void VRMLRM_ParserContext::CountNode(const char* thePosition)
     return;
   }
   if (myExpandedNodesLeft == 0) {
-    throw VRMLRM_InvalidFile(thePosition, "PROTO expansions make more nodes than the file allows");
+    throw VRMLBase_InvalidFile(thePosition, "PROTO expansions make more nodes than the file allows");
   }
   --myExpandedNodesLeft;
 }
@@ -469,14 +469,14 @@ boost::intrusive_ptr<X3DGrouping_Transform> VRMLRM_Parser::Parse(VRMLBase_View& 
 {
   myProgress.reset();
   if (!myStatus.IsNull()) {
-    myProgress = std::make_shared<VRMLRM_ProgressStatusHelper>(myStatus, theText, 3);
+    myProgress = std::make_shared<VRMLBase_ProgressStatusHelper>(myStatus, theText, 3);
   }
   boost::intrusive_ptr<X3DGrouping_Transform> aRoot(new X3DGrouping_Transform());
   VRMLRM_DEFContainer aDEFContainer;
   VRMLRM_ParserContext aContext(myFilePath, aDEFContainer, theText, myOptions, myReport, myInlines, myDepth);
   aContext.Guard().SetProgress(myProgress.get());
   aContext.Guard().SetStream(myStream);
-  const VRMLRM_ListWatchScope aListWatch(myProgress ? &aContext.Guard() : nullptr);
+  const VRMLBase_ListWatchScope aListWatch(myProgress ? &aContext.Guard() : nullptr);
   const VRMLRM_RouteWatchScope aRouteWatch(&aContext);
 
   try {

@@ -8,7 +8,7 @@
 #include <scene/VRMLBase_Scene.hxx>
 #include <scene/VRMLBase_WarningKind.hxx>
 #include <syntax/VRMLBase_DepthScope.hxx>
-#include <syntax/VRMLRM_ParserHangupDetector.hxx>
+#include <syntax/VRMLBase_ParserHangupDetector.hxx>
 #include <syntax/rules.hxx>
 #include <syntax/statement_header.hxx>
 
@@ -28,7 +28,7 @@ struct VRMLBase_NodeType;
 class VRMLBase_ReadReport;
 class VRMLRM_DEFContainer;
 class VRMLRM_Driver;
-class VRMLRM_ProgressStatusHelper;
+class VRMLBase_ProgressStatusHelper;
 class VRMLRM_ProtoDriver;
 class VRMLRM_ProtoLibrary;
 
@@ -114,14 +114,14 @@ public:
   //! the text starts with the parent's guard as it is before the first statement.
   VRMLRM_ParserContext(const VRMLRM_ParserContext& theParent, VRMLRM_DEFContainer& theDEFContainer, WarningLog& theWarnings,
                        bool theIsFirstPart)
-    : myGuard(theIsFirstPart ? theParent.myGuard.Unwatched() : VRMLRM_ParserHangupDetector()), myFilePath(theParent.myFilePath),
+    : myGuard(theIsFirstPart ? theParent.myGuard.Unwatched() : VRMLBase_ParserHangupDetector()), myFilePath(theParent.myFilePath),
       myDEFContainer(&theDEFContainer), myOptions(theParent.myOptions), myReport(nullptr),
       myWarnings(&theWarnings), myInlines(theParent.myInlines), myProtoDrivers(theParent.myProtoDrivers),
       myFirstProto(theParent.myFirstProto), myDepth(theParent.myDepth),
       myExpandedCharsLeft(theParent.myExpandedCharsLeft), myExpandedNodesLeft(theParent.myExpandedNodesLeft), myIsPart(true)
   {}
 
-  VRMLRM_ParserHangupDetector& Guard() { return myGuard; }
+  VRMLBase_ParserHangupDetector& Guard() { return myGuard; }
   const Base_UTF16String& FilePath() const { return myFilePath; }
   const VRMLBase_ReadOptions& Options() const { return myOptions; }
   //! Counts and logs a warning of theKind at thePosition in the
@@ -184,7 +184,7 @@ public:
   VRMLBase_DepthScope Deeper(const char* thePosition) { return VRMLBase_DepthScope(myDepth, thePosition); }
 
   //! One PROTO instance being expanded, for its lifetime: counts the nesting and charges
-  //! theChars of expansion text; throws VRMLRM_InvalidFile past either bound, naming
+  //! theChars of expansion text; throws VRMLBase_InvalidFile past either bound, naming
   //! thePosition (the instance).
   class ExpansionScope
   {
@@ -221,7 +221,7 @@ public:
   }
 
   //! Charges a node made by the statement at thePosition; inside an expansion it counts
-  //! against the bound of expanded nodes and throws VRMLRM_InvalidFile past it.
+  //! against the bound of expanded nodes and throws VRMLBase_InvalidFile past it.
   void CountNode(const char* thePosition);
 
   //! A stretch of an expanded PROTO body that holds a value the instance gave: its DEF
@@ -263,7 +263,7 @@ public:
   std::string UseName(const StatementHeader& theHeader);
 
 private:
-  VRMLRM_ParserHangupDetector myGuard;
+  VRMLBase_ParserHangupDetector myGuard;
   Base_UTF16String myFilePath;
   VRMLRM_DEFContainer* myDEFContainer;
   VRMLBase_ReadOptions myOptions;
@@ -325,7 +325,7 @@ void AppendStatementChild(const StatementHeader& theHeader, const boost::intrusi
 //! theLastProto: when it returns false for the PROTO declarations of the text, the last
 //! of them; the loop reads up to past it and calls again. Null otherwise.
 bool ParseStatementsInParallel(VRMLBase_View& theText, X3DGrouping_X3DGroupingNode& theRoot, VRMLRM_ParserContext& theContext,
-                               const Base_ProgressStatus& theStatus, VRMLRM_ProgressStatusHelper* theProgress,
+                               const Base_ProgressStatus& theStatus, VRMLBase_ProgressStatusHelper* theProgress,
                                const char*& theLastProto);
 
 //! Reads the body of a VRML 2.0 file into a root transform.
@@ -344,7 +344,7 @@ public:
   void SetStream(const Base_IFStream* theStream) noexcept { myStream = theStream; }
 
   //! Parses the text after the header line. A cancelled parse returns what it read;
-  //! throws VRMLRM_InvalidFile when the text cannot be read.
+  //! throws VRMLBase_InvalidFile when the text cannot be read.
   boost::intrusive_ptr<X3DGrouping_Transform> Parse(VRMLBase_View& theText);
 
   //! The PROTOs the text parsed declared (also those of its EXTERNPROTOs).
@@ -358,7 +358,7 @@ private:
   VRMLBase_ReadReport* myReport;
   VRMLBase_InlineLoader* myInlines;
   int myDepth;
-  std::shared_ptr<VRMLRM_ProgressStatusHelper> myProgress;
+  std::shared_ptr<VRMLBase_ProgressStatusHelper> myProgress;
   const Base_IFStream* myStream = nullptr;
 };
 

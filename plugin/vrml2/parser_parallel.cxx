@@ -21,7 +21,7 @@
 #include <vrml2/parser.hxx>
 
 #include <Base_Threads.hxx>
-#include <syntax/VRMLRM_ProgressStatusHelper.hxx>
+#include <syntax/VRMLBase_ProgressStatusHelper.hxx>
 #include <syntax/rules.hxx>
 #include <vrml2/def_container.hxx>
 
@@ -283,7 +283,7 @@ struct Loop
   X3DGrouping_X3DGroupingNode& Root;
   VRMLRM_ParserContext& Context;
   const Base_ProgressStatus& Status;
-  VRMLRM_ProgressStatusHelper* Progress;
+  VRMLBase_ProgressStatusHelper* Progress;
 
   void MoveTo(const char* thePosition) { Text = VRMLBase_View(thePosition, static_cast<std::size_t>(Last - thePosition)); }
 
@@ -336,7 +336,7 @@ struct Loop
 } // namespace
 
 bool ParseStatementsInParallel(VRMLBase_View& theText, X3DGrouping_X3DGroupingNode& theRoot, VRMLRM_ParserContext& theContext,
-                               const Base_ProgressStatus& theStatus, VRMLRM_ProgressStatusHelper* theProgress,
+                               const Base_ProgressStatus& theStatus, VRMLBase_ProgressStatusHelper* theProgress,
                                const char*& theLastProto)
 {
   theLastProto = nullptr;

@@ -1,7 +1,7 @@
 #include <vrml1/conversion/VRMLV1RM_VisitorConverter.hxx>
 
 #include <syntax/VRMLBase_DepthScope.hxx>
-#include <syntax/VRMLRM_InvalidFile.hxx>
+#include <syntax/VRMLBase_InvalidFile.hxx>
 #include <vrml1/builders/VRMLV1RM_X3DShapeBuilder.hxx>
 
 #include <typeinfo>
@@ -86,7 +86,7 @@ opencascade::handle<X3DGrouping_Transform> VRMLV1RM_VisitorConverter::Convert(co
 void VRMLV1RM_VisitorConverter::Step()
 {
   if (++mySteps > myBudget) {
-    throw VRMLRM_InvalidFile();
+    throw VRMLBase_InvalidFile();
   }
 }
 
@@ -137,7 +137,7 @@ void VRMLV1RM_VisitorConverter::AddShape(const Entity& theEntity)
 void VRMLV1RM_VisitorConverter::BeginLevel(const VRMLV1Schema_Group& theEntity)
 {
   if (myStates.size() >= static_cast<std::size_t>(VRMLBase_DepthScope::THE_MAX_DEPTH)) {
-    throw VRMLRM_InvalidFile();
+    throw VRMLBase_InvalidFile();
   }
   opencascade::handle<X3DGrouping_Group> aGroup = new X3DGrouping_Group();
   aGroup->Name() = theEntity.Name;
@@ -155,7 +155,7 @@ void VRMLV1RM_VisitorConverter::EndLevel()
 bool VRMLV1RM_VisitorConverter::BeginInPlace()
 {
   if (myOpenGroups.size() >= static_cast<std::size_t>(VRMLBase_DepthScope::THE_MAX_DEPTH)) {
-    throw VRMLRM_InvalidFile();
+    throw VRMLBase_InvalidFile();
   }
   myOpenGroups.push_back({Opened::InPlace, {}});
   return true;
@@ -219,7 +219,7 @@ bool VRMLV1RM_VisitorConverter::BeginSeparated(const VRMLV1Schema_Group& theEnti
     return false;
   }
   if (myOpenGroups.size() >= static_cast<std::size_t>(VRMLBase_DepthScope::THE_MAX_DEPTH)) {
-    throw VRMLRM_InvalidFile();
+    throw VRMLBase_InvalidFile();
   }
   BeginLevel(theEntity);
   myOpenGroups.push_back({Opened::Level, aKey});

@@ -1,6 +1,6 @@
 #include "../ParseText.hxx"
 
-#include <syntax/VRMLRM_InvalidFile.hxx>
+#include <syntax/VRMLBase_InvalidFile.hxx>
 
 #include <gtest/gtest.h>
 
@@ -81,7 +81,7 @@ TEST(ParserTest, StallsAndCutBodiesAreInvalid)
     try {
       ParseText(aText);
       ADD_FAILURE() << "no error for: " << aText;
-    } catch (const VRMLRM_InvalidFile& anError) {
+    } catch (const VRMLBase_InvalidFile& anError) {
       EXPECT_STREQ(anError.what(), "Invalid source") << aText;
     }
   }
@@ -110,7 +110,7 @@ TEST(ParserTest, NestingIsLimited)
   }
   EXPECT_EQ(aDepth, VRMLBase_DepthScope::THE_MAX_DEPTH);
 
-  EXPECT_THROW(ParseText(Nested(VRMLBase_DepthScope::THE_MAX_DEPTH + 1)), VRMLRM_InvalidFile);
+  EXPECT_THROW(ParseText(Nested(VRMLBase_DepthScope::THE_MAX_DEPTH + 1)), VRMLBase_InvalidFile);
 }
 
 class CountingObserver : public Base_ProgressObserver

@@ -1,9 +1,9 @@
-#ifndef VRMLRM_ParserHangupDetector_HeaderFile
-#define VRMLRM_ParserHangupDetector_HeaderFile
+#ifndef VRMLBase_ParserHangupDetector_HeaderFile
+#define VRMLBase_ParserHangupDetector_HeaderFile
 
 #include <Base_IFStream.hxx>
 #include <scene/VRMLBase_Scene.hxx>
-#include <syntax/VRMLRM_ListWatch.hxx>
+#include <syntax/VRMLBase_ListWatch.hxx>
 
 #include <cstddef>
 #include <cstdint>
@@ -11,15 +11,15 @@
 namespace tevra {
 namespace internal {
 
-class VRMLRM_ProgressStatusHelper;
+class VRMLBase_ProgressStatusHelper;
 
 //! Ends a parse that stops advancing. Every statement and field loop calls Update once
 //! per step; a step that consumed nothing since the previous call, in front of any
-//! character or at the end of the text, throws VRMLRM_InvalidFile.
+//! character or at the end of the text, throws VRMLBase_InvalidFile.
 //! With a progress helper it also reports the position reached every so many characters
 //! and ends the parse (VRMLBase_Cancelled) once the status is cancelled: the loops of
 //! every body pass here, so a file of one large node reports and stops as well.
-class VRMLRM_ParserHangupDetector : public VRMLRM_ListWatch
+class VRMLBase_ParserHangupDetector : public VRMLBase_ListWatch
 {
 public:
   //! Characters read between two reports of the position: a report costs about as much
@@ -27,17 +27,17 @@ public:
   static constexpr std::size_t THE_REPORT_INTERVAL = std::size_t(1) << 18;
 
   //! Starts with the length of theText up to its first NUL character.
-  explicit VRMLRM_ParserHangupDetector(const VRMLBase_View& theText);
+  explicit VRMLBase_ParserHangupDetector(const VRMLBase_View& theText);
 
   //! Starts with no step seen: for a part of a text read on its own, whose first step
   //! follows the step of the part before it.
-  VRMLRM_ParserHangupDetector() noexcept : myLength(static_cast<std::size_t>(-1)), myEnd(nullptr) {}
+  VRMLBase_ParserHangupDetector() noexcept : myLength(static_cast<std::size_t>(-1)), myEnd(nullptr) {}
 
   //! This guard as it stands, reporting no progress: for the part of a text that begins
   //! where this guard's text begins, read on another thread.
-  VRMLRM_ParserHangupDetector Unwatched() const noexcept
+  VRMLBase_ParserHangupDetector Unwatched() const noexcept
   {
-    VRMLRM_ParserHangupDetector aCopy(*this);
+    VRMLBase_ParserHangupDetector aCopy(*this);
     aCopy.myProgress = nullptr;
     aCopy.myStream = nullptr;
     aCopy.myNextRelease = THE_NO_RELEASE;
@@ -69,7 +69,7 @@ public:
 
   //! Reports to theProgress (not owned; null: none) from now on, when its text is longer
   //! than one interval.
-  void SetProgress(VRMLRM_ProgressStatusHelper* theProgress);
+  void SetProgress(VRMLBase_ProgressStatusHelper* theProgress);
 
   //! Reports thePosition (in the text followed) when far enough from the last report.
   void Watch(const char* thePosition);
@@ -80,7 +80,7 @@ private:
 
   std::size_t myLength;
   const char* myEnd; // end of the text last seen: a step into another text (an expansion) is no stall
-  VRMLRM_ProgressStatusHelper* myProgress = nullptr;
+  VRMLBase_ProgressStatusHelper* myProgress = nullptr;
   std::size_t myReportBelow = 0; // the next report comes once no more than this is left to read
   static constexpr std::uintptr_t THE_NO_RELEASE = ~std::uintptr_t(0);
   const Base_IFStream* myStream = nullptr;

@@ -1,14 +1,14 @@
-#include <syntax/VRMLRM_ParserHangupDetector.hxx>
+#include <syntax/VRMLBase_ParserHangupDetector.hxx>
 
-#include <syntax/VRMLRM_InvalidFile.hxx>
-#include <syntax/VRMLRM_ProgressStatusHelper.hxx>
+#include <syntax/VRMLBase_InvalidFile.hxx>
+#include <syntax/VRMLBase_ProgressStatusHelper.hxx>
 
 #include <cstring>
 
 namespace tevra {
 namespace internal {
 
-VRMLRM_ParserHangupDetector::VRMLRM_ParserHangupDetector(const VRMLBase_View& theText)
+VRMLBase_ParserHangupDetector::VRMLBase_ParserHangupDetector(const VRMLBase_View& theText)
   : myLength(theText.size()), myEnd(theText.data() + theText.size())
 {
   // (memchr must not see the null data of an empty default view)
@@ -18,12 +18,12 @@ VRMLRM_ParserHangupDetector::VRMLRM_ParserHangupDetector(const VRMLBase_View& th
   }
 }
 
-void VRMLRM_ParserHangupDetector::Stalled(const VRMLBase_View& theText)
+void VRMLBase_ParserHangupDetector::Stalled(const VRMLBase_View& theText)
 {
-  throw VRMLRM_InvalidFile::StalledAt(theText);
+  throw VRMLBase_InvalidFile::StalledAt(theText);
 }
 
-void VRMLRM_ParserHangupDetector::SetProgress(VRMLRM_ProgressStatusHelper* theProgress)
+void VRMLBase_ParserHangupDetector::SetProgress(VRMLBase_ProgressStatusHelper* theProgress)
 {
   // The first report by position comes one interval into the text; a text shorter than
   // that is reported by its statements alone.
@@ -40,7 +40,7 @@ constexpr std::size_t THE_RELEASE_MARGIN = std::size_t(1) << 20;
 
 } // namespace
 
-void VRMLRM_ParserHangupDetector::SetStream(const Base_IFStream* theStream) noexcept
+void VRMLBase_ParserHangupDetector::SetStream(const Base_IFStream* theStream) noexcept
 {
   myStream = theStream;
   myNextRelease = theStream != nullptr && theStream->MMapSize() > THE_RELEASE_STEP + THE_RELEASE_MARGIN
@@ -48,7 +48,7 @@ void VRMLRM_ParserHangupDetector::SetStream(const Base_IFStream* theStream) noex
                     : THE_NO_RELEASE;
 }
 
-void VRMLRM_ParserHangupDetector::ReleaseBehind(const char* thePosition) noexcept
+void VRMLBase_ParserHangupDetector::ReleaseBehind(const char* thePosition) noexcept
 {
   if (myStream == nullptr) {
     return;
@@ -62,7 +62,7 @@ void VRMLRM_ParserHangupDetector::ReleaseBehind(const char* thePosition) noexcep
   myNextRelease = aPosition + THE_RELEASE_STEP;
 }
 
-void VRMLRM_ParserHangupDetector::Watch(const char* thePosition)
+void VRMLBase_ParserHangupDetector::Watch(const char* thePosition)
 {
   if (myProgress == nullptr || !myProgress->Follows(thePosition)) {
     return;

@@ -15,13 +15,22 @@ enum class Expected
   Left   //!< a node of another type, left unread in front of its `{`
 };
 
-//! Passes over names up to theType (DEF names included), runs theBody there, and ends
+//! What the text shapes of a billboard set; kept aside until a shape proves to be text.
+struct Label
+{
+  Base_String Text;
+  float Size;
+  ModelData_Color Color;
+  bool IsNamed = false; //!< a DEF was met in the shape
+};
+
+//! Passes over names up to theType (DEF names included, noted in theLabel), runs theBody there, and ends
 //! after the `}` that closes that node. A USE or a node of another type is passed over
 //! whole, leaving the `}` of the enclosing node to it; with theLeavesOther a node of
 //! another type is left where it starts instead.
 template <typename Body>
-Expected ParseExpectedNode(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, const char* theType, Body&& theBody,
-                           bool theLeavesOther = false)
+Expected ParseExpectedNode(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, Label& theLabel, const char* theType,
+                           Body&& theBody, bool theLeavesOther = false)
 {
   if (IsNext(theText, VRMLRM_Token::CloseBrace)) {
     ConsumeCloseBracket(theText);
@@ -34,6 +43,8 @@ Expected ParseExpectedNode(VRMLBase_View& theText, VRMLRM_ParserContext& theCont
     if (aName == theType) {
       theBody();
       aResult = Expected::Found;
+    } else if (aName == "DEF") {
+      theLabel.IsNamed = true;
     } else if (aName == "USE") {
       ReadFieldName(theText);
       theContext.Guard().Update(theText);
@@ -51,14 +62,6 @@ Expected ParseExpectedNode(VRMLBase_View& theText, VRMLRM_ParserContext& theCont
     }
   }
 }
-
-//! What the text shapes of a billboard set; kept aside until a shape proves to be text.
-struct Label
-{
-  Base_String Text;
-  float Size;
-  ModelData_Color Color;
-};
 
 //! The geometry a billboard's shape was seen to hold.
 enum class ShapeGeometry
@@ -91,7 +94,7 @@ void ReadText(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, Label& t
     if (theName == "string") {
       VRMLRM_ParserHelper::Parse(theText, theLabel.Text);
     } else if (theName == "fontStyle") {
-      ParseExpectedNode(theText, theContext, "FontStyle", [&] { ReadFontStyle(theText, theContext, theLabel); });
+      ParseExpectedNode(theText, theContext, theLabel, "FontStyle", [&] { ReadFontStyle(theText, theContext, theLabel); });
     }
   });
 }
@@ -109,7 +112,7 @@ void ReadAppearance(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, La
 {
   ReadLabelBody(theText, theContext, [&](const auto& theName) {
     if (theName == "material") {
-      ParseExpectedNode(theText, theContext, "Material", [&] { ReadMaterial(theText, theContext, theLabel); });
+      ParseExpectedNode(theText, theContext, theLabel, "Material", [&] { ReadMaterial(theText, theContext, theLabel); });
     }
   });
 }
@@ -129,10 +132,10 @@ ShapeGeometry ReadShape(VRMLBase_View& theText, VRMLRM_ParserContext& theContext
       continue;
     }
     if (aName == "appearance") {
-      ParseExpectedNode(theText, theContext, "Appearance", [&] { ReadAppearance(theText, theContext, theLabel); });
+      ParseExpectedNode(theText, theContext, theLabel, "Appearance", [&] { ReadAppearance(theText, theContext, theLabel); });
     } else if (aName == "geometry") {
       const Expected aFound =
-        ParseExpectedNode(theText, theContext, "Text", [&] { ReadText(theText, theContext, theLabel); }, true);
+        ParseExpectedNode(theText, theContext, theLabel, "Text", [&] { ReadText(theText, theContext, theLabel); }, true);
       if (aFound != Expected::Found) {
         return ShapeGeometry::Other;
       }
@@ -143,10 +146,11 @@ ShapeGeometry ReadShape(VRMLBase_View& theText, VRMLRM_ParserContext& theContext
   return aGeometry;
 }
 
-//! Reads the shape after its header into the label when it is a text shape (or one
+//! Reads the shape after theHeader into the label when it is a text shape (or one
 //! without geometry); otherwise leaves text, guard and billboard as they were and
 //! returns false, so that the shape can be read as a child.
-bool ReadLabelShape(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, X3DGrouping_Billboard& theBillboard)
+bool ReadLabelShape(const StatementHeader& theHeader, VRMLBase_View& theText, VRMLRM_ParserContext& theContext,
+                    X3DGrouping_Billboard& theBillboard)
 {
   VRMLBase_View aText = theText;
   const VRMLRM_ParserHangupDetector aGuard = theContext.Guard();
@@ -154,6 +158,14 @@ bool ReadLabelShape(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, X3
   if (ReadShape(aText, theContext, aLabel) == ShapeGeometry::Other) {
     theContext.Guard() = aGuard;
     return false;
+  }
+  if (aLabel.IsNamed || theHeader.keyword == "DEF") {
+    // The file may USE what the label names (its appearance, say): the shape is read once
+    // more as a node, for its names alone. It stays no child, as the label is none.
+    theContext.Guard() = aGuard;
+    VRMLBase_View aNamed = theText;
+    boost::intrusive_ptr<X3DCore_X3DNode> aNode;
+    PasteStatement(theHeader, aNamed, theContext, aNode);
   }
   theText = aText;
   theBillboard.Text() = aLabel.Text;
@@ -176,7 +188,7 @@ void ReadChildren(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, X3DG
     }
     StatementHeader aHeader;
     ReadStatementHeader(aHeader, theText, theContext.Guard());
-    if (aHeader.type != "Shape" || aHeader.keyword == "USE" || !ReadLabelShape(theText, theContext, theBillboard)) {
+    if (aHeader.type != "Shape" || aHeader.keyword == "USE" || !ReadLabelShape(aHeader, theText, theContext, theBillboard)) {
       boost::intrusive_ptr<X3DCore_X3DNode> aNode;
       PasteStatement(aHeader, theText, theContext, aNode);
       AppendStatementChild(aHeader, aNode, theBillboard, theContext);

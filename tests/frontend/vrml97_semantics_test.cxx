@@ -206,6 +206,21 @@ TEST(VRML97Semantics, BillboardLabelsKeepTheirDefNames)
   }
 }
 
+// A bad index in a line set breaks the polyline: no segment joins the points around it.
+TEST(VRML97Semantics, LineSetBreaksAtABadIndex)
+{
+  const test::TempFolder aFolder("tevra_vrml97_lines");
+  const std::string aPath = aFolder.Write("lines.wrl", "#VRML V2.0 utf8\nShape { geometry IndexedLineSet { coord Coordinate { "
+                                                       "point [ 0 0 0, 1 0 0, 1 1 0, 0 1 0 ] } coordIndex [ 0 1 9 2 3 ] } }\n");
+  Base_ScopedLogCapture aQuiet(Base_LogLevel_Off);
+  VRML_Reader aReader;
+  ModelData_Model aModel;
+  ASSERT_TRUE(aReader.ReadFile(Base_UTF16String(aPath)) && aReader.Transfer(aModel));
+  const ModelData_ModelStatistics aStatistics = ModelData_ModelStatistics::Compute(aModel);
+  EXPECT_EQ(aStatistics.Segments, 2u);
+  EXPECT_EQ(aStatistics.DroppedIndices, 1u);
+}
+
 TEST(VRML97Semantics, TextureUrlsResolveInTheFolderOfTheFileFirst)
 {
   // Both folders hold an image of the url's name; the working folder's is not taken.

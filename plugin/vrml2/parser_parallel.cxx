@@ -232,13 +232,19 @@ void ReadPart(Part& thePart, const char* theStart, const char* theLimit, const c
   thePart.Names->Record();
   VRMLRM_ParserContext aContext(theParent, *thePart.Names, thePart.Warnings, theIsFirst);
   VRMLBase_View aText(theStart, static_cast<std::size_t>(theLast - theStart));
-  SkipOver(aText);
+  SkipOver(aText); // (what it passes is the part's before it)
   thePart.Start = aText.data();
   thePart.Limit = theLimit;
+  const VRMLRM_RouteWatchScope aRouteWatch(&aContext);
   try {
     for (;;) {
       SkipOver(aText);
       if (aText.empty() || aText.data() >= theLimit) {
+        // ROUTE statements after the last statement go with it
+        aContext.ReportRoutes();
+        if (!thePart.Marks.empty()) {
+          thePart.Marks.back().Warnings = thePart.Warnings.Size();
+        }
         break;
       }
       if (!theStatus.IsNull() && theStatus.WasCanceled()) {
@@ -248,11 +254,13 @@ void ReadPart(Part& thePart, const char* theStart, const char* theLimit, const c
       thePart.Names->StartStatement();
       StatementHeader aHeader;
       ReadStatementHeader(aHeader, aText, aContext.Guard());
+      aContext.ReportRoutes(); // those in front of it, in text order
       const char* aHeaderEnd = aText.data();
       thePart.FailedHeaderEnd = aHeaderEnd; // until the statement is read
       boost::intrusive_ptr<X3DCore_X3DNode> aNode;
       PasteStatement(aHeader, aText, aContext, aNode);
       AppendStatementChild(aHeader, aNode, *thePart.Statements, aContext);
+      aContext.ReportRoutes();
       thePart.Marks.push_back(Part::Mark{aHeaderEnd, aText.data(), thePart.Statements->Children().size(), thePart.Names->NbRecorded(),
                                          thePart.Warnings.Size()});
       thePart.FailedHeaderEnd = nullptr;
@@ -361,6 +369,7 @@ bool ParseStatementsInParallel(VRMLBase_View& theText, X3DGrouping_X3DGroupingNo
   Loop aLoop{theText, aLast, theRoot, theContext, theStatus, theProgress};
   VRMLBase_View aStart(theText);
   SkipOver(aStart);
+  theContext.ReportRoutes();
   const char* aPosition = aStart.data(); // where the one-thread loop stands, after SkipOver
   for (std::size_t aBegin = 0; aBegin < aCuts.size(); aBegin += aRound) {
     if (!theStatus.IsNull() && theStatus.WasCanceled()) {
@@ -369,6 +378,8 @@ bool ParseStatementsInParallel(VRMLBase_View& theText, X3DGrouping_X3DGroupingNo
     const std::size_t anEnd = std::min(aCuts.size(), aBegin + aRound);
     std::vector<Part> aParts(anEnd - aBegin);
     tbb::parallel_for(tbb::blocked_range<std::size_t>(aBegin, anEnd, 1), [&](const tbb::blocked_range<std::size_t>& theRange) {
+      // a thread may take this while it reads a part of its own: the text passed here is no part's
+      const VRMLRM_RouteWatchScope aNoWatch(nullptr);
       for (std::size_t k = theRange.begin(); k != theRange.end(); ++k) {
         VRMLBase_View aNext(k + 1 < aCuts.size() ? aCuts[k + 1] : aLast, 0);
         aNext = VRMLBase_View(aNext.data(), static_cast<std::size_t>(aLast - aNext.data()));

@@ -142,10 +142,8 @@ bool NamesANewNode(const fs::path& thePath, int theVersion)
 
 TEST(NodesCorpus, FilesWithInlineExtrusionOrElevationGridDrawWhatThePeerDraws)
 {
+  TEVRA_SKIP_WITHOUT_CORPUS();
   const fs::path aCorpus(TEVRA_CORPUS_DIR);
-  if (!fs::is_directory(aCorpus)) {
-    GTEST_SKIP() << "no corpus at " << aCorpus;
-  }
   const std::map<std::string, test::PeerCounts> aPeers = test::LoadPeerCounts(aCorpus / "PEER-COUNTS.tsv");
   const std::size_t aSphereSurplus = THE_PEER_SPHERE - THE_OWN_SPHERE;
 

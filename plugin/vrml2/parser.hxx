@@ -75,6 +75,9 @@ public:
     myEnd = anEnd;
     if (myProgress != nullptr) {
       Watch(theText.data());
+    } else if (myPartWatch != nullptr && reinterpret_cast<std::uintptr_t>(theText.data()) >= myNextPartReport) {
+      myNextPartReport = reinterpret_cast<std::uintptr_t>(theText.data()) + THE_REPORT_INTERVAL;
+      myPartWatch->ListAt(theText.data());
     }
     if (reinterpret_cast<std::uintptr_t>(theText.data()) >= myNextRelease) {
       ReleaseBehind(theText.data());
@@ -92,6 +95,14 @@ public:
   //! than one interval.
   void SetProgress(VRMLRM_ProgressStatusHelper* theProgress);
 
+  //! Tells theWatch (not owned; null: none) the position every interval from theFirst on,
+  //! for a part of a text read on another thread, which has no progress of its own.
+  void SetPartWatch(VRMLRM_ListWatch* theWatch, const char* theFirst) noexcept
+  {
+    myPartWatch = theWatch;
+    myNextPartReport = reinterpret_cast<std::uintptr_t>(theFirst) + THE_REPORT_INTERVAL;
+  }
+
   //! Reports thePosition (in the text followed) when far enough from the last report.
   void Watch(const char* thePosition);
   void ListAt(const char* thePosition) override { Watch(thePosition); }
@@ -106,6 +117,8 @@ private:
   static constexpr std::uintptr_t THE_NO_RELEASE = ~std::uintptr_t(0);
   const Base_IFStream* myStream = nullptr;
   std::uintptr_t myNextRelease = THE_NO_RELEASE; // the position from which the text behind is given back
+  VRMLRM_ListWatch* myPartWatch = nullptr;
+  std::uintptr_t myNextPartReport = 0;
 };
 
 //! Thrown by the context of a part read on another thread (ParseStatementsInParallel) at
@@ -297,8 +310,9 @@ void AppendStatementChild(const StatementHeader& theHeader, const boost::intrusi
 //! before it ended is read again from there. Returns false when the statement loop is to
 //! read on from where theText stands: at once, having read nothing, for a text it does not
 //! cut (small, one core, PROTO or Inline), or after the parts before one whose DEF and USE
-//! names it cannot replay as the loop would connect them. Reports progress and stops when
-//! theStatus is cancelled between rounds of parts.
+//! names it cannot replay as the loop would connect them. Reports progress as the parts
+//! read (the bytes read so far, on the calling thread only) and stops when theStatus is
+//! cancelled.
 bool ParseStatementsInParallel(VRMLBase_View& theText, X3DGrouping_X3DGroupingNode& theRoot, VRMLRM_ParserContext& theContext,
                                const Base_ProgressStatus& theStatus, VRMLRM_ProgressStatusHelper* theProgress);
 

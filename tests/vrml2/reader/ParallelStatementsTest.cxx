@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -216,6 +218,132 @@ TEST(VRML2ParallelStatements, FixturesCutEverywhereReadAsWithOneThread)
     EXPECT_EQ(aMany.IsRead, aOne.IsRead);
     EXPECT_EQ(aMany.Log, aOne.Log);
     EXPECT_TRUE(aMany.Scene == aOne.Scene) << "the scenes differ";
+  }
+}
+
+// Progress on several cores moves with the text read: the parts report the bytes they
+// have read (on the reading thread), long lists report as their chunks are scanned and
+// parsed, and a cancellation ends the read soon whatever the thread count.
+
+//! Follows a status: the values it took, and optionally cancels once one reaches a level.
+class ProgressFollower : public Base_ProgressObserver
+{
+public:
+  explicit ProgressFollower(double theCancelAt = 1000.) : myCancelAt(theCancelAt) {}
+  void ChangedValue(const Base_ProgressStatus& theStatus) override
+  {
+    Values.push_back(theStatus.Value());
+    Times.push_back(std::chrono::steady_clock::now());
+    if (Values.back() >= myCancelAt && !theStatus.WasCanceled()) {
+      CancelTime = std::chrono::steady_clock::now();
+      const_cast<Base_ProgressStatus&>(theStatus).Cancel();
+    }
+  }
+  void Canceled(const Base_ProgressStatus&) override {}
+
+  std::vector<double> Values;
+  std::vector<std::chrono::steady_clock::time_point> Times;
+  std::chrono::steady_clock::time_point Start;
+  std::chrono::steady_clock::time_point End;
+  std::chrono::steady_clock::time_point CancelTime;
+
+  //! The last value told by theShare of the read's time.
+  double ValueAt(double theShare) const
+  {
+    const auto aTime = Start + std::chrono::duration_cast<std::chrono::steady_clock::duration>((End - Start) * theShare);
+    double aValue = 0.;
+    for (std::size_t i = 0; i < Values.size() && Times[i] <= aTime; ++i) {
+      aValue = Values[i];
+    }
+    return aValue;
+  }
+
+private:
+  double myCancelAt;
+};
+
+//! Reads thePath on theThreads reporting to theFollower; the root read and the seconds the
+//! read took after the cancellation (0 without one).
+std::pair<std::size_t, double> ReadFollowedOn(int theThreads, const std::string& thePath, ProgressFollower& theFollower)
+{
+  std::pair<std::size_t, double> aResult{0, 0.};
+  tbb::task_arena(theThreads).execute([&] {
+    Base_ProgressStatus aStatus = Base_ProgressStatus::Create();
+    aStatus.Register(&theFollower);
+    SceneReader aReader;
+    aReader.SetProgressStatus(aStatus);
+    theFollower.Start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(aReader.ReadFile(Base_UTF16String(thePath)));
+    theFollower.End = std::chrono::steady_clock::now();
+    aStatus.Unregister(&theFollower);
+    aResult.first = aReader.Root().IsNull() ? 0 : aReader.Root()->Children().size();
+    if (aStatus.WasCanceled()) {
+      aResult.second = std::chrono::duration<double>(theFollower.End - theFollower.CancelTime).count();
+    }
+  });
+  return aResult;
+}
+
+//! Many small top-level nodes with a node of one long list (theListShare of the text)
+//! among them, about theMB megabytes.
+std::string LargeText(std::size_t theMB, double theListShare)
+{
+  std::string aText = "#VRML V2.0 utf8\n";
+  for (int i = 0; aText.size() < (theMB << 20); ++i) {
+    aText += "DEF T" + std::to_string(i) + " Transform { translation " + std::to_string(i) +
+             " 0 0 children Shape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0, 1 0 0, 0 1 0, 1 1 1 ] } "
+             "coordIndex [ 0 1 2 -1 1 2 3 -1 ] } } }\n";
+    if (i == 5000) {
+      aText += "Shape { geometry PointSet { coord Coordinate { point [\n";
+      for (std::size_t k = 0; k < static_cast<std::size_t>(static_cast<double>(theMB << 20) * theListShare / 12); ++k) {
+        aText += "1.5 2.25 " + std::to_string(k % 1000) + ",\n";
+      }
+      aText += "] } } }\n";
+    }
+  }
+  return aText;
+}
+
+TEST(VRML2ParallelStatements, ProgressRisesWithTheTextAndEndsAtTheEnd)
+{
+  TempFolder aFolder("tevra_parallel_progress");
+  const std::string aPath = aFolder.Write("large.wrl", LargeText(8, 0.1));
+  for (int aThreads : {1, 2, 4, 8}) {
+    SCOPED_TRACE(aThreads);
+    ProgressFollower aFollower;
+    EXPECT_GT(ReadFollowedOn(aThreads, aPath, aFollower).first, 5000u);
+    const std::vector<double>& aValues = aFollower.Values;
+    ASSERT_FALSE(aValues.empty());
+    EXPECT_TRUE(std::is_sorted(aValues.begin(), aValues.end()));
+    EXPECT_EQ(aValues.back(), 100.);
+    // 100 % once, at the end; many values on the way, some of them in the middle
+    EXPECT_EQ(std::count(aValues.begin(), aValues.end(), 100.), 1);
+    EXPECT_GE(std::count_if(aValues.begin(), aValues.end(), [](double theValue) { return theValue > 0. && theValue < 100.; }), 20);
+    EXPECT_GE(std::count_if(aValues.begin(), aValues.end(), [](double theValue) { return theValue >= 25. && theValue <= 75.; }), 5);
+    // and it moves while the parts are read, not only as they are taken after them
+    EXPECT_GE(aFollower.ValueAt(0.4), 10.);
+  }
+}
+
+TEST(VRML2ParallelStatements, CancellationEndsTheReadSoonOnEveryThreadCount)
+{
+  TempFolder aFolder("tevra_parallel_cancel");
+  const std::string aPath = aFolder.Write("large.wrl", LargeText(32, 0.5));
+  for (int aThreads : {1, 2, 4, 8, 15}) {
+    SCOPED_TRACE(aThreads);
+    // A whole read, then one cancelled at its first report: it stops long before the
+    // read would end (in parts, in the long list, wherever a thread stands), keeps at
+    // most what was taken before and reports nothing more but the end.
+    ProgressFollower aWhole;
+    const auto aStart = std::chrono::steady_clock::now();
+    const std::size_t aChildren = ReadFollowedOn(aThreads, aPath, aWhole).first;
+    const double aWholeSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - aStart).count();
+    ProgressFollower aCanceller(0.);
+    const std::pair<std::size_t, double> aCancelled = ReadFollowedOn(aThreads, aPath, aCanceller);
+    EXPECT_LT(aCancelled.first, aChildren / 10);
+    EXPECT_LT(aCancelled.second, std::max(0.25, aWholeSeconds / 4)) << "the whole read took " << aWholeSeconds << " s";
+    ASSERT_EQ(aCanceller.Values.size(), 2u);
+    EXPECT_EQ(aCanceller.Values[1], 100.);
   }
 }
 

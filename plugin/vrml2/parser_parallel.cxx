@@ -25,13 +25,17 @@
 
 #include <oneapi/tbb/blocked_range.h>
 #include <oneapi/tbb/parallel_for.h>
+#include <oneapi/tbb/task_group.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -223,15 +227,14 @@ public:
 
   bool IsCaller() const { return std::this_thread::get_id() == myCaller; }
 
-  //! On the calling thread: reports the bytes read; throws VRMLBase_Cancelled when the
-  //! status was cancelled.
-  void Report()
+  //! On the calling thread: reports the bytes read.
+  void Tell()
   {
     std::size_t aRead = myDone;
     for (const Part& aPart : *myParts) {
       aRead += aPart.Read.load(std::memory_order_relaxed);
     }
-    myHelper.Reach(myFirst + std::min(aRead, myMost));
+    myHelper.MoveTo(myFirst + std::min(aRead, myMost));
   }
 
 private:
@@ -263,7 +266,7 @@ public:
       throw VRMLBase_Cancelled();
     }
     if (myProgress != nullptr && myProgress->IsCaller()) {
-      myProgress->Report();
+      myProgress->Tell();
     }
   }
 
@@ -330,6 +333,58 @@ void ReadPart(Part& thePart, const char* theStart, const char* theLimit, const c
     thePart.Error = std::current_exception();
   }
   thePart.Stop = aText.data();
+}
+
+//! How often this thread reports while it waits for the last parts of a round.
+constexpr std::chrono::milliseconds THE_WAITING_REPORT{10};
+
+//! Reads theCount parts (theRead(index)) on up to theThreads threads, this one among them:
+//! each thread takes the next part nobody has taken. Once none is left, this thread
+//! reports the progress of the others (theProgress, null: none) as their parts finish,
+//! and every so often while they read, until all are read.
+template <typename Read>
+void ReadRound(std::size_t theCount, std::size_t theThreads, PartsProgress* theProgress, const Read& theRead)
+{
+  std::atomic<std::size_t> aNext{0};
+  std::size_t aDone = 0;
+  std::mutex aMutex;
+  std::condition_variable aFinished;
+  const auto aTake = [&] {
+    for (std::size_t k; (k = aNext.fetch_add(1, std::memory_order_relaxed)) < theCount;) {
+      struct Count // (also when the part throws, so that the wait below ends)
+      {
+        std::size_t& Done;
+        std::mutex& Mutex;
+        std::condition_variable& Finished;
+        ~Count()
+        {
+          {
+            const std::lock_guard<std::mutex> aLock(Mutex);
+            ++Done;
+          }
+          Finished.notify_one();
+        }
+      } aCount{aDone, aMutex, aFinished};
+      theRead(k);
+    }
+  };
+  tbb::task_group aGroup;
+  for (std::size_t i = 1; i < std::min(theCount, theThreads); ++i) {
+    aGroup.run(aTake);
+  }
+  aTake();
+  {
+    std::unique_lock<std::mutex> aLock(aMutex);
+    while (aDone < theCount) {
+      aFinished.wait_for(aLock, THE_WAITING_REPORT);
+      if (theProgress != nullptr) {
+        aLock.unlock();
+        theProgress->Tell();
+        aLock.lock();
+      }
+    }
+  }
+  aGroup.wait();
 }
 
 //! What the one-thread loop has read so far, and where it stands.
@@ -430,13 +485,12 @@ bool ParseStatementsInParallel(VRMLBase_View& theText, X3DGrouping_X3DGroupingNo
     if (aProgress) {
       aProgress->StartRound(aCuts[aBegin], aParts);
     }
-    tbb::parallel_for(tbb::blocked_range<std::size_t>(aBegin, anEnd, 1), [&](const tbb::blocked_range<std::size_t>& theRange) {
-      for (std::size_t k = theRange.begin(); k != theRange.end(); ++k) {
-        VRMLBase_View aNext(k + 1 < aCuts.size() ? aCuts[k + 1] : aLast, 0);
-        aNext = VRMLBase_View(aNext.data(), static_cast<std::size_t>(aLast - aNext.data()));
-        SkipOver(aNext);
-        ReadPart(aParts[k - aBegin], aCuts[k], aNext.data(), aLast, theContext, theStatus, k == 0, aProgress.get());
-      }
+    ReadRound(aParts.size(), aThreads, aProgress.get(), [&](std::size_t theIndex) {
+      const std::size_t k = aBegin + theIndex;
+      VRMLBase_View aNext(k + 1 < aCuts.size() ? aCuts[k + 1] : aLast, 0);
+      aNext = VRMLBase_View(aNext.data(), static_cast<std::size_t>(aLast - aNext.data()));
+      SkipOver(aNext);
+      ReadPart(aParts[theIndex], aCuts[k], aNext.data(), aLast, theContext, theStatus, k == 0, aProgress.get());
     });
     for (Part& aRead : aParts) {
       Part* aPart = &aRead;

@@ -25,6 +25,7 @@
 
 #include <oneapi/tbb/blocked_range.h>
 #include <oneapi/tbb/parallel_for.h>
+#include <oneapi/tbb/task_arena.h>
 #include <oneapi/tbb/task_group.h>
 
 #include <algorithm>
@@ -365,7 +366,8 @@ void ReadRound(std::size_t theCount, std::size_t theThreads, PartsProgress* theP
           Finished.notify_one();
         }
       } aCount{aDone, aMutex, aFinished};
-      theRead(k);
+      // (a thread waiting inside a part, for the chunks of a long list, takes no other part)
+      tbb::this_task_arena::isolate([&] { theRead(k); });
     }
   };
   tbb::task_group aGroup;

@@ -13,7 +13,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   swig default-jdk-headless mono-mcs mono-runtime
-  parallel
+  parallel help2man
 )
 
 missing=()

@@ -24,6 +24,7 @@ inline constexpr const char* MissingInline = "missing inline";
 inline constexpr const char* RefusedInline = "refused inline";     //!< it would include itself, or lies too deep
 inline constexpr const char* UnreadableInline = "unreadable inline"; //!< found, but not a VRML file that reads
 inline constexpr const char* BadGeometrySize = "bad geometry size";  //!< a grid or extrusion that cannot be built
+inline constexpr const char* HeaderlessPart = "part file without a header"; //!< inlined, read in the including file's version
 } // namespace VRMLBase_WarningKind
 
 //! The warnings of one read. Each is counted in the reader's diagnostics; the first few of

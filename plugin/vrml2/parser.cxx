@@ -1,4 +1,6 @@
 #include <vrml2/parser.hxx>
+#include <vrml2/proto/VRMLRM_ExternProto.hxx>
+#include <vrml2/proto/VRMLRM_ProtoLibrary.hxx>
 
 #include <vrml2/VRMLRM_InvalidFile.hxx>
 #include <vrml2/VRMLRM_ProgressStatusHelper.hxx>
@@ -192,12 +194,13 @@ VRMLRM_ListWatchScope::~VRMLRM_ListWatchScope()
 
 void VRMLRM_ParserContext::Warn(const char* theKind, const char* thePosition, const std::string& theMessage)
 {
+  // Inside an expansion the text is gone once it is read: the warning names the place in
+  // the file the text came from, the value an instance gave or else the instance.
+  const char* aPosition = myScopes.empty() ? thePosition : FilePosition(thePosition);
   if (myWarnings != nullptr) {
-    myWarnings->Add(theKind, thePosition, theMessage);
+    myWarnings->Add(theKind, aPosition, theMessage);
   } else if (myReport != nullptr) {
-    // Inside an expansion the text is gone once it is read: the warning names the
-    // instance in the file instead.
-    myReport->Warn(theKind, myExpansionDepth > 0 ? myExpansionOrigin : thePosition, theMessage);
+    myReport->Warn(theKind, aPosition, theMessage);
   }
 }
 
@@ -253,9 +256,7 @@ VRMLRM_ParserContext::ExpansionScope::ExpansionScope(VRMLRM_ParserContext& theCo
     throw VRMLRM_InvalidFile(thePosition, "PROTO expansions larger than the file allows");
   }
   myContext.myExpandedCharsLeft -= theChars;
-  if (myContext.myExpansionDepth++ == 0) {
-    myContext.myExpansionOrigin = thePosition;
-  }
+  ++myContext.myExpansionDepth;
 }
 
 void VRMLRM_ParserContext::CountNode(const char* thePosition)
@@ -269,14 +270,168 @@ void VRMLRM_ParserContext::CountNode(const char* thePosition)
   --myExpandedNodesLeft;
 }
 
+VRMLRM_ParserContext::BodyScope::BodyScope(VRMLRM_ParserContext& theContext, const VRMLBase_View& theExpansion,
+                                           const std::vector<ValueRegion>& theValues, const char* theInstance,
+                                           const VRMLRM_ProtoLibrary* theLibrary)
+  : myContext(theContext)
+{
+  const std::size_t aBelow = myContext.myScopes.size();
+  Scope aScope{theExpansion.data(), theExpansion.data() + theExpansion.size(), theInstance, myContext.myNextScope++,
+               myContext.ScopeOf(theInstance, aBelow), theLibrary, {}, {}};
+  if (aScope.Library == nullptr) {
+    const Scope* aParent = myContext.FindScope(aScope.Parent);
+    aScope.Library = aParent != nullptr ? aParent->Library : nullptr; // a PROTO of that file, used in its body
+  }
+  for (const ValueRegion& aValue : theValues) {
+    aScope.Values.emplace_back(aValue, myContext.ScopeOf(aValue.Source, aBelow));
+  }
+  myContext.myScopes.push_back(std::move(aScope));
+}
+
+const char* VRMLRM_ParserContext::FilePosition(const char* thePosition) const
+{
+  const char* aPosition = thePosition;
+  for (std::size_t i = myScopes.size(); i-- > 0;) {
+    const Scope& aScope = myScopes[i];
+    if (aPosition < aScope.Begin || aPosition >= aScope.End) {
+      continue;
+    }
+    const char* aSource = aScope.Instance;
+    for (const auto& aValue : aScope.Values) {
+      if (aPosition >= aValue.first.Begin && aPosition < aValue.first.End) {
+        aSource = aValue.first.Source + (aPosition - aValue.first.Begin);
+        break;
+      }
+    }
+    aPosition = aSource;
+  }
+  return aPosition;
+}
+
+std::size_t VRMLRM_ParserContext::ScopeOf(const char* thePosition, std::size_t theBelow) const
+{
+  for (std::size_t i = std::min(theBelow, myScopes.size()); i-- > 0;) {
+    const Scope& aScope = myScopes[i];
+    if (thePosition < aScope.Begin || thePosition >= aScope.End) {
+      continue;
+    }
+    for (const auto& aValue : aScope.Values) {
+      if (thePosition >= aValue.first.Begin && thePosition < aValue.first.End) {
+        return aValue.second;
+      }
+    }
+    return aScope.Id;
+  }
+  return 0;
+}
+
+VRMLRM_ParserContext::Scope* VRMLRM_ParserContext::FindScope(std::size_t theId)
+{
+  for (Scope& aScope : myScopes) {
+    if (aScope.Id == theId) {
+      return &aScope;
+    }
+  }
+  return nullptr;
+}
+
+namespace {
+
+//! A name of a body's own: no name of the file's text can be spelled so.
+std::string ScopedName(const std::string& theName, std::size_t theScope)
+{
+  return theName + '\x1f' + std::to_string(theScope);
+}
+
+} // namespace
+
+std::string VRMLRM_ParserContext::DefName(const StatementHeader& theHeader)
+{
+  if (myScopes.empty()) {
+    return theHeader.name;
+  }
+  const std::size_t aScope = ScopeOf(theHeader.namePosition != nullptr ? theHeader.namePosition : theHeader.position, myScopes.size());
+  Scope* aBody = FindScope(aScope);
+  if (aBody == nullptr) {
+    return theHeader.name;
+  }
+  if (std::find(aBody->Names.begin(), aBody->Names.end(), theHeader.name) == aBody->Names.end()) {
+    aBody->Names.push_back(theHeader.name);
+  }
+  return ScopedName(theHeader.name, aScope);
+}
+
+std::string VRMLRM_ParserContext::UseName(const StatementHeader& theHeader)
+{
+  if (myScopes.empty()) {
+    return theHeader.name;
+  }
+  std::size_t aScope = ScopeOf(theHeader.namePosition != nullptr ? theHeader.namePosition : theHeader.position, myScopes.size());
+  while (aScope != 0) {
+    const Scope* aBody = FindScope(aScope);
+    if (aBody == nullptr) {
+      break;
+    }
+    if (std::find(aBody->Names.begin(), aBody->Names.end(), theHeader.name) != aBody->Names.end()) {
+      return ScopedName(theHeader.name, aScope);
+    }
+    aScope = aBody->Parent;
+  }
+  return theHeader.name;
+}
+
+bool VRMLRM_ParserContext::DeclareProto(const std::string& theName, const std::shared_ptr<VRMLRM_ProtoDriver>& theProto,
+                                        const char* thePosition)
+{
+  if (IsStandardNodeType(theName) && DriverRegistry().count(theName) != 0) {
+    Warn(VRMLBase_WarningKind::UnusedProto, thePosition, "PROTO \"" + theName + "\" is named like a built-in node and is not used");
+    return false;
+  }
+  const auto anInserted = myProtoDrivers.emplace(theName, theProto);
+  if (anInserted.second) {
+    return true;
+  }
+  // The same declaration met again (inside a body expanded once per instance) is no news.
+  if (anInserted.first->second->BodySegments() != theProto->BodySegments()) {
+    Warn(VRMLBase_WarningKind::UnusedProto, thePosition, "PROTO \"" + theName + "\" is declared again; the first declaration is used");
+  }
+  return false;
+}
+
+const VRMLRM_ProtoDriver* VRMLRM_ParserContext::FindProto(const std::string& theType, const char* thePosition)
+{
+  const Scope* aScope = myScopes.empty() ? nullptr : FindScope(ScopeOf(thePosition, myScopes.size()));
+  if (aScope != nullptr && aScope->Library != nullptr) {
+    // The body of another file's PROTO sees that file's PROTOs alone.
+    const auto anIt = aScope->Library->Protos.find(theType);
+    return anIt == aScope->Library->Protos.end() ? nullptr : anIt->second.get();
+  }
+  if (myProtoDrivers.empty()) {
+    return nullptr;
+  }
+  const auto anIt = myProtoDrivers.find(theType);
+  return anIt == myProtoDrivers.end() ? nullptr : anIt->second.get();
+}
+
+VRMLRM_ParserContext::FileScope::FileScope(VRMLRM_ParserContext& theContext, const Base_UTF16String& theFile)
+  : myContext(theContext), myPreviousPath(theContext.myFilePath)
+{
+  myContext.myFilePath = theFile;
+}
+
+VRMLRM_ParserContext::FileScope::~FileScope()
+{
+  myContext.myFilePath = myPreviousPath;
+}
+
 // ---------------------------------------------------------------------------------------
 // Statements
 
 namespace {
 
 //! Reads a PROTO declaration and keeps its driver under theName for the rest of the
-//! parse. The first PROTO of a name is the one used, and node types with a driver of
-//! their own are looked up first, so a PROTO named like one is never used.
+//! parse. The first PROTO of a name is the one used. A PROTO named like a VRML97 node is
+//! never used (the node is); one named like a node this reader adds declares that name.
 void RegisterProto(const std::string& theName, VRMLBase_View& theText, VRMLRM_ParserContext& theContext)
 {
   const char* aPosition = theText.data();
@@ -284,16 +439,8 @@ void RegisterProto(const std::string& theName, VRMLBase_View& theText, VRMLRM_Pa
   if (aProto->BodySegments().empty() || theName.empty()) {
     return; // no body: its instances are unknown nodes; no name: it has none
   }
-  if (DriverRegistry().count(theName) != 0) {
-    theContext.Warn(VRMLBase_WarningKind::UnusedProto, aPosition, "PROTO \"" + theName + "\" is named like a built-in node and is not used");
-    return;
-  }
-  const auto anInserted = theContext.ProtoDrivers().emplace(theName, aProto);
-  if (!anInserted.second) {
-    // The same declaration met again (inside a body expanded once per instance) is no news.
-    if (anInserted.first->second->BodySegments() != aProto->BodySegments()) {
-      theContext.Warn(VRMLBase_WarningKind::UnusedProto, aPosition, "PROTO \"" + theName + "\" is declared again; the first declaration is used");
-    }
+  if (theContext.DeclareProto(theName, aProto, aPosition) && theContext.FirstProto().empty()) {
+    theContext.SetFirstProto(theName);
   }
 }
 
@@ -313,22 +460,27 @@ void PasteStatement(const StatementHeader& theHeader, VRMLBase_View& theText, VR
     RegisterProto(theHeader.name, theText, theContext);
     return;
   }
+  if (theHeader.field == "EXTERNPROTO") {
+    if (theContext.IsPart()) {
+      throw VRMLRM_NeedsTheLoop(); // the statements after it use it
+    }
+    VRMLRM_ExternProto::Declare(theHeader.type, theText, theContext); // the header reads `EXTERNPROTO Name` as field and type
+    return;
+  }
+  // A declared PROTO comes first: only names VRML97 does not give a node can be declared.
   const VRMLRM_Driver* aDriver = nullptr;
-  const VRMLRM_ProtoDriver* aProto = nullptr;
-  const VRMLRM_DriverMap& aRegistry = DriverRegistry();
-  auto anIt = aRegistry.find(theHeader.type);
-  if (anIt != aRegistry.end()) {
-    aDriver = anIt->second.get();
-  } else {
-    auto aProtoIt = theContext.ProtoDrivers().find(theHeader.type);
-    if (aProtoIt == theContext.ProtoDrivers().end()) {
+  const VRMLRM_ProtoDriver* aProto = theContext.FindProto(theHeader.type, theHeader.position);
+  if (aProto == nullptr) {
+    const VRMLRM_DriverMap& aRegistry = DriverRegistry();
+    auto anIt = aRegistry.find(theHeader.type);
+    if (anIt == aRegistry.end()) {
       // NULL is the empty value of a node field, not a node
-      if (!theHeader.type.empty() && theHeader.type != "NULL" && theHeader.field != "EXTERNPROTO" && !IsStandardNodeType(theHeader.type)) {
+      if (!theHeader.type.empty() && theHeader.type != "NULL" && !IsStandardNodeType(theHeader.type)) {
         theContext.Warn(VRMLBase_WarningKind::UnknownNode, theText.data(), "unknown node type \"" + theHeader.type + "\" passed over");
       }
       return;
     }
-    aProto = aProtoIt->second.get();
+    aDriver = anIt->second.get();
   }
 
   {
@@ -347,7 +499,7 @@ void PasteStatement(const StatementHeader& theHeader, VRMLBase_View& theText, VR
     theNode->Name() = Base_String(theHeader.name);
   }
   if (theHeader.keyword == "DEF") {
-    theContext.DEFContainer().Define(theHeader.name, ToHandle(theNode));
+    theContext.DEFContainer().Define(theContext.DefName(theHeader), ToHandle(theNode));
   }
 }
 
@@ -360,7 +512,7 @@ void AppendStatementChild(const StatementHeader& theHeader, const boost::intrusi
   }
   theGroup.AddChildren(aChild);
   if (theHeader.IsNamedUse()) {
-    theContext.DEFContainer().RegisterChildUse(theHeader.name, opencascade::handle<X3DGrouping_X3DGroupingNode>(&theGroup),
+    theContext.DEFContainer().RegisterChildUse(theContext.UseName(theHeader), opencascade::handle<X3DGrouping_X3DGroupingNode>(&theGroup),
                                                theGroup.Children().size() - 1, theHeader.position);
   }
 }
@@ -390,8 +542,14 @@ boost::intrusive_ptr<X3DGrouping_Transform> VRMLRM_Parser::Parse(VRMLBase_View& 
   const VRMLRM_ListWatchScope aListWatch(myProgress ? &aContext.Guard() : nullptr);
 
   try {
-    const bool isReadInParallel = ParseStatementsInParallel(theText, *aRoot, aContext, myStatus, myProgress.get());
+    const char* aLastProto = nullptr;
+    bool isReadInParallel = ParseStatementsInParallel(theText, *aRoot, aContext, myStatus, myProgress.get(), aLastProto);
     while (!isReadInParallel && !theText.empty()) {
+      if (aLastProto != nullptr && theText.data() > aLastProto) {
+        // Past the PROTO declarations: the rest may be read on the cores.
+        isReadInParallel = ParseStatementsInParallel(theText, *aRoot, aContext, myStatus, myProgress.get(), aLastProto);
+        continue;
+      }
       if (!myStatus.IsNull() && myStatus.WasCanceled()) {
         break;
       }
@@ -411,6 +569,11 @@ boost::intrusive_ptr<X3DGrouping_Transform> VRMLRM_Parser::Parse(VRMLBase_View& 
   for (const VRMLBase_UnresolvedUse& aName : aDEFContainer.UnresolvedNames()) {
     aContext.Warn(VRMLBase_WarningKind::UnresolvedUse, aName.FirstUse, aName.Message());
   }
+  auto aProtos = std::make_shared<VRMLRM_ProtoLibrary>();
+  aProtos->Protos = std::move(aContext.ProtoDrivers());
+  aProtos->First = aContext.FirstProto();
+  aProtos->File = myFilePath;
+  myProtos = std::move(aProtos);
   return aRoot;
 }
 

@@ -157,11 +157,16 @@ protected:
   }
 
   //! A refusal logs first "Failed to decode file <path> due to: <message>", or without a
-  //! message that the file has no header line.
+  //! message that the file has no header line, or with a message that begins with ": "
+  //! "<path><message>" (why a file without a VRML header line is not read).
   static void CheckMessage(const std::string& theLogged, const std::string& thePath, const std::string& theMessage)
   {
+    if (theMessage.rfind(": ", 0) == 0) {
+      EXPECT_EQ(theLogged, thePath + theMessage);
+      return;
+    }
     if (theMessage.empty()) {
-      EXPECT_EQ(theLogged.rfind("File " + thePath + " is not VRML", 0), 0u) << theLogged;
+      EXPECT_EQ(theLogged.rfind(thePath + ": not VRML", 0), 0u) << theLogged;
       return;
     }
     EXPECT_EQ(theLogged, "Failed to decode file " + thePath + " due to: " + theMessage);
@@ -344,6 +349,11 @@ TEST_F(HostileTest, LineEnds)
   Check({
     Refused("header_without_line_end", [] { return Fixture("header_without_line_end.wrl"); }, ""),
     Refused("header_without_line_end_body", [] { return Fixture("header_without_line_end_body.wrl"); }, ""),
+    // Files that are no VRML are told apart by their start, however long the blanks before it.
+    Refused("blanks_only", [] { return Repeat(" \r\n\t", 4 * THE_MILLION); }, ": empty file (blanks only)"),
+    Refused("x3d_after_blanks", [] { return "\xEF\xBB\xBF" + Repeat("\n", THE_MILLION) + "#X3D"; }, ": X3D encoding, not read"),
+    Refused("x3d_xml_cut", [] { return std::string("<X3"); }, ""),
+    Refused("byte_order_mark_only", [] { return std::string("\xEF\xBB"); }, ""),
   });
   // The same scene with CR line ends gives the same model as with LF.
   HostileCase aLF = Accepted("scene_lf", [] { return Fixture("scene.wrl"); }, 1, 100000, 100);
@@ -527,6 +537,36 @@ TEST_F(HostileTest, InlinesAndHugeGeometry)
   }, 1996002, 1996002, 1, false);
   aLargeGrid.MaxMemoryMB = 512;
   Check({aCycle, aDepthBomb, aHugeGrid, aHugeExtrusion, aLargeGrid});
+}
+
+// EXTERNPROTOs that name their own file, two files that name each other, and a chain of
+// files whose PROTO doubles the instances of the next: the cycles are refused with the
+// rest kept, the chain ends at the bounds of inlining and expansion.
+TEST_F(HostileTest, ExternProtoCyclesAndChains)
+{
+  const std::string aBox = "Shape { geometry Box { } }\n";
+  const HostileCase aSelf = Accepted("extern_self", [aBox] {
+    return WithHeader("EXTERNPROTO S [ ] \"extern_self.wrl#S\"\nEXTERNPROTO T [ ] \"extern_self.wrl\"\nS { }\nT { }\n" + aBox);
+  }, 12, 12, 1);
+  myFolder.Write("extern_b.wrl", WithHeader("EXTERNPROTO X [ ] \"extern_mutual.wrl#X\"\nPROTO Y [ ] { X { } }\nY { }\n"));
+  const HostileCase aMutual = Accepted("extern_mutual", [aBox] {
+    return WithHeader("EXTERNPROTO X [ ] [ \"extern_b.wrl#X\" \"extern_b.wrl\" ]\nX { }\n" + aBox);
+  }, 12, 12, 1);
+  const int aFiles = 60;
+  const auto aLink = [](int theNext) {
+    return WithHeader("EXTERNPROTO N [ ] \"extern_chain_" + std::to_string(theNext) + ".wrl\"\nPROTO D [ ] { Group { children [ N { } N { } ] } }\n");
+  };
+  for (int i = 1; i < aFiles; ++i) {
+    myFolder.Write("extern_chain_" + std::to_string(i) + ".wrl", aLink(i + 1));
+  }
+  myFolder.Write("extern_chain_" + std::to_string(aFiles) + ".wrl", WithHeader("PROTO D [ ] { " + aBox + " }\n"));
+  HostileCase aChain = Accepted("extern_chain", [] {
+    return WithHeader("EXTERNPROTO N [ ] \"extern_chain_1.wrl#D\"\nN { }\n");
+  }, 0, 0, 0);
+  aChain.Outcome = Expect::Either;
+  aChain.Message = THE_INVALID;
+  aChain.IsCounted = false;
+  Check({aSelf, aMutual, aChain});
 }
 
 namespace {

@@ -115,12 +115,12 @@ void PasteSharedArray(const StatementHeader& theHeader, VRMLBase_View& theText, 
                       const opencascade::handle<Standard_Transient>& theOwner, opencascade::handle<Array>& theSlot)
 {
   if (theHeader.IsNamedUse()) {
-    theContext.DEFContainer().RegisterUse(theHeader.name, theOwner, theSlot, theHeader.position);
+    theContext.DEFContainer().RegisterUse(theContext.UseName(theHeader), theOwner, theSlot, theHeader.position);
     return;
   }
   AppendArray(theText, theContext, theSlot);
   if (theHeader.keyword == "DEF") {
-    theContext.DEFContainer().Define(theHeader.name, theSlot);
+    theContext.DEFContainer().Define(theContext.DefName(theHeader), theSlot);
   }
 }
 
@@ -140,7 +140,7 @@ void FillSlot(const StatementHeader& theHeader, const boost::intrusive_ptr<X3DCo
     theSlot = opencascade::handle<T>::DownCast(ToHandle(theNode));
   }
   if (theHeader.IsNamedUse()) {
-    theContext.DEFContainer().RegisterUse(theHeader.name, theOwner, theSlot, theHeader.position);
+    theContext.DEFContainer().RegisterUse(theContext.UseName(theHeader), theOwner, theSlot, theHeader.position);
   }
 }
 

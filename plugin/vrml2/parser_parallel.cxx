@@ -376,8 +376,8 @@ void ReadRound(std::size_t theCount, std::size_t theThreads, PartsProgress* theP
   std::size_t aDone = 0;
   std::mutex aMutex;
   std::condition_variable aFinished;
-  const auto aTake = [&] {
-    for (std::size_t k; (k = aNext.fetch_add(1, std::memory_order_relaxed)) < theCount;) {
+  const auto aTakeFrom = [&](std::size_t theFirst) {
+    for (std::size_t k = theFirst; k < theCount; k = aNext.fetch_add(1, std::memory_order_relaxed)) {
       struct Count // (also when the part throws, so that the wait below ends)
       {
         std::size_t& Done;
@@ -396,11 +396,14 @@ void ReadRound(std::size_t theCount, std::size_t theThreads, PartsProgress* theP
       tbb::this_task_arena::isolate([&] { theRead(k); });
     }
   };
+  // This thread takes the first part (of the rounds' parts the one whose progress shows
+  // first) before the others start.
+  const std::size_t aFirst = aNext.fetch_add(1, std::memory_order_relaxed);
   tbb::task_group aGroup;
   for (std::size_t i = 1; i < std::min(theCount, theThreads); ++i) {
-    aGroup.run(aTake);
+    aGroup.run([&] { aTakeFrom(aNext.fetch_add(1, std::memory_order_relaxed)); });
   }
-  aTake();
+  aTakeFrom(aFirst);
   {
     std::unique_lock<std::mutex> aLock(aMutex);
     while (aDone < theCount) {

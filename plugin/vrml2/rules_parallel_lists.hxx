@@ -162,11 +162,17 @@ public:
   {
     const std::size_t aSoFar = myBytes.fetch_add(theBytes, std::memory_order_relaxed) + theBytes;
     if (std::this_thread::get_id() == myCaller) {
-      myWatch(std::min(myFirst + aSoFar / 2, myMost));
+      TellAt(aSoFar);
     }
   }
 
+  //! On the calling thread, between two rounds of chunks (whose other threads may have
+  //! done them all).
+  void Tell() { TellAt(myBytes.load(std::memory_order_relaxed)); }
+
 private:
+  void TellAt(std::size_t theSoFar) { myWatch(std::min(myFirst + theSoFar / 2, myMost)); }
+
   const char* myFirst;
   const char* myMost;
   Watch& myWatch;
@@ -246,6 +252,7 @@ const char* ReadRest(const char* theFirst, const char* theLast, Values& theValue
     isEnded = aChunks.back().Bracket != nullptr || aWindowEnd == theLast;
     aBegin = aWindowEnd;
     aWindow *= 2;
+    aWork.Tell();
   }
   aWork.SetMost(aChunks.back().Bracket != nullptr ? aChunks.back().Bracket : theLast);
 

@@ -243,41 +243,23 @@ TEST(VRML2ParallelStatements, FixturesCutEverywhereReadAsWithOneThread)
 // have read (on the reading thread), long lists report as their chunks are scanned and
 // parsed, and a cancellation ends the read soon whatever the thread count.
 
-#if defined(__SANITIZE_THREAD__)
-constexpr bool THE_IS_THREAD_SANITIZED = true;
-#elif defined(__has_feature)
-constexpr bool THE_IS_THREAD_SANITIZED = __has_feature(thread_sanitizer);
-#else
-constexpr bool THE_IS_THREAD_SANITIZED = false;
-#endif
-
-//! Follows a status: the values it took and when.
+//! Follows a status: the values it took; cancels it once a value reaches CancelAt.
 class ProgressFollower : public Base_ProgressObserver
 {
 public:
   void ChangedValue(const Base_ProgressStatus& theStatus) override
   {
     Values.push_back(theStatus.Value());
-    Times.push_back(std::chrono::steady_clock::now());
+    if (Values.back() >= CancelAt && !theStatus.WasCanceled()) {
+      const_cast<Base_ProgressStatus&>(theStatus).Cancel();
+    }
   }
   void Canceled(const Base_ProgressStatus&) override {}
 
+  double CancelAt = 1000.;
   std::vector<double> Values;
-  std::vector<std::chrono::steady_clock::time_point> Times;
   std::chrono::steady_clock::time_point Start;
   std::chrono::steady_clock::time_point End;
-
-  //! The longest time without a report from the start on, as a share of the read's time.
-  double LongestSilence() const
-  {
-    auto aLast = Start;
-    std::chrono::steady_clock::duration aLongest{};
-    for (const auto& aTime : Times) {
-      aLongest = std::max(aLongest, aTime - aLast);
-      aLast = aTime;
-    }
-    return std::chrono::duration<double>(aLongest).count() / std::chrono::duration<double>(End - Start).count();
-  }
 };
 
 //! Reads thePath on theThreads reporting to theFollower, cancelled from another thread
@@ -353,10 +335,13 @@ TEST(VRML2ParallelStatements, ProgressRisesWithTheTextAndEndsAtTheEnd)
     EXPECT_EQ(std::count(aValues.begin(), aValues.end(), 100.), 1);
     EXPECT_GE(std::count_if(aValues.begin(), aValues.end(), [](double theValue) { return theValue > 0. && theValue < 100.; }), 20);
     EXPECT_GE(std::count_if(aValues.begin(), aValues.end(), [](double theValue) { return theValue >= 25. && theValue <= 75.; }), 5);
-    // and it moves while the parts are read, not only as they are taken after a round
-    // (ThreadSanitizer slows the scan for the cuts, before any part, far more than the rest)
-    if (!THE_IS_THREAD_SANITIZED) {
-      EXPECT_LT(aFollower.LongestSilence(), 0.3);
+    if (aThreads > 1) {
+      // It moves while the parts are read, not only as they are taken after a round: a
+      // read cancelled at a quarter stops while its first round of parts (half the text)
+      // is read, before any of them is taken.
+      ProgressFollower aCanceller;
+      aCanceller.CancelAt = 25.;
+      EXPECT_EQ(ReadFollowedOn(aThreads, aPath, aCanceller).first, 0u);
     }
   }
 }

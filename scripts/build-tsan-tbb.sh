@@ -40,9 +40,14 @@ done
 apt_options=(-o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$apt_dir/sources.list.d"
   -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache" -o APT::Sandbox::User=root)
 apt-get "${apt_options[@]}" -qq update
-(cd "$work" && apt-get "${apt_options[@]}" -qq source "$source_package=$version" >/dev/null)
+# The installed version, or, once the archive has moved on to a newer revision of it, that
+# one (the same library, the same soname).
+if ! (cd "$work" && apt-get "${apt_options[@]}" -qq source "$source_package=$version" >/dev/null 2>&1); then
+  (cd "$work" && apt-get "${apt_options[@]}" -qq source "$source_package" >/dev/null)
+  echo "build-tsan-tbb: $source_package $version is no longer in the archive; built its current source" >&2
+fi
 source_dir=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name "$source_package-*" | head -n 1)
-[ -n "$source_dir" ] || { echo "build-tsan-tbb: no source of $source_package $version" >&2; exit 1; }
+[ -n "$source_dir" ] || { echo "build-tsan-tbb: no source of $source_package" >&2; exit 1; }
 
 # The library alone: no tests, no Python module, no hwloc binding, no malloc proxy.
 CC=clang CXX=clang++ cmake -S "$source_dir" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -50,5 +55,6 @@ CC=clang CXX=clang++ cmake -S "$source_dir" -B "$work/build" -G Ninja -DCMAKE_BU
   -DTBB_DISABLE_HWLOC_AUTOMATIC_SEARCH=ON -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_INSTALL_LIBDIR=lib >/dev/null
 cmake --build "$work/build" -j "${TEVRA_BUILD_JOBS:-4}" >/dev/null
 $SUDO cmake --install "$work/build" >/dev/null
-echo "$source_package $version, clang, -fsanitize=thread" | $SUDO tee "$stamp" >/dev/null
+built=$(basename "$(find "$work" -maxdepth 1 -name '*.dsc' | head -n 1)" .dsc)
+echo "$built, clang, -fsanitize=thread" | $SUDO tee "$stamp" >/dev/null
 echo "$prefix"

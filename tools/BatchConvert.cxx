@@ -168,6 +168,7 @@ int RunBatch(std::vector<BatchItem> theItems, const BatchSettings& theSettings)
         aProgress.Print(std::cerr, FailureText(aResult, theSettings.Level));
       }
       aProgress.Print(std::cerr, WarningText(aResult, theSettings.Level, false));
+      aProgress.Print(std::cerr, StrictText(aResult, theSettings.Strict));
       aResults.push_back(std::move(aResult));
     }
   };
@@ -183,13 +184,16 @@ int RunBatch(std::vector<BatchItem> theItems, const BatchSettings& theSettings)
   isCancelled = isCancelled || ToolCancel::IsRequested();
   const double aSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - aStart).count();
   const bool isFailed = std::any_of(aResults.begin(), aResults.end(), [](const JobResult& theResult) { return !theResult.Ok; });
+  const bool isLossy = theSettings.Strict && std::any_of(aResults.begin(), aResults.end(), [](const JobResult& theResult) {
+                         return !theResult.Diagnostics.IsEmpty();
+                       });
   if (theSettings.Level != Verbosity::Quiet || isCancelled) {
     aProgress.Print(aSummaryStream, SummaryText(aResults, theItems.size(), aSeconds, isCancelled));
   }
   if (isCancelled) {
     return ToolCancel::THE_EXIT_CODE;
   }
-  return isFailed ? 1 : 0;
+  return isFailed || isLossy ? 1 : 0;
 }
 
 } // namespace tool

@@ -37,6 +37,7 @@ struct BatchSettings
   int Jobs = 1;      //!< worker threads
   bool Json = false; //!< one JSON line per file on stdout; the summary goes to stderr
   Verbosity Level = Verbosity::Normal;
+  bool Strict = false; //!< a file read with warnings fails the run (its output is written)
 };
 
 //! Converts the items in theSettings.Jobs threads; one bad file never stops the others.

@@ -19,6 +19,8 @@ const char* const THE_READING_OPTIONS_HELP =
   "                           with # are passed over); - reads standard input\n"
   "  -0, --null               the list's paths end with a NUL byte (find -print0)\n"
   "  --json                   one JSON object per file on standard output\n"
+  "  --strict                 exit with 1 when a file read has any warning: something of it\n"
+  "                           does not reach the model (a convert still writes the output)\n"
   "  -v, --verbose            print every warning (with its line and column)\n"
   "  -q, --quiet              print errors only\n"
   "  -h, --help               show this text\n";
@@ -35,6 +37,7 @@ std::vector<OptionSpec> ReadingOptions()
     {"files-from", 0, true},
     {"null", '0', false},
     {"json", 0, false},
+    {"strict", 0, false},
     {"verbose", 'v', false},
     {"quiet", 'q', false},
     {"help", 'h', false},

@@ -14,7 +14,7 @@ namespace tevra {
 namespace tool {
 
 //! The options every command that reads takes: --unit, --scale, --segments,
-//! --allow-outside, --threads, --files-from, --null, --json, --verbose, --quiet, --help.
+//! --allow-outside, --threads, --files-from, --null, --json, --strict, --verbose, --quiet, --help.
 std::vector<OptionSpec> ReadingOptions();
 
 //! The reader settings the options give; throws UsageError for a bad value.

@@ -79,7 +79,7 @@ int Jobs(const ToolArguments& theArguments)
 
 //! One file: IN to OUT (or into the folder OUT).
 int ConvertOne(const std::string& theInput, std::string theOutput, const OutputPolicy& thePolicy, bool theIsJson,
-               Verbosity theVerbosity)
+               Verbosity theVerbosity, bool theIsStrict)
 {
   std::error_code anError;
   const bool isFolder = fs::is_directory(fs::u8path(theOutput), anError);
@@ -113,7 +113,9 @@ int ConvertOne(const std::string& theInput, std::string theOutput, const OutputP
     std::cerr << FailureText(aResult, theVerbosity);
   }
   std::cerr << WarningText(aResult, theVerbosity);
-  return aResult.Ok ? 0 : 1;
+  const std::string aStrict = StrictText(aResult, theIsStrict);
+  std::cerr << aStrict;
+  return aResult.Ok && aStrict.empty() ? 0 : 1;
 }
 
 } // namespace
@@ -144,6 +146,7 @@ int RunConvertCommand(const std::vector<std::string>& theArguments)
   aBatch.Jobs = Jobs(anArguments);
   aBatch.Json = anArguments.Has("json");
   aBatch.Level = aVerbosity;
+  aBatch.Strict = anArguments.Has("strict");
   const std::vector<std::string>& aFiles = anArguments.Positional();
   const bool isListed = anArguments.Has("files-from");
   if (isListed ? aFiles.size() != 1 : aFiles.size() != 2) {
@@ -184,7 +187,7 @@ int RunConvertCommand(const std::vector<std::string>& theArguments)
     aBatch.Policy.CreateFolders = true;
     return RunBatch(std::move(anItems), aBatch);
   }
-  return ConvertOne(anInput, aFiles[1], aBatch.Policy, aBatch.Json, aVerbosity);
+  return ConvertOne(anInput, aFiles[1], aBatch.Policy, aBatch.Json, aVerbosity, aBatch.Strict);
 }
 
 } // namespace tool

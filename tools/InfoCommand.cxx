@@ -73,6 +73,7 @@ int RunInfoCommand(const std::vector<std::string>& theArguments)
   const Verbosity aVerbosity = VerbosityOf(anArguments);
   const bool isJson = anArguments.Has("json");
   const bool isSummary = anArguments.Has("summary");
+  const bool isStrict = anArguments.Has("strict");
   const ReadSettings aSettings = ReadSettingsOf(anArguments);
   const ThreadLimit aThreads(anArguments);
   const bool isListed = anArguments.Has("files-from");
@@ -122,6 +123,11 @@ int RunInfoCommand(const std::vector<std::string>& theArguments)
       anExitCode = 1;
     }
     aProgress.Print(std::cerr, WarningText(aResult, aVerbosity, !isSummary));
+    const std::string aStrict = StrictText(aResult, isStrict);
+    if (!aStrict.empty()) {
+      aProgress.Print(std::cerr, aStrict);
+      anExitCode = 1;
+    }
   }
   if (isSummary) {
     aProgress.Print(std::cout, isJson ? TotalsJson(aTotals) : TotalsText(aTotals));

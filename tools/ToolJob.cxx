@@ -179,6 +179,7 @@ bool ReadJob(const std::string& theInput, const Base_ProgressStatus& theStatus, 
   const Stopwatch aTransfer;
   const bool isTransferred = aReader->Transfer(theModel);
   theResult.TransferSeconds = aTransfer.Seconds();
+  theResult.Diagnostics = aReader->Diagnostics(); // with what the transfer left out
   if (!isTransferred) {
     TakeErrors(aLog, theInput, theResult);
     theResult.Errors.insert(theResult.Errors.begin(), theInput + ": the scene cannot be transferred into a model");

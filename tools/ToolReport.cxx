@@ -30,6 +30,19 @@ std::string JsonWarnings(const Base_ReadDiagnostics& theDiagnostics)
   return aText + "}";
 }
 
+//! {"kind": {"file": ..., "line": L, "column": C}} for the kinds whose first warning has a place.
+std::string JsonWarningPlaces(const Base_ReadDiagnostics& theDiagnostics)
+{
+  std::string aText = "{";
+  for (const Base_ReadDiagnostics::Warning& aKind : theDiagnostics.Warnings()) {
+    if (aKind.First.IsKnown()) {
+      aText += (aText.size() > 1 ? ", " : "") + JsonString(aKind.Kind) + ": {\"file\": " + JsonString(aKind.First.File)
+               + ", \"line\": " + std::to_string(aKind.First.Line) + ", \"column\": " + std::to_string(aKind.First.Column) + "}";
+    }
+  }
+  return aText + "}";
+}
+
 std::string JsonOptionalString(const std::string& theText)
 {
   return theText.empty() ? "null" : JsonString(theText);
@@ -61,7 +74,8 @@ std::string JsonShared(const JobResult& theResult)
 {
   return "\"input\": " + JsonString(theResult.Input) + ", \"ok\": " + (theResult.Ok ? "true" : "false")
          + ", \"error\": " + JsonOptionalString(theResult.Reason()) + ", "
-         + JsonFigures(theResult.Statistics, theResult.Diagnostics, theResult.BytesIn, theResult.ReadSeconds, theResult.TransferSeconds);
+         + JsonFigures(theResult.Statistics, theResult.Diagnostics, theResult.BytesIn, theResult.ReadSeconds, theResult.TransferSeconds)
+         + ", \"warning_places\": " + JsonWarningPlaces(theResult.Diagnostics);
 }
 
 //! The model's counts, a line each, for `info`.
@@ -164,6 +178,28 @@ std::string CountsByKind(const Base_ReadDiagnostics& theDiagnostics)
   return aText + ")";
 }
 
+std::string FirstPlacesText(const Base_ReadDiagnostics& theDiagnostics)
+{
+  std::string aText;
+  for (const Base_ReadDiagnostics::Warning& aKind : theDiagnostics.Warnings()) {
+    aText += "  " + aKind.Kind + ": " + std::to_string(aKind.Count);
+    if (aKind.First.IsKnown()) {
+      aText += ", first at " + aKind.First.File + ":" + std::to_string(aKind.First.Line) + ":" + std::to_string(aKind.First.Column);
+    }
+    aText += "\n";
+  }
+  return aText;
+}
+
+std::string StrictText(const JobResult& theResult, bool theIsStrict)
+{
+  if (!theIsStrict || !theResult.Ok || theResult.Diagnostics.IsEmpty()) {
+    return std::string();
+  }
+  return "tevra-vrml: " + theResult.Input + ": " + std::to_string(theResult.Diagnostics.Total())
+         + " warnings: not all of the file reaches the model (--strict)\n";
+}
+
 std::string WarningText(const JobResult& theResult, Verbosity theVerbosity, bool theIsCounted)
 {
   if (theVerbosity == Verbosity::Quiet) {
@@ -253,7 +289,7 @@ std::string InfoText(const JobResult& theResult, const FileHeader& theHeader)
   if (!theHeader.Producer.empty()) {
     anOut << "producer: " << theHeader.Producer << "\n";
   }
-  anOut << CountsText(s) << "warnings: " << CountsByKind(theResult.Diagnostics) << "\n";
+  anOut << CountsText(s) << "warnings: " << CountsByKind(theResult.Diagnostics) << "\n" << FirstPlacesText(theResult.Diagnostics);
   if (s.HasBox) {
     anOut << "bounding box: " << s.BoxMin.x << " " << s.BoxMin.y << " " << s.BoxMin.z << " .. " << s.BoxMax.x << " " << s.BoxMax.y
           << " " << s.BoxMax.z << " mm\n";

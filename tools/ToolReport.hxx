@@ -43,6 +43,13 @@ std::string WarningText(const JobResult& theResult, Verbosity theVerbosity, bool
 //! Counts by kind as "3 (unknown node type: 2, missing texture: 1)"; "0" when none.
 std::string CountsByKind(const Base_ReadDiagnostics& theDiagnostics);
 
+//! The first place of each kind as "  unknown field: 2, first at a.wrl:3:9" lines.
+std::string FirstPlacesText(const Base_ReadDiagnostics& theDiagnostics);
+
+//! Under --strict, the error line of a file read with warnings: a lossy read fails the
+//! command. Empty when theIsStrict is false or the read gave none.
+std::string StrictText(const JobResult& theResult, bool theIsStrict);
+
 //! `info` as text: the header, the producer, the model's counts and extent, times.
 std::string InfoText(const JobResult& theResult, const FileHeader& theHeader);
 //! `info --json`: one object on one line.

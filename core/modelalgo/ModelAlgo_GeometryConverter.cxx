@@ -3,6 +3,7 @@
 #include "ModelAlgo_ElevationGridTessellator.hxx"
 #include "ModelAlgo_ExtrusionTessellator.hxx"
 #include "ModelAlgo_PrimitiveTessellator.hxx"
+#include "ModelAlgo_TextTessellator.hxx"
 #include "ModelData_IndexedTriangleSet.hxx"
 #include "ModelData_PolyLineSet.hxx"
 #include "ModelData_PolyPointSet.hxx"
@@ -487,6 +488,9 @@ opencascade::handle<ModelData_PolyShape> ModelAlgo_GeometryConverter::Build(cons
   }
   if (const auto* aGrid = dynamic_cast<const X3DGeometry3D_ElevationGrid*>(&theGeometry)) {
     return NonEmpty(ModelAlgo_ElevationGridTessellator::Perform(*aGrid, theDropped));
+  }
+  if (const auto* aText = dynamic_cast<const X3DText_Text*>(&theGeometry)) {
+    return NonEmpty(ModelAlgo_TextTessellator::Perform(*aText, myTextTolerance));
   }
   return nullptr;
 }

@@ -150,6 +150,7 @@ bool VRML_ReaderImpl::Read(const Base_IFStream& theStream, const Base_UTF16Strin
   opencascade::handle<X3DBase_SceneGraph> aSceneGraph = new X3DBase_SceneGraph(ToHandle(aRoot));
   myDocument = new X3DBase_Document(aSceneGraph);
   myIsPostProcessed = false;
+  myIsDropCounted = false;
   return true;
 }
 
@@ -211,6 +212,7 @@ VRMLBase_ReadOptions VRML_ReaderImpl::ReadOptions() const
   VRMLBase_ReadOptions anOptions;
   anOptions.FollowOutsidePaths = myParameters.FollowOutsidePaths();
   anOptions.ReadInlines = myParameters.ReadInlines();
+  anOptions.TextTolerance = myParameters.TextTolerance();
   anOptions.References = std::make_shared<VRMLBase_ReferenceCache>();
   return anOptions;
 }
@@ -223,10 +225,19 @@ bool VRML_ReaderImpl::Transfer(ModelData_Model& theModel)
   const Base_ReaderParametersImpl& aParameters = *myParameters.Impl();
 
   PostProcess(aParameters.UnitCoef());
+  const std::size_t aDroppedBefore = theModel.NbDroppedIndices();
   // Line-set indices naming no point were left out of the polylines.
   theModel.AddDroppedIndices(mySkippedLineIndices);
 
-  ModelAlgo_SceneGraphConverter::AddPoly(myDocument->SceneGraph(), theModel, aParameters.PrimitiveSegments());
+  ModelAlgo_SceneGraphConverter::AddPoly(myDocument->SceneGraph(), theModel, aParameters.PrimitiveSegments(),
+                                         myParameters.TextTolerance());
+  const std::size_t aDropped = theModel.NbDroppedIndices() - aDroppedBefore;
+  if (aDropped != 0 && !myIsDropCounted) {
+    // A warning of the read like the others (once, however often the scene is transferred);
+    // the scene no longer knows where in the text they stood.
+    Diagnostics().Add(VRMLBase_WarningKindName(VRMLBase_WarningKind::DroppedIndex), aDropped);
+  }
+  myIsDropCounted = true;
   Base_Helper::SetOriginalFileUnits(theModel, aParameters.UnitCoef(), aParameters.AngleUnitCoef());
   return true;
 }

@@ -65,6 +65,7 @@ private:
   bool myIsPostProcessed = false;   //!< the document's scene is converted and scaled
   double myAppliedCoefficient = 0.0; //!< the coefficient its lengths are scaled by
   std::size_t mySkippedLineIndices = 0; //!< line-set indices outside their points
+  bool myIsDropCounted = false;         //!< the indices the transfer left out are in the diagnostics
 };
 
 } // namespace internal

@@ -12,6 +12,7 @@
 #include <vrml2/drivers/VRMLRM_CylinderDriver.hxx>
 #include <vrml2/drivers/VRMLRM_ElevationGridDriver.hxx>
 #include <vrml2/drivers/VRMLRM_ExtrusionDriver.hxx>
+#include <vrml2/drivers/VRMLRM_FontStyleDriver.hxx>
 #include <vrml2/drivers/VRMLRM_GroupDriver.hxx>
 #include <vrml2/drivers/VRMLRM_ImageTextureDriver.hxx>
 #include <vrml2/drivers/VRMLRM_IndexedFaceSetDriver.hxx>
@@ -23,9 +24,11 @@
 #include <vrml2/drivers/VRMLRM_ShapeDriver.hxx>
 #include <vrml2/drivers/VRMLRM_SphereDriver.hxx>
 #include <vrml2/drivers/VRMLRM_SwitchDriver.hxx>
+#include <vrml2/drivers/VRMLRM_TextDriver.hxx>
 #include <vrml2/drivers/VRMLRM_TransformDriver.hxx>
 #include <vrml2/proto/VRMLRM_ProtoDriver.hxx>
 #include <vrml2/rules.hxx>
+#include <scene/VRMLBase_NodeTypes.hxx>
 #include <scene/VRMLBase_ReadReport.hxx>
 
 #include <cstring>
@@ -64,32 +67,12 @@ VRMLRM_DriverMap MakeRegistry()
   aMap.emplace("Extrusion", std::make_shared<VRMLRM_ExtrusionDriver>());
   aMap.emplace("ElevationGrid", std::make_shared<VRMLRM_ElevationGridDriver>());
   aMap.emplace("Inline", std::make_shared<VRMLRM_InlineDriver>());
-  return aMap;
-}
-
-} // namespace
-
-namespace {
-
-//! The VRML97 node types that give nothing to a model (lights, sensors, viewpoints, ...)
-//! or that no driver reads: passed over without a warning, as a file may hold them.
-bool IsStandardNodeType(const std::string& theType)
-{
-  static const char* const THE_TYPES[] = {
-    "Anchor", "Appearance", "AudioClip", "Background", "Billboard", "Box", "Collision", "Color",
-    "ColorInterpolator", "Cone", "Coordinate", "CoordinateInterpolator", "Cylinder", "CylinderSensor",
-    "DirectionalLight", "ElevationGrid", "Extrusion", "Fog", "FontStyle", "Group", "ImageTexture",
-    "IndexedFaceSet", "IndexedLineSet", "Inline", "LOD", "Material", "MovieTexture", "NavigationInfo",
-    "Normal", "NormalInterpolator", "OrientationInterpolator", "PixelTexture", "PlaneSensor", "PointLight",
-    "PointSet", "PositionInterpolator", "ProximitySensor", "ScalarInterpolator", "Script", "Shape", "Sound",
-    "Sphere", "SphereSensor", "SpotLight", "Switch", "Text", "TextureCoordinate", "TextureTransform",
-    "TimeSensor", "TouchSensor", "Transform", "Viewpoint", "VisibilitySensor", "WorldInfo"};
-  for (const char* aType : THE_TYPES) {
-    if (theType == aType) {
-      return true;
-    }
+  aMap.emplace("Text", std::make_shared<VRMLRM_TextDriver>());
+  aMap.emplace("FontStyle", std::make_shared<VRMLRM_FontStyleDriver>());
+  for (auto& aDriver : aMap) {
+    aDriver.second->SetNodeType(VRMLBase_FindNodeType(2, aDriver.first));
   }
-  return false;
+  return aMap;
 }
 
 } // namespace
@@ -192,7 +175,7 @@ VRMLRM_ListWatchScope::~VRMLRM_ListWatchScope()
   THE_LIST_WATCH = myPrevious;
 }
 
-void VRMLRM_ParserContext::Warn(const char* theKind, const char* thePosition, const std::string& theMessage)
+void VRMLRM_ParserContext::Warn(VRMLBase_WarningKind theKind, const char* thePosition, const std::string& theMessage)
 {
   // Inside an expansion the text is gone once it is read: the warning names the place in
   // the file the text came from, the value an instance gave or else the instance.
@@ -204,21 +187,31 @@ void VRMLRM_ParserContext::Warn(const char* theKind, const char* thePosition, co
   }
 }
 
-std::size_t VRMLRM_ParserContext::WarningLog::CountUp(std::vector<std::pair<const char*, std::size_t>>& theCounts, const char* theKind)
+void VRMLRM_ParserContext::RouteAt(const char* thePosition) noexcept
 {
-  for (auto& aCount : theCounts) {
-    if (std::strcmp(aCount.first, theKind) == 0) {
-      return aCount.second++;
-    }
+  if (myRoutes < THE_KEPT_ROUTES) {
+    myRoutePositions[myRoutes] = myScopes.empty() ? thePosition : FilePosition(thePosition); // the text of a body goes
   }
-  theCounts.emplace_back(theKind, 1);
-  return 0;
+  ++myRoutes;
 }
 
-void VRMLRM_ParserContext::WarningLog::Add(const char* theKind, const char* thePosition, const std::string& theMessage)
+void VRMLRM_ParserContext::ReportRoutes()
+{
+  static const std::string THE_UNLOGGED;
+  const std::size_t aCount = myRoutes;
+  myRoutes = 0;
+  for (std::size_t i = 0; i < aCount; ++i) {
+    // beyond the kept ones: beyond the logged ones of the read, only counted
+    const bool isKept = i < THE_KEPT_ROUTES;
+    Warn(VRMLBase_WarningKind::Route, isKept ? myRoutePositions[i] : nullptr,
+         isKept ? std::string("ROUTE passed over: events and animation do not reach the model") : THE_UNLOGGED);
+  }
+}
+
+void VRMLRM_ParserContext::WarningLog::Add(VRMLBase_WarningKind theKind, const char* thePosition, const std::string& theMessage)
 {
   myKinds.push_back(theKind);
-  if (CountUp(myAdded, theKind) < VRMLBase_ReadReport::THE_LOGGED_PER_KIND) {
+  if (myAdded[static_cast<std::size_t>(theKind)]++ < VRMLBase_ReadReport::THE_LOGGED_PER_KIND) {
     myWhole.push_back(Whole{theKind, thePosition, theMessage});
   }
 }
@@ -227,7 +220,7 @@ void VRMLRM_ParserContext::WarningLog::HandOn(VRMLRM_ParserContext& theContext, 
 {
   static const std::string THE_UNLOGGED;
   for (std::size_t i = theFrom; i < theTo && i < myKinds.size(); ++i) {
-    if (CountUp(myHanded, myKinds[i]) < VRMLBase_ReadReport::THE_LOGGED_PER_KIND) {
+    if (myHanded[static_cast<std::size_t>(myKinds[i])]++ < VRMLBase_ReadReport::THE_LOGGED_PER_KIND) {
       const Whole& aWarning = myWhole[myNextWhole++];
       theContext.Warn(aWarning.Kind, aWarning.Position, aWarning.Message);
     } else {
@@ -383,7 +376,8 @@ std::string VRMLRM_ParserContext::UseName(const StatementHeader& theHeader)
 bool VRMLRM_ParserContext::DeclareProto(const std::string& theName, const std::shared_ptr<VRMLRM_ProtoDriver>& theProto,
                                         const char* thePosition)
 {
-  if (IsStandardNodeType(theName) && DriverRegistry().count(theName) != 0) {
+  const VRMLBase_NodeType* aType = VRMLBase_FindNodeType(2, theName);
+  if (aType != nullptr && aType->IsStandard && DriverRegistry().count(theName) != 0) {
     Warn(VRMLBase_WarningKind::UnusedProto, thePosition, "PROTO \"" + theName + "\" is named like a built-in node and is not used");
     return false;
   }
@@ -444,6 +438,28 @@ void RegisterProto(const std::string& theName, VRMLBase_View& theText, VRMLRM_Pa
   }
 }
 
+//! Warns of a statement no driver reads: a node the reader does not convert, or of an
+//! unknown type. A word in a node body that has no body of its own is taken for a field,
+//! which the body's loop checks.
+void WarnPassedOver(const StatementHeader& theHeader, const VRMLBase_View& theText, VRMLRM_ParserContext& theContext)
+{
+  const std::string& aType = theHeader.type;
+  // NULL is the empty value of a node field, not a node
+  if (aType.empty() || aType == "NULL" || theHeader.field == "EXTERNPROTO") {
+    return;
+  }
+  if (const VRMLBase_NodeType* aKnown = VRMLBase_FindNodeType(2, aType)) {
+    if (!aKnown->IsConverted) {
+      theContext.Warn(aKnown->NotConverted, theText.data(), "\"" + aType + "\" passed over: it does not reach the model");
+    }
+    return;
+  }
+  if (theContext.BodyNode() != nullptr && !IsNext(theText, VRMLRM_Token::OpenBrace)) {
+    return;
+  }
+  theContext.Warn(VRMLBase_WarningKind::UnknownNode, theText.data(), "unknown node type \"" + aType + "\" passed over");
+}
+
 } // namespace
 
 void PasteStatement(const StatementHeader& theHeader, VRMLBase_View& theText, VRMLRM_ParserContext& theContext,
@@ -474,10 +490,7 @@ void PasteStatement(const StatementHeader& theHeader, VRMLBase_View& theText, VR
     const VRMLRM_DriverMap& aRegistry = DriverRegistry();
     auto anIt = aRegistry.find(theHeader.type);
     if (anIt == aRegistry.end()) {
-      // NULL is the empty value of a node field, not a node
-      if (!theHeader.type.empty() && theHeader.type != "NULL" && !IsStandardNodeType(theHeader.type)) {
-        theContext.Warn(VRMLBase_WarningKind::UnknownNode, theText.data(), "unknown node type \"" + theHeader.type + "\" passed over");
-      }
+      WarnPassedOver(theHeader, theText, theContext);
       return;
     }
     aDriver = anIt->second.get();
@@ -486,6 +499,8 @@ void PasteStatement(const StatementHeader& theHeader, VRMLBase_View& theText, VR
   {
     const char* aPosition = theText.data();
     VRMLRM_ParserContext::DepthScope aDepth(theContext, aPosition);
+    // a PROTO instance's fields are its interface's, which its expansion maps
+    const VRMLBase_NodeScope aBody(theContext.BodyNode(), aDriver != nullptr ? aDriver->NodeType() : nullptr);
     if (aProto != nullptr) {
       aProto->PasteAs(theText, theContext, theNode, theHeader.field);
     } else {
@@ -540,6 +555,7 @@ boost::intrusive_ptr<X3DGrouping_Transform> VRMLRM_Parser::Parse(VRMLBase_View& 
   aContext.Guard().SetProgress(myProgress.get());
   aContext.Guard().SetStream(myStream);
   const VRMLRM_ListWatchScope aListWatch(myProgress ? &aContext.Guard() : nullptr);
+  const VRMLRM_RouteWatchScope aRouteWatch(&aContext);
 
   try {
     const char* aLastProto = nullptr;
@@ -555,16 +571,19 @@ boost::intrusive_ptr<X3DGrouping_Transform> VRMLRM_Parser::Parse(VRMLBase_View& 
       }
       StatementHeader aHeader;
       ReadStatementHeader(aHeader, theText, aContext.Guard());
+      aContext.ReportRoutes(); // those in front of it, in text order
       if (myProgress) {
         myProgress->Update();
       }
       boost::intrusive_ptr<X3DCore_X3DNode> aNode;
       PasteStatement(aHeader, theText, aContext, aNode);
       AppendStatementChild(aHeader, aNode, *aRoot, aContext);
+      aContext.ReportRoutes();
     }
   } catch (const VRMLBase_Cancelled&) {
     // Cancelled inside a body: the statements read before it stay.
   }
+  aContext.ReportRoutes();
   aDEFContainer.PerformAllConnections();
   for (const VRMLBase_UnresolvedUse& aName : aDEFContainer.UnresolvedNames()) {
     aContext.Warn(VRMLBase_WarningKind::UnresolvedUse, aName.FirstUse, aName.Message());

@@ -6,8 +6,11 @@
 #include <Base_UTF16String.hxx>
 #include <scene/VRMLBase_ReadOptions.hxx>
 #include <scene/VRMLBase_Scene.hxx>
+#include <scene/VRMLBase_WarningKind.hxx>
 #include <vrml2/VRMLRM_ListWatch.hxx>
+#include <vrml2/rules.hxx>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -19,6 +22,7 @@ namespace tevra {
 namespace internal {
 
 class VRMLBase_InlineLoader;
+struct VRMLBase_NodeType;
 class VRMLBase_ReadReport;
 class VRMLRM_DEFContainer;
 class VRMLRM_Driver;
@@ -132,8 +136,10 @@ class VRMLRM_NeedsTheLoop
 
 struct StatementHeader;
 
-//! What one parse hands to every driver.
-class VRMLRM_ParserContext
+//! What one parse hands to every driver. It is the ROUTE watch of its parse: the ROUTE
+//! statements passed over are kept (without allocating, inside the text readers) until
+//! ReportRoutes makes them warnings.
+class VRMLRM_ParserContext final : public VRMLRM_RouteWatch
 {
 public:
   //! Statements nested deeper than this end the parse; the limit keeps the recursion of
@@ -171,7 +177,7 @@ public:
   class WarningLog
   {
   public:
-    void Add(const char* theKind, const char* thePosition, const std::string& theMessage);
+    void Add(VRMLBase_WarningKind theKind, const char* thePosition, const std::string& theMessage);
     //! Warnings kept so far.
     std::size_t Size() const noexcept { return myKinds.size(); }
     //! Hands the warnings [theFrom, theTo) on to theContext; called in increasing order.
@@ -180,17 +186,16 @@ public:
   private:
     struct Whole
     {
-      const char* Kind;
+      VRMLBase_WarningKind Kind;
       const char* Position;
       std::string Message;
     };
-    //! How many of theKind theCounts has seen, counted up by one.
-    static std::size_t CountUp(std::vector<std::pair<const char*, std::size_t>>& theCounts, const char* theKind);
+    typedef std::array<std::size_t, VRMLBase_NB_WARNING_KINDS> Counts;
 
-    std::vector<const char*> myKinds; //!< of every warning
-    std::vector<Whole> myWhole;       //!< the first few of each kind
-    std::vector<std::pair<const char*, std::size_t>> myAdded;
-    std::vector<std::pair<const char*, std::size_t>> myHanded;
+    std::vector<VRMLBase_WarningKind> myKinds; //!< of every warning
+    std::vector<Whole> myWhole;                //!< the first few of each kind
+    Counts myAdded{};
+    Counts myHanded{};
     std::size_t myNextWhole = 0;
   };
 
@@ -210,11 +215,21 @@ public:
   VRMLRM_ParserHangupDetector& Guard() { return myGuard; }
   const Base_UTF16String& FilePath() const { return myFilePath; }
   const VRMLBase_ReadOptions& Options() const { return myOptions; }
-  //! Counts and logs a warning of theKind (VRMLBase_WarningKind) at thePosition in the
+  //! Counts and logs a warning of theKind at thePosition in the
   //! text (inside a PROTO expansion: at the instance in the file); nothing when the
   //! parse has no report.
-  void Warn(const char* theKind, const char* thePosition, const std::string& theMessage);
+  void Warn(VRMLBase_WarningKind theKind, const char* thePosition, const std::string& theMessage);
   VRMLRM_DEFContainer& DEFContainer() { return *myDEFContainer; }
+
+  //! The node whose body is being read (null between statements and in lists of
+  //! children): the fields its body may have. Set by VRMLBase_NodeScope.
+  const VRMLBase_NodeType*& BodyNode() noexcept { return myBodyNode; }
+
+  //! Keeps the ROUTE statement at thePosition (inside an expansion: at the instance).
+  void RouteAt(const char* thePosition) noexcept override;
+  //! Warns of the ROUTE statements kept since the last call.
+  void ReportRoutes();
+
   //! The PROTO definitions met so far in this parse.
   VRMLRM_ProtoMap& ProtoDrivers() { return myProtoDrivers; }
   //! The PROTO a statement of type theType at thePosition instantiates: in the body of
@@ -378,6 +393,10 @@ private:
   const char* FilePosition(const char* thePosition) const;
   std::vector<Scope> myScopes; //!< the bodies being expanded, innermost last
   std::size_t myNextScope = 1;
+  const VRMLBase_NodeType* myBodyNode = nullptr;
+  static constexpr std::size_t THE_KEPT_ROUTES = 5; //!< the most a read logs of a kind
+  std::array<const char*, THE_KEPT_ROUTES> myRoutePositions{};
+  std::size_t myRoutes = 0;
 };
 
 //! The head of one statement: `DEF name type`, `field USE name`, `field type`, ...

@@ -317,9 +317,10 @@ void ReadPart(Part& thePart, const char* theStart, const char* theLimit, const c
   thePart.Names->Record();
   VRMLRM_ParserContext aContext(theParent, *thePart.Names, thePart.Warnings, theIsFirst);
   VRMLBase_View aText(theStart, static_cast<std::size_t>(theLast - theStart));
-  SkipOver(aText);
+  SkipOver(aText); // (what it passes is the part's before it)
   thePart.Start = aText.data();
   thePart.Limit = theLimit;
+  const VRMLRM_RouteWatchScope aRouteWatch(&aContext);
   PartWatch aWatch(thePart, thePart.Start, theLimit, theStatus, theProgress);
   const VRMLRM_ListWatchScope aListWatch(theStatus.IsNull() ? nullptr : &aWatch);
   if (!theStatus.IsNull()) {
@@ -330,6 +331,11 @@ void ReadPart(Part& thePart, const char* theStart, const char* theLimit, const c
     for (;;) {
       SkipOver(aText);
       if (aText.empty() || aText.data() >= theLimit) {
+        // ROUTE statements after the last statement go with it
+        aContext.ReportRoutes();
+        if (!thePart.Marks.empty()) {
+          thePart.Marks.back().Warnings = thePart.Warnings.Size();
+        }
         break;
       }
       if (!theStatus.IsNull() && theStatus.WasCanceled()) {
@@ -339,11 +345,13 @@ void ReadPart(Part& thePart, const char* theStart, const char* theLimit, const c
       thePart.Names->StartStatement();
       StatementHeader aHeader;
       ReadStatementHeader(aHeader, aText, aContext.Guard());
+      aContext.ReportRoutes(); // those in front of it, in text order
       const char* aHeaderEnd = aText.data();
       thePart.FailedHeaderEnd = aHeaderEnd; // until the statement is read
       boost::intrusive_ptr<X3DCore_X3DNode> aNode;
       PasteStatement(aHeader, aText, aContext, aNode);
       AppendStatementChild(aHeader, aNode, *thePart.Statements, aContext);
+      aContext.ReportRoutes();
       thePart.Marks.push_back(Part::Mark{aHeaderEnd, aText.data(), thePart.Statements->Children().size(), thePart.Names->NbRecorded(),
                                          thePart.Warnings.Size()});
       thePart.FailedHeaderEnd = nullptr;
@@ -512,6 +520,7 @@ bool ParseStatementsInParallel(VRMLBase_View& theText, X3DGrouping_X3DGroupingNo
   Loop aLoop{theText, aLast, theRoot, theContext, theStatus, theProgress};
   VRMLBase_View aStart(theText);
   SkipOver(aStart);
+  theContext.ReportRoutes();
   const char* aPosition = aStart.data(); // where the one-thread loop stands, after SkipOver
   std::unique_ptr<PartsProgress> aProgress;
   if (theProgress != nullptr) {
@@ -527,6 +536,8 @@ bool ParseStatementsInParallel(VRMLBase_View& theText, X3DGrouping_X3DGroupingNo
       aProgress->StartRound(aCuts[aBegin], aParts);
     }
     ReadRound(aParts.size(), aThreads, aProgress.get(), [&](std::size_t theIndex) {
+      // the text passed here is the next part's: its ROUTEs are not this thread's to report
+      const VRMLRM_RouteWatchScope aNoWatch(nullptr);
       const std::size_t k = aBegin + theIndex;
       VRMLBase_View aNext(k + 1 < aCuts.size() ? aCuts[k + 1] : aLast, 0);
       aNext = VRMLBase_View(aNext.data(), static_cast<std::size_t>(aLast - aNext.data()));

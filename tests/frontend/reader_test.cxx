@@ -221,21 +221,26 @@ TEST(VRML_Reader, PassedOverNodesAndTexturesAreWarnedWithTheirLineAndCounted)
   VRML_Reader aReader;
   ASSERT_TRUE(Read(aReader, aPath));
   const Base_ReadDiagnostics& aDiagnostics = aReader.Diagnostics();
-  EXPECT_EQ(aDiagnostics.Count("unknown node type"), 7u); // not the Viewpoint: a VRML97 node
+  EXPECT_EQ(aDiagnostics.Count("unknown node type"), 7u);
+  EXPECT_EQ(aDiagnostics.Count("viewpoint not converted"), 1u); // a VRML97 node, of a kind of its own
   EXPECT_EQ(aDiagnostics.Count("missing texture"), 1u);
-  EXPECT_EQ(aDiagnostics.Total(), 8u);
+  EXPECT_EQ(aDiagnostics.Total(), 9u);
+  EXPECT_EQ(aDiagnostics.FirstPlace("unknown node type").Line, 3u);
+  EXPECT_EQ(aDiagnostics.FirstPlace("unknown node type").Column, 10u);
+  EXPECT_EQ(aDiagnostics.FirstPlace("unknown node type").File, aPath);
 
   std::vector<std::string> aTexts;
   for (const Base_LogRecord& aRecord : aCapture.Sink().Records()) {
     EXPECT_EQ(aRecord.Level, Base_LogLevel_Warning);
     aTexts.push_back(aRecord.Text.ToUTF8());
   }
-  ASSERT_EQ(aTexts.size(), 7u) << "five unknown types, the texture, the summary";
-  EXPECT_EQ(aTexts[0], aPath + ":3:10: unknown node type \"Gadget\" passed over");
-  EXPECT_EQ(aTexts[4], aPath + ":7:10: unknown node type \"Gadget\" passed over");
-  EXPECT_EQ(aTexts[5].rfind(aPath + ":10:", 0), 0u) << aTexts[5];
-  EXPECT_NE(aTexts[5].find("\"nowhere.png\" not found"), std::string::npos) << aTexts[5];
-  EXPECT_EQ(aTexts[6], aPath + ": 2 more warnings of kind \"unknown node type\" (7 in all)");
+  ASSERT_EQ(aTexts.size(), 8u) << "the viewpoint, five unknown types, the texture, the summary";
+  EXPECT_EQ(aTexts[0], aPath + ":2:11: \"Viewpoint\" passed over: it does not reach the model");
+  EXPECT_EQ(aTexts[1], aPath + ":3:10: unknown node type \"Gadget\" passed over");
+  EXPECT_EQ(aTexts[5], aPath + ":7:10: unknown node type \"Gadget\" passed over");
+  EXPECT_EQ(aTexts[6].rfind(aPath + ":10:", 0), 0u) << aTexts[6];
+  EXPECT_NE(aTexts[6].find("\"nowhere.png\" not found"), std::string::npos) << aTexts[6];
+  EXPECT_EQ(aTexts[7], aPath + ": 2 more warnings of kind \"unknown node type\" (7 in all)");
 
   // The next read starts its own count.
   ASSERT_TRUE(Read(aReader, Fixture("one_shape.wrl")));

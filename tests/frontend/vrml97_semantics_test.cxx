@@ -134,13 +134,15 @@ TEST(VRML97Semantics, ReaderGivesTheModelTheStandardMeans)
     {"hexagon without -1", "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0, 1 0 0, 2 1 0, 1 2 0, 0 2 0, -1 1 0 ] } "
                            "coordIndex [ 0 1 2 3 4 5 ] } }",
      "parts 1 triangles 4 facing +z"},
-    // Billboards: the text label stays as it is; any other child is kept.
+    // Billboards: the text label stays as it is, and its text is geometry too; any other
+    // child is kept.
     {"billboard of a box", "Billboard { children [ Shape { geometry Box { } } ] }", "parts 1 triangles 12 (normals 12 colours 0 textured 12) facing +z -z 0"},
     {"billboard of one shape without brackets", "Billboard { children Shape { geometry Box { } } }",
      "parts 1 triangles 12 (normals 12 colours 0 textured 12) facing +z -z 0"},
-    {"billboard of a text label", "Billboard { children [ Shape { geometry Text { string \"A\" } } ] }", "parts 0 triangles 0"},
+    {"billboard of a text label", "Billboard { children [ Shape { geometry Text { string \"A\" } } ] }",
+     "parts 1 triangles 19 (normals 0 colours 0 textured 19) facing +z"},
     {"billboard of a label and a face set", "Billboard { children [ Shape { geometry Text { string \"A\" } } " + Square("coordIndex [ 0 1 2 ]") + " ] }",
-     "parts 1 triangles 1 facing +z"},
+     "parts 2 triangles 20 (normals 0 colours 0 textured 19) facing +z"},
     {"billboard of a group and a shared shape", "DEF S " + Square("coordIndex [ 0 1 2 ]") + "\nBillboard { children [ Group { children USE S\n}\nUSE S\n] }",
      "parts 1 triangles 3 facing +z"},
   };

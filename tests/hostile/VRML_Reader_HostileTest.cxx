@@ -480,6 +480,36 @@ TEST_F(HostileTest, ProtoExpansion)
   Check(aCases);
 }
 
+// What a read warns about, in numbers no file means: each is counted, never logged or
+// looked up one by one, so the read stays as fast as passing the text over; on one
+// thread and through the parallel reader (the files are larger than its parts).
+TEST_F(HostileTest, Warnings)
+{
+  const std::string aBox = "Shape { geometry Box { } }\n";
+  std::vector<HostileCase> aCases = {
+    Accepted("million_unknown_fields", [&] { return WithHeader("Shape { geometry Box { " + Repeat("sise 1 ", 1000000) + "} }\n"); },
+             12, 12, 1, false),
+    Accepted("million_short_values", [&] {
+      return WithHeader("Transform { " + Repeat("translation 1 2 ", 1000000) + "children [ " + aBox + " ] }\n");
+    }, 12, 12, 1, false),
+    Accepted("million_routes", [&] { return WithHeader(aBox + Repeat("ROUTE A.b TO C.d\n", 1000000)); }, 12, 12, 1, false),
+    Accepted("routes_between_fields", [&] {
+      return WithHeader("Transform { children [ " + aBox + " ]\n" + Repeat("ROUTE A.b TO C.d\n", 500000) + "}\n");
+    }, 12, 12, 1, false),
+    Accepted("million_lights", [&] { return WithHeader(Repeat("DirectionalLight { }\n", 1000000) + aBox); }, 12, 12, 1, false),
+    Accepted("unknown_nodes_among_shapes", [&] { return WithHeader(Repeat("Gadget { x 1 }\n" + aBox, 100000)); },
+             1200000, 1200000, 100000, false),
+    Accepted("megabyte_field_name", [&] { return WithHeader("Shape { geometry Box { s" + std::string(1 << 20, 'e') + "_changed 1 } }\n"); },
+             12, 12, 1, false),
+    Accepted("set_prefixes", [&] { return WithHeader("Shape { geometry Box { " + Repeat("set_", 250000) + "size 1 } }\n"); }, 12, 12,
+             1, false),
+  };
+  for (HostileCase& aCase : aCases) {
+    aCase.HangSeconds = 20;
+  }
+  Check(aCases);
+}
+
 // A real file cut at every tenth of its length: each piece is read as far as it goes
 // or refused cleanly, and never gives more than the whole file.
 TEST_F(HostileTest, Truncation)
@@ -537,6 +567,24 @@ TEST_F(HostileTest, InlinesAndHugeGeometry)
   }, 1996002, 1996002, 1, false);
   aLargeGrid.MaxMemoryMB = 512;
   Check({aCycle, aDepthBomb, aHugeGrid, aHugeExtrusion, aLargeGrid});
+}
+
+// Text that asks for far more glyphs than a Text draws (a 1 MB string, 100 000 strings),
+// a size near the largest number, no bound on the extent, and a length for each of a
+// million lines that are not there: each ends within its time and memory, the text that
+// is too large drawing nothing (with a warning), the rest of the scene kept.
+TEST_F(HostileTest, Text)
+{
+  const std::string aBox = "Shape { geometry Box { } }\n";
+  const auto aText = [aBox](const std::string& theFields) { return WithHeader("Shape { geometry Text { " + theFields + " } }\n" + aBox); };
+  HostileCase aLongString = Accepted("text_1mb_string", [aText] { return aText("string \"" + std::string(THE_MILLION, 'a') + "\""); }, 12, 12, 2, false);
+  HostileCase aManyStrings = Accepted("text_100000_strings", [aText] { return aText("string [ " + Repeat("\"a\" ", 100000) + "]"); }, 12, 12, 2, false);
+  HostileCase aHugeSize = Accepted("text_size_1e30", [aText] { return aText("string \"Big\" fontStyle FontStyle { size 1e30 }"); }, 13, 100000, 2);
+  HostileCase aNoBound = Accepted("text_max_extent_0", [aText] { return aText("string [ \"HH\" \"H\" ] maxExtent 0"); }, 13, 100000, 2);
+  HostileCase aLengths = Accepted("text_million_lengths", [aText] { return aText("string \"HH\" length [ " + Repeat("1 ", THE_MILLION) + "]"); }, 13, 100000, 2);
+  // Just under the bound on glyphs: drawn, within the same memory.
+  HostileCase aLargest = Accepted("text_largest", [aText] { return aText("string [ " + Repeat("\"abcdefgh\" ", 4000) + "]"); }, 100000, 4000000, 2, false);
+  Check({aLongString, aManyStrings, aHugeSize, aNoBound, aLengths, aLargest});
 }
 
 // EXTERNPROTOs that name their own file, two files that name each other, and a chain of

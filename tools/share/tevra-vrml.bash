@@ -8,7 +8,7 @@ _tevra_vrml()
 
   local commands="info convert help"
   local topics="units lists messages"
-  local reading="--unit --scale --segments --allow-outside --threads --files-from --null -0 --json --verbose -v --quiet -q --help -h"
+  local reading="--unit --scale --segments --allow-outside --threads --files-from --null -0 --json --strict --verbose -v --quiet -q --help -h"
   local info_options="$reading --summary"
   local convert_options="$reading --force -f --skip-existing -s --jobs -j --base --out-unit --viewpoint --no-textures"
 

@@ -150,6 +150,9 @@ bool ReadLabelShape(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, X3
 {
   VRMLBase_View aText = theText;
   const VRMLRM_ParserHangupDetector aGuard = theContext.Guard();
+  // read on trial, and maybe again as a child: it warns of nothing itself
+  const VRMLBase_NodeScope aNoFields(theContext.BodyNode(), nullptr);
+  const VRMLRM_RouteWatchScope aNoRoutes(nullptr);
   Label aLabel{theBillboard.Text(), theBillboard.Size(), theBillboard.Color()};
   if (ReadShape(aText, theContext, aLabel) == ShapeGeometry::Other) {
     theContext.Guard() = aGuard;
@@ -163,7 +166,7 @@ bool ReadLabelShape(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, X3
 }
 
 //! The children of a billboard: the text of its text shapes makes the label; every
-//! other child (geometry, groups, USE) is read as a child of the billboard.
+//! child (text shapes too, geometry, groups, USE) is read as a child of the billboard.
 void ReadChildren(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, X3DGrouping_Billboard& theBillboard)
 {
   const bool isList = IsNext(theText, VRMLRM_Token::OpenBracket);
@@ -176,11 +179,16 @@ void ReadChildren(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, X3DG
     }
     StatementHeader aHeader;
     ReadStatementHeader(aHeader, theText, theContext.Guard());
-    if (aHeader.type != "Shape" || aHeader.keyword == "USE" || !ReadLabelShape(theText, theContext, theBillboard)) {
-      boost::intrusive_ptr<X3DCore_X3DNode> aNode;
-      PasteStatement(aHeader, theText, theContext, aNode);
-      AppendStatementChild(aHeader, aNode, theBillboard, theContext);
+    // A text shape makes the label and, read once more as a child, the text's geometry.
+    const VRMLBase_View aShape = theText;
+    const VRMLRM_ParserHangupDetector aGuard = theContext.Guard();
+    if (aHeader.type == "Shape" && aHeader.keyword != "USE" && ReadLabelShape(theText, theContext, theBillboard)) {
+      theText = aShape;
+      theContext.Guard() = aGuard;
     }
+    boost::intrusive_ptr<X3DCore_X3DNode> aNode;
+    PasteStatement(aHeader, theText, theContext, aNode);
+    AppendStatementChild(aHeader, aNode, theBillboard, theContext);
     if (!isList) {
       return;
     }

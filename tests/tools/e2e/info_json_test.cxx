@@ -160,3 +160,49 @@ TEST(ToolInfo, SegmentsSetThePrimitiveTessellation)
   ASSERT_EQ(aCoarse.size(), 1u);
   EXPECT_GT(aFine.front().get<int>("counts.triangles"), aCoarse.front().get<int>("counts.triangles"));
 }
+
+// Every kind gives the place of its first warning, as text and as JSON; --strict makes a
+// read with warnings fail the command (a convert still writes its output).
+TEST(ToolInfo, WarningsGiveTheirFirstPlaceAndStrictFailsALossyRead)
+{
+  const std::string aPath = ToolFixture("tools/warnings.wrl");
+  const ToolRun aText = RunTool("info " + Quoted(aPath), " 2>/dev/null");
+  EXPECT_EQ(aText.ExitCode, 0);
+  EXPECT_TRUE(Contains(aText.Output, "  unknown node type: 2, first at " + aPath + ":4:8\n")) << aText.Output;
+  EXPECT_TRUE(Contains(aText.Output, "  missing texture: 1, first at " + aPath + ":6:53\n")) << aText.Output;
+
+  const std::vector<pt::ptree> aJson = InfoJson(Quoted(aPath), 0);
+  ASSERT_EQ(aJson.size(), 1u);
+  EXPECT_EQ(aJson[0].get<std::string>("warning_places.unknown node type.file"), aPath);
+  EXPECT_EQ(aJson[0].get<int>("warning_places.unknown node type.line"), 4);
+  EXPECT_EQ(aJson[0].get<int>("warning_places.unknown node type.column"), 8);
+  EXPECT_EQ(aJson[0].get<int>("warnings.unknown node type"), 2);
+
+  const tevra::test::TempFolder aFolder("tevra_tool_strict");
+  const std::string aClean = aFolder.Write("clean.wrl", "#VRML V2.0 utf8\nShape { geometry Box { } }\n");
+  const std::string aLossy = aFolder.Write("lossy.wrl", "#VRML V2.0 utf8\nDirectionalLight { }\nShape { geometry Box { sise 1 } }\n");
+  const struct
+  {
+    std::string Arguments;
+    int ExitCode;
+  } THE_RUNS[] = {
+    {"info --strict " + Quoted(aClean), 0},
+    {"info --strict " + Quoted(aLossy), 1},
+    {"info " + Quoted(aLossy), 0},
+    {"info --strict --json " + Quoted(aClean) + " " + Quoted(aLossy), 1},
+    {"convert --strict --force " + Quoted(aClean) + " " + Quoted(aFolder.Path().string() + "/clean-out.wrl"), 0},
+    {"convert --strict --force " + Quoted(aLossy) + " " + Quoted(aFolder.Path().string() + "/lossy-out.wrl"), 1},
+    {"convert --force " + Quoted(aLossy) + " " + Quoted(aFolder.Path().string() + "/lossy-out2.wrl"), 0},
+    {"convert --strict --base " + Quoted(aFolder.Path().string()) + " --files-from - " + Quoted(aFolder.Path().string() + "/batch")
+       + " <<< " + Quoted(aLossy),
+     1},
+  };
+  for (const auto& aRun : THE_RUNS) {
+    const ToolRun aResult = RunShell("bash -c " + Quoted(ToolPath() + " " + aRun.Arguments + " 2>&1"));
+    EXPECT_EQ(aResult.ExitCode, aRun.ExitCode) << aRun.Arguments << "\n" << aResult.Output;
+    if (aRun.ExitCode == 1) {
+      EXPECT_TRUE(Contains(aResult.Output, "not all of the file reaches the model (--strict)")) << aResult.Output;
+    }
+  }
+  EXPECT_TRUE(std::filesystem::exists(aFolder.Path() / "lossy-out.wrl")) << "the output is written all the same";
+}

@@ -54,6 +54,9 @@ public:
     myEnd = anEnd;
     if (myProgress != nullptr) {
       Watch(theText.data());
+    } else if (myPartWatch != nullptr && reinterpret_cast<std::uintptr_t>(theText.data()) >= myNextPartReport) {
+      myNextPartReport = reinterpret_cast<std::uintptr_t>(theText.data()) + THE_REPORT_INTERVAL;
+      myPartWatch->ListAt(theText.data());
     }
     if (reinterpret_cast<std::uintptr_t>(theText.data()) >= myNextRelease) {
       ReleaseBehind(theText.data());
@@ -71,6 +74,14 @@ public:
   //! than one interval.
   void SetProgress(VRMLBase_ProgressStatusHelper* theProgress);
 
+  //! Tells theWatch (not owned; null: none) the position every interval from theFirst on,
+  //! for a part of a text read on another thread, which has no progress of its own.
+  void SetPartWatch(VRMLBase_ListWatch* theWatch, const char* theFirst) noexcept
+  {
+    myPartWatch = theWatch;
+    myNextPartReport = reinterpret_cast<std::uintptr_t>(theFirst) + THE_REPORT_INTERVAL;
+  }
+
   //! Reports thePosition (in the text followed) when far enough from the last report.
   void Watch(const char* thePosition);
   void ListAt(const char* thePosition) override { Watch(thePosition); }
@@ -85,6 +96,8 @@ private:
   static constexpr std::uintptr_t THE_NO_RELEASE = ~std::uintptr_t(0);
   const Base_IFStream* myStream = nullptr;
   std::uintptr_t myNextRelease = THE_NO_RELEASE; // the position from which the text behind is given back
+  VRMLBase_ListWatch* myPartWatch = nullptr;
+  std::uintptr_t myNextPartReport = 0;
 };
 
 } // namespace internal

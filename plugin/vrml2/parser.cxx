@@ -224,7 +224,12 @@ std::size_t VRMLRM_ParserContext::ScopeOf(const char* thePosition, std::size_t t
 
 VRMLRM_ParserContext::Scope* VRMLRM_ParserContext::FindScope(std::size_t theId)
 {
-  for (Scope& aScope : myScopes) {
+  return const_cast<Scope*>(static_cast<const VRMLRM_ParserContext&>(*this).FindScope(theId));
+}
+
+const VRMLRM_ParserContext::Scope* VRMLRM_ParserContext::FindScope(std::size_t theId) const
+{
+  for (const Scope& aScope : myScopes) {
     if (aScope.Id == theId) {
       return &aScope;
     }
@@ -311,15 +316,10 @@ const VRMLRM_ProtoDriver* VRMLRM_ParserContext::FindProto(const std::string& the
   return anIt == myProtoDrivers.end() ? nullptr : anIt->second.get();
 }
 
-VRMLRM_ParserContext::FileScope::FileScope(VRMLRM_ParserContext& theContext, const Base_UTF16String& theFile)
-  : myContext(theContext), myPreviousPath(theContext.myFilePath)
+const Base_UTF16String& VRMLRM_ParserContext::FileOf(const char* thePosition) const
 {
-  myContext.myFilePath = theFile;
-}
-
-VRMLRM_ParserContext::FileScope::~FileScope()
-{
-  myContext.myFilePath = myPreviousPath;
+  const Scope* aScope = myScopes.empty() ? nullptr : FindScope(ScopeOf(thePosition, myScopes.size()));
+  return aScope != nullptr && aScope->Library != nullptr ? aScope->Library->File : myFilePath;
 }
 
 // ---------------------------------------------------------------------------------------

@@ -151,6 +151,78 @@ TEST(VRML97Semantics, ReaderGivesTheModelTheStandardMeans)
   }
 }
 
+// The nodes a billboard's text label names with DEF are there for a USE elsewhere in the
+// file; the label itself stays a label.
+TEST(VRML97Semantics, BillboardLabelsKeepTheirDefNames)
+{
+  struct Case
+  {
+    const char* Name;
+    std::string Body;
+    const char* Colours; //!< diffuse colour of each part, "-" without a material
+  };
+  const std::string aLabel = "geometry Text { string \"hi\" fontStyle DEF F FontStyle { size 2 } }";
+  const Case aCases[] = {
+    {"appearance", "Billboard{children[Shape{appearance DEF RED Appearance{material Material{diffuseColor 1 0 0}} " + aLabel
+                     + "}]} Shape{appearance USE RED geometry Box{}}",
+     "1 0 0, 1 0 0"},
+    {"material, no brackets", "Billboard{children Shape{appearance Appearance{material DEF M Material{diffuseColor 0 1 0}} " + aLabel
+                                + "}} Shape{appearance Appearance{material USE M} geometry Box{}}",
+     "0 1 0, 0 1 0"},
+    {"the label shape", "Billboard{children[DEF L Shape{appearance Appearance{material Material{diffuseColor 0 0 1}} " + aLabel
+                          + "}]} Shape{appearance Appearance{material Material{}} geometry Box{}} Group{children USE L\n}",
+     "0 0 1, 0.8 0.8 0.8, 0 0 1"}, // a label shape is also a shape of its text; the USE is that shape
+
+  };
+  for (const Case& aCase : aCases) {
+    const test::TempFolder aFolder("tevra_vrml97_label");
+    const std::string aPath = aFolder.Write("label.wrl", "#VRML V2.0 utf8\n" + aCase.Body + "\n");
+    Base_ScopedLogCapture aCapture(Base_LogLevel_Warning);
+    VRML_Reader aReader;
+    ModelData_Model aModel;
+    ASSERT_TRUE(aReader.ReadFile(Base_UTF16String(aPath)) && aReader.Transfer(aModel)) << aCase.Name;
+    EXPECT_EQ(aReader.Diagnostics().Count("unresolved USE"), 0u) << aCase.Name;
+    struct Colours : ModelData_ElementVisitor
+    {
+      std::string Text;
+      void Visit(const opencascade::handle<ModelData_Part>& thePart) override
+      {
+        opencascade::handle<ModelData_Appearance> anAppearance = thePart->Appearance();
+        for (const auto& aRepresentation : thePart->Representations()) {
+          for (const auto& aShape : aRepresentation->Shapes()) {
+            anAppearance = anAppearance.IsNull() ? aShape->Appearance() : anAppearance;
+          }
+        }
+        std::ostringstream aColour;
+        if (anAppearance.IsNull() || !anAppearance->HasMaterial()) {
+          aColour << "-";
+        } else {
+          const ModelData_Color& c = anAppearance->Material().DiffuseColor;
+          aColour << c.r << ' ' << c.g << ' ' << c.b;
+        }
+        Text += (Text.empty() ? "" : ", ") + aColour.str();
+      }
+    } aColours;
+    aModel.Accept(aColours);
+    EXPECT_EQ(aColours.Text, aCase.Colours) << aCase.Name;
+  }
+}
+
+// A bad index in a line set breaks the polyline: no segment joins the points around it.
+TEST(VRML97Semantics, LineSetBreaksAtABadIndex)
+{
+  const test::TempFolder aFolder("tevra_vrml97_lines");
+  const std::string aPath = aFolder.Write("lines.wrl", "#VRML V2.0 utf8\nShape { geometry IndexedLineSet { coord Coordinate { "
+                                                       "point [ 0 0 0, 1 0 0, 1 1 0, 0 1 0 ] } coordIndex [ 0 1 9 2 3 ] } }\n");
+  Base_ScopedLogCapture aQuiet(Base_LogLevel_Off);
+  VRML_Reader aReader;
+  ModelData_Model aModel;
+  ASSERT_TRUE(aReader.ReadFile(Base_UTF16String(aPath)) && aReader.Transfer(aModel));
+  const ModelData_ModelStatistics aStatistics = ModelData_ModelStatistics::Compute(aModel);
+  EXPECT_EQ(aStatistics.Segments, 2u);
+  EXPECT_EQ(aStatistics.DroppedIndices, 1u);
+}
+
 TEST(VRML97Semantics, TextureUrlsResolveInTheFolderOfTheFileFirst)
 {
   // Both folders hold an image of the url's name; the working folder's is not taken.

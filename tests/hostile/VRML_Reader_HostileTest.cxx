@@ -172,13 +172,14 @@ protected:
     EXPECT_EQ(theLogged, "Failed to decode file " + thePath + " due to: " + theMessage);
   }
 
-  //! The sanitizers' shadow memory and quarantine multiply what a read takes.
+  //! The sanitizers' shadow memory and quarantine (ASan), shadow and history (TSan)
+  //! multiply what a read takes.
   static long MemoryFactor()
   {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     return 4;
 #elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
     return 4;
 #else
     return 1;
@@ -214,6 +215,16 @@ TEST_F(HostileTest, DeepNesting)
             [] { return WithHeader(Repeat("Group { children [", THE_MILLION) + Repeat("] }", THE_MILLION)); }),
     // Each level's shape is first tried as a text label, then read again as a child.
     Refused("open_billboards", [aBox] { return WithHeader(Repeat("Billboard { children [" + aBox, THE_MILLION)); }),
+    // A label that names a node is read again as a node, for the names: each level passes
+    // over the levels inside it once more (a million numbers deep inside), up to the limit.
+    Refused("open_named_labels",
+            [] { return WithHeader(Repeat("Billboard { children [ Shape { appearance DEF A Appearance { texture ", THE_MILLION)); }),
+    Accepted("nested_named_labels", [aBox] {
+      const int aLevels = 200;
+      return WithHeader(Repeat("Billboard { children [ Shape { appearance DEF A Appearance { texture Billboard { children [ ", aLevels)
+                        + "Unknown { values [ " + Repeat("1 ", THE_MILLION) + "] }"
+                        + Repeat("] } } geometry Text { } } ] } ", aLevels) + aBox);
+    }, 12, 12, 2),
     Accepted("closed_brackets_in_unknown_node", [aBox] {
       return WithHeader("Unknown { field " + Repeat("[", THE_MILLION) + Repeat("]", THE_MILLION) + " }" + aBox);
     }, 12, 12, 1),

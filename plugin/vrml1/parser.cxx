@@ -135,7 +135,7 @@ VRMLV1Schema_EntityHandle ParseNode(const StatementHeader& theHeader, VRMLBase_V
     anEntity->Name = Base_String(theHeader.name);
   }
   if (theHeader.keyword == "DEF") {
-    theContext.DEFContainer().AddDef(theHeader.name, anEntity);
+    theContext.DEFContainer().Define(theHeader.name, anEntity);
   }
   return anEntity;
 }
@@ -150,7 +150,8 @@ void ParseChildNode(const StatementHeader& theHeader, VRMLBase_View& theText, VR
   }
   theGroup.Children.push_back(std::move(anEntity));
   if (isUse) {
-    theContext.DEFContainer().AddUse(theHeader.name, theGroup.Children.back(), theHeader.position);
+    theContext.DEFContainer().RegisterChildUse(theHeader.name, boost::intrusive_ptr<VRMLV1Schema_Group>(&theGroup),
+                                               theGroup.Children.size() - 1, theHeader.position);
   }
 }
 
@@ -177,7 +178,7 @@ void VRMLV1RM_Parser::ParseStatements(VRMLBase_View& theText, VRMLV1RM_ParserCon
         aSeparator->Name = Base_String(aHeader.name);
       }
       if (aHeader.keyword == "DEF") {
-        theContext.DEFContainer().AddDef(aHeader.name, aSeparator);
+        theContext.DEFContainer().Define(aHeader.name, aSeparator);
       }
       theRoot.Children.push_back(std::move(aSeparator));
       continue;
@@ -205,12 +206,8 @@ boost::intrusive_ptr<VRMLV1Schema_Group> VRMLV1RM_Parser::Parse(VRMLBase_View& t
     ParseStatements(theText, aContext, *aRoot);
   } catch (const VRMLBase_Cancelled&) {
     // Cancelled inside a body: the statements read before it stay.
-  } catch (const VRMLBase_Exception&) {
-    // A name defined again may already have closed a cycle through the tree read so far.
-    aDEFContainer.BreakCycles(*aRoot);
-    throw;
   }
-  aDEFContainer.PerformAllConnections(*aRoot);
+  aDEFContainer.PerformAllConnections();
   for (const VRMLBase_UnresolvedUse& aName : aDEFContainer.UnresolvedNames()) {
     aContext.Warn(VRMLBase_WarningKind::UnresolvedUse, aName.FirstUse, aName.Message());
   }

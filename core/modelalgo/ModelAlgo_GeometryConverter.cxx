@@ -1,5 +1,6 @@
 #include "ModelAlgo_GeometryConverter.hxx"
 
+#include "ModelAlgo_AttributeBinding.hxx"
 #include "ModelAlgo_ElevationGridTessellator.hxx"
 #include "ModelAlgo_ExtrusionTessellator.hxx"
 #include "ModelAlgo_PrimitiveTessellator.hxx"
@@ -51,55 +52,7 @@ std::size_t SizeOf(const opencascade::handle<Array>& theArray)
   return theArray.IsNull() ? 0 : theArray->Size();
 }
 
-//! How one attribute of a face set (normals, colours or texture coordinates) finds its
-//! value for a corner, and the corner indices collected so far.
-class AttributeBinding
-{
-public:
-  AttributeBinding(std::size_t theNbValues, const opencascade::handle<X3DBase_MFInt32>& theIndex, bool thePerVertex)
-    : myNbValues(theNbValues),
-      myIndex(IsFilled(theIndex) ? theIndex.get() : nullptr),
-      myPerVertex(thePerVertex),
-      mySingle(theNbValues == 1 && myIndex == nullptr)
-  {}
-
-  bool IsActive() const { return myNbValues > 0; }
-  bool IsPerVertex() const { return myPerVertex || mySingle; }
-
-  //! The value index for the corner at thePosition of coordIndex (holding theCoord), in
-  //! face number theFace; -1 when it points outside the values (counted in theDropped).
-  int32_t Resolve(std::size_t thePosition, std::size_t theFace, int32_t theCoord, std::size_t& theDropped)
-  {
-    if (mySingle) {
-      return 0;
-    }
-    int64_t aValue = -1;
-    const std::size_t aSlot = myPerVertex ? thePosition : theFace;
-    if (myIndex != nullptr) {
-      aValue = aSlot < myIndex->Size() ? (*myIndex)[aSlot] : -1;
-    } else {
-      aValue = myPerVertex ? theCoord : static_cast<int64_t>(theFace);
-    }
-    if (aValue < 0 || static_cast<uint64_t>(aValue) >= myNbValues) {
-      ++theDropped;
-      myFailed = true;
-      return -1;
-    }
-    return static_cast<int32_t>(aValue);
-  }
-
-  TriangleList& Corners() { return myCorners; }
-  //! The corner indices, or nothing when any index was out of range.
-  TriangleList TakeCorners() { return myFailed || !IsActive() ? TriangleList() : std::move(myCorners); }
-
-private:
-  std::size_t myNbValues;
-  const X3DBase_MFInt32* myIndex;
-  bool myPerVertex;
-  bool mySingle;
-  bool myFailed = false;
-  TriangleList myCorners;
-};
+typedef ModelAlgo_AttributeBinding AttributeBinding;
 
 //! Per-face cache of resolved value indices, so that a corner shared by the triangles of
 //! a fan is looked up (and, when bad, counted) once.
@@ -265,7 +218,9 @@ opencascade::handle<ModelData_PolyShape> ConvertFaceSet(const X3DGeometry3D_Inde
   return aResult;
 }
 
-//! Collects polylines from source point indices; a polyline needs two points.
+//! Collects polylines from source point indices, each with the index of its colour; a
+//! polyline needs two points. A colour index outside the colours is counted and leaves
+//! the set without colours.
 class PolylineCollector
 {
 public:
@@ -274,19 +229,18 @@ public:
       myResult(new ModelData_PolyLineSet())
   {}
 
-  void Add(std::size_t theSource)
-  {
-    myCurrent.push_back(theSource);
-  }
+  void Add(std::size_t theSource) { Add(theSource, static_cast<int64_t>(theSource)); }
+
+  void Add(std::size_t theSource, int64_t theColor) { myCurrent.emplace_back(theSource, theColor); }
 
   void EndPolyline(std::size_t& theDropped)
   {
     if (myCurrent.size() >= 2) {
-      for (const std::size_t aSource : myCurrent) {
+      for (const auto& [aSource, aColor] : myCurrent) {
         myResult->Points().push_back(myPoints[aSource]);
         if (myColors != nullptr && !myColorsFailed) {
-          if (aSource < myColors->Size()) {
-            myResult->Colors().push_back((*myColors)[aSource]);
+          if (aColor >= 0 && static_cast<uint64_t>(aColor) < myColors->Size()) {
+            myResult->Colors().push_back((*myColors)[static_cast<std::size_t>(aColor)]);
           } else {
             ++theDropped;
             myColorsFailed = true;
@@ -310,7 +264,7 @@ private:
   const X3DBase_MFVec3d& myPoints;
   const X3DBase_MFColor* myColors;
   bool myColorsFailed = false;
-  std::vector<std::size_t> myCurrent;
+  std::vector<std::pair<std::size_t, int64_t>> myCurrent;
   opencascade::handle<ModelData_PolyLineSet> myResult;
 };
 
@@ -350,11 +304,16 @@ opencascade::handle<ModelData_PolyShape> ConvertIndexedLineSet(const X3DRenderin
   if (aCoords.IsNull() || !IsFilled(theSet.CoordIndex())) {
     return nullptr;
   }
-  // Colours of an indexed line set are not carried over, as for the post-processed form.
-  PolylineCollector aCollector(*aCoords, nullptr);
-  for (const int32_t anIndex : theSet.CoordIndex()->Values()) {
+  // Colours follow the face sets' rule, a polyline being a face.
+  const AttributeBinding aColors(SizeOf(theSet.Colors()), theSet.ColorIndex(), theSet.ColorPerVertex());
+  PolylineCollector aCollector(*aCoords, theSet.Colors());
+  const X3DBase_MFInt32& aCoordIndex = *theSet.CoordIndex();
+  std::size_t aPolyline = 0;
+  for (std::size_t p = 0; p < aCoordIndex.Size(); ++p) {
+    const int32_t anIndex = aCoordIndex[p];
+    aPolyline += anIndex == -1 ? 1 : 0;
     if (anIndex >= 0 && static_cast<std::size_t>(anIndex) < aCoords->Size() && IsFinite((*aCoords)[static_cast<std::size_t>(anIndex)])) {
-      aCollector.Add(static_cast<std::size_t>(anIndex));
+      aCollector.Add(static_cast<std::size_t>(anIndex), aColors.Lookup(p, aPolyline, anIndex));
       continue;
     }
     // -1 ends the polyline; a bad index breaks it, so no segment is made up around it.

@@ -3,6 +3,7 @@
 #include <postprocess/VRMLBase_SceneWalk.hxx>
 
 #include <Base_Threads.hxx>
+#include <ModelAlgo_AttributeBinding.hxx>
 
 #include <oneapi/tbb/enumerable_thread_specific.h>
 
@@ -67,6 +68,46 @@ bool HasValues(const opencascade::handle<Array>& theArray)
 {
   return !theArray.IsNull() && !theArray->IsEmpty();
 }
+
+//! The colours of an indexed line set laid out one per point kept, by the face sets'
+//! rule (a polyline is a face); none when an index points outside them.
+class LineColors
+{
+public:
+  LineColors(const X3DRendering_IndexedLineSet& theSource, std::size_t theNbPoints)
+    : myColors(theSource.Colors()),
+      myBinding(myColors.IsNull() ? 0 : myColors->Size(), theSource.ColorIndex(), theSource.ColorPerVertex())
+  {
+    if (myBinding.IsActive()) {
+      myResult.reserve(theNbPoints);
+    }
+  }
+
+  void Add(std::size_t thePosition, std::size_t thePolyline, int32_t theCoord, std::size_t& theDropped)
+  {
+    if (myBinding.IsActive()) {
+      const int32_t aValue = myBinding.Resolve(thePosition, thePolyline, theCoord, theDropped);
+      if (!myBinding.HasFailed()) {
+        myResult.push_back((*myColors)[static_cast<std::size_t>(aValue)]);
+      }
+    }
+  }
+
+  opencascade::handle<X3DRendering_Color> Take()
+  {
+    if (!myBinding.IsActive() || myBinding.HasFailed()) {
+      return nullptr;
+    }
+    opencascade::handle<X3DRendering_Color> aNode = new X3DRendering_Color();
+    aNode->Color() = new X3DBase_MFColor(std::move(myResult));
+    return aNode;
+  }
+
+private:
+  opencascade::handle<X3DBase_MFColor> myColors;
+  ModelAlgo_AttributeBinding myBinding;
+  X3DBase_MFColor::container_type myResult;
+};
 
 } // namespace
 
@@ -240,8 +281,10 @@ opencascade::handle<X3DRendering_X3DGeometryNode> VRMLBase_IndexedGeometryModifi
   aLinePoints.reserve(anIndex.size() - aNbSeparators);
   IndexList aCounts;
   aCounts.reserve(aNbSeparators + 1);
+  LineColors aColors(aSource, aLinePoints.capacity());
   int32_t aCount = 0;
-  for (const int32_t anEntry : anIndex) {
+  for (std::size_t p = 0; p < anIndex.size(); ++p) {
+    const int32_t anEntry = anIndex[p];
     if (anEntry == THE_SEPARATOR) {
       aCounts.push_back(aCount);
       aCount = 0;
@@ -249,6 +292,7 @@ opencascade::handle<X3DRendering_X3DGeometryNode> VRMLBase_IndexedGeometryModifi
       ++theSkipped; // names no point; the polyline goes on without it
     } else {
       aLinePoints.push_back(aPoints[static_cast<std::size_t>(anEntry)]);
+      aColors.Add(p, aCounts.size(), anEntry, theSkipped);
       ++aCount;
     }
   }
@@ -259,6 +303,7 @@ opencascade::handle<X3DRendering_X3DGeometryNode> VRMLBase_IndexedGeometryModifi
   opencascade::handle<X3DRendering_LineSet> aResult = new X3DRendering_LineSet();
   aResult->Coord() = new X3DBase_MFVec3d(std::move(aLinePoints));
   aResult->VertexCount() = ToArray(std::move(aCounts));
+  aResult->Color() = aColors.Take();
   return aResult;
 }
 

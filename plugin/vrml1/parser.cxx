@@ -123,11 +123,14 @@ VRMLV1Schema_EntityHandle ParseNode(const StatementHeader& theHeader, VRMLBase_V
   }
   const VRMLV1RM_DriverMap& aRegistry = VRMLV1RM_DriverRegistry();
   const auto aDriver = aRegistry.find(theHeader.type);
+  const VRMLBase_NodeType* aKnown =
+    aDriver != aRegistry.end() ? aDriver->second->NodeType() : VRMLBase_FindNodeType(1, theHeader.type);
+  if (aKnown != nullptr && !aKnown->IsConverted) {
+    // (a type read for its state, as Texture2Transform, reaches the model no more)
+    theContext.Warn(aKnown->NotConverted, theText.data(), "\"" + theHeader.type + "\" passed over: it does not reach the model");
+  }
   if (aDriver == aRegistry.end()) {
-    const VRMLBase_NodeType* aKnown = VRMLBase_FindNodeType(1, theHeader.type);
-    if (aKnown != nullptr && !aKnown->IsConverted) {
-      theContext.Warn(aKnown->NotConverted, theText.data(), "\"" + theHeader.type + "\" passed over: it does not reach the model");
-    } else if (aKnown == nullptr && !theHeader.type.empty()
+    if (aKnown == nullptr && !theHeader.type.empty()
                && (theContext.BodyNode() == nullptr || IsNext(theText, VRMLRM_Token::OpenBrace))) {
       // (a word without a body, in a group's body, is a field its loop checks)
       theContext.Warn(VRMLBase_WarningKind::UnknownNode, theText.data(), "unknown node type \"" + theHeader.type + "\" passed over");

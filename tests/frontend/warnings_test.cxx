@@ -117,7 +117,7 @@ TEST(VRML_ReaderWarnings, KnownThingsAreNoWarning)
     "WorldInfo { title \"t\" info [ \"i\" ] }\nShape { geometry Box { } }\n",
     "Collision { collide FALSE proxy Group { } bboxSize 1 1 1 children [ Shape { geometry Box { } } ] }\n",
     "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0, 1 0 0, 0 1 0 ] } coordIndex [ 0 1 2 ] solid FALSE "
-    "creaseAngle 0.5 convex TRUE } }\n",
+    "creaseAngle 0 convex TRUE } }\n",
     "PROTO P [ field SFVec3f t 1 2 3 eventIn SFVec3f move ] { Transform { translation IS t set_translation IS move "
     "children Shape { geometry Box { } } } }\nP { t 4 5 6 }\n",
   };
@@ -130,6 +130,73 @@ TEST(VRML_ReaderWarnings, KnownThingsAreNoWarning)
     VRML_Reader aReader;
     ASSERT_TRUE(aReader.ReadFile(Base_UTF16String(aPath)));
     EXPECT_TRUE(aReader.Diagnostics().IsEmpty()) << aReader.Diagnostics().Counts().front().first;
+  }
+}
+
+// A field of a converted node whose value the model does not keep warns when the file
+// sets it other than to its default, at the field's name; the default spelt out, a
+// PROTO mapping or an unreadable value (warned about as such) do not.
+TEST(VRML_ReaderWarnings, FieldsTheModelDoesNotKeep)
+{
+  const std::string v2(V2);
+  const std::string v1(V1);
+  const std::string aFace = "coord Coordinate { point [ 0 0 0, 1 0 0, 0 1 0 ] } coordIndex [ 0 1 2 ]";
+  const auto aTexture = [&v2](const std::string& theFields) {
+    return v2 + "Shape { appearance Appearance { texture ImageTexture { " + theFields + " } } geometry Box { } }\n";
+  };
+  const auto aHinted = [&v1](const std::string& theFields) {
+    return v1 + "Separator { ShapeHints { " + theFields + " } Coordinate3 { point [ 0 0 0, 1 0 0, 0 1 0 ] } "
+                "IndexedFaceSet { coordIndex [ 0, 1, 2 ] } }\n";
+  };
+  const struct
+  {
+    std::string Text;
+    std::size_t Count;
+    std::size_t Line;
+    std::size_t Column;
+    const char* Message; //!< of the first
+  } THE_CASES[] = {
+    {aTexture("repeatS FALSE repeatT FALSE"), 2, 2, 56, "\"repeatS\" of ImageTexture set to \"FALSE\": the model does not keep it"},
+    {aTexture("repeatS TRUE repeatT TRUE"), 0, 0, 0, nullptr},
+    {v2 + "Shape { geometry IndexedFaceSet { " + aFace + " creaseAngle 0.5 # smooth\n } }\n", 1, 2, 107,
+     "\"creaseAngle\" of IndexedFaceSet set to \"0.5\": the model does not keep it"},
+    {v2 + "Shape { geometry IndexedFaceSet { " + aFace + " creaseAngle 0.000 } }\n", 0, 0, 0, nullptr},
+    {v2 + "Shape { geometry ElevationGrid { xDimension 2 zDimension 2 height [ 0 0 0 0 ] creaseAngle 1.57 } }\n", 1, 2, 79, nullptr},
+    {v2 + "Shape { geometry Extrusion { creaseAngle 3.14 } }\n", 1, 2, 30, nullptr},
+    {v2 + "PROTO T [ field SFBool r TRUE ] { Shape { appearance Appearance { texture ImageTexture { repeatS IS r } } "
+            "geometry Box { } } }\nT { }\n",
+     0, 0, 0, nullptr},
+    {aHinted("creaseAngle 1.2 vertexOrdering COUNTERCLOCKWISE"), 1, 2, 26, "\"creaseAngle\" of ShapeHints set to \"1.2\": the model does not keep it"},
+    {aHinted("creaseAngle 0.50"), 0, 0, 0, nullptr},
+    {v1 + "Separator { Texture2 { wrapS CLAMP wrapT REPEAT } Cube { } }\n", 1, 2, 24, nullptr},
+    {v1 + "Separator { Texture2 { image 1 1 3 0xFF0000 } Cube { } }\n", 1, 2, 24,
+     "\"image\" of Texture2 set to \"1 1 3\": the model does not keep it"},
+    {v1 + "Separator { Texture2 { image 0 0 0 wrapS REPEAT } Cube { } }\n", 0, 0, 0, nullptr},
+  };
+  const test::TempFolder aFolder("tevra_reader_unconverted_fields");
+  int anIndex = 0;
+  for (const auto& aCase : THE_CASES) {
+    SCOPED_TRACE(aCase.Text);
+    const std::string aPath = aFolder.Write("case" + std::to_string(anIndex++) + ".wrl", aCase.Text);
+    Base_ScopedLogCapture aCapture(Base_LogLevel_Warning);
+    VRML_Reader aReader;
+    ModelData_Model aModel;
+    ASSERT_TRUE(aReader.ReadFile(Base_UTF16String(aPath)));
+    ASSERT_TRUE(aReader.Transfer(aModel));
+    const Base_ReadDiagnostics& aDiagnostics = aReader.Diagnostics();
+    EXPECT_EQ(aDiagnostics.Count("field not converted"), aCase.Count);
+    if (aCase.Count == 0) {
+      EXPECT_TRUE(aDiagnostics.IsEmpty()) << aDiagnostics.Counts().front().first;
+      continue;
+    }
+    const Base_ReadDiagnostics::Place& aFirst = aDiagnostics.FirstPlace("field not converted");
+    EXPECT_EQ(aFirst.Line, aCase.Line);
+    EXPECT_EQ(aFirst.Column, aCase.Column);
+    if (aCase.Message != nullptr) {
+      ASSERT_FALSE(aCapture.Sink().Records().empty());
+      const std::string aText = aCapture.Sink().Records().front().Text.ToUTF8();
+      EXPECT_NE(aText.find(aCase.Message), std::string::npos) << aText;
+    }
   }
 }
 

@@ -209,6 +209,8 @@ py::dict StatisticsOf(const ModelData_ModelStatistics& s)
   d["materials"] = s.Materials;
   d["textures"] = s.Textures;
   d["dropped_indices"] = s.DroppedIndices;
+  d["color_segments"] = s.ColorSegments;
+  d["color_points"] = s.ColorPoints;
   d["bbox_min"] = s.HasBox ? Point(s.BoxMin) : py::object(py::none());
   d["bbox_max"] = s.HasBox ? Point(s.BoxMax) : py::object(py::none());
   return d;

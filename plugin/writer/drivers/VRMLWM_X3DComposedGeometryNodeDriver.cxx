@@ -29,12 +29,7 @@ void VRMLWM_X3DComposedGeometryNodeDriver::Paste(const opencascade::handle<X3DCo
     PasteBool(theFormatter, "normalPerVertex", false);
   }
   VRMLWM_X3DGeometryNodeDriver::Paste(theNode, theFormatter, theField);
-  // A colour, normal or texture-coordinate node without its array is left out.
-  if (!aGeometry.Colors().IsNull()) {
-    theFormatter->FormatString("color", "Color", "{", 1);
-    VRMLBase_WMDriver::Paste(aGeometry.Colors(), theFormatter, "color");
-    theFormatter->FormatString("}", nullptr, nullptr, -1);
-  }
+  // A normal or texture-coordinate node without its array is left out.
   if (!aGeometry.Normals().IsNull()) {
     theFormatter->FormatString("normal", "Normal", "{", 1);
     VRMLBase_WMDriver::Paste(aGeometry.Normals(), theFormatter, "vector");

@@ -54,7 +54,7 @@ TEST(ToolInfoJson, ReportsTheModelStatistics)
   }
   const std::vector<std::string> aCounts = {"shapes", "parts", "instances", "triangles", "unique_triangles", "normal_triangles",
                                             "color_triangles", "textured_triangles", "segments", "points", "materials", "textures",
-                                            "dropped_indices"};
+                                            "dropped_indices", "color_segments", "color_points"};
   for (const std::string& aKey : aCounts) {
     EXPECT_EQ(aTree.get_child("counts").count(aKey), 1u) << aKey;
   }

@@ -219,14 +219,14 @@ opencascade::handle<ModelData_PolyShape> ConvertFaceSet(const X3DGeometry3D_Inde
 }
 
 //! Collects polylines from source point indices, each with the index of its colour; a
-//! polyline needs two points. A colour index outside the colours is counted and leaves
-//! the set without colours.
+//! polyline needs two points. A colour index outside the colours is counted (once a
+//! polyline when the colours are per polyline) and leaves the set without colours.
 class PolylineCollector
 {
 public:
-  PolylineCollector(const X3DBase_MFVec3d& thePoints, const opencascade::handle<X3DBase_MFColor>& theColors)
+  PolylineCollector(const X3DBase_MFVec3d& thePoints, const opencascade::handle<X3DBase_MFColor>& theColors, bool theColorPerPoint = true)
     : myPoints(thePoints), myColors(theColors.IsNull() || theColors->IsEmpty() ? nullptr : theColors.get()),
-      myResult(new ModelData_PolyLineSet())
+      myColorPerPoint(theColorPerPoint), myResult(new ModelData_PolyLineSet())
   {}
 
   void Add(std::size_t theSource) { Add(theSource, static_cast<int64_t>(theSource)); }
@@ -236,15 +236,18 @@ public:
   void EndPolyline(std::size_t& theDropped)
   {
     if (myCurrent.size() >= 2) {
+      bool isCounted = false;
       for (const auto& [aSource, aColor] : myCurrent) {
         myResult->Points().push_back(myPoints[aSource]);
-        if (myColors != nullptr && !myColorsFailed) {
-          if (aColor >= 0 && static_cast<uint64_t>(aColor) < myColors->Size()) {
-            myResult->Colors().push_back((*myColors)[static_cast<std::size_t>(aColor)]);
-          } else {
-            ++theDropped;
-            myColorsFailed = true;
-          }
+        if (myColors == nullptr) {
+          continue;
+        }
+        if (aColor < 0 || static_cast<uint64_t>(aColor) >= myColors->Size()) {
+          theDropped += isCounted ? 0 : 1;
+          isCounted = !myColorPerPoint;
+          myColorsFailed = true;
+        } else if (!myColorsFailed) {
+          myResult->Colors().push_back((*myColors)[static_cast<std::size_t>(aColor)]);
         }
       }
       myResult->VertexCounts().push_back(static_cast<int32_t>(myCurrent.size()));
@@ -263,6 +266,7 @@ public:
 private:
   const X3DBase_MFVec3d& myPoints;
   const X3DBase_MFColor* myColors;
+  bool myColorPerPoint;
   bool myColorsFailed = false;
   std::vector<std::pair<std::size_t, int64_t>> myCurrent;
   opencascade::handle<ModelData_PolyLineSet> myResult;
@@ -306,7 +310,7 @@ opencascade::handle<ModelData_PolyShape> ConvertIndexedLineSet(const X3DRenderin
   }
   // Colours follow the face sets' rule, a polyline being a face.
   const AttributeBinding aColors(SizeOf(theSet.Colors()), theSet.ColorIndex(), theSet.ColorPerVertex());
-  PolylineCollector aCollector(*aCoords, theSet.Colors());
+  PolylineCollector aCollector(*aCoords, theSet.Colors(), aColors.IsPerVertex());
   const X3DBase_MFInt32& aCoordIndex = *theSet.CoordIndex();
   std::size_t aPolyline = 0;
   for (std::size_t p = 0; p < aCoordIndex.Size(); ++p) {

@@ -85,11 +85,16 @@ public:
 
   void Add(std::size_t thePosition, std::size_t thePolyline, int32_t theCoord, std::size_t& theDropped)
   {
-    if (myBinding.IsActive()) {
-      const int32_t aValue = myBinding.Resolve(thePosition, thePolyline, theCoord, theDropped);
-      if (!myBinding.HasFailed()) {
-        myResult.push_back((*myColors)[static_cast<std::size_t>(aValue)]);
-      }
+    if (!myBinding.IsActive()) {
+      return;
+    }
+    // a polyline's colour is looked up (and, when bad, counted) once
+    if (myBinding.IsPerVertex() || thePolyline != myPolyline) {
+      myPolyline = thePolyline;
+      myValue = myBinding.Resolve(thePosition, thePolyline, theCoord, theDropped);
+    }
+    if (!myBinding.HasFailed()) {
+      myResult.push_back((*myColors)[static_cast<std::size_t>(myValue)]);
     }
   }
 
@@ -107,6 +112,8 @@ private:
   opencascade::handle<X3DBase_MFColor> myColors;
   ModelAlgo_AttributeBinding myBinding;
   X3DBase_MFColor::container_type myResult;
+  std::size_t myPolyline = static_cast<std::size_t>(-1);
+  int32_t myValue = -1;
 };
 
 } // namespace

@@ -446,6 +446,46 @@ TEST(ModelAlgo_SceneGraphConverter, LinesAndPoints)
   }
 }
 
+// An indexed line set given to the converter as it is (not post-processed) lays its
+// colours by the face sets' rule, a polyline being a face.
+TEST(ModelAlgo_SceneGraphConverter, IndexedLineSetColors)
+{
+  const ModelData_Color r(1.f, 0.f, 0.f), g(0.f, 1.f, 0.f), b(0.f, 0.f, 1.f);
+  const struct
+  {
+    const char* Name;
+    std::vector<int32_t> CoordIndex;
+    std::vector<int32_t> ColorIndex;
+    bool PerVertex;
+    std::vector<ModelData_Color> Colors;
+    std::size_t Dropped;
+  } THE_CASES[] = {
+    {"per vertex by coordIndex", {0, 1, 2}, {}, true, {r, g, b}, 0},
+    {"per vertex by colorIndex", {0, 1, -1, 2, 3}, {2, 2, -1, 0, 1}, true, {b, b, r, g}, 0},
+    {"per polyline in order", {0, 1, -1, 2, 3}, {}, false, {r, r, g, g}, 0},
+    {"per polyline by colorIndex", {0, 1, -1, 2, 3}, {1, 2}, false, {g, g, b, b}, 0},
+    {"a bad point keeps the colours in step", {0, 1, 9, 2, 3}, {0, 1, 0, 2, 1}, true, {r, g, b, g}, 1},
+    {"a bad colour index, once a polyline", {0, 1, 2, -1, 2, 3}, {0, 5}, false, {}, 1},
+    {"bad colour indices per vertex, each", {0, 1, 2}, {0, 7, 8}, true, {}, 2},
+  };
+  for (const auto& aCase : THE_CASES) {
+    SCOPED_TRACE(aCase.Name);
+    opencascade::handle<X3DRendering_IndexedLineSet> aSet = new X3DRendering_IndexedLineSet();
+    aSet->Coord() = Square();
+    aSet->CoordIndex() = Ints(aCase.CoordIndex);
+    if (!aCase.ColorIndex.empty()) {
+      aSet->ColorIndex() = Ints(aCase.ColorIndex);
+    }
+    aSet->ColorPerVertex() = aCase.PerVertex;
+    SetColors(*aSet, {r, g, b});
+    const ModelData_Model aModel = Convert(Shape(aSet));
+    const auto aLines = OnlyShape<ModelData_PolyLineSet>(aModel);
+    ASSERT_FALSE(aLines.IsNull());
+    EXPECT_EQ(aLines->Colors(), aCase.Colors);
+    EXPECT_EQ(aModel.NbDroppedIndices(), aCase.Dropped);
+  }
+}
+
 TEST(ModelAlgo_SceneGraphConverter, SharedNodesStayShared)
 {
   const auto aFaces = TriangleList(Square(), {0, 1, 2, 0, 2, 3});

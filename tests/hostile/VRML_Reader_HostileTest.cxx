@@ -502,7 +502,19 @@ TEST_F(HostileTest, Warnings)
              12, 12, 1, false),
     Accepted("set_prefixes", [&] { return WithHeader("Shape { geometry Box { " + Repeat("set_", 250000) + "size 1 } }\n"); }, 12, 12,
              1, false),
+    Accepted("million_unconverted_fields", [&] {
+      return WithHeader("Shape { appearance Appearance { texture ImageTexture { " + Repeat("repeatS FALSE creaseAngle ", 1000000)
+                        + "} } geometry Box { } }\n");
+    }, 12, 12, 1, false),
+    // colours per polyline at the ends of the int32 range, one polyline in two: each is
+    // counted once, none is read, the set keeps its lines without colours
+    Accepted("line_colors_outside", [&] {
+      return WithHeader("Shape { geometry IndexedLineSet { coord Coordinate { point [ 0 0 0, 1 0 0 ] } colorPerVertex FALSE "
+                        "color Color { color [ 1 0 0 ] } coordIndex [ " + Repeat("0 1 -1 ", 500000) + "] colorIndex [ "
+                        + Repeat("0 2147483647 -2147483648 ", 166667) + "] } }\n");
+    }, 0, 0, 1, false),
   };
+  aCases.back().MaxSegments = 500000;
   for (HostileCase& aCase : aCases) {
     aCase.HangSeconds = 20;
   }

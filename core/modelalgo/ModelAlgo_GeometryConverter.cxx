@@ -3,7 +3,9 @@
 #include "ModelAlgo_AttributeBinding.hxx"
 #include "ModelAlgo_ElevationGridTessellator.hxx"
 #include "ModelAlgo_ExtrusionTessellator.hxx"
+#include "ModelAlgo_PolylineIndex.hxx"
 #include "ModelAlgo_PrimitiveTessellator.hxx"
+#include "ModelAlgo_TextTessellator.hxx"
 #include "ModelData_IndexedTriangleSet.hxx"
 #include "ModelData_PolyLineSet.hxx"
 #include "ModelData_PolyPointSet.hxx"
@@ -218,36 +220,32 @@ opencascade::handle<ModelData_PolyShape> ConvertFaceSet(const X3DGeometry3D_Inde
   return aResult;
 }
 
-//! Collects polylines from source point indices, each with the index of its colour; a
-//! polyline needs two points. A colour index outside the colours is counted (once a
-//! polyline when the colours are per polyline) and leaves the set without colours.
+//! Collects polylines from source point indices, each with the index of its colour (by
+//! default its own); a polyline needs two points.
 class PolylineCollector
 {
 public:
-  PolylineCollector(const X3DBase_MFVec3d& thePoints, const opencascade::handle<X3DBase_MFColor>& theColors, bool theColorPerPoint = true)
+  PolylineCollector(const X3DBase_MFVec3d& thePoints, const opencascade::handle<X3DBase_MFColor>& theColors)
     : myPoints(thePoints), myColors(theColors.IsNull() || theColors->IsEmpty() ? nullptr : theColors.get()),
-      myColorPerPoint(theColorPerPoint), myResult(new ModelData_PolyLineSet())
+      myResult(new ModelData_PolyLineSet())
   {}
 
-  void Add(std::size_t theSource) { Add(theSource, static_cast<int64_t>(theSource)); }
+  void Add(std::size_t theSource) { Add(theSource, theSource); }
 
-  void Add(std::size_t theSource, int64_t theColor) { myCurrent.emplace_back(theSource, theColor); }
+  void Add(std::size_t theSource, std::size_t theColor) { myCurrent.emplace_back(theSource, theColor); }
 
   void EndPolyline(std::size_t& theDropped)
   {
     if (myCurrent.size() >= 2) {
-      bool isCounted = false;
       for (const auto& [aSource, aColor] : myCurrent) {
         myResult->Points().push_back(myPoints[aSource]);
-        if (myColors == nullptr) {
-          continue;
-        }
-        if (aColor < 0 || static_cast<uint64_t>(aColor) >= myColors->Size()) {
-          theDropped += isCounted ? 0 : 1;
-          isCounted = !myColorPerPoint;
-          myColorsFailed = true;
-        } else if (!myColorsFailed) {
-          myResult->Colors().push_back((*myColors)[static_cast<std::size_t>(aColor)]);
+        if (myColors != nullptr && !myColorsFailed) {
+          if (aColor < myColors->Size()) {
+            myResult->Colors().push_back((*myColors)[aColor]);
+          } else {
+            ++theDropped;
+            myColorsFailed = true;
+          }
         }
       }
       myResult->VertexCounts().push_back(static_cast<int32_t>(myCurrent.size()));
@@ -266,9 +264,8 @@ public:
 private:
   const X3DBase_MFVec3d& myPoints;
   const X3DBase_MFColor* myColors;
-  bool myColorPerPoint;
   bool myColorsFailed = false;
-  std::vector<std::pair<std::size_t, int64_t>> myCurrent;
+  std::vector<std::pair<std::size_t, std::size_t>> myCurrent;
   opencascade::handle<ModelData_PolyLineSet> myResult;
 };
 
@@ -293,7 +290,8 @@ opencascade::handle<ModelData_PolyShape> ConvertLineSet(const X3DRendering_LineS
       if (IsFinite((*aCoords)[aNext + k])) {
         aCollector.Add(aNext + k);
       } else {
-        ++theDropped; // no point: the polyline goes on without it
+        ++theDropped; // no point: the polyline breaks there, as at a bad index
+        aCollector.EndPolyline(theDropped);
       }
     }
     aNext += aWanted;
@@ -308,23 +306,20 @@ opencascade::handle<ModelData_PolyShape> ConvertIndexedLineSet(const X3DRenderin
   if (aCoords.IsNull() || !IsFilled(theSet.CoordIndex())) {
     return nullptr;
   }
-  // Colours follow the face sets' rule, a polyline being a face.
-  const AttributeBinding aColors(SizeOf(theSet.Colors()), theSet.ColorIndex(), theSet.ColorPerVertex());
-  PolylineCollector aCollector(*aCoords, theSet.Colors(), aColors.IsPerVertex());
-  const X3DBase_MFInt32& aCoordIndex = *theSet.CoordIndex();
-  std::size_t aPolyline = 0;
-  for (std::size_t p = 0; p < aCoordIndex.Size(); ++p) {
-    const int32_t anIndex = aCoordIndex[p];
-    aPolyline += anIndex == -1 ? 1 : 0;
-    if (anIndex >= 0 && static_cast<std::size_t>(anIndex) < aCoords->Size() && IsFinite((*aCoords)[static_cast<std::size_t>(anIndex)])) {
-      aCollector.Add(static_cast<std::size_t>(anIndex), aColors.Lookup(p, aPolyline, anIndex));
-      continue;
+  const X3DBase_MFInt32::container_type& anIndex = theSet.CoordIndex()->Values();
+  const ModelAlgo_PolylineIndex::Result aPolylines = ModelAlgo_PolylineIndex::Split(anIndex, aCoords->Values(), !theSet.Colors().IsNull());
+  theDropped += aPolylines.NbBad;
+  // the colours laid one per point of the polylines, in their order
+  const opencascade::handle<X3DBase_MFColor> aColors =
+    ModelAlgo_PolylineIndex::Colors(anIndex, aPolylines, theSet.Colors(), theSet.ColorIndex(), theSet.ColorPerVertex(), theDropped);
+  PolylineCollector aCollector(*aCoords, aColors);
+  std::size_t aNext = 0;
+  for (const int32_t aCount : aPolylines.Counts) {
+    for (int32_t k = 0; k < aCount; ++k, ++aNext) {
+      aCollector.Add(static_cast<std::size_t>(aPolylines.Points[aNext]), aNext);
     }
-    // -1 ends the polyline; a bad index breaks it, so no segment is made up around it.
-    theDropped += anIndex == -1 ? 0 : 1;
     aCollector.EndPolyline(theDropped);
   }
-  aCollector.EndPolyline(theDropped);
   return aCollector.Result();
 }
 
@@ -450,6 +445,9 @@ opencascade::handle<ModelData_PolyShape> ModelAlgo_GeometryConverter::Build(cons
   }
   if (const auto* aGrid = dynamic_cast<const X3DGeometry3D_ElevationGrid*>(&theGeometry)) {
     return NonEmpty(ModelAlgo_ElevationGridTessellator::Perform(*aGrid, theDropped));
+  }
+  if (const auto* aText = dynamic_cast<const X3DText_Text*>(&theGeometry)) {
+    return NonEmpty(ModelAlgo_TextTessellator::Perform(*aText, myTextTolerance));
   }
   return nullptr;
 }

@@ -3,7 +3,7 @@
 #include <postprocess/VRMLBase_SceneWalk.hxx>
 
 #include <Base_Threads.hxx>
-#include <ModelAlgo_AttributeBinding.hxx>
+#include <ModelAlgo_PolylineIndex.hxx>
 
 #include <oneapi/tbb/enumerable_thread_specific.h>
 
@@ -68,53 +68,6 @@ bool HasValues(const opencascade::handle<Array>& theArray)
 {
   return !theArray.IsNull() && !theArray->IsEmpty();
 }
-
-//! The colours of an indexed line set laid out one per point kept, by the face sets'
-//! rule (a polyline is a face); none when an index points outside them.
-class LineColors
-{
-public:
-  LineColors(const X3DRendering_IndexedLineSet& theSource, std::size_t theNbPoints)
-    : myColors(theSource.Colors()),
-      myBinding(myColors.IsNull() ? 0 : myColors->Size(), theSource.ColorIndex(), theSource.ColorPerVertex())
-  {
-    if (myBinding.IsActive()) {
-      myResult.reserve(theNbPoints);
-    }
-  }
-
-  void Add(std::size_t thePosition, std::size_t thePolyline, int32_t theCoord, std::size_t& theDropped)
-  {
-    if (!myBinding.IsActive()) {
-      return;
-    }
-    // a polyline's colour is looked up (and, when bad, counted) once
-    if (myBinding.IsPerVertex() || thePolyline != myPolyline) {
-      myPolyline = thePolyline;
-      myValue = myBinding.Resolve(thePosition, thePolyline, theCoord, theDropped);
-    }
-    if (!myBinding.HasFailed()) {
-      myResult.push_back((*myColors)[static_cast<std::size_t>(myValue)]);
-    }
-  }
-
-  opencascade::handle<X3DRendering_Color> Take()
-  {
-    if (!myBinding.IsActive() || myBinding.HasFailed()) {
-      return nullptr;
-    }
-    opencascade::handle<X3DRendering_Color> aNode = new X3DRendering_Color();
-    aNode->Color() = new X3DBase_MFColor(std::move(myResult));
-    return aNode;
-  }
-
-private:
-  opencascade::handle<X3DBase_MFColor> myColors;
-  ModelAlgo_AttributeBinding myBinding;
-  X3DBase_MFColor::container_type myResult;
-  std::size_t myPolyline = static_cast<std::size_t>(-1);
-  int32_t myValue = -1;
-};
 
 } // namespace
 
@@ -280,37 +233,26 @@ opencascade::handle<X3DRendering_X3DGeometryNode> VRMLBase_IndexedGeometryModifi
   if (!HasValues(aSource.Coord()) || !HasValues(aSource.CoordIndex())) {
     return opencascade::handle<X3DRendering_X3DGeometryNode>();
   }
+  // The transfer reads an IndexedLineSet by the same rule: both roads give one model.
   const X3DBase_MFVec3d::container_type& aPoints = aSource.Coord()->Values();
   const IndexList& anIndex = aSource.CoordIndex()->Values();
-  const std::size_t aNbSeparators = static_cast<std::size_t>(std::count(anIndex.begin(), anIndex.end(), THE_SEPARATOR));
-
+  ModelAlgo_PolylineIndex::Result aPolylines = ModelAlgo_PolylineIndex::Split(anIndex, aPoints, !aSource.Colors().IsNull());
+  theSkipped += aPolylines.NbBad;
+  const opencascade::handle<X3DBase_MFColor> aColors =
+    ModelAlgo_PolylineIndex::Colors(anIndex, aPolylines, aSource.Colors(), aSource.ColorIndex(), aSource.ColorPerVertex(), theSkipped);
   X3DBase_MFVec3d::container_type aLinePoints;
-  aLinePoints.reserve(anIndex.size() - aNbSeparators);
-  IndexList aCounts;
-  aCounts.reserve(aNbSeparators + 1);
-  LineColors aColors(aSource, aLinePoints.capacity());
-  int32_t aCount = 0;
-  for (std::size_t p = 0; p < anIndex.size(); ++p) {
-    const int32_t anEntry = anIndex[p];
-    if (anEntry == THE_SEPARATOR) {
-      aCounts.push_back(aCount);
-      aCount = 0;
-    } else if (anEntry < 0 || static_cast<std::size_t>(anEntry) >= aPoints.size()) {
-      ++theSkipped; // names no point; the polyline goes on without it
-    } else {
-      aLinePoints.push_back(aPoints[static_cast<std::size_t>(anEntry)]);
-      aColors.Add(p, aCounts.size(), anEntry, theSkipped);
-      ++aCount;
-    }
-  }
-  if (aCount > 0) {
-    aCounts.push_back(aCount);
+  aLinePoints.reserve(aPolylines.Points.size());
+  for (const int32_t aPoint : aPolylines.Points) {
+    aLinePoints.push_back(aPoints[static_cast<std::size_t>(aPoint)]);
   }
 
   opencascade::handle<X3DRendering_LineSet> aResult = new X3DRendering_LineSet();
   aResult->Coord() = new X3DBase_MFVec3d(std::move(aLinePoints));
-  aResult->VertexCount() = ToArray(std::move(aCounts));
-  aResult->Color() = aColors.Take();
+  aResult->VertexCount() = ToArray(std::move(aPolylines.Counts));
+  if (!aColors.IsNull()) {
+    aResult->Color() = new X3DRendering_Color();
+    aResult->Color()->Color() = aColors;
+  }
   return aResult;
 }
 

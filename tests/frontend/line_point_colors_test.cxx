@@ -113,7 +113,7 @@ TEST(VRML_ReaderLineAndPointColors, ReachTheModelAndSurviveAWrite)
      {}, 2},
     {"a colour list shorter than the polylines", aLines("coordIndex [ 0 1 -1 1 2 -1 2 3 ] colorPerVertex FALSE color Color { color [ 1 0 0, 0 1 0 ] }"),
      {}, 1},
-    {"a bad point index keeps the colours in step", aLines("coordIndex [ 0 9 1 2 ] colorIndex [ 0 1 1 2 ] " + aRgb), {R, G, B}, 1},
+    {"a bad point index keeps the colours in step", aLines("coordIndex [ 0 9 1 2 3 ] colorIndex [ 0 1 1 2 0 ] " + aRgb), {G, B, R}, 1},
     {"a shared colour node", v2 + "Shape { geometry IndexedLineSet { " + aSquare + "coordIndex [ 0 1 ] color DEF C Color { color [ 0 0 1, 1 0 0 ] } } }\n"
                                  "Shape { geometry PointSet { coord Coordinate { point [ 5 5 5 ] } color USE C } }\n",
      {B, R}, 0},

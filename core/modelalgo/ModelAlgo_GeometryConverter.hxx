@@ -15,7 +15,8 @@ namespace internal {
 //! Turns scene geometry into poly shapes for one transfer: face sets into triangle sets
 //! (a face set marked as a triangle list is taken three by three, with corner indices in
 //! step; otherwise faces end at -1 and are fanned; normals and colours per vertex or per
-//! face, with or without their index), line sets into polylines, point sets into points,
+//! face, with or without their index), line sets into polylines (their colours by the same
+//! rule, a polyline being a face), point sets into points,
 //! primitives, extrusions, elevation grids and text into tessellated triangle sets. A geometry
 //! node met again gives the same shape. Index values outside their arrays are never
 //! read: the triangle, the polyline point or the attribute goes, and the values are

@@ -60,6 +60,8 @@ opencascade::handle<X3DRendering_X3DGeometryNode> FaceSetOf(const ModelData_Inde
   aFaceSet->Coord() = PointsOf(theTriangles);
   aFaceSet->CoordIndex() = CornersOf(theTriangles.Triangles());
   aFaceSet->IsTriangleList() = true;
+  aFaceSet->Solid() = theTriangles.IsSolid();
+  aFaceSet->CreaseAngle() = theTriangles.CreaseAngle();
   if (theTriangles.HasNormals()) {
     aFaceSet->Normal() = new X3DRendering_Normal();
     opencascade::handle<X3DBase_MFVec3f> aVectors = new X3DBase_MFVec3f();

@@ -4,6 +4,7 @@
 #include <writer/AddDrivers.hxx>
 #include <writer/VRMLBase_Formatter.hxx>
 
+#include <scene/VRMLBase_Cancelled.hxx>
 #include <scene/VRMLBase_Exception.hxx>
 
 #include <Base_AnalyticsCollector.hxx>
@@ -58,6 +59,7 @@ bool VRML_WriterImpl::Transfer(const ModelData_Model& theModel, const ModelData_
   Base_AnalyticsCollector& anAnalytics = Base_AnalyticsCollector::GlobalInstance();
   anAnalytics.AddParam(EventToken(), "format", "vrml");
   anAnalytics.AddWriterParameters(EventToken(), myParameters);
+  anAnalytics.AddParam(EventToken(), "writer.layout", myParameters.Layout() == VRML_WriterLayout_Compact ? "compact" : "reference");
 
   const Base_WriterParametersImpl& aParameters = *myParameters.Impl();
   const opencascade::handle<X3DBase_SceneGraph> aSceneGraph =
@@ -97,9 +99,13 @@ bool VRML_WriterImpl::WriteFile(std::ostream& theStream)
   aFormatter.UnitCoefficient() = myParameters.UnitCoef();
   aFormatter.WriteTextures() = myParameters.WriteTextures();
   aFormatter.Textures() = &myTextureRepository;
+  aFormatter.IsCompact() = myParameters.Layout() == VRML_WriterLayout_Compact;
+  aFormatter.Progress() = ProgressStatus();
   AddDrivers(aFormatter.Drivers());
   try {
     aFormatter.Format(myDocument);
+  } catch (const VRMLBase_Cancelled&) {
+    return false; // the caller asked for it: nothing to report
   } catch (const VRMLBase_Exception& anError) {
     Base_Logger& aLogger = Base_Logger::GlobalInstance();
     if (aLogger.CanAccept(Base_LogLevel_Error)) {

@@ -2,6 +2,7 @@
 
 #include <writer/VRMLBase_WMDriver.hxx>
 
+#include <scene/VRMLBase_Cancelled.hxx>
 #include <scene/VRMLBase_Exception.hxx>
 
 #include <Base_DepthScope.hxx>
@@ -81,6 +82,22 @@ void VRMLBase_Formatter::Format(const opencascade::handle<X3DBase_Document>& the
   if (theDocument.IsNull()) {
     return;
   }
+  // A first walk that writes nothing counts how often each node is reached (the compact
+  // layout defines only nodes reached again) and the values to write (the progress).
+  const bool hasRoot = !theDocument->SceneGraph().IsNull() && !theDocument->SceneGraph()->Root().IsNull();
+  myReaches.clear();
+  myTotal = 0;
+  myDone = 0;
+  myReported = 0;
+  if (hasRoot) {
+    struct CountingScope
+    {
+      bool& Flag;
+      explicit CountingScope(bool& theFlag) : Flag(theFlag) { Flag = true; }
+      ~CountingScope() { Flag = false; }
+    } aCounting(myIsCounting);
+    Paste(theDocument->SceneGraph()->Root());
+  }
   WriteLine("#VRML V2.0 utf8");
   std::string aLine;
   for (const auto& aMeta : theDocument->Meta()) {
@@ -96,6 +113,40 @@ void VRMLBase_Formatter::Format(const opencascade::handle<X3DBase_Document>& the
   }
   // Lines go through the stream's buffer; one flush at the end instead of one per line.
   myStream->flush();
+  if (!myProgress.IsNull() && myTotal > 0) {
+    myProgress.SetValue(100.);
+  }
+}
+
+void VRMLBase_Formatter::Advance(std::size_t theCount)
+{
+  if (myIsCounting) {
+    myTotal += theCount;
+    return;
+  }
+  myDone += theCount;
+  if (myProgress.IsNull()) {
+    return;
+  }
+  if (myProgress.WasCanceled()) {
+    myStream->flush();
+    throw VRMLBase_Cancelled();
+  }
+  // Reported in steps of a percent: observers (a progress bar) are called seldom.
+  const std::size_t aPercent = myTotal > 0 ? std::min<std::size_t>(100, myDone * 100 / myTotal) : 0;
+  if (aPercent > myReported) {
+    myReported = aPercent;
+    myProgress.SetValue(double(aPercent));
+  }
+}
+
+bool VRMLBase_Formatter::IsDefined(const opencascade::handle<X3DCore_X3DNode>& theNode) const
+{
+  if (!myIsCompact || !theNode->Name().IsEmpty()) {
+    return true;
+  }
+  const auto aFound = myReaches.find(theNode.get());
+  return aFound == myReaches.end() || aFound->second > 1;
 }
 
 void VRMLBase_Formatter::Paste(const opencascade::handle<X3DCore_X3DNode>& theNode, const char* theField)
@@ -107,35 +158,44 @@ void VRMLBase_Formatter::Paste(const opencascade::handle<X3DCore_X3DNode>& theNo
   if (!myDrivers.Find(theNode->DynamicType(), aDriver) || aDriver.IsNull()) {
     return;
   }
-  std::string aLine;
-  if (theField) {
-    aLine.append(theField);
-    aLine.push_back(' ');
-  }
-  if (myWrittenNodes.Contains(theNode)) {
-    aLine.append("USE ");
-    aLine.append(myNodeNames.Find(theNode).View());
+  Advance(1);
+  if (myIsCounting) {
+    if (++myReaches[theNode.get()] > 1) {
+      return;
+    }
+  } else {
+    std::string aLine;
+    if (theField) {
+      aLine.append(theField);
+      aLine.push_back(' ');
+    }
+    if (myWrittenNodes.Contains(theNode)) {
+      aLine.append("USE ");
+      aLine.append(myNodeNames.Find(theNode).View());
+      WriteLine(aLine);
+      return;
+    }
+    if (IsDefined(theNode)) {
+      myWrittenNodes.Add(theNode);
+      Base_String aName;
+      RegisterName(theNode, aName);
+      aLine.append("DEF ");
+      aLine.append(aName.View());
+      aLine.push_back(' ');
+    }
+    aLine.append(aDriver->NodeKeyword());
+    aLine.append(" {");
     WriteLine(aLine);
-    return;
   }
-  myWrittenNodes.Add(theNode);
-  Base_String aName;
-  RegisterName(theNode, aName);
-  aLine.append("DEF ");
-  aLine.append(aName.View());
-  aLine.push_back(' ');
-  aLine.append(aDriver->NodeKeyword());
-  aLine.append(" {");
-  WriteLine(aLine);
   // Drivers come back here for what a node holds: bound the depth of that recursion.
   if (myDepth >= THE_MAX_DEPTH) {
     throw VRMLBase_Exception(Base_UTF16String("The scene is nested more than " + std::to_string(THE_MAX_DEPTH) + " levels deep"));
   }
   {
     const Base_DepthScope aScope(myDepth);
-    myIndentation += 2;
+    myIndentation += IndentStep();
     aDriver->Paste(theNode, this, theField);
-    myIndentation -= 2;
+    myIndentation -= IndentStep();
   }
   WriteLine("}");
 }
@@ -143,7 +203,7 @@ void VRMLBase_Formatter::Paste(const opencascade::handle<X3DCore_X3DNode>& theNo
 bool VRMLBase_Formatter::FormatString(const char* theA, const char* theB, const char* theC, int theStep)
 {
   if (theStep < 0) {
-    myIndentation -= 2;
+    myIndentation -= IndentStep();
   }
   std::string aLine(theA ? theA : "");
   if (theB) {
@@ -156,7 +216,7 @@ bool VRMLBase_Formatter::FormatString(const char* theA, const char* theB, const 
   }
   WriteLine(aLine);
   if (theStep > 0) {
-    myIndentation += 2;
+    myIndentation += IndentStep();
   }
   return myStream->good();
 }
@@ -214,6 +274,9 @@ std::string_view VRMLBase_Formatter::IndentText()
 
 void VRMLBase_Formatter::WriteLine(std::string_view theText)
 {
+  if (myIsCounting) {
+    return;
+  }
   const std::string_view anIndent = IndentText();
   myStream->write(anIndent.data(), static_cast<std::streamsize>(anIndent.size()));
   myStream->write(theText.data(), static_cast<std::streamsize>(theText.size()));
@@ -222,6 +285,9 @@ void VRMLBase_Formatter::WriteLine(std::string_view theText)
 
 void VRMLBase_Formatter::WriteRaw(std::string_view theText)
 {
+  if (myIsCounting) {
+    return;
+  }
   myStream->write(theText.data(), static_cast<std::streamsize>(theText.size()));
 }
 

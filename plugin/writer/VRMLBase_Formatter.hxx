@@ -3,6 +3,7 @@
 
 #include <scene/VRMLBase_Scene.hxx>
 
+#include <Base_ProgressStatus.hxx>
 #include <Base_TypeDataMap.hxx>
 #include <ModelData_FileTextureRepository.hxx>
 
@@ -36,7 +37,8 @@ public:
   VRMLBase_Formatter(const VRMLBase_Formatter&) = delete;
   VRMLBase_Formatter& operator=(const VRMLBase_Formatter&) = delete;
 
-  //! Writes the whole document; a null document writes nothing. Flushes the stream.
+  //! Writes the whole document; a null document writes nothing. Flushes the stream once,
+  //! at the end. Throws VRMLBase_Cancelled when the progress status is cancelled meanwhile.
   void Format(const opencascade::handle<X3DBase_Document>& theDocument);
 
   //! Nodes nested deeper than this are not written: Paste throws VRMLBase_Exception.
@@ -63,6 +65,23 @@ public:
   //! Appends theText as a VRML string: in double quotes, with `"` and `\` escaped.
   static void AppendString(std::string& theLine, std::string_view theText);
 
+  //! Whether the text is laid out compactly (shortest numbers, several values a line, DEF
+  //! only where a node is written again or has a name); false when created.
+  bool& IsCompact() { return myIsCompact; }
+  bool IsCompact() const { return myIsCompact; }
+  //! Lines of values are filled up to this many bytes in the compact layout.
+  static constexpr std::size_t THE_LINE_WIDTH = 100;
+  //! Spaces added for each level of nesting.
+  int IndentStep() const { return myIsCompact ? 1 : 2; }
+  //! Whether this is the walk before the writing, which counts what will be written and
+  //! writes nothing: drivers walk their nodes as usual, value lists are only counted.
+  bool IsCounting() const { return myIsCounting; }
+  //! Notes theCount values written (counted in the first walk); the progress moves, and
+  //! a cancelled status ends the write with VRMLBase_Cancelled.
+  void Advance(std::size_t theCount);
+  //! Reports the write's progress and is asked whether it was cancelled.
+  Base_ProgressStatus& Progress() { return myProgress; }
+
   //! Lengths are divided by it when written; 1000 when created.
   double& UnitCoefficient() { return myUnitCoefficient; }
   double UnitCoefficient() const { return myUnitCoefficient; }
@@ -86,6 +105,17 @@ private:
   //! bytes that cannot stand in a VRML name become '_', a keyword gets a '_' behind it.
   static void AppendWrittenName(std::string& theLine, std::string_view theName);
 
+  //! "DEF name " is written for theNode: in the compact layout only for a node reached
+  //! more than once or named.
+  bool IsDefined(const opencascade::handle<X3DCore_X3DNode>& theNode) const;
+
+  bool myIsCompact = false;
+  bool myIsCounting = false;
+  std::unordered_map<const X3DCore_X3DNode*, int> myReaches; //!< of the counting walk
+  std::size_t myTotal = 0;                                   //!< values and nodes to write
+  std::size_t myDone = 0;
+  std::size_t myReported = 0;
+  Base_ProgressStatus myProgress;
   double myUnitCoefficient = 1000.0;
   bool myWriteTextures = true;
   const ModelData_FileTextureRepository* myTextures = nullptr;

@@ -34,6 +34,8 @@ const char* const THE_CONVERT_HELP =
   "  -j, --jobs N             convert N files at a time (batch; default 1, 0 = one per core)\n"
   "  --files-from LIST        the inputs of a batch, one path a line; - for standard input\n"
   "  --out-unit U             length unit of the files written (default: that of --unit)\n"
+  "  --layout L               compact (default: short numbers, several a line) or reference\n"
+  "                           (one value a line, a DEF name on every node)\n"
   "  --viewpoint              add a viewpoint that shows the whole model\n"
   "  --no-textures            write no textures and copy no images\n";
 
@@ -56,6 +58,7 @@ std::vector<OptionSpec> ConvertOptions()
                                 {"jobs", 'j', true},
                                 {"files-from", 0, true},
                                 {"out-unit", 0, true},
+                                {"layout", 0, true},
                                 {"viewpoint", 0, false},
                                 {"no-textures", 0, false},
                               });
@@ -117,6 +120,11 @@ int RunConvertCommand(const std::vector<std::string>& theArguments)
   aWriting.Unit = anArguments.UnitValue("out-unit", aReading.Unit);
   aWriting.SaveViewpoint = anArguments.Has("viewpoint");
   aWriting.WriteTextures = !anArguments.Has("no-textures");
+  const std::string aLayout = anArguments.Value("layout", "compact");
+  if (aLayout != "compact" && aLayout != "reference") {
+    throw UsageError("--layout takes compact or reference, not '" + aLayout + "'");
+  }
+  aWriting.IsCompact = aLayout == "compact";
   BatchSettings aBatch;
   aBatch.Policy.Force = anArguments.Has("force");
   aBatch.Jobs = Jobs(anArguments);

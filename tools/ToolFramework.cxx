@@ -127,6 +127,7 @@ void ConfigureWriters(const WriteSettings& theSettings)
   aParameters.SetLengthUnit(theSettings.Unit);
   aParameters.SaveViewpoint() = theSettings.SaveViewpoint;
   aParameters.WriteTextures() = theSettings.WriteTextures;
+  aParameters.SetLayout(theSettings.IsCompact ? VRML_WriterLayout_Compact : VRML_WriterLayout_Reference);
   for (const auto& aPlugin : ToolFramework().Plugins()) {
     aPlugin->SetWriterParameters(aParameters);
   }

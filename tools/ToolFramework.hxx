@@ -38,6 +38,7 @@ struct WriteSettings
   Base_LengthUnit Unit = Base_LengthUnit_Metre; //!< of the lengths in the files written
   bool SaveViewpoint = false;
   bool WriteTextures = true;
+  bool IsCompact = true; //!< the compact layout (the library's default is the reference one)
 };
 
 //! Gives every plug-in that reads VRML these parameters; readers made afterwards share

@@ -17,6 +17,8 @@ namespace internal {
 namespace {
 
 constexpr int THE_MAX_INDENTATION = 80;
+//! Text is handed to the stream in pieces of about this size.
+constexpr std::size_t THE_OUT_CHUNK = std::size_t(1) << 20;
 const char THE_SPACES[THE_MAX_INDENTATION + 1] = "                                                                                ";
 
 //! True for the bytes that a VRML name cannot hold (at the given position). Bytes of
@@ -111,7 +113,8 @@ void VRMLBase_Formatter::Format(const opencascade::handle<X3DBase_Document>& the
   if (!theDocument->SceneGraph().IsNull()) {
     Paste(theDocument->SceneGraph()->Root());
   }
-  // Lines go through the stream's buffer; one flush at the end instead of one per line.
+  // The text goes to the stream in large pieces, and the stream is flushed once, at the end.
+  Flush();
   myStream->flush();
   if (!myProgress.IsNull() && myTotal > 0) {
     myProgress.SetValue(100.);
@@ -129,6 +132,7 @@ void VRMLBase_Formatter::Advance(std::size_t theCount)
     return;
   }
   if (myProgress.WasCanceled()) {
+    Flush();
     myStream->flush();
     throw VRMLBase_Cancelled();
   }
@@ -159,6 +163,7 @@ void VRMLBase_Formatter::Paste(const opencascade::handle<X3DCore_X3DNode>& theNo
     return;
   }
   Advance(1);
+  const std::size_t aStart = myFlushed + myOut.size();
   if (myIsCounting) {
     if (++myReaches[theNode.get()] > 1) {
       return;
@@ -198,6 +203,71 @@ void VRMLBase_Formatter::Paste(const opencascade::handle<X3DCore_X3DNode>& theNo
     myIndentation -= IndentStep();
   }
   WriteLine("}");
+  if (myIsCompact && !myIsCounting) {
+    JoinShortNode(aStart);
+  }
+}
+
+std::size_t VRMLBase_Formatter::OpenInlineNode(const char* theField, const char* theKeyword)
+{
+  const std::size_t aMark = myFlushed + myOut.size();
+  FormatString(theField, theKeyword, "{", 1);
+  return aMark;
+}
+
+void VRMLBase_Formatter::CloseInlineNode(std::size_t theMark)
+{
+  FormatString("}", nullptr, nullptr, -1);
+  if (myIsCompact && !myIsCounting) {
+    JoinShortNode(theMark);
+  }
+}
+
+void VRMLBase_Formatter::JoinShortNode(std::size_t theStart)
+{
+  constexpr int THE_MAX_LINES = 16;
+  if (theStart < myFlushed) {
+    return; // handed on meanwhile
+  }
+  const std::size_t aFirst = theStart - myFlushed;
+  const std::size_t aSize = myOut.size() - aFirst;
+  if (aSize > THE_LINE_WIDTH * THE_MAX_LINES) {
+    return;
+  }
+  // Line breaks and the indentation after them become single blanks; text in quotes is
+  // left as it is.
+  std::string aJoined;
+  aJoined.reserve(aSize);
+  int aLines = 0;
+  for (std::size_t i = aFirst; i < myOut.size(); ++i) {
+    const char aChar = myOut[i];
+    if (aChar == '"' || (aChar == '\n' && ++aLines > THE_MAX_LINES)) {
+      return;
+    }
+    if (aChar != '\n') {
+      aJoined.push_back(aChar);
+      continue;
+    }
+    if (i + 1 == myOut.size()) {
+      break;
+    }
+    aJoined.push_back(' ');
+    while (i + 1 < myOut.size() && myOut[i + 1] == ' ') {
+      ++i;
+    }
+  }
+  if (aJoined.size() > THE_LINE_WIDTH) {
+    return;
+  }
+  aJoined.push_back('\n');
+  myOut.replace(aFirst, std::string::npos, aJoined);
+}
+
+void VRMLBase_Formatter::Flush()
+{
+  myStream->write(myOut.data(), static_cast<std::streamsize>(myOut.size()));
+  myFlushed += myOut.size();
+  myOut.clear();
 }
 
 bool VRMLBase_Formatter::FormatString(const char* theA, const char* theB, const char* theC, int theStep)
@@ -278,9 +348,13 @@ void VRMLBase_Formatter::WriteLine(std::string_view theText)
     return;
   }
   const std::string_view anIndent = IndentText();
-  myStream->write(anIndent.data(), static_cast<std::streamsize>(anIndent.size()));
-  myStream->write(theText.data(), static_cast<std::streamsize>(theText.size()));
-  myStream->put('\n');
+  myOut.append(anIndent.data(), anIndent.size());
+  myOut.append(theText.data(), theText.size());
+  myOut.push_back('\n');
+  // Outside any node (the header, a caller's own lines) the text goes on at once.
+  if (myOut.size() >= THE_OUT_CHUNK || myDepth == 0) {
+    Flush();
+  }
 }
 
 void VRMLBase_Formatter::WriteRaw(std::string_view theText)
@@ -288,7 +362,11 @@ void VRMLBase_Formatter::WriteRaw(std::string_view theText)
   if (myIsCounting) {
     return;
   }
-  myStream->write(theText.data(), static_cast<std::streamsize>(theText.size()));
+  myOut.append(theText.data(), theText.size());
+  // Outside any node (the header, a caller's own lines) the text goes on at once.
+  if (myOut.size() >= THE_OUT_CHUNK || myDepth == 0) {
+    Flush();
+  }
 }
 
 } // namespace internal

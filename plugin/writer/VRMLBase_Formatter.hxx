@@ -52,6 +52,12 @@ public:
   //! a positive one indents after it. Returns the stream's good state.
   bool FormatString(const char* theA = nullptr, const char* theB = nullptr, const char* theC = nullptr, int theStep = 0);
 
+  //! Writes "<field> <keyword> {" of a node that the driver writes in place (never shared)
+  //! and indents; returns the mark that CloseInlineNode takes.
+  std::size_t OpenInlineNode(const char* theField, const char* theKeyword);
+  //! Unindents and writes "}"; the compact layout puts a short node on one line.
+  void CloseInlineNode(std::size_t theMark);
+
   //! Gives theNode its unique name: its own name or "__<index>", made unique with "_<n>".
   void RegisterName(const opencascade::handle<X3DCore_X3DNode>& theNode, Base_String& theName);
 
@@ -70,7 +76,7 @@ public:
   bool& IsCompact() { return myIsCompact; }
   bool IsCompact() const { return myIsCompact; }
   //! Lines of values are filled up to this many bytes in the compact layout.
-  static constexpr std::size_t THE_LINE_WIDTH = 100;
+  static constexpr std::size_t THE_LINE_WIDTH = 128;
   //! Spaces added for each level of nesting.
   int IndentStep() const { return myIsCompact ? 1 : 2; }
   //! Whether this is the walk before the writing, which counts what will be written and
@@ -97,6 +103,8 @@ public:
   }
   VRMLBase_WMDriverTable& Drivers() { return myDrivers; }
   std::ostream& Stream() { return *myStream; }
+  //! Hands the text laid out so far to the stream.
+  void Flush();
   int& Indentation() { return myIndentation; }
   int Indentation() const { return myIndentation; }
 
@@ -109,6 +117,12 @@ private:
   //! more than once or named.
   bool IsDefined(const opencascade::handle<X3DCore_X3DNode>& theNode) const;
 
+  //! In the compact layout, the node whose text starts at theStart (an offset in the text
+  //! not yet handed on) is put on one line when it fits the line width.
+  void JoinShortNode(std::size_t theStart);
+
+  std::string myOut;           //!< text not yet handed to the stream
+  std::size_t myFlushed = 0;   //!< bytes handed to it
   bool myIsCompact = false;
   bool myIsCounting = false;
   std::unordered_map<const X3DCore_X3DNode*, int> myReaches; //!< of the counting walk

@@ -12,7 +12,7 @@ bool ReadsBackAs(const char* theFirst, const char* theLast, double theValue)
 {
   double aBack = 0.;
   const fast_float::from_chars_result aResult = fast_float::from_chars(theFirst, theLast, aBack);
-  return aResult.ec == std::errc() && std::fabs(aBack - theValue) <= std::fabs(theValue) * 1e-15;
+  return aResult.ec == std::errc() && std::fabs(aBack - theValue) <= std::fabs(theValue) * 4.5e-16; // two units in the last place
 }
 
 } // namespace

@@ -26,6 +26,8 @@ const char* const THE_CONVERT_HELP =
   "written into it, named after IN. An existing OUT is replaced only with --force.\n"
   "Given a folder, converts every VRML file below it into OUTDIR with the same layout, in\n"
   "--jobs threads, and prints a summary; a file that fails does not stop the others.\n"
+  "IN - reads standard input, OUT - writes to standard output (texture images are then\n"
+  "not copied).\n"
   "With --files-from the inputs come from a list, one path a line (- reads standard\n"
   "input), so that a scheduler can hand out parts of a large collection.\n"
   "\n"
@@ -76,7 +78,7 @@ int ConvertOne(const std::string& theInput, std::string theOutput, const OutputP
                Verbosity theVerbosity)
 {
   std::error_code anError;
-  if (fs::is_directory(fs::u8path(theOutput), anError)) {
+  if (theOutput != "-" && fs::is_directory(fs::u8path(theOutput), anError)) {
     theOutput = (fs::u8path(theOutput) / (StemOfReadable(fs::u8path(theInput).filename().u8string()) + ".wrl")).u8string();
   }
   const Base_ProgressStatus aStatus = Base_ProgressStatus::Create();
@@ -93,9 +95,9 @@ int ConvertOne(const std::string& theInput, std::string theOutput, const OutputP
     return ToolCancel::THE_EXIT_CODE;
   }
   if (theIsJson) {
-    std::cout << ConvertJson(aResult);
+    (theOutput == "-" ? std::cerr : std::cout) << ConvertJson(aResult);
   } else if (aResult.Ok && theVerbosity != Verbosity::Quiet) {
-    std::cout << ConvertText(aResult);
+    (theOutput == "-" ? std::cerr : std::cout) << ConvertText(aResult); // standard output holds the file
   }
   if (!aResult.Ok) {
     std::cerr << FailureText(aResult);

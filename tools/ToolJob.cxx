@@ -10,7 +10,10 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <system_error>
+#include <unistd.h>
 
 namespace tevra {
 namespace tool {
@@ -172,23 +175,66 @@ bool ReadJob(const std::string& theInput, const Base_ProgressStatus& theStatus, 
   return true;
 }
 
+namespace {
+
+//! Standard input kept in a file of its own while it is read (the reader maps files), in
+//! a private folder that goes with it.
+class StandardInputFile
+{
+public:
+  StandardInputFile()
+  {
+    std::error_code anError;
+    myFolder = fs::temp_directory_path(anError) / ("tevra-vrml-stdin-" + std::to_string(::getpid()));
+    fs::create_directories(myFolder, anError);
+    fs::permissions(myFolder, fs::perms::owner_all, anError);
+    std::ofstream aFile(Path(), std::ios::binary);
+    aFile << std::cin.rdbuf();
+    myIsOk = aFile.good() || std::cin.eof();
+  }
+  ~StandardInputFile()
+  {
+    std::error_code anError;
+    fs::remove_all(myFolder, anError);
+  }
+  fs::path Path() const { return myFolder / "stdin.wrl"; }
+  bool IsOk() const { return myIsOk; }
+
+private:
+  fs::path myFolder;
+  bool myIsOk = false;
+};
+
+} // namespace
+
 JobResult ConvertJob(const std::string& theInput, const std::string& theOutput, const OutputPolicy& thePolicy,
                      const Base_ProgressStatus& theStatus)
 {
   JobResult aResult;
   aResult.Input = theInput;
   aResult.Output = theOutput;
-  const std::string aProblem = OutputProblem(theOutput, thePolicy);
+  const bool isToStandardOutput = theOutput == "-";
+  const std::string aProblem = isToStandardOutput ? std::string() : OutputProblem(theOutput, thePolicy);
   if (!aProblem.empty()) {
     aResult.Errors.push_back("cannot write " + theOutput + ": " + aProblem);
     return aResult;
   }
   ModelData_Model aModel;
-  if (!ReadJob(theInput, theStatus, aModel, aResult)) {
+  if (theInput == "-") {
+    const StandardInputFile anInput;
+    if (!anInput.IsOk()) {
+      aResult.Errors.push_back("cannot read standard input");
+      return aResult;
+    }
+    if (!ReadJob(anInput.Path().u8string(), theStatus, aModel, aResult)) {
+      return aResult;
+    }
+    aResult.Input = theInput;
+  } else if (!ReadJob(theInput, theStatus, aModel, aResult)) {
     return aResult;
   }
   ToolLog aLog;
-  const std::shared_ptr<Base_Writer> aWriter = ToolFramework().CreateWriter(Base_UTF16String(theOutput));
+  const std::shared_ptr<Base_Writer> aWriter = ToolFramework().CreateWriter(Base_UTF16String(isToStandardOutput ? "stdout.wrl" : theOutput));
   if (!aWriter) {
     aResult.Errors.push_back("cannot write " + theOutput + ": no plug-in writes it");
     return aResult;
@@ -196,7 +242,15 @@ JobResult ConvertJob(const std::string& theInput, const std::string& theOutput, 
   aWriter->SetProgressStatus(theStatus);
   const Stopwatch aWrite;
   const bool isConverted = !theStatus.WasCanceled() && aWriter->Transfer(aModel, ModelData_SceneGraphElementFilter());
-  const bool isWritten = isConverted && !theStatus.WasCanceled() && aWriter->WriteFile(Base_UTF16String(theOutput));
+  bool isWritten = false;
+  if (isToStandardOutput) {
+    isWritten = isConverted && !theStatus.WasCanceled() && aWriter->WriteFile(std::cout);
+    if (isWritten && aResult.Statistics.Textures > 0) {
+      aResult.WriteWarnings.push_back("texture images are not copied when writing to standard output");
+    }
+  } else {
+    isWritten = isConverted && !theStatus.WasCanceled() && aWriter->WriteFile(Base_UTF16String(theOutput));
+  }
   aResult.WriteSeconds = aWrite.Seconds();
   TakeWarnings(aLog, aResult.WriteWarnings);
   if (theStatus.WasCanceled()) {
@@ -210,7 +264,7 @@ JobResult ConvertJob(const std::string& theInput, const std::string& theOutput, 
     aResult.Errors.insert(aResult.Errors.end(), aReasons.size() > 1 ? aReasons.begin() + 1 : aReasons.end(), aReasons.end());
     return aResult;
   }
-  aResult.BytesOut = SizeOf(theOutput);
+  aResult.BytesOut = isToStandardOutput ? 0 : SizeOf(theOutput);
   aResult.Ok = true;
   return aResult;
 }

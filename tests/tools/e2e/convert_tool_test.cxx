@@ -49,6 +49,25 @@ TEST_F(ConvertTool, WritesVrml2WithTextures)
   EXPECT_TRUE(fs::is_regular_file(aFolder / "shared.wrl"));
 }
 
+TEST_F(ConvertTool, StandardInputAndOutputAndLayouts)
+{
+  // To standard output: the file alone there, the summary and the warning on standard error.
+  const std::string aPiped = Temp("piped.wrl");
+  ASSERT_EQ(RunTool("convert " + Quoted(ToolFixture("writer/meshes.wrl")) + " - > " + Quoted(aPiped), " 2>/dev/null").ExitCode, 0);
+  const std::string aText = ReadText(aPiped);
+  EXPECT_EQ(aText.rfind("#VRML V2.0 utf8\n", 0), 0u) << aText;
+  EXPECT_FALSE(Contains(aText, "DEF __")) << "the compact layout is the default: " << aText;
+  const ToolRun aWarned = RunTool("convert " + Quoted(ToolFixture("writer/meshes.wrl")) + " -", " 2>&1 >/dev/null");
+  ASSERT_EQ(aWarned.ExitCode, 0) << aWarned.Output;
+  EXPECT_TRUE(Contains(aWarned.Output, "texture images are not copied")) << aWarned.Output;
+  // From standard input, in the reference layout: what the file gives.
+  const std::string aFromInput = Temp("from_input.wrl");
+  ASSERT_EQ(Convert("--layout reference - " + Quoted(aFromInput) + " < " + Quoted(aPiped)), 0) << Output();
+  EXPECT_TRUE(Contains(Output(), "2 parts, 3 instances, 8 triangles")) << Output();
+  EXPECT_TRUE(Contains(ReadText(aFromInput), "DEF __")) << ReadText(aFromInput);
+  EXPECT_EQ(Convert("--layout tight " + Quoted(ToolFixture("writer/meshes.wrl")) + " " + Temp("x.wrl")), 2) << Output();
+}
+
 TEST_F(ConvertTool, Options)
 {
   const std::string anOutput = Temp("shape.wrl");

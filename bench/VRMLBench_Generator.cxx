@@ -353,6 +353,63 @@ private:
   std::mt19937_64 myRandom;
 };
 
+//! PROTO declarations at the top, then instances of them, as files of parts made from a
+//! library of PROTOs are.
+class ProtoGenerator
+{
+public:
+  ProtoGenerator(Writer& theOut, uint64_t theSeed) : myOut(theOut), myRandom(theSeed) {}
+
+  void Header()
+  {
+    myOut << "#VRML V2.0 utf8\n# Generated PROTO instances for reading benchmarks.\n\n";
+    myOut << "PROTO Part [\n  field SFVec3f pos 0 0 0\n  field SFColor color 0.8 0.8 0.8\n"
+             "  field MFVec3f points [ 0 0 0, 1 0 0, 1 1 0, 0 1 0 ]\n  field MFInt32 faces [ 0 1 2 3 -1 ]\n]\n"
+             "{\n  Transform {\n    translation IS pos\n    children [\n      Shape {\n"
+             "        appearance Appearance { material Material { diffuseColor IS color } }\n"
+             "        geometry IndexedFaceSet { coord Coordinate { point IS points } coordIndex IS faces }\n"
+             "      }\n    ]\n  }\n}\n";
+    myOut << "PROTO Board [ field MFNode parts [ ] field SFString name \"\" ] { Group { children IS parts } }\n\n";
+  }
+
+  void Instance(VRMLBench_NodeStatistics& theStats)
+  {
+    const long long anIndex = static_cast<long long>(theStats.Parts++);
+    myOut << "DEF P";
+    myOut.Int(anIndex);
+    myOut << " Board { name \"part ";
+    myOut.Int(anIndex);
+    myOut << "\" parts [\n  Part {\n    pos ";
+    Triple(100.0);
+    myOut << "\n    color ";
+    Triple(1.0);
+    myOut << "\n    points [ ";
+    const int aCount = 8;
+    for (int i = 0; i < aCount; ++i) {
+      myOut << (i > 0 ? ", " : "");
+      Triple(10.0);
+    }
+    myOut << " ]\n    faces [ 0 1 2 3 -1 4 5 6 7 -1 0 1 5 4 -1 2 3 7 6 -1 ]\n  }\n] }\n";
+    theStats.Nodes += 7;
+  }
+
+private:
+  double Uniform(double theLow, double theHigh) { return std::uniform_real_distribution<double>(theLow, theHigh)(myRandom); }
+
+  void Triple(double theRange)
+  {
+    for (int i = 0; i < 3; ++i) {
+      if (i > 0) {
+        myOut.Char(' ');
+      }
+      myOut.Real(Uniform(0.0, theRange), 6);
+    }
+  }
+
+  Writer& myOut;
+  std::mt19937_64 myRandom;
+};
+
 } // namespace
 
 namespace {
@@ -393,6 +450,20 @@ VRMLBench_Statistics VRMLBench_GenerateVersion1(const std::string& thePath, std:
 VRMLBench_Statistics VRMLBench_Generate(const std::string& thePath, std::size_t theTargetBytes, uint64_t theSeed)
 {
   return Generate<Generator, VRMLBench_Statistics>(thePath, theTargetBytes, theSeed, &Generator::Shape);
+}
+
+VRMLBench_NodeStatistics VRMLBench_GenerateProtos(const std::string& thePath, std::size_t theInstances, uint64_t theSeed)
+{
+  Writer anOut(thePath);
+  ProtoGenerator aGenerator(anOut, theSeed);
+  VRMLBench_NodeStatistics aStats;
+  aGenerator.Header();
+  while (aStats.Parts < theInstances) {
+    aGenerator.Instance(aStats);
+  }
+  anOut.Close();
+  aStats.Bytes = anOut.Written();
+  return aStats;
 }
 
 VRMLBench_NodeStatistics VRMLBench_GenerateNodes(const std::string& thePath, std::size_t theTargetBytes, uint64_t theSeed)

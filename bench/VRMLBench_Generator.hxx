@@ -57,6 +57,12 @@ struct VRMLBench_NodeStatistics
 //! braces glued to the node types. The same seed gives the same file.
 VRMLBench_NodeStatistics VRMLBench_GenerateNodes(const std::string& thePath, std::size_t theTargetBytes, uint64_t theSeed);
 
+//! Writes a VRML 2.0 file of two PROTO declarations at the top and theInstances top-level
+//! instances of them after those (a named Board instance holding a Part instance, whose
+//! values are a position, a colour, eight points and four faces). The same seed gives
+//! the same file; Parts counts the instances, Nodes the nodes their expansions make.
+VRMLBench_NodeStatistics VRMLBench_GenerateProtos(const std::string& thePath, std::size_t theInstances, uint64_t theSeed);
+
 } // namespace internal
 } // namespace tevra
 

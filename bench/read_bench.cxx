@@ -1,6 +1,6 @@
 // Reading throughput against the baseline of a plain fast_float scan over the same file.
 //
-//   tevra-bench-read [--large-mb N] [--small-mb N] [--nodes-mb N] [--version 1|2] [--runs N] [--seed N] [--dir DIR] [--keep]
+//   tevra-bench-read [--large-mb N] [--small-mb N] [--nodes-mb N] [--protos N] [--version 1|2] [--runs N] [--seed N] [--dir DIR] [--keep]
 //
 // Generates a large and a small file (100 MB and 10 MB by default), in VRML 2.0 and in
 // VRML 1.0, into a temporary folder and, for each, times: the baseline (every number of the file parsed with
@@ -13,7 +13,9 @@
 // geometry modifier, unit coefficient applier, AddPoly), with the peak memory of read
 // and transfer together. Last, a file of many small nodes (20 MB by default, 0 leaves it
 // out), where statement headers and field names rather than numbers take the time: its
-// reading throughput against the baseline, and the nodes read per second.
+// reading throughput against the baseline, and the nodes read per second. And a file of
+// PROTO instances after the PROTO declarations (20 000 by default, 0 leaves it out), read
+// on one thread and on all cores: the times, the speed-up and whether the models agree.
 
 #include "VRMLBench_Baseline.hxx"
 #include "VRMLBench_Generator.hxx"
@@ -28,6 +30,9 @@
 #include <vrml2/rules.hxx>
 
 #include <Standard_Failure.hxx>
+
+#include <oneapi/tbb/global_control.h>
+#include <oneapi/tbb/info.h>
 
 #include <sys/mman.h>
 #include <sys/resource.h>
@@ -265,7 +270,7 @@ TransferFigures MeasureTransfer(const std::string& thePath, int theRuns)
     VRMLBase_IndexedGeometryModifier().Apply(aRoot);
     aFigures.Modifier = std::min(aFigures.Modifier, SecondsSince(aStart));
     aStart = std::chrono::steady_clock::now();
-    VRMLBase_UnitCoefficientApplier(static_cast<float>(aReader.Parameters().Impl()->UnitCoef())).Apply(aRoot);
+    VRMLBase_UnitCoefficientApplier(aReader.Parameters().Impl()->UnitCoef()).Apply(aRoot);
     aFigures.Applier = std::min(aFigures.Applier, SecondsSince(aStart));
     ModelData_Model aModel;
     aStart = std::chrono::steady_clock::now();
@@ -363,6 +368,42 @@ void RunNodes(const std::string& thePath, std::size_t theMegabytes, uint64_t the
               100.0 * aBaseline.Seconds / aReader.Seconds, double(aStats.Nodes) / aReader.Seconds / 1e6, isRead ? "" : "(read FAILED)");
 }
 
+//! The file of PROTO instances after the declarations: read on one thread and on all
+//! cores, with the same model both ways.
+void RunProtos(const std::string& thePath, std::size_t theInstances, uint64_t theSeed, int theRuns)
+{
+  const VRMLBench_NodeStatistics aStats = VRMLBench_GenerateProtos(thePath, theInstances, theSeed);
+  const int aCores = tbb::info::default_concurrency();
+  struct Read
+  {
+    Timing Time;
+    ModelData_ModelStatistics Model;
+    bool IsRead = false;
+  };
+  auto aReadOn = [&](int theThreads) {
+    const tbb::global_control aLimit(tbb::global_control::max_allowed_parallelism, static_cast<std::size_t>(theThreads));
+    Read aRead;
+    aRead.Time = Measure(theRuns, [&] { aRead.IsRead = ReadWithReader(thePath); });
+    ModelData_Model aModel;
+    aRead.IsRead = aRead.IsRead && ReadWithReader(thePath, &aModel);
+    aRead.Model = ModelData_ModelStatistics::Compute(aModel);
+    return aRead;
+  };
+  const Read aOne = aReadOn(1);
+  const Read anAll = aReadOn(aCores);
+  const bool isSame = aOne.Model.Parts == anAll.Model.Parts && aOne.Model.Instances == anAll.Model.Instances
+                      && aOne.Model.Triangles == anAll.Model.Triangles && aOne.Model.BoxMin == anAll.Model.BoxMin
+                      && aOne.Model.BoxMax == anAll.Model.BoxMax && aOne.Model.Materials == anAll.Model.Materials;
+  const double aMb = double(aStats.Bytes) / THE_MB;
+  std::printf("PROTO file: %.1f MB, %zu instances after the declarations, %zu nodes expanded\n", aMb, aStats.Parts, aStats.Nodes);
+  std::printf("  1 thread                    %8.3f s  %8.1f MB/s  %s\n", aOne.Time.Seconds, aMb / aOne.Time.Seconds,
+              aOne.IsRead ? "" : "(read FAILED)");
+  std::printf("  %2d threads                  %8.3f s  %8.1f MB/s  speed-up %.2f x  %s\n", aCores, anAll.Time.Seconds,
+              aMb / anAll.Time.Seconds, aOne.Time.Seconds / anAll.Time.Seconds, anAll.IsRead ? "" : "(read FAILED)");
+  std::printf("  models: %zu triangles, %zu instances; %s\n", anAll.Model.Triangles, anAll.Model.Instances,
+              isSame ? "the same on both" : "DIFFERENT");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -370,6 +411,7 @@ int main(int argc, char** argv)
   std::size_t aLargeMb = 100;
   std::size_t aSmallMb = 10;
   std::size_t aNodesMb = 20;
+  std::size_t aProtos = 20000;
   int aRuns = 5;
   int anOnlyVersion = 0; // 1 or 2: the files of that version only (memory figures want a process of their own)
   uint64_t aSeed = 20240601;
@@ -386,6 +428,8 @@ int main(int argc, char** argv)
       anOnlyVersion = std::atoi(argv[++i]);
     } else if (anArg == "--nodes-mb" && hasValue) {
       aNodesMb = std::strtoull(argv[++i], nullptr, 10);
+    } else if (anArg == "--protos" && hasValue) {
+      aProtos = std::strtoull(argv[++i], nullptr, 10);
     } else if (anArg == "--runs" && hasValue) {
       aRuns = std::max(1, std::atoi(argv[++i]));
     } else if (anArg == "--seed" && hasValue) {
@@ -395,7 +439,7 @@ int main(int argc, char** argv)
     } else if (anArg == "--keep") {
       isKept = true;
     } else {
-      std::fprintf(stderr, "usage: %s [--large-mb N] [--small-mb N] [--nodes-mb N] [--version 1|2] [--runs N] [--seed N] [--dir DIR] [--keep]\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [--large-mb N] [--small-mb N] [--nodes-mb N] [--protos N] [--version 1|2] [--runs N] [--seed N] [--dir DIR] [--keep]\n", argv[0]);
       return 2;
     }
   }
@@ -418,6 +462,8 @@ int main(int argc, char** argv)
   std::vector<std::string> aPaths;
   const std::string aNodesPath = (fs::path(aDir) / "nodes.wrl").string();
   aPaths.push_back(aNodesPath);
+  const std::string aProtosPath = (fs::path(aDir) / "protos.wrl").string();
+  aPaths.push_back(aProtosPath);
 
   int aStatus = 0;
   try {
@@ -450,6 +496,9 @@ int main(int argc, char** argv)
     }
     if (aNodesMb > 0) {
       RunNodes(aNodesPath, aNodesMb, aSeed, aRuns);
+    }
+    if (aProtos > 0) {
+      RunProtos(aProtosPath, aProtos, aSeed, aRuns);
     }
   } catch (const std::exception& anError) {
     std::fprintf(stderr, "benchmark failed: %s\n", anError.what());

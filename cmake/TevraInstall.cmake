@@ -25,6 +25,12 @@ if(TARGET tevra-vrml)
   file(RELATIVE_PATH tool_to_lib ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR})
   set_target_properties(tevra-vrml PROPERTIES INSTALL_RPATH "$ORIGIN/${tool_to_lib}")
   install(TARGETS tevra-vrml RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT tool)
+  # Its man page (built by help2man) and its bash completion.
+  if(TARGET tevra-vrml-man)
+    install(FILES ${PROJECT_BINARY_DIR}/man/tevra-vrml.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT tool)
+  endif()
+  install(FILES ${PROJECT_SOURCE_DIR}/tools/share/tevra-vrml.bash DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/bash-completion/completions
+    RENAME tevra-vrml COMPONENT tool)
 endif()
 
 # The CMake package, relocatable: every path in it is relative to where it is installed.

@@ -1,6 +1,7 @@
-// Arbitrary bytes behind a VRML 2.0 header as a file that another one inlines twice; it
-// may inline itself ("in.wrl"), the file that inlines it ("top.wrl") or the image beside
-// them. The including file must always read (whatever the inlined one holds is at worst
+// Arbitrary bytes behind a VRML 2.0 header as a file that another one inlines twice and
+// whose PROTO E (or first PROTO) it declares as an EXTERNPROTO and instantiates; it may
+// inline or name in its own EXTERNPROTOs itself ("in.wrl"), the file that inlines it
+// ("top.wrl") or the image beside them. The including file must always read (whatever the inlined one holds is at worst
 // a warning) and transfer twice. Built with TEVRA_FUZZ_VERSION1, both files are VRML 1.0
 // and inline through WWWInline.
 
@@ -24,7 +25,9 @@ const std::string& Folder()
                                   "Translation { translation 1 0 0 } WWWInline { name \"./in.wrl\" } }\n";
 #else
     static const char THE_TOP[] = "#VRML V2.0 utf8\nInline { url \"in.wrl\" }\n"
-                                  "Transform { translation 1 0 0 children Inline { url \"./in.wrl\" } }\n";
+                                  "Transform { translation 1 0 0 children Inline { url \"./in.wrl\" } }\n"
+                                  "EXTERNPROTO E [ field SFVec3f s field MFNode c ] [ \"in.wrl#E\" \"./in.wrl\" ]\n"
+                                  "E { s 2 2 2 c [ Shape { geometry Box { } } ] }\nTransform { children E { } }\n";
 #endif
     fuzz::WriteFile(aFolder + "/top.wrl", reinterpret_cast<const uint8_t*>(THE_TOP), sizeof(THE_TOP) - 1, false);
     fuzz::WriteFile(aFolder + "/" + fuzz::TextureName(), reinterpret_cast<const uint8_t*>("\x89PNG\r\n"), 6, false);

@@ -13,7 +13,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   swig default-jdk-headless mono-mcs mono-runtime
-  parallel
+  python3-dev pybind11-dev python3-numpy python3-pytest python3-meshio
+  parallel help2man
 )
 
 missing=()

@@ -3,6 +3,7 @@
 #include "ProgressBar.hxx"
 #include "ToolCancel.hxx"
 #include "ToolFramework.hxx"
+#include "ToolInputs.hxx"
 
 #include <Base_ReadDiagnostics.hxx>
 
@@ -28,7 +29,7 @@ namespace {
 std::string OutputFor(const fs::path& theRelative, const std::string& theOutFolder)
 {
   const fs::path aName = StemOfReadable(theRelative.filename().u8string()) + ".wrl";
-  return (fs::u8path(theOutFolder) / theRelative.parent_path() / aName).u8string();
+  return NormalPath((fs::u8path(theOutFolder) / theRelative.parent_path() / aName).u8string());
 }
 
 //! Two inputs that would write the same output: the later ones are refused.
@@ -36,30 +37,29 @@ void MarkSharedOutputs(std::vector<BatchItem>& theItems)
 {
   std::map<std::string, std::string> aFirstInput;
   for (BatchItem& anItem : theItems) {
+    if (!anItem.Problem.empty()) {
+      continue;
+    }
     const auto aKnown = aFirstInput.emplace(fs::u8path(anItem.Output).lexically_normal().u8string(), anItem.Input);
-    if (!aKnown.second && anItem.Problem.empty()) {
-      anItem.Problem = "cannot convert " + anItem.Input + ": its output " + anItem.Output + " is that of " + aKnown.first->second
+    if (!aKnown.second) {
+      anItem.Problem = anItem.Input + ": its output " + anItem.Output + " is that of " + aKnown.first->second
                        + " too (rename one of the two)";
     }
   }
-}
-
-bool IsBelow(const fs::path& thePath, const fs::path& theFolder)
-{
-  const auto aMismatch = std::mismatch(theFolder.begin(), theFolder.end(), thePath.begin(), thePath.end());
-  return aMismatch.first == theFolder.end();
 }
 
 //! The summary line of bytes and time.
 std::string SummaryText(const std::vector<JobResult>& theResults, std::size_t theItems, double theSeconds, bool theIsCancelled)
 {
   std::size_t aConverted = 0;
+  std::size_t aSkipped = 0;
   std::uintmax_t aBytesIn = 0;
   std::uintmax_t aBytesOut = 0;
   Base_ReadDiagnostics aWarnings;
   std::vector<std::string> aFailures;
   for (const JobResult& aResult : theResults) {
-    aConverted += aResult.Ok ? 1 : 0;
+    aConverted += aResult.Ok && !aResult.Skipped ? 1 : 0;
+    aSkipped += aResult.Skipped ? 1 : 0;
     aBytesIn += aResult.BytesIn;
     aBytesOut += aResult.BytesOut;
     for (const Base_ReadDiagnostics::KindCount& aKind : aResult.Diagnostics.Counts()) {
@@ -72,8 +72,11 @@ std::string SummaryText(const std::vector<JobResult>& theResults, std::size_t th
   char aTime[32];
   std::snprintf(aTime, sizeof(aTime), "%.2f s", theSeconds);
   std::ostringstream anOut;
-  anOut << "converted " << aConverted << " of " << theItems << " files in " << aTime << ": " << ByteText(double(aBytesIn))
-        << " read, " << ByteText(double(aBytesOut)) << " written\n";
+  anOut << "converted " << aConverted << " of " << theItems << " files";
+  if (aSkipped != 0) {
+    anOut << " (" << aSkipped << " skipped: their outputs exist)";
+  }
+  anOut << " in " << aTime << ": " << ByteText(double(aBytesIn)) << " read, " << ByteText(double(aBytesOut)) << " written\n";
   if (theIsCancelled) {
     anOut << "cancelled: " << (theItems - theResults.size()) << " files not converted; none of them was written\n";
   }
@@ -95,45 +98,26 @@ std::vector<BatchItem> ItemsOfFolder(const std::string& theFolder, const std::st
 {
   std::vector<BatchItem> anItems;
   const fs::path aFolder = fs::u8path(theFolder);
-  std::error_code anError;
-  const fs::path anOutFolder = fs::weakly_canonical(fs::u8path(theOutFolder), anError);
-  const auto anOptions = fs::directory_options::skip_permission_denied;
-  for (fs::recursive_directory_iterator anEntry(aFolder, anOptions, anError), anEnd; !anError && anEntry != anEnd;
-       anEntry.increment(anError)) {
-    std::error_code aStatusError;
-    if (!anEntry->is_regular_file(aStatusError)) {
-      continue;
-    }
-    const fs::path aPath = anEntry->path();
-    if (!ToolFramework().FindPluginToRead(Base_UTF16String(aPath.u8string()))) {
-      continue;
-    }
-    if (!anOutFolder.empty() && IsBelow(fs::weakly_canonical(aPath, aStatusError), anOutFolder)) {
-      continue; // an output of an earlier run
-    }
-    anItems.push_back(BatchItem{aPath.u8string(), OutputFor(aPath.lexically_relative(aFolder), theOutFolder), std::string()});
+  for (const std::string& aFile : FilesBelow(theFolder, theOutFolder)) {
+    anItems.push_back(BatchItem{aFile, OutputFor(fs::u8path(aFile).lexically_relative(aFolder.lexically_normal()), theOutFolder), std::string()});
   }
-  std::sort(anItems.begin(), anItems.end(), [](const BatchItem& a, const BatchItem& b) { return a.Input < b.Input; });
   MarkSharedOutputs(anItems);
   return anItems;
 }
 
-std::vector<BatchItem> ItemsOfList(std::istream& theList, const std::string& theOutFolder)
+std::vector<BatchItem> ItemsOfList(const std::vector<std::string>& theList, const std::string& theOutFolder, const std::string& theBase)
 {
   std::vector<BatchItem> anItems;
-  for (std::string aLine; std::getline(theList, aLine);) {
-    if (!aLine.empty() && aLine.back() == '\r') {
-      aLine.pop_back();
-    }
-    if (aLine.empty()) {
+  for (const std::string& aLine : theList) {
+    const std::string anInput = NormalPath(aLine);
+    const std::string aPlace = PlaceBelow(anInput, theBase);
+    if (aPlace.empty()) {
+      anItems.push_back(BatchItem{anInput, std::string(),
+                                  anInput + ": not below the base folder " + NormalPath(theBase)
+                                    + ", so it has no place in the output folder (--base DIR names the folder the list's paths lie below)"});
       continue;
     }
-    fs::path aPlace = fs::u8path(aLine).lexically_normal();
-    if (aPlace.is_absolute() || (!aPlace.empty() && *aPlace.begin() == "..")) {
-      std::error_code anError;
-      aPlace = fs::absolute(aPlace, anError).lexically_normal().relative_path();
-    }
-    anItems.push_back(BatchItem{aLine, OutputFor(aPlace, theOutFolder), std::string()});
+    anItems.push_back(BatchItem{anInput, OutputFor(fs::u8path(aPlace), theOutFolder), std::string()});
   }
   MarkSharedOutputs(anItems);
   return anItems;
@@ -144,7 +128,8 @@ int RunBatch(std::vector<BatchItem> theItems, const BatchSettings& theSettings)
   const auto aStart = std::chrono::steady_clock::now();
   const bool isShown = theSettings.Level != Verbosity::Quiet && ToolProgress::IsTerminal();
   ToolProgress aProgress(isShown, theItems.size());
-  std::ostream& aSummaryStream = theSettings.Json ? std::cerr : std::cout;
+  // Quiet, only a cancelled run has a summary: it goes with the errors.
+  std::ostream& aSummaryStream = theSettings.Json || theSettings.Level == Verbosity::Quiet ? std::cerr : std::cout;
 
   std::mutex aMutex;
   std::vector<JobResult> aResults;
@@ -180,9 +165,10 @@ int RunBatch(std::vector<BatchItem> theItems, const BatchSettings& theSettings)
         aProgress.Print(std::cout, ConvertText(aResult));
       }
       if (!aResult.Ok) {
-        aProgress.Print(std::cerr, FailureText(aResult));
+        aProgress.Print(std::cerr, FailureText(aResult, theSettings.Level));
       }
       aProgress.Print(std::cerr, WarningText(aResult, theSettings.Level, false));
+      aProgress.Print(std::cerr, StrictText(aResult, theSettings.Strict));
       aResults.push_back(std::move(aResult));
     }
   };
@@ -198,13 +184,16 @@ int RunBatch(std::vector<BatchItem> theItems, const BatchSettings& theSettings)
   isCancelled = isCancelled || ToolCancel::IsRequested();
   const double aSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - aStart).count();
   const bool isFailed = std::any_of(aResults.begin(), aResults.end(), [](const JobResult& theResult) { return !theResult.Ok; });
-  if (theSettings.Level != Verbosity::Quiet || isFailed || isCancelled) {
+  const bool isLossy = theSettings.Strict && std::any_of(aResults.begin(), aResults.end(), [](const JobResult& theResult) {
+                         return !theResult.Diagnostics.IsEmpty();
+                       });
+  if (theSettings.Level != Verbosity::Quiet || isCancelled) {
     aProgress.Print(aSummaryStream, SummaryText(aResults, theItems.size(), aSeconds, isCancelled));
   }
   if (isCancelled) {
     return ToolCancel::THE_EXIT_CODE;
   }
-  return isFailed ? 1 : 0;
+  return isFailed || isLossy ? 1 : 0;
 }
 
 } // namespace tool

@@ -24,25 +24,26 @@ struct BatchItem
 //! are left out (the output may lie inside the input).
 std::vector<BatchItem> ItemsOfFolder(const std::string& theFolder, const std::string& theOutFolder);
 
-//! The files named in theList, one per line (empty lines are passed over), each with its
-//! output below theOutFolder: a relative path keeps its place, an absolute one (or one
-//! that climbs out with "..") is placed by its absolute path, so no output lands outside
-//! theOutFolder.
-std::vector<BatchItem> ItemsOfList(std::istream& theList, const std::string& theOutFolder);
+//! The files of a list (ReadList), each with its output below theOutFolder at its place
+//! below theBase (absolute, relative and ".." paths alike). A file that does not lie below
+//! theBase is refused with a problem, so no output lands outside theOutFolder.
+std::vector<BatchItem> ItemsOfList(const std::vector<std::string>& theList, const std::string& theOutFolder,
+                                   const std::string& theBase);
 
 //! How a batch runs.
 struct BatchSettings
 {
   OutputPolicy Policy;
-  int Jobs = 1;     //!< worker threads
+  int Jobs = 1;      //!< worker threads
   bool Json = false; //!< one JSON line per file on stdout; the summary goes to stderr
   Verbosity Level = Verbosity::Normal;
+  bool Strict = false; //!< a file read with warnings fails the run (its output is written)
 };
 
 //! Converts the items in theSettings.Jobs threads; one bad file never stops the others.
-//! Prints each failure as it comes and a summary at the end: files, failures each with
-//! its reason, bytes in and out, time. Returns 0, 1 when a file failed, 130 when
-//! cancelled.
+//! Prints each failure as it comes and a summary at the end: files, those skipped,
+//! failures each with its reason, bytes in and out, time. Returns 0, 1 when a file failed,
+//! 130 when cancelled.
 int RunBatch(std::vector<BatchItem> theItems, const BatchSettings& theSettings);
 
 } // namespace tool

@@ -13,8 +13,8 @@
 namespace tevra {
 namespace tool {
 
-//! The options every command that reads takes: --unit, --segments,
-//! --allow-outside-textures, --threads, --json, --verbose, --quiet, --help.
+//! The options every command that reads takes: --unit, --scale, --segments,
+//! --allow-outside, --threads, --files-from, --null, --json, --strict, --verbose, --quiet, --help.
 std::vector<OptionSpec> ReadingOptions();
 
 //! The reader settings the options give; throws UsageError for a bad value.
@@ -23,7 +23,7 @@ ReadSettings ReadSettingsOf(const ToolArguments& theArguments);
 Verbosity VerbosityOf(const ToolArguments& theArguments);
 
 //! The threads the library may use while a command runs: --threads N (1 to 1024), all
-//! cores without it. Throws UsageError for a bad value.
+//! cores with 0 or without it. Throws UsageError for a bad value.
 class ThreadLimit
 {
 public:

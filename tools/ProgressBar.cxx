@@ -40,13 +40,38 @@ std::string Tail(const std::string& theText, std::size_t theWidth)
   return "..." + theText.substr(aStart);
 }
 
+//! theSeconds as "42 s", "3:07" or "1:02:03".
+std::string DurationText(double theSeconds)
+{
+  const long aTotal = static_cast<long>(std::lround(theSeconds));
+  char aText[32];
+  if (aTotal < 60) {
+    std::snprintf(aText, sizeof(aText), "%ld s", aTotal);
+  } else if (aTotal < 3600) {
+    std::snprintf(aText, sizeof(aText), "%ld:%02ld", aTotal / 60, aTotal % 60);
+  } else {
+    std::snprintf(aText, sizeof(aText), "%ld:%02ld:%02ld", aTotal / 3600, aTotal / 60 % 60, aTotal % 60);
+  }
+  return aText;
+}
+
 } // namespace
+
+std::string BatchProgressPrefix(std::size_t theDone, std::size_t theFiles, double theFraction, double theSeconds)
+{
+  std::string aLabel = std::to_string(theDone) + "/" + std::to_string(theFiles) + " files";
+  // A guess from the first percent or the first two seconds is noise.
+  if (theFraction >= 0.01 && theSeconds >= 2.0 && theFraction < 1.0) {
+    aLabel += ", " + DurationText(theSeconds * (1.0 - theFraction) / theFraction) + " left";
+  }
+  return aLabel + ": ";
+}
 
 ProgressBar::ProgressBar(std::ostream& theStream, std::size_t theWidth, double theDelay)
   : myStream(theStream), myWidth(std::max<std::size_t>(theWidth, 20)), myDelay(theDelay)
 {}
 
-void ProgressBar::Draw(double theTime, const std::string& theLabel, double theFraction)
+void ProgressBar::Draw(double theTime, const std::string& theLabel, double theFraction, const std::string& thePrefix)
 {
   if (theTime < myDelay || (myLastDraw >= 0.0 && theTime - myLastDraw < 0.1)) {
     return;
@@ -60,7 +85,9 @@ void ProgressBar::Draw(double theTime, const std::string& theLabel, double theFr
   char aPercent[8];
   std::snprintf(aPercent, sizeof(aPercent), " %3d%%", static_cast<int>(aFraction * 100.0));
   const std::string aBar = " [" + std::string(aFilled, '#') + std::string(aBarWidth - aFilled, '.') + "]" + aPercent;
-  const std::string aLabel = Tail(theLabel, aLine - aBar.size());
+  const std::size_t aRoom = aLine - std::min(aLine, aBar.size());
+  const std::string aPrefix = thePrefix.substr(0, aRoom);
+  const std::string aLabel = aPrefix + Tail(theLabel, aRoom - aPrefix.size());
   const std::string aText = aLabel + aBar;
   myStream << '\r' << aText << std::string(aLine > aText.size() ? aLine - aText.size() : 0, ' ') << std::flush;
   myIsShown = true;
@@ -142,11 +169,8 @@ void ToolProgress::DrawLocked(double theTime)
     aRunning += aJob.second.Status.Value() / 100.0;
     aName = aJob.second.Name;
   }
-  std::string aLabel = aName;
-  if (myFiles > 1) {
-    aLabel = std::to_string(myDone) + "/" + std::to_string(myFiles) + " files" + (aName.empty() ? "" : ": " + aName);
-  }
-  myBar.Draw(theTime, aLabel, (static_cast<double>(myDone) + aRunning) / static_cast<double>(myFiles));
+  const double aFraction = (static_cast<double>(myDone) + aRunning) / static_cast<double>(myFiles);
+  myBar.Draw(theTime, aName, aFraction, myFiles > 1 ? BatchProgressPrefix(myDone, myFiles, aFraction, theTime) : std::string());
 }
 
 } // namespace tool

@@ -23,9 +23,10 @@ class ProgressBar
 public:
   ProgressBar(std::ostream& theStream, std::size_t theWidth, double theDelay = 0.5);
 
-  //! Draws theLabel and theFraction (0 to 1) at theTime, seconds since the work started,
-  //! when the bar is due.
-  void Draw(double theTime, const std::string& theLabel, double theFraction);
+  //! Draws thePrefix and theLabel and theFraction (0 to 1) at theTime, seconds since the
+  //! work started, when the bar is due. A label too long is cut at its front; the prefix
+  //! (a batch's count of files) is kept whole.
+  void Draw(double theTime, const std::string& theLabel, double theFraction, const std::string& thePrefix = std::string());
   //! Blanks the line if the bar is on it, so other text can be printed there.
   void Clear();
   bool IsShown() const noexcept { return myIsShown; }
@@ -37,6 +38,11 @@ private:
   double myLastDraw = -1.0;
   bool myIsShown = false;
 };
+
+//! What a batch's bar shows before the file name: "12/300 files, 1:05 left: ". The time
+//! left is guessed from theFraction of the work done (running files by their progress) in
+//! theSeconds, once there is enough to go by.
+std::string BatchProgressPrefix(std::size_t theDone, std::size_t theFiles, double theFraction, double theSeconds);
 
 //! The progress of a run on standard error: one bar for the jobs in flight and the files
 //! done, redrawn by a thread of its own from the jobs' progress statuses (the readers

@@ -114,8 +114,9 @@ void ConfigureReaders(const ReadSettings& theSettings)
 {
   VRML_ReaderParameters aParameters;
   aParameters.SetLengthUnit(theSettings.Unit);
+  aParameters.UnitCoef() = theSettings.UnitCoefficient;
   aParameters.PrimitiveSegments() = theSettings.Segments;
-  aParameters.FollowOutsidePaths() = theSettings.AllowOutsideTextures;
+  aParameters.FollowOutsidePaths() = theSettings.AllowOutside;
   for (const auto& aPlugin : ToolFramework().Plugins()) {
     aPlugin->SetReaderParameters(aParameters); // a plug-in of another format refuses them
   }
@@ -125,6 +126,7 @@ void ConfigureWriters(const WriteSettings& theSettings)
 {
   VRML_WriterParameters aParameters;
   aParameters.SetLengthUnit(theSettings.Unit);
+  aParameters.UnitCoef() = theSettings.UnitCoefficient;
   aParameters.SaveViewpoint() = theSettings.SaveViewpoint;
   aParameters.WriteTextures() = theSettings.WriteTextures;
   aParameters.SetLayout(theSettings.IsCompact ? VRML_WriterLayout_Compact : VRML_WriterLayout_Reference);

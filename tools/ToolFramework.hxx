@@ -28,14 +28,16 @@ std::string StemOfReadable(const std::string& theFileName);
 struct ReadSettings
 {
   Base_LengthUnit Unit = Base_LengthUnit_Metre; //!< of the lengths in the files read
+  double UnitCoefficient = 1000.;               //!< millimetres per length of the file (--scale included)
   int Segments = 32;                            //!< around tessellated primitives
-  bool AllowOutsideTextures = false;            //!< textures outside the file's folder
+  bool AllowOutside = false;                    //!< textures and inlines outside the file's folder
 };
 
 //! How the writers write.
 struct WriteSettings
 {
   Base_LengthUnit Unit = Base_LengthUnit_Metre; //!< of the lengths in the files written
+  double UnitCoefficient = 1000.;               //!< millimetres per length written
   bool SaveViewpoint = false;
   bool WriteTextures = true;
   bool IsCompact = true; //!< the compact layout (the library's default is the reference one)

@@ -1,6 +1,7 @@
 #include "ToolJob.hxx"
 
 #include "ToolFramework.hxx"
+#include "ToolInputs.hxx"
 #include "ToolLog.hxx"
 
 #include <Base_Reader.hxx>
@@ -36,14 +37,34 @@ fs::path PathOf(const std::string& theUtf8)
   return fs::u8path(theUtf8);
 }
 
-//! The library's errors; "Could not open a stream" gives way to the line that says why.
-void TakeErrors(const ToolLog& theLog, JobResult& theResult)
+//! The library's errors of reading thePath as problem lines. "Could not open a stream"
+//! gives way to the line that says why; "Failed to decode file P due to: R" to the line
+//! that says where the parse stopped ("P:L:C: what"), whose excerpt becomes a detail.
+void TakeErrors(const ToolLog& theLog, const std::string& thePath, JobResult& theResult)
 {
-  for (const std::string& anError : theLog.Errors()) {
-    if (anError == "Could not open a stream" && theLog.Errors().size() > 1) {
+  const std::vector<std::string> anErrors = theLog.Errors();
+  const std::string aDecode = "Failed to decode file " + thePath + " due to: ";
+  for (std::size_t i = 0; i < anErrors.size(); ++i) {
+    const std::string& anError = anErrors[i];
+    const bool hasNext = i + 1 < anErrors.size() && anErrors[i + 1].rfind(thePath + ":", 0) == 0;
+    if (anError == "Could not open a stream") {
+      if (!hasNext) {
+        theResult.Errors.push_back(thePath + ": cannot be opened");
+      }
       continue;
     }
-    theResult.Errors.push_back(anError);
+    if (anError.rfind(aDecode, 0) == 0) {
+      if (!hasNext) {
+        theResult.Errors.push_back(thePath + ": " + anError.substr(aDecode.size()));
+      }
+      continue;
+    }
+    const std::size_t aLineEnd = anError.find('\n');
+    const std::string aFirst = anError.substr(0, aLineEnd);
+    theResult.Errors.push_back(aFirst.rfind(thePath + ":", 0) == 0 ? aFirst : thePath + ": " + aFirst);
+    if (aLineEnd != std::string::npos) {
+      theResult.Details.push_back(anError.substr(aLineEnd + 1));
+    }
   }
 }
 
@@ -63,7 +84,7 @@ std::string InputProblem(const std::string& theInput)
     return "no such file";
   }
   if (fs::is_directory(aStatus)) {
-    return "it is a folder (to convert every VRML file below it: tevra-vrml convert " + theInput + " OUTDIR)";
+    return "a folder (tevra-vrml convert " + theInput + " OUTDIR converts every VRML file below it)";
   }
   if (!fs::is_regular_file(aStatus)) {
     return "not a regular file";
@@ -81,30 +102,30 @@ std::string OutputProblem(const std::string& theOutput, const OutputPolicy& theP
   if (!ToolFramework().FindPluginToWrite(Base_UTF16String(theOutput))) {
     const std::string aName = anOutput.filename().u8string();
     const std::string aStem = StemOfReadable(aName) != aName ? StemOfReadable(aName) : anOutput.stem().u8string();
-    return "VRML files are written with the extension .wrl (name the output " + (anOutput.parent_path() / (aStem + ".wrl")).u8string()
+    return "VRML files are written with the extension .wrl (name the output " + NormalPath((anOutput.parent_path() / (aStem + ".wrl")).u8string())
            + ")";
   }
   std::error_code anError;
   const fs::file_status aStatus = fs::status(anOutput, anError);
   if (fs::is_directory(aStatus)) {
-    return "it is a folder";
+    return "a folder";
   }
   if (fs::exists(aStatus) && !thePolicy.Force) {
-    return "the file exists (add --force to replace it)";
+    return "the file exists (--force replaces it, --skip-existing passes over it)";
   }
   const fs::path aFolder = anOutput.parent_path().empty() ? fs::path(".") : anOutput.parent_path();
   const fs::file_status aFolderStatus = fs::status(aFolder, anError);
   if (!fs::exists(aFolderStatus)) {
     if (!thePolicy.CreateFolders) {
-      return "the folder " + aFolder.u8string() + " does not exist (create it first: mkdir -p " + aFolder.u8string() + ")";
+      return "no such folder " + aFolder.u8string() + " (mkdir -p " + aFolder.u8string() + " creates it)";
     }
     anError.clear();
     fs::create_directories(aFolder, anError);
     if (anError) {
-      return "cannot create the folder " + aFolder.u8string() + ": " + anError.message();
+      return "the folder " + aFolder.u8string() + " cannot be made: " + anError.message();
     }
   } else if (!fs::is_directory(aFolderStatus)) {
-    return aFolder.u8string() + " is not a folder";
+    return aFolder.u8string() + " is a file, not a folder";
   }
   return std::string();
 }
@@ -123,11 +144,7 @@ std::string JobResult::Reason() const
   if (Errors.empty()) {
     return Cancelled ? "cancelled" : std::string();
   }
-  if (Errors.size() == 1) {
-    return Errors.front();
-  }
-  // A parse error's second message says where: its first line joins the reason.
-  return Errors[0] + " (" + Errors[1].substr(0, Errors[1].find('\n')) + ")";
+  return Errors.front();
 }
 
 bool ReadJob(const std::string& theInput, const Base_ProgressStatus& theStatus, ModelData_Model& theModel, JobResult& theResult)
@@ -135,14 +152,14 @@ bool ReadJob(const std::string& theInput, const Base_ProgressStatus& theStatus, 
   theResult.Input = theInput;
   const std::string aProblem = InputProblem(theInput);
   if (!aProblem.empty()) {
-    theResult.Errors.push_back("cannot read " + theInput + ": " + aProblem);
+    theResult.Errors.push_back(theInput + ": " + aProblem);
     return false;
   }
   theResult.BytesIn = SizeOf(theInput);
   ToolLog aLog;
   const std::shared_ptr<Base_Reader> aReader = ToolFramework().CreateReader(Base_UTF16String(theInput));
   if (!aReader) {
-    theResult.Errors.push_back("cannot read " + theInput + ": no plug-in reads it");
+    theResult.Errors.push_back(theInput + ": no plug-in reads it");
     return false;
   }
   aReader->SetProgressStatus(theStatus);
@@ -156,18 +173,19 @@ bool ReadJob(const std::string& theInput, const Base_ProgressStatus& theStatus, 
     return false;
   }
   if (!isRead) {
-    TakeErrors(aLog, theResult);
+    TakeErrors(aLog, theInput, theResult);
     if (theResult.Errors.empty()) {
-      theResult.Errors.push_back("cannot read " + theInput);
+      theResult.Errors.push_back(theInput + ": cannot be read");
     }
     return false;
   }
   const Stopwatch aTransfer;
   const bool isTransferred = aReader->Transfer(theModel);
   theResult.TransferSeconds = aTransfer.Seconds();
+  theResult.Diagnostics = aReader->Diagnostics(); // with what the transfer left out
   if (!isTransferred) {
-    TakeErrors(aLog, theResult);
-    theResult.Errors.insert(theResult.Errors.begin(), "cannot transfer the scene of " + theInput + " into a model");
+    TakeErrors(aLog, theInput, theResult);
+    theResult.Errors.insert(theResult.Errors.begin(), theInput + ": the scene cannot be transferred into a model");
     return false;
   }
   theResult.Statistics = ModelData_ModelStatistics::Compute(theModel);
@@ -214,9 +232,16 @@ JobResult ConvertJob(const std::string& theInput, const std::string& theOutput, 
   aResult.Input = theInput;
   aResult.Output = theOutput;
   const bool isToStandardOutput = theOutput == "-";
+  std::error_code anError;
+  if (!isToStandardOutput && thePolicy.SkipExisting && !thePolicy.Force && fs::is_regular_file(PathOf(theOutput), anError)) {
+    // Outputs are renamed into place once complete: one that is there is whole.
+    aResult.Ok = true;
+    aResult.Skipped = true;
+    return aResult;
+  }
   const std::string aProblem = isToStandardOutput ? std::string() : OutputProblem(theOutput, thePolicy);
   if (!aProblem.empty()) {
-    aResult.Errors.push_back("cannot write " + theOutput + ": " + aProblem);
+    aResult.Errors.push_back(theOutput + ": " + aProblem);
     return aResult;
   }
   ModelData_Model aModel;
@@ -236,7 +261,7 @@ JobResult ConvertJob(const std::string& theInput, const std::string& theOutput, 
   ToolLog aLog;
   const std::shared_ptr<Base_Writer> aWriter = ToolFramework().CreateWriter(Base_UTF16String(isToStandardOutput ? "stdout.wrl" : theOutput));
   if (!aWriter) {
-    aResult.Errors.push_back("cannot write " + theOutput + ": no plug-in writes it");
+    aResult.Errors.push_back(theOutput + ": no plug-in writes it");
     return aResult;
   }
   aWriter->SetProgressStatus(theStatus);
@@ -258,10 +283,15 @@ JobResult ConvertJob(const std::string& theInput, const std::string& theOutput, 
     return aResult;
   }
   if (!isWritten) {
-    const std::string aWhat = isConverted ? "cannot write " + theOutput : "cannot convert the model of " + theInput;
     const std::vector<std::string> aReasons = aLog.Errors();
-    aResult.Errors.push_back(aWhat + ": " + (aReasons.empty() ? "check that its folder is writable and has room" : aReasons.front()));
-    aResult.Errors.insert(aResult.Errors.end(), aReasons.size() > 1 ? aReasons.begin() + 1 : aReasons.end(), aReasons.end());
+    if (aReasons.empty()) {
+      aResult.Errors.push_back(isConverted ? theOutput + ": cannot be written (check that its folder is writable and has room)"
+                                           : theInput + ": the model cannot be converted for writing");
+    }
+    for (const std::string& aReason : aReasons) {
+      const std::string aFirst = aReason.substr(0, aReason.find('\n'));
+      aResult.Errors.push_back(aFirst.rfind(theOutput + ":", 0) == 0 ? aFirst : theOutput + ": " + aFirst);
+    }
     return aResult;
   }
   aResult.BytesOut = isToStandardOutput ? 0 : SizeOf(theOutput);

@@ -22,9 +22,11 @@ struct JobResult
   std::string Output; //!< empty for `info`
   bool Ok = false;
   bool Cancelled = false;
-  //! Messages that name the file; the first is the one-line reason, later ones may span
-  //! lines (where the parse stopped, with the line and a caret).
+  bool Skipped = false; //!< the output was there already (--skip-existing); Ok too
+  //! The problems, one line each as "FILE[:LINE:COLUMN]: message"; the first is the reason.
   std::vector<std::string> Errors;
+  //! What --verbose adds to the problems: the line where a parse stopped, with a caret.
+  std::vector<std::string> Details;
   std::vector<std::string> Warnings; //!< of the read, as logged: the first few of each kind, then a count
   std::vector<std::string> WriteWarnings; //!< of the write (a texture that could not be copied)
   Base_ReadDiagnostics Diagnostics;  //!< every warning, counted by kind
@@ -36,8 +38,7 @@ struct JobResult
   std::uintmax_t BytesIn = 0;
   std::uintmax_t BytesOut = 0;
 
-  //! The one-line reason of a failure: the first error (with the first line of the next,
-  //! which says where a parse stopped), or "cancelled".
+  //! The one-line reason of a failure: the first error, or "cancelled".
   std::string Reason() const;
 };
 
@@ -49,6 +50,7 @@ bool ReadJob(const std::string& theInput, const Base_ProgressStatus& theStatus, 
 struct OutputPolicy
 {
   bool Force = false;         //!< replace an existing output
+  bool SkipExisting = false;  //!< leave an existing output as it is and count the file as skipped
   bool CreateFolders = false; //!< make missing folders (a batch mirrors its input tree)
 };
 

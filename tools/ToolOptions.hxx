@@ -21,12 +21,22 @@ public:
 };
 
 //! One option a command takes: "--name" (and "-x" when Short is set), with a value when
-//! TakesValue ("--name V" or "--name=V").
+//! TakesValue ("--name V", "--name=V", "-xV", "-x V"). Short flags combine ("-fj4", "-vq").
+//! An option with an AliasOf is another name of that one.
 struct OptionSpec
 {
   const char* Name;
   char Short;
   bool TakesValue;
+  const char* AliasOf = nullptr;
+};
+
+//! A length unit given on the command line: a unit word or a length ("2.54mm", "0.1in",
+//! "0.001", a bare number being metres), as the millimetres it holds.
+struct ToolLength
+{
+  Base_LengthUnit Unit = Base_LengthUnit_Metre; //!< the unit word, or that of the length's suffix
+  double Millimetres = 1000.;
 };
 
 //! The arguments of a command: options by their long name, the rest in order.
@@ -44,8 +54,11 @@ public:
 
   //! An integer option within [theMin, theMax]; throws UsageError otherwise.
   int IntValue(const std::string& theName, int theDefault, int theMin, int theMax) const;
-  //! A length unit option (mm, cm, m, in, ft); throws UsageError for another word.
-  Base_LengthUnit UnitValue(const std::string& theName, Base_LengthUnit theDefault) const;
+  //! A unit word or a length ("2.54mm", "0.1in", "0.001" in metres); throws UsageError
+  //! for anything else, zero and negative lengths included.
+  ToolLength LengthValue(const std::string& theName, const ToolLength& theDefault) const;
+  //! A positive finite number; throws UsageError otherwise.
+  double PositiveValue(const std::string& theName, double theDefault) const;
 
 private:
   std::set<std::string> myFlags;

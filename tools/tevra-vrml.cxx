@@ -6,6 +6,7 @@
 #include "ToolFramework.hxx"
 #include "ToolLog.hxx"
 #include "ToolOptions.hxx"
+#include "ToolReport.hxx"
 
 #include <iostream>
 #include <string>
@@ -26,10 +27,42 @@ struct Command
 };
 
 const Command THE_COMMANDS[] = {
-  {"info", "info FILE...       print what VRML files hold (counts, extent, header, warnings)", tevra::tool::THE_INFO_HELP,
+  {"info", "info FILE|DIR...   print what VRML files hold (counts, extent, header, warnings)", tevra::tool::THE_INFO_HELP,
    &tevra::tool::RunInfoCommand},
   {"convert", "convert IN OUT     write a VRML file as VRML 2.0; DIR OUTDIR converts a folder",
    tevra::tool::THE_CONVERT_HELP, &tevra::tool::RunConvertCommand},
+};
+
+//! Subjects of `help TOPIC` beside the commands.
+struct Topic
+{
+  const char* Name;
+  const char* Synopsis;
+  const char* Text;
+};
+
+const Topic THE_TOPICS[] = {
+  {"units", "units              the length units of files read and written",
+   "Lengths in VRML files are metres unless --unit says otherwise; the model is in\n"
+   "millimetres. --unit takes mm, cm, m, in, ft, or a length such as 2.54mm, 0.1in (the\n"
+   "unit of many board design exports) or 0.001 (a bare number is in metres). --scale F\n"
+   "multiplies every length read. convert writes in the unit read unless --out-unit says\n"
+   "otherwise.\n"},
+  {"lists", "lists              batches from lists of files (--files-from, --base, -0)",
+   "--files-from LIST reads the inputs from LIST (- for standard input), one path a line;\n"
+   "blank lines and lines that begin with # are passed over. With -0 the paths end with a\n"
+   "NUL byte, as find -print0 writes them. convert places each output below OUTDIR where\n"
+   "its input lies below --base (default: the current folder), whether the path is\n"
+   "absolute, relative or climbs with ..; a file outside the base is refused. A batch run\n"
+   "again with --skip-existing converts only what is missing, so a cancelled run, or\n"
+   "GNU parallel handing out parts of a list, can be resumed.\n"},
+  {"messages", "messages           how problems are reported, and the exit codes",
+   "Every problem is one line on standard error: \"tevra-vrml: FILE: message\", or\n"
+   "\"tevra-vrml: FILE:LINE:COLUMN: message\" where a place in the file is known; warnings\n"
+   "say \"warning:\" after the place. Warnings that repeat are folded into one line with\n"
+   "a count; --verbose shows each, and where a parse stopped. -q prints errors only.\n"
+   "Exit codes: 0 done, 1 a file could not be read or written, 2 a usage error, 130\n"
+   "cancelled.\n"},
 };
 
 void PrintUsage(std::ostream& theStream)
@@ -40,13 +73,19 @@ void PrintUsage(std::ostream& theStream)
   }
   theStream << "  help COMMAND       show the options and examples of a command\n"
                "\n"
+               "help topics:\n";
+  for (const Topic& aTopic : THE_TOPICS) {
+    theStream << "  " << aTopic.Synopsis << "\n";
+  }
+  theStream << "\n"
                "  -h, --help         show this text\n"
                "  --version          show the version\n"
                "\n"
                "examples:\n"
                "  tevra-vrml info model.wrl\n"
                "  tevra-vrml convert model.wrz model.wrl\n"
-               "  tevra-vrml convert -j 8 models/ converted/\n"
+               "  tevra-vrml convert models/ converted/\n"
+               "  tevra-vrml help units\n"
                "\n"
                "exit codes: 0 done, 1 a file could not be read or written, 2 a usage error, 130 cancelled\n"
                "\n";
@@ -65,7 +104,7 @@ const Command* FindCommand(const std::string& theName)
 
 int UsageFailure(const std::string& theMessage, const Command* theCommand)
 {
-  std::cerr << "tevra-vrml: " << theMessage << "\n";
+  std::cerr << tevra::tool::ProblemLine(std::string(), theMessage);
   if (theCommand != nullptr) {
     const std::string aHelp = theCommand->Help;
     std::cerr << aHelp.substr(0, aHelp.find("\n\n") + 1) << "(tevra-vrml " << theCommand->Name << " --help shows the options)\n";
@@ -101,9 +140,15 @@ int main(int theArgc, char** theArgv)
       PrintUsage(std::cout);
       return 0;
     }
+    for (const Topic& aTopic : THE_TOPICS) {
+      if (std::string(theArgv[2]) == aTopic.Name) {
+        std::cout << aTopic.Text;
+        return 0;
+      }
+    }
     const Command* aCommand = FindCommand(theArgv[2]);
     if (aCommand == nullptr) {
-      return UsageFailure("unknown command '" + std::string(theArgv[2]) + "'", nullptr);
+      return UsageFailure("unknown command or topic '" + std::string(theArgv[2]) + "'", nullptr);
     }
     return aCommand->Run({"--help"});
   }

@@ -23,12 +23,8 @@ const char* LevelName(int theLevel)
 
 void Base_StderrLogSink::Write(const Base_LogRecord& theRecord)
 {
-  const std::string aText = theRecord.Text.ToUTF8();
-  if (theRecord.Function.empty()) {
-    std::fprintf(stderr, "[%s] %s\n", LevelName(theRecord.Level), aText.c_str());
-  } else {
-    std::fprintf(stderr, "[%s] %s (%s)\n", LevelName(theRecord.Level), aText.c_str(), theRecord.Function.c_str());
-  }
+  // The source location stays in the record, for sinks that want it; a user reads the text.
+  std::fprintf(stderr, "[%s] %s\n", LevelName(theRecord.Level), theRecord.Text.ToUTF8().c_str());
 }
 
 void Base_CaptureLogSink::Write(const Base_LogRecord& theRecord)
@@ -78,7 +74,7 @@ Base_Logger& Base_Logger::GlobalInstance()
 bool Base_Logger::CanAccept(int theLevel) const
 {
   std::lock_guard<std::mutex> aLock(myMutex);
-  return theLevel >= myThreshold && theLevel < Base_LogLevel_Off && !mySinks.empty();
+  return theLevel >= myThreshold && theLevel < Base_LogLevel_Off && (!mySinks.empty() || !myCaptures.empty());
 }
 
 void Base_Logger::ForcedLog(int theLevel, const Base_UTF16String& theText, const Base_LogLocation& theLocation)
@@ -90,11 +86,12 @@ void Base_Logger::ForcedLog(int theLevel, const Base_UTF16String& theText, const
   aRecord.File = theLocation.File ? theLocation.File : "";
   aRecord.Line = theLocation.Line;
 
-  // Sinks are called outside the lock, so a sink may log or change the sink list.
+  // Sinks are called outside the lock, so a sink may log or change the sink list. While a
+  // capture is in place, it takes the messages instead of the sinks.
   std::vector<std::shared_ptr<Base_LogSink>> aSinks;
   {
     std::lock_guard<std::mutex> aLock(myMutex);
-    aSinks = mySinks;
+    aSinks = myCaptures.empty() ? mySinks : myCaptures;
   }
   for (const auto& aSink : aSinks) {
     aSink->Write(aRecord);
@@ -137,6 +134,18 @@ void Base_Logger::RemoveSink(const std::shared_ptr<Base_LogSink>& theSink)
   mySinks.erase(std::remove(mySinks.begin(), mySinks.end(), theSink), mySinks.end());
 }
 
+void Base_Logger::AddCapture(const std::shared_ptr<Base_LogSink>& theSink)
+{
+  std::lock_guard<std::mutex> aLock(myMutex);
+  myCaptures.push_back(theSink);
+}
+
+void Base_Logger::RemoveCapture(const std::shared_ptr<Base_LogSink>& theSink)
+{
+  std::lock_guard<std::mutex> aLock(myMutex);
+  myCaptures.erase(std::remove(myCaptures.begin(), myCaptures.end(), theSink), myCaptures.end());
+}
+
 void Base_Logger::ClearSinks()
 {
   std::lock_guard<std::mutex> aLock(myMutex);
@@ -148,13 +157,13 @@ Base_ScopedLogCapture::Base_ScopedLogCapture(int theThreshold)
 {
   Base_Logger& aLogger = Base_Logger::GlobalInstance();
   aLogger.SetThreshold(theThreshold);
-  aLogger.AddSink(mySink);
+  aLogger.AddCapture(mySink);
 }
 
 Base_ScopedLogCapture::~Base_ScopedLogCapture()
 {
   Base_Logger& aLogger = Base_Logger::GlobalInstance();
-  aLogger.RemoveSink(mySink);
+  aLogger.RemoveCapture(mySink);
   aLogger.SetThreshold(myPreviousThreshold);
 }
 

@@ -50,7 +50,7 @@ public:
   virtual void Write(const Base_LogRecord& theRecord) = 0;
 };
 
-//! Writes "[level] text (function)" lines to stderr.
+//! Writes "[level] text" lines to stderr.
 class TEVRA_CORE_EXPORT Base_StderrLogSink : public Base_LogSink
 {
 public:
@@ -76,8 +76,9 @@ private:
   std::deque<Base_LogRecord> myRecords; // dropping the oldest must not move the rest
 };
 
-//! Attaches a capture sink to the global logger for its lifetime and lowers the
-//! threshold to theThreshold meanwhile; both are restored on destruction.
+//! Takes the messages of the global logger for its lifetime: they go to its capture sink
+//! and to no other sink (nothing is printed meanwhile), and the threshold is theThreshold.
+//! Both are restored on destruction. Captures that overlap each receive every message.
 class TEVRA_CORE_EXPORT Base_ScopedLogCapture
 {
 public:
@@ -117,12 +118,18 @@ public:
   //! Detaches every sink (the stderr sink attached at start-up included).
   void ClearSinks();
 
+  //! While one or more captures are attached, messages go to them instead of the sinks
+  //! (Base_ScopedLogCapture).
+  void AddCapture(const std::shared_ptr<Base_LogSink>& theSink);
+  void RemoveCapture(const std::shared_ptr<Base_LogSink>& theSink);
+
 private:
   Base_Logger();
 
   mutable std::mutex myMutex;
   int myThreshold;
   std::vector<std::shared_ptr<Base_LogSink>> mySinks;
+  std::vector<std::shared_ptr<Base_LogSink>> myCaptures;
 };
 
 } // namespace tevra

@@ -28,7 +28,7 @@ std::string VRML_InlineReader::Key(const Base_UTF16String& thePath)
   return anError ? aPath : aReal.u8string();
 }
 
-VRMLBase_InlineLoader::Result VRML_InlineReader::Load(const Base_UTF16String& thePath, int theDepth)
+VRMLBase_InlineLoader::Result VRML_InlineReader::Load(const Base_UTF16String& thePath, int theDepth, int theVersion)
 {
   Result aResult;
   if (!myStatus.IsNull() && myStatus.WasCanceled()) {
@@ -42,7 +42,9 @@ VRMLBase_InlineLoader::Result VRML_InlineReader::Load(const Base_UTF16String& th
   }
   const auto aKnown = myFiles.find(aKey);
   if (aKnown != myFiles.end()) {
-    return aKnown->second;
+    Result aKept = aKnown->second;
+    aKept.IsHeaderless = false; // told at its first load
+    return aKept;
   }
   // (Not remembered: the same file may be inlined again from nearer the top.)
   if (myOpenFiles.size() > std::size_t(THE_MAX_FILE_DEPTH)) {
@@ -55,12 +57,12 @@ VRMLBase_InlineLoader::Result VRML_InlineReader::Load(const Base_UTF16String& th
     std::vector<std::string>& Files;
     ~Closer() { Files.pop_back(); }
   } aCloser{myOpenFiles};
-  aResult = Read(thePath, theDepth);
+  aResult = Read(thePath, theDepth, theVersion);
   myFiles.emplace(aKey, aResult);
   return aResult;
 }
 
-VRMLBase_InlineLoader::Result VRML_InlineReader::Read(const Base_UTF16String& thePath, int theDepth)
+VRMLBase_InlineLoader::Result VRML_InlineReader::Read(const Base_UTF16String& thePath, int theDepth, int theVersion)
 {
   Result aResult;
   const Base_IFStream aStream(thePath);
@@ -74,7 +76,8 @@ VRMLBase_InlineLoader::Result VRML_InlineReader::Read(const Base_UTF16String& th
   int aVersion = -1;
   try {
     // No progress of its own: the including file's statement is the step it counts in.
-    aRoot = VRML_ReaderImpl::ParseScene(aText, thePath, Base_ProgressStatus(), myOptions, aReport, this, theDepth, aVersion);
+    aRoot = VRML_ReaderImpl::ParseScene(aText, thePath, Base_ProgressStatus(), myOptions, aReport, this, theDepth, aVersion, nullptr,
+                                        theVersion, &aResult.Protos);
   } catch (const VRMLBase_Exception& anError) {
     // Where the parse gave up, in the inlined file: the error's own position, else where
     // the text stopped.
@@ -94,6 +97,7 @@ VRMLBase_InlineLoader::Result VRML_InlineReader::Read(const Base_UTF16String& th
     return aResult;
   }
   aResult.State = Outcome::Loaded;
+  aResult.IsHeaderless = aVersion < 0;
   aResult.Group = new X3DGrouping_Group();
   aResult.Group->Children() = std::move(aRoot->Children());
   return aResult;

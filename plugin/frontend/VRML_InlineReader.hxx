@@ -27,13 +27,13 @@ public:
   VRML_InlineReader(const Base_UTF16String& theRootFile, const VRMLBase_ReadOptions& theOptions, Base_ReadDiagnostics& theDiagnostics,
                     const Base_ProgressStatus& theStatus);
 
-  Result Load(const Base_UTF16String& thePath, int theDepth) override;
+  Result Load(const Base_UTF16String& thePath, int theDepth, int theVersion) override;
 
 private:
   //! The path with links and ".." resolved; as given when it cannot be resolved.
   static std::string Key(const Base_UTF16String& thePath);
 
-  Result Read(const Base_UTF16String& thePath, int theDepth);
+  Result Read(const Base_UTF16String& thePath, int theDepth, int theVersion);
 
   VRMLBase_ReadOptions myOptions;
   Base_ReadDiagnostics& myDiagnostics;

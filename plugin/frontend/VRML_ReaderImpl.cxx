@@ -78,15 +78,32 @@ bool VRML_ReaderImpl::ReadFile(const Base_UTF16String& thePath)
 
 namespace {
 
-//! Why a file with theVersion (-1: no header line) gives no scene.
-Base_UTF16String VersionRefusal(const Base_UTF16String& thePath, int theVersion)
+//! Whether theText, which has no VRML header line, holds X3D: "#X3D" or XML.
+bool IsX3D(const VRMLBase_View& theText)
 {
-  if (theVersion < 0) {
-    return Base_UTF16String("File ") + thePath
-           + Base_UTF16String(" is not VRML: it does not begin with a header line such as \"#VRML V2.0 utf8\"");
+  const std::size_t aStart = theText.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
+  const std::size_t aFirst = theText.find_first_not_of(" \t\r\n", aStart);
+  if (aFirst == VRMLBase_View::npos) {
+    return false;
   }
-  return Base_UTF16String("File ") + thePath + Base_UTF16String(" is VRML version " + std::to_string(theVersion))
-         + Base_UTF16String(", which this reader does not read (it reads VRML 1.0 and 2.0)");
+  const VRMLBase_View aRest = theText.substr(aFirst, 5);
+  return aRest.substr(0, 4) == "#X3D" || aRest == "<?xml" || aRest.substr(0, 4) == "<X3D";
+}
+
+//! Why a file with theVersion (-1: no header line) gives no scene, as "path: reason".
+Base_UTF16String VersionRefusal(const Base_UTF16String& thePath, int theVersion, const VRMLBase_View& theText)
+{
+  std::string aReason;
+  if (theVersion >= 0) {
+    aReason = "VRML version " + std::to_string(theVersion) + ", not read (this reader reads VRML 1.0 and 2.0)";
+  } else if (theText.find_first_not_of(" \t\r\n") == VRMLBase_View::npos) {
+    aReason = theText.empty() ? "empty file" : "empty file (blanks only)";
+  } else if (IsX3D(theText)) {
+    aReason = "X3D encoding, not read";
+  } else {
+    aReason = "not VRML: it does not begin with a header line such as \"#VRML V2.0 utf8\"";
+  }
+  return thePath + Base_UTF16String(": " + aReason);
 }
 
 //! The second line of a parse error: where the parse stopped, the line and a caret.
@@ -109,6 +126,7 @@ bool VRML_ReaderImpl::Read(const Base_IFStream& theStream, const Base_UTF16Strin
   Diagnostics().Clear();
   boost::intrusive_ptr<X3DGrouping_Transform> aRoot;
   VRMLBase_View aText(theStream.MMapData(), theStream.MMapSize());
+  const VRMLBase_View aWholeText = aText;
   VRMLBase_ReadReport aReport(thePath, aText, Diagnostics());
   const VRMLBase_ReadOptions anOptions = ReadOptions();
   VRML_InlineReader anInlines(thePath, anOptions, Diagnostics(), ProgressStatus());
@@ -125,13 +143,14 @@ bool VRML_ReaderImpl::Read(const Base_IFStream& theStream, const Base_UTF16Strin
   aReport.Finish();
   if (!aRoot) {
     if (aVersion != 1 && aVersion != 2) {
-      LogError(VersionRefusal(thePath, aVersion), __LINE__);
+      LogError(VersionRefusal(thePath, aVersion, aWholeText), __LINE__);
     }
     return false;
   }
   opencascade::handle<X3DBase_SceneGraph> aSceneGraph = new X3DBase_SceneGraph(ToHandle(aRoot));
   myDocument = new X3DBase_Document(aSceneGraph);
   myIsPostProcessed = false;
+  myIsDropCounted = false;
   return true;
 }
 
@@ -139,15 +158,21 @@ boost::intrusive_ptr<X3DGrouping_Transform> VRML_ReaderImpl::ParseScene(VRMLBase
                                                                       const Base_ProgressStatus& theStatus,
                                                                       const VRMLBase_ReadOptions& theOptions,
                                                                       VRMLBase_ReadReport& theReport, VRMLBase_InlineLoader* theInlines,
-                                                                      int theDepth, int& theVersion, const Base_IFStream* theStream)
+                                                                      int theDepth, int& theVersion, const Base_IFStream* theStream,
+                                                                      int theHeaderless, std::shared_ptr<const VRMLRM_ProtoLibrary>* theProtos)
 {
   theVersion = VRMLRM_ParserHelper::ParseVersion(theText);
-  if (theVersion == 2) {
+  const int aVersion = theVersion < 0 ? theHeaderless : theVersion;
+  if (aVersion == 2) {
     VRMLRM_Parser aParser(theStatus, thePath, theOptions, &theReport, theInlines, theDepth);
     aParser.SetStream(theStream);
-    return aParser.Parse(theText);
+    boost::intrusive_ptr<X3DGrouping_Transform> aRoot = aParser.Parse(theText);
+    if (theProtos != nullptr) {
+      *theProtos = aParser.Protos();
+    }
+    return aRoot;
   }
-  if (theVersion == 1) {
+  if (aVersion == 1) {
     const boost::intrusive_ptr<VRMLV1Schema_Group> aTree =
       VRMLV1RM_Parser(theStatus, thePath, theOptions, &theReport, theInlines, theDepth).Parse(theText);
     return ToIntrusive(VRMLV1RM_ConverterV1ToV2::Convert(aTree));
@@ -158,7 +183,7 @@ boost::intrusive_ptr<X3DGrouping_Transform> VRML_ReaderImpl::ParseScene(VRMLBase
 // The scene is post-processed once per read. Doing it again at every Transfer would fan
 // the triangle lists anew and multiply every length once more; a later Transfer with
 // another coefficient rescales by the ratio of the two instead.
-void VRML_ReaderImpl::PostProcess(float theCoefficient)
+void VRML_ReaderImpl::PostProcess(double theCoefficient)
 {
   const opencascade::handle<X3DBase_SceneGraph>& aSceneGraph = myDocument->SceneGraph();
   const opencascade::handle<X3DGrouping_Transform> aRoot =
@@ -175,9 +200,9 @@ void VRML_ReaderImpl::PostProcess(float theCoefficient)
     VRMLBase_UnitCoefficientApplier(theCoefficient).Apply(aRoot);
     myIsPostProcessed = true;
     myAppliedCoefficient = theCoefficient;
-  } else if (theCoefficient != myAppliedCoefficient && myAppliedCoefficient != 0.f) {
+  } else if (theCoefficient != myAppliedCoefficient && myAppliedCoefficient != 0.0) {
     // (Lengths scaled by 0 cannot be recovered; they stay 0.)
-    VRMLBase_UnitCoefficientApplier(static_cast<float>(double(theCoefficient) / double(myAppliedCoefficient))).Apply(aRoot);
+    VRMLBase_UnitCoefficientApplier(theCoefficient / myAppliedCoefficient).Apply(aRoot);
     myAppliedCoefficient = theCoefficient;
   }
 }
@@ -198,11 +223,19 @@ bool VRML_ReaderImpl::Transfer(ModelData_Model& theModel)
   }
   const Base_ReaderParametersImpl& aParameters = *myParameters.Impl();
 
-  PostProcess(static_cast<float>(aParameters.UnitCoef()));
+  PostProcess(aParameters.UnitCoef());
+  const std::size_t aDroppedBefore = theModel.NbDroppedIndices();
   // Line-set indices naming no point were left out of the polylines.
   theModel.AddDroppedIndices(mySkippedLineIndices);
 
   ModelAlgo_SceneGraphConverter::AddPoly(myDocument->SceneGraph(), theModel, aParameters.PrimitiveSegments());
+  const std::size_t aDropped = theModel.NbDroppedIndices() - aDroppedBefore;
+  if (aDropped != 0 && !myIsDropCounted) {
+    // A warning of the read like the others (once, however often the scene is transferred);
+    // the scene no longer knows where in the text they stood.
+    Diagnostics().Add(VRMLBase_WarningKindName(VRMLBase_WarningKind::DroppedIndex), aDropped);
+  }
+  myIsDropCounted = true;
   Base_Helper::SetOriginalFileUnits(theModel, aParameters.UnitCoef(), aParameters.AngleUnitCoef());
   return true;
 }

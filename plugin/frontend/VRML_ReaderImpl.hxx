@@ -9,12 +9,14 @@
 #include <scene/VRMLBase_Scene.hxx>
 
 #include <cstddef>
+#include <memory>
 
 namespace tevra {
 namespace internal {
 
 class VRMLBase_InlineLoader;
 class VRMLBase_ReadReport;
+class VRMLRM_ProtoLibrary;
 
 //! The work behind VRML_Reader: maps the file, reads the header, runs the parser of the
 //! file's version and keeps the scene as a document for Transfer.
@@ -43,22 +45,27 @@ public:
   //! road of the file read and of every file it inlines. theVersion receives the
   //! version (-1: no header line). Null when the version is not one that is read.
   //! Throws VRMLBase_Exception when the text cannot be read. theStream (optional) is
-  //! the stream of the text, whose bytes the parse gives back as it goes.
+  //! the stream of the text, whose bytes the parse gives back as it goes. A text without a
+  //! header line is read in version theHeaderless when it is 1 or 2 (a part file that
+  //! another includes); theVersion stays -1 then. theProtos (optional) receives the
+  //! PROTOs a VRML 2.0 text declares.
   static boost::intrusive_ptr<X3DGrouping_Transform> ParseScene(VRMLBase_View& theText, const Base_UTF16String& thePath,
                                                                  const Base_ProgressStatus& theStatus,
                                                                  const VRMLBase_ReadOptions& theOptions, VRMLBase_ReadReport& theReport,
                                                                  VRMLBase_InlineLoader* theInlines, int theDepth, int& theVersion,
-                                                                 const Base_IFStream* theStream = nullptr);
+                                                                 const Base_IFStream* theStream = nullptr, int theHeaderless = 0,
+                                                                 std::shared_ptr<const VRMLRM_ProtoLibrary>* theProtos = nullptr);
 
 private:
   //! Converts the document's indexed geometry and scales it by theCoefficient, once.
-  void PostProcess(float theCoefficient);
+  void PostProcess(double theCoefficient);
 
   VRML_ReaderParameters myParameters;
   opencascade::handle<X3DBase_Document> myDocument;
   bool myIsPostProcessed = false;   //!< the document's scene is converted and scaled
-  float myAppliedCoefficient = 0.f; //!< the coefficient its lengths are scaled by
+  double myAppliedCoefficient = 0.0; //!< the coefficient its lengths are scaled by
   std::size_t mySkippedLineIndices = 0; //!< line-set indices outside their points
+  bool myIsDropCounted = false;         //!< the indices the transfer left out are in the diagnostics
 };
 
 } // namespace internal

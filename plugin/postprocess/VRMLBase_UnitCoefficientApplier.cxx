@@ -33,7 +33,7 @@ void VRMLBase_UnitCoefficientApplier::Scale(X3DGrouping_Transform& theTransform)
 
 void VRMLBase_UnitCoefficientApplier::Scale(X3DRendering_X3DGeometryNode& theGeometry, std::vector<X3DBase_MFVec3d*>& thePoints)
 {
-  const float c = myCoefficient;
+  const double c = myCoefficient;
   if (theGeometry.IsKind(STANDARD_TYPE(X3DGeometry3D_Box))) {
     X3DBase_Vec3f& aSize = static_cast<X3DGeometry3D_Box&>(theGeometry).Size();
     aSize.x *= c;

@@ -16,8 +16,8 @@ namespace internal {
 class VRMLBase_UnitCoefficientApplier
 {
 public:
-  //! The coefficient is single precision, as the reader narrows it.
-  explicit VRMLBase_UnitCoefficientApplier(float theCoefficient) : myCoefficient(theCoefficient) {}
+  //! The coefficient in double precision: 1 inch is 25.4 mm, not 25.399999618530273.
+  explicit VRMLBase_UnitCoefficientApplier(double theCoefficient) : myCoefficient(theCoefficient) {}
 
   //! Scales theRoot and everything below it; a null root does nothing.
   void Apply(const opencascade::handle<X3DGrouping_Transform>& theRoot);
@@ -30,7 +30,7 @@ private:
   //! Multiplies the points of the arrays the walk met.
   void ScalePoints();
 
-  float myCoefficient;
+  double myCoefficient;
   VRMLBase_VisitedSet myVisited;
   std::vector<X3DBase_MFVec3d*> myPoints; //!< the point arrays to scale, each once
 };

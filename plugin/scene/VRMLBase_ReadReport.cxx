@@ -20,26 +20,66 @@ VRMLBase_ReadReport::VRMLBase_ReadReport(const Base_UTF16String& thePath, const 
   : myPath(thePath), myLocator(theText.data(), theText.data() + theText.size()), myDiagnostics(theDiagnostics)
 {}
 
-void VRMLBase_ReadReport::Warn(const char* theKind, const char* thePosition, const std::string& theMessage)
+VRMLBase_ReadReport::~VRMLBase_ReadReport()
 {
-  myDiagnostics.Add(theKind);
-  if (myDiagnostics.Count(theKind) > THE_LOGGED_PER_KIND || !Base_Logger::GlobalInstance().CanAccept(Base_LogLevel_Warning)) {
+  Flush();
+}
+
+void VRMLBase_ReadReport::Warn(VRMLBase_WarningKind theKind, const char* thePosition, const std::string& theMessage)
+{
+  const std::size_t anIndex = static_cast<std::size_t>(theKind);
+  if (anIndex >= VRMLBase_NB_WARNING_KINDS) {
+    return;
+  }
+  const std::size_t aCount = ++myCounts[anIndex];
+  const bool isLogged = aCount <= THE_LOGGED_PER_KIND && Base_Logger::GlobalInstance().CanAccept(Base_LogLevel_Warning);
+  if (aCount > 1) {
+    ++myUnhanded[anIndex]; // only counted: the diagnostics get them in one go
+    if (!isLogged) {
+      return;
+    }
+  }
+  const VRMLBase_TextLocation aLocation = myLocator.Locate(thePosition);
+  if (aCount == 1) {
+    // The first of a kind enters the diagnostics at once with its place, so kinds keep
+    // the order met across the files of a read (an inlined file reports while its
+    // parent is read).
+    Base_ReadDiagnostics::Place aPlace;
+    if (aLocation.IsKnown()) {
+      aPlace.File = myPath.ToUTF8();
+      aPlace.Line = aLocation.Line;
+      aPlace.Column = aLocation.Column;
+    }
+    myDiagnostics.Add(VRMLBase_WarningKindName(theKind), aPlace);
+  }
+  if (!isLogged) {
     return;
   }
   std::string aText = myPath.ToUTF8();
-  const VRMLBase_TextLocation aLocation = myLocator.Locate(thePosition);
   if (aLocation.IsKnown()) {
     aText += ":" + std::to_string(aLocation.Line) + ":" + std::to_string(aLocation.Column);
   }
   LogWarning(aText + ": " + theMessage);
 }
 
+void VRMLBase_ReadReport::Flush()
+{
+  for (std::size_t i = 0; i < VRMLBase_NB_WARNING_KINDS; ++i) {
+    if (myUnhanded[i] != 0) {
+      myDiagnostics.Add(VRMLBase_WarningKindName(static_cast<VRMLBase_WarningKind>(i)), myUnhanded[i]);
+      myUnhanded[i] = 0;
+    }
+  }
+}
+
 void VRMLBase_ReadReport::Finish()
 {
-  for (const Base_ReadDiagnostics::KindCount& aKind : myDiagnostics.Counts()) {
-    if (aKind.second > THE_LOGGED_PER_KIND) {
-      LogWarning(myPath.ToUTF8() + ": " + std::to_string(aKind.second - THE_LOGGED_PER_KIND) + " more warnings of kind \""
-                 + aKind.first + "\" (" + std::to_string(aKind.second) + " in all)");
+  Flush();
+  for (std::size_t i = 0; i < VRMLBase_NB_WARNING_KINDS; ++i) {
+    if (myCounts[i] > THE_LOGGED_PER_KIND) {
+      LogWarning(myPath.ToUTF8() + ": " + std::to_string(myCounts[i] - THE_LOGGED_PER_KIND) + " more warnings of kind \""
+                 + VRMLBase_WarningKindName(static_cast<VRMLBase_WarningKind>(i)) + "\" (" + std::to_string(myCounts[i])
+                 + " in all)");
     }
   }
 }

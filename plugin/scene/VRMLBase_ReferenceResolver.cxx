@@ -3,6 +3,8 @@
 #include <Base_FileSystemHelper.hxx>
 #include <Base_Helper.hxx>
 
+#include <filesystem>
+
 namespace tevra {
 namespace internal {
 
@@ -55,7 +57,7 @@ VRMLBase_ReferenceResolver::Result VRMLBase_ReferenceResolver::Resolve(const std
         aResult.Path = aPath;
         return aResult;
       }
-      aResult.Outside.push_back(aPath.ToUTF8());
+      aResult.Outside.push_back(std::filesystem::u8path(aPath.ToUTF8()).lexically_normal().u8string()); // named as a reader reads it
     }
   }
   return aResult;

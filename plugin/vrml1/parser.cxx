@@ -1,6 +1,7 @@
 #include <vrml1/parser.hxx>
 
 #include <scene/VRMLBase_Exception.hxx>
+#include <scene/VRMLBase_NodeTypes.hxx>
 #include <scene/VRMLBase_ReadReport.hxx>
 #include <vrml1/def_container.hxx>
 #include <vrml1/drivers/VRMLV1RM_AsciiTextDriver.hxx>
@@ -66,7 +67,7 @@ VRMLV1RM_DriverMap MakeRegistry()
   aMap.emplace("Rotation", std::make_shared<VRMLV1RM_RotationDriver>());
   aMap.emplace("Scale", std::make_shared<VRMLV1RM_ScaleDriver>());
   aMap.emplace("Separator", aSeparator);
-  aMap.emplace("TransformSeparator", aSeparator);
+  aMap.emplace("TransformSeparator", std::make_shared<VRMLV1RM_SeparatorDriver>()); // fields of its own
   aMap.emplace("ShapeHints", std::make_shared<VRMLV1RM_ShapeHintsDriver>());
   aMap.emplace("Sphere", std::make_shared<VRMLV1RM_SphereDriver>());
   aMap.emplace("Switch", std::make_shared<VRMLV1RM_SwitchDriver>());
@@ -77,21 +78,10 @@ VRMLV1RM_DriverMap MakeRegistry()
   aMap.emplace("Translation", std::make_shared<VRMLV1RM_TranslationDriver>());
   aMap.emplace("WWWAnchor", std::make_shared<VRMLV1RM_WWWAnchorDriver>());
   aMap.emplace("WWWInline", std::make_shared<VRMLV1RM_WWWInlineDriver>());
-  return aMap;
-}
-
-//! The VRML 1.0 node types that give nothing to a model (cameras, lights, information):
-//! passed over without a warning, as a file may hold them.
-bool IsStandardNodeType(const std::string& theType)
-{
-  static const char* const THE_TYPES[] = {"DirectionalLight", "Info", "OrthographicCamera", "PerspectiveCamera",
-                                          "PointLight", "SpotLight"};
-  for (const char* aType : THE_TYPES) {
-    if (theType == aType) {
-      return true;
-    }
+  for (auto& aDriver : aMap) {
+    aDriver.second->SetNodeType(VRMLBase_FindNodeType(1, aDriver.first));
   }
-  return false;
+  return aMap;
 }
 
 } // namespace
@@ -103,7 +93,7 @@ const VRMLV1RM_DriverMap& VRMLV1RM_DriverRegistry()
   return THE_REGISTRY;
 }
 
-void VRMLV1RM_ParserContext::Warn(const char* theKind, const char* thePosition, const std::string& theMessage)
+void VRMLV1RM_ParserContext::Warn(VRMLBase_WarningKind theKind, const char* thePosition, const std::string& theMessage)
 {
   if (myReport != nullptr) {
     myReport->Warn(theKind, thePosition, theMessage);
@@ -134,13 +124,19 @@ VRMLV1Schema_EntityHandle ParseNode(const StatementHeader& theHeader, VRMLBase_V
   const VRMLV1RM_DriverMap& aRegistry = VRMLV1RM_DriverRegistry();
   const auto aDriver = aRegistry.find(theHeader.type);
   if (aDriver == aRegistry.end()) {
-    if (!theHeader.type.empty() && !IsStandardNodeType(theHeader.type)) {
+    const VRMLBase_NodeType* aKnown = VRMLBase_FindNodeType(1, theHeader.type);
+    if (aKnown != nullptr && !aKnown->IsConverted) {
+      theContext.Warn(aKnown->NotConverted, theText.data(), "\"" + theHeader.type + "\" passed over: it does not reach the model");
+    } else if (aKnown == nullptr && !theHeader.type.empty()
+               && (theContext.BodyNode() == nullptr || IsNext(theText, VRMLRM_Token::OpenBrace))) {
+      // (a word without a body, in a group's body, is a field its loop checks)
       theContext.Warn(VRMLBase_WarningKind::UnknownNode, theText.data(), "unknown node type \"" + theHeader.type + "\" passed over");
     }
     return anEntity;
   }
   {
     VRMLV1RM_ParserContext::DepthScope aDepth(theContext, theText.data());
+    const VRMLBase_NodeScope aBody(theContext.BodyNode(), aDriver->second->NodeType());
     aDriver->second->Paste(theText, theContext, anEntity);
   }
   if (!theHeader.name.empty()) {
@@ -211,6 +207,7 @@ boost::intrusive_ptr<VRMLV1Schema_Group> VRMLV1RM_Parser::Parse(VRMLBase_View& t
   VRMLV1RM_ParserContext aContext(myFilePath, aDEFContainer, theText, myOptions, myReport, myProgress.get(), myInlines, myDepth);
   aContext.Guard().SetProgress(myProgress.get());
   const VRMLRM_ListWatchScope aListWatch(myProgress ? &aContext.Guard() : nullptr);
+  const VRMLRM_RouteWatchScope aNoRoutes(nullptr); // VRML 1.0 has none: the word is no statement here
 
   try {
     ParseStatements(theText, aContext, *aRoot);

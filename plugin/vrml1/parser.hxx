@@ -15,6 +15,7 @@ namespace tevra {
 namespace internal {
 
 class VRMLBase_InlineLoader;
+struct VRMLBase_NodeType;
 class VRMLBase_ReadReport;
 class VRMLRM_ProgressStatusHelper;
 class VRMLV1RM_DEFContainer;
@@ -45,10 +46,12 @@ public:
   const Base_UTF16String& FilePath() const { return myFilePath; }
   const VRMLBase_ReadOptions& Options() const { return myOptions; }
   VRMLV1RM_DEFContainer& DEFContainer() { return *myDEFContainer; }
+  //! The node whose body is being read: the fields it may have. Set by VRMLBase_NodeScope.
+  const VRMLBase_NodeType*& BodyNode() noexcept { return myBodyNode; }
   //! The read's report, or null.
   VRMLBase_ReadReport* Report() const { return myReport; }
-  //! Counts and logs a warning (VRMLBase_WarningKind) at thePosition; nothing without a report.
-  void Warn(const char* theKind, const char* thePosition, const std::string& theMessage);
+  //! Counts and logs a warning at thePosition; nothing without a report.
+  void Warn(VRMLBase_WarningKind theKind, const char* thePosition, const std::string& theMessage);
 
   //! Counts a statement for the progress report (nothing when the read reports none).
   void TickProgress();
@@ -81,6 +84,7 @@ private:
   VRMLRM_ProgressStatusHelper* myProgress;
   VRMLBase_InlineLoader* myInlines;
   int myDepth;
+  const VRMLBase_NodeType* myBodyNode = nullptr;
 };
 
 //! Reads the node of a statement whose header was read; null for a USE or a node type

@@ -1,4 +1,6 @@
 #include <vrml2/parser.hxx>
+#include <vrml2/proto/VRMLRM_ExternProto.hxx>
+#include <vrml2/proto/VRMLRM_ProtoLibrary.hxx>
 
 #include <vrml2/VRMLRM_InvalidFile.hxx>
 #include <vrml2/VRMLRM_ProgressStatusHelper.hxx>
@@ -24,6 +26,7 @@
 #include <vrml2/drivers/VRMLRM_TransformDriver.hxx>
 #include <vrml2/proto/VRMLRM_ProtoDriver.hxx>
 #include <vrml2/rules.hxx>
+#include <scene/VRMLBase_NodeTypes.hxx>
 #include <scene/VRMLBase_ReadReport.hxx>
 
 #include <cstring>
@@ -62,32 +65,10 @@ VRMLRM_DriverMap MakeRegistry()
   aMap.emplace("Extrusion", std::make_shared<VRMLRM_ExtrusionDriver>());
   aMap.emplace("ElevationGrid", std::make_shared<VRMLRM_ElevationGridDriver>());
   aMap.emplace("Inline", std::make_shared<VRMLRM_InlineDriver>());
-  return aMap;
-}
-
-} // namespace
-
-namespace {
-
-//! The VRML97 node types that give nothing to a model (lights, sensors, viewpoints, ...)
-//! or that no driver reads: passed over without a warning, as a file may hold them.
-bool IsStandardNodeType(const std::string& theType)
-{
-  static const char* const THE_TYPES[] = {
-    "Anchor", "Appearance", "AudioClip", "Background", "Billboard", "Box", "Collision", "Color",
-    "ColorInterpolator", "Cone", "Coordinate", "CoordinateInterpolator", "Cylinder", "CylinderSensor",
-    "DirectionalLight", "ElevationGrid", "Extrusion", "Fog", "FontStyle", "Group", "ImageTexture",
-    "IndexedFaceSet", "IndexedLineSet", "Inline", "LOD", "Material", "MovieTexture", "NavigationInfo",
-    "Normal", "NormalInterpolator", "OrientationInterpolator", "PixelTexture", "PlaneSensor", "PointLight",
-    "PointSet", "PositionInterpolator", "ProximitySensor", "ScalarInterpolator", "Script", "Shape", "Sound",
-    "Sphere", "SphereSensor", "SpotLight", "Switch", "Text", "TextureCoordinate", "TextureTransform",
-    "TimeSensor", "TouchSensor", "Transform", "Viewpoint", "VisibilitySensor", "WorldInfo"};
-  for (const char* aType : THE_TYPES) {
-    if (theType == aType) {
-      return true;
-    }
+  for (auto& aDriver : aMap) {
+    aDriver.second->SetNodeType(VRMLBase_FindNodeType(2, aDriver.first));
   }
-  return false;
+  return aMap;
 }
 
 } // namespace
@@ -190,32 +171,43 @@ VRMLRM_ListWatchScope::~VRMLRM_ListWatchScope()
   THE_LIST_WATCH = myPrevious;
 }
 
-void VRMLRM_ParserContext::Warn(const char* theKind, const char* thePosition, const std::string& theMessage)
+void VRMLRM_ParserContext::Warn(VRMLBase_WarningKind theKind, const char* thePosition, const std::string& theMessage)
 {
+  // Inside an expansion the text is gone once it is read: the warning names the place in
+  // the file the text came from, the value an instance gave or else the instance.
+  const char* aPosition = myScopes.empty() ? thePosition : FilePosition(thePosition);
   if (myWarnings != nullptr) {
-    myWarnings->Add(theKind, thePosition, theMessage);
+    myWarnings->Add(theKind, aPosition, theMessage);
   } else if (myReport != nullptr) {
-    // Inside an expansion the text is gone once it is read: the warning names the
-    // instance in the file instead.
-    myReport->Warn(theKind, myExpansionDepth > 0 ? myExpansionOrigin : thePosition, theMessage);
+    myReport->Warn(theKind, aPosition, theMessage);
   }
 }
 
-std::size_t VRMLRM_ParserContext::WarningLog::CountUp(std::vector<std::pair<const char*, std::size_t>>& theCounts, const char* theKind)
+void VRMLRM_ParserContext::RouteAt(const char* thePosition) noexcept
 {
-  for (auto& aCount : theCounts) {
-    if (std::strcmp(aCount.first, theKind) == 0) {
-      return aCount.second++;
-    }
+  if (myRoutes < THE_KEPT_ROUTES) {
+    myRoutePositions[myRoutes] = myScopes.empty() ? thePosition : FilePosition(thePosition); // the text of a body goes
   }
-  theCounts.emplace_back(theKind, 1);
-  return 0;
+  ++myRoutes;
 }
 
-void VRMLRM_ParserContext::WarningLog::Add(const char* theKind, const char* thePosition, const std::string& theMessage)
+void VRMLRM_ParserContext::ReportRoutes()
+{
+  static const std::string THE_UNLOGGED;
+  const std::size_t aCount = myRoutes;
+  myRoutes = 0;
+  for (std::size_t i = 0; i < aCount; ++i) {
+    // beyond the kept ones: beyond the logged ones of the read, only counted
+    const bool isKept = i < THE_KEPT_ROUTES;
+    Warn(VRMLBase_WarningKind::Route, isKept ? myRoutePositions[i] : nullptr,
+         isKept ? std::string("ROUTE passed over: events and animation do not reach the model") : THE_UNLOGGED);
+  }
+}
+
+void VRMLRM_ParserContext::WarningLog::Add(VRMLBase_WarningKind theKind, const char* thePosition, const std::string& theMessage)
 {
   myKinds.push_back(theKind);
-  if (CountUp(myAdded, theKind) < VRMLBase_ReadReport::THE_LOGGED_PER_KIND) {
+  if (myAdded[static_cast<std::size_t>(theKind)]++ < VRMLBase_ReadReport::THE_LOGGED_PER_KIND) {
     myWhole.push_back(Whole{theKind, thePosition, theMessage});
   }
 }
@@ -224,7 +216,7 @@ void VRMLRM_ParserContext::WarningLog::HandOn(VRMLRM_ParserContext& theContext, 
 {
   static const std::string THE_UNLOGGED;
   for (std::size_t i = theFrom; i < theTo && i < myKinds.size(); ++i) {
-    if (CountUp(myHanded, myKinds[i]) < VRMLBase_ReadReport::THE_LOGGED_PER_KIND) {
+    if (myHanded[static_cast<std::size_t>(myKinds[i])]++ < VRMLBase_ReadReport::THE_LOGGED_PER_KIND) {
       const Whole& aWarning = myWhole[myNextWhole++];
       theContext.Warn(aWarning.Kind, aWarning.Position, aWarning.Message);
     } else {
@@ -253,9 +245,7 @@ VRMLRM_ParserContext::ExpansionScope::ExpansionScope(VRMLRM_ParserContext& theCo
     throw VRMLRM_InvalidFile(thePosition, "PROTO expansions larger than the file allows");
   }
   myContext.myExpandedCharsLeft -= theChars;
-  if (myContext.myExpansionDepth++ == 0) {
-    myContext.myExpansionOrigin = thePosition;
-  }
+  ++myContext.myExpansionDepth;
 }
 
 void VRMLRM_ParserContext::CountNode(const char* thePosition)
@@ -269,14 +259,169 @@ void VRMLRM_ParserContext::CountNode(const char* thePosition)
   --myExpandedNodesLeft;
 }
 
+VRMLRM_ParserContext::BodyScope::BodyScope(VRMLRM_ParserContext& theContext, const VRMLBase_View& theExpansion,
+                                           const std::vector<ValueRegion>& theValues, const char* theInstance,
+                                           const VRMLRM_ProtoLibrary* theLibrary)
+  : myContext(theContext)
+{
+  const std::size_t aBelow = myContext.myScopes.size();
+  Scope aScope{theExpansion.data(), theExpansion.data() + theExpansion.size(), theInstance, myContext.myNextScope++,
+               myContext.ScopeOf(theInstance, aBelow), theLibrary, {}, {}};
+  if (aScope.Library == nullptr) {
+    const Scope* aParent = myContext.FindScope(aScope.Parent);
+    aScope.Library = aParent != nullptr ? aParent->Library : nullptr; // a PROTO of that file, used in its body
+  }
+  for (const ValueRegion& aValue : theValues) {
+    aScope.Values.emplace_back(aValue, myContext.ScopeOf(aValue.Source, aBelow));
+  }
+  myContext.myScopes.push_back(std::move(aScope));
+}
+
+const char* VRMLRM_ParserContext::FilePosition(const char* thePosition) const
+{
+  const char* aPosition = thePosition;
+  for (std::size_t i = myScopes.size(); i-- > 0;) {
+    const Scope& aScope = myScopes[i];
+    if (aPosition < aScope.Begin || aPosition >= aScope.End) {
+      continue;
+    }
+    const char* aSource = aScope.Instance;
+    for (const auto& aValue : aScope.Values) {
+      if (aPosition >= aValue.first.Begin && aPosition < aValue.first.End) {
+        aSource = aValue.first.Source + (aPosition - aValue.first.Begin);
+        break;
+      }
+    }
+    aPosition = aSource;
+  }
+  return aPosition;
+}
+
+std::size_t VRMLRM_ParserContext::ScopeOf(const char* thePosition, std::size_t theBelow) const
+{
+  for (std::size_t i = std::min(theBelow, myScopes.size()); i-- > 0;) {
+    const Scope& aScope = myScopes[i];
+    if (thePosition < aScope.Begin || thePosition >= aScope.End) {
+      continue;
+    }
+    for (const auto& aValue : aScope.Values) {
+      if (thePosition >= aValue.first.Begin && thePosition < aValue.first.End) {
+        return aValue.second;
+      }
+    }
+    return aScope.Id;
+  }
+  return 0;
+}
+
+VRMLRM_ParserContext::Scope* VRMLRM_ParserContext::FindScope(std::size_t theId)
+{
+  for (Scope& aScope : myScopes) {
+    if (aScope.Id == theId) {
+      return &aScope;
+    }
+  }
+  return nullptr;
+}
+
+namespace {
+
+//! A name of a body's own: no name of the file's text can be spelled so.
+std::string ScopedName(const std::string& theName, std::size_t theScope)
+{
+  return theName + '\x1f' + std::to_string(theScope);
+}
+
+} // namespace
+
+std::string VRMLRM_ParserContext::DefName(const StatementHeader& theHeader)
+{
+  if (myScopes.empty()) {
+    return theHeader.name;
+  }
+  const std::size_t aScope = ScopeOf(theHeader.namePosition != nullptr ? theHeader.namePosition : theHeader.position, myScopes.size());
+  Scope* aBody = FindScope(aScope);
+  if (aBody == nullptr) {
+    return theHeader.name;
+  }
+  if (std::find(aBody->Names.begin(), aBody->Names.end(), theHeader.name) == aBody->Names.end()) {
+    aBody->Names.push_back(theHeader.name);
+  }
+  return ScopedName(theHeader.name, aScope);
+}
+
+std::string VRMLRM_ParserContext::UseName(const StatementHeader& theHeader)
+{
+  if (myScopes.empty()) {
+    return theHeader.name;
+  }
+  std::size_t aScope = ScopeOf(theHeader.namePosition != nullptr ? theHeader.namePosition : theHeader.position, myScopes.size());
+  while (aScope != 0) {
+    const Scope* aBody = FindScope(aScope);
+    if (aBody == nullptr) {
+      break;
+    }
+    if (std::find(aBody->Names.begin(), aBody->Names.end(), theHeader.name) != aBody->Names.end()) {
+      return ScopedName(theHeader.name, aScope);
+    }
+    aScope = aBody->Parent;
+  }
+  return theHeader.name;
+}
+
+bool VRMLRM_ParserContext::DeclareProto(const std::string& theName, const std::shared_ptr<VRMLRM_ProtoDriver>& theProto,
+                                        const char* thePosition)
+{
+  const VRMLBase_NodeType* aType = VRMLBase_FindNodeType(2, theName);
+  if (aType != nullptr && aType->IsStandard && DriverRegistry().count(theName) != 0) {
+    Warn(VRMLBase_WarningKind::UnusedProto, thePosition, "PROTO \"" + theName + "\" is named like a built-in node and is not used");
+    return false;
+  }
+  const auto anInserted = myProtoDrivers.emplace(theName, theProto);
+  if (anInserted.second) {
+    return true;
+  }
+  // The same declaration met again (inside a body expanded once per instance) is no news.
+  if (anInserted.first->second->BodySegments() != theProto->BodySegments()) {
+    Warn(VRMLBase_WarningKind::UnusedProto, thePosition, "PROTO \"" + theName + "\" is declared again; the first declaration is used");
+  }
+  return false;
+}
+
+const VRMLRM_ProtoDriver* VRMLRM_ParserContext::FindProto(const std::string& theType, const char* thePosition)
+{
+  const Scope* aScope = myScopes.empty() ? nullptr : FindScope(ScopeOf(thePosition, myScopes.size()));
+  if (aScope != nullptr && aScope->Library != nullptr) {
+    // The body of another file's PROTO sees that file's PROTOs alone.
+    const auto anIt = aScope->Library->Protos.find(theType);
+    return anIt == aScope->Library->Protos.end() ? nullptr : anIt->second.get();
+  }
+  if (myProtoDrivers.empty()) {
+    return nullptr;
+  }
+  const auto anIt = myProtoDrivers.find(theType);
+  return anIt == myProtoDrivers.end() ? nullptr : anIt->second.get();
+}
+
+VRMLRM_ParserContext::FileScope::FileScope(VRMLRM_ParserContext& theContext, const Base_UTF16String& theFile)
+  : myContext(theContext), myPreviousPath(theContext.myFilePath)
+{
+  myContext.myFilePath = theFile;
+}
+
+VRMLRM_ParserContext::FileScope::~FileScope()
+{
+  myContext.myFilePath = myPreviousPath;
+}
+
 // ---------------------------------------------------------------------------------------
 // Statements
 
 namespace {
 
 //! Reads a PROTO declaration and keeps its driver under theName for the rest of the
-//! parse. The first PROTO of a name is the one used, and node types with a driver of
-//! their own are looked up first, so a PROTO named like one is never used.
+//! parse. The first PROTO of a name is the one used. A PROTO named like a VRML97 node is
+//! never used (the node is); one named like a node this reader adds declares that name.
 void RegisterProto(const std::string& theName, VRMLBase_View& theText, VRMLRM_ParserContext& theContext)
 {
   const char* aPosition = theText.data();
@@ -284,17 +429,31 @@ void RegisterProto(const std::string& theName, VRMLBase_View& theText, VRMLRM_Pa
   if (aProto->BodySegments().empty() || theName.empty()) {
     return; // no body: its instances are unknown nodes; no name: it has none
   }
-  if (DriverRegistry().count(theName) != 0) {
-    theContext.Warn(VRMLBase_WarningKind::UnusedProto, aPosition, "PROTO \"" + theName + "\" is named like a built-in node and is not used");
+  if (theContext.DeclareProto(theName, aProto, aPosition) && theContext.FirstProto().empty()) {
+    theContext.SetFirstProto(theName);
+  }
+}
+
+//! Warns of a statement no driver reads: a node the reader does not convert, or of an
+//! unknown type. A word in a node body that has no body of its own is taken for a field,
+//! which the body's loop checks.
+void WarnPassedOver(const StatementHeader& theHeader, const VRMLBase_View& theText, VRMLRM_ParserContext& theContext)
+{
+  const std::string& aType = theHeader.type;
+  // NULL is the empty value of a node field, not a node
+  if (aType.empty() || aType == "NULL" || theHeader.field == "EXTERNPROTO") {
     return;
   }
-  const auto anInserted = theContext.ProtoDrivers().emplace(theName, aProto);
-  if (!anInserted.second) {
-    // The same declaration met again (inside a body expanded once per instance) is no news.
-    if (anInserted.first->second->BodySegments() != aProto->BodySegments()) {
-      theContext.Warn(VRMLBase_WarningKind::UnusedProto, aPosition, "PROTO \"" + theName + "\" is declared again; the first declaration is used");
+  if (const VRMLBase_NodeType* aKnown = VRMLBase_FindNodeType(2, aType)) {
+    if (!aKnown->IsConverted) {
+      theContext.Warn(aKnown->NotConverted, theText.data(), "\"" + aType + "\" passed over: it does not reach the model");
     }
+    return;
   }
+  if (theContext.BodyNode() != nullptr && !IsNext(theText, VRMLRM_Token::OpenBrace)) {
+    return;
+  }
+  theContext.Warn(VRMLBase_WarningKind::UnknownNode, theText.data(), "unknown node type \"" + aType + "\" passed over");
 }
 
 } // namespace
@@ -313,27 +472,31 @@ void PasteStatement(const StatementHeader& theHeader, VRMLBase_View& theText, VR
     RegisterProto(theHeader.name, theText, theContext);
     return;
   }
+  if (theHeader.field == "EXTERNPROTO") {
+    if (theContext.IsPart()) {
+      throw VRMLRM_NeedsTheLoop(); // the statements after it use it
+    }
+    VRMLRM_ExternProto::Declare(theHeader.type, theText, theContext); // the header reads `EXTERNPROTO Name` as field and type
+    return;
+  }
+  // A declared PROTO comes first: only names VRML97 does not give a node can be declared.
   const VRMLRM_Driver* aDriver = nullptr;
-  const VRMLRM_ProtoDriver* aProto = nullptr;
-  const VRMLRM_DriverMap& aRegistry = DriverRegistry();
-  auto anIt = aRegistry.find(theHeader.type);
-  if (anIt != aRegistry.end()) {
-    aDriver = anIt->second.get();
-  } else {
-    auto aProtoIt = theContext.ProtoDrivers().find(theHeader.type);
-    if (aProtoIt == theContext.ProtoDrivers().end()) {
-      // NULL is the empty value of a node field, not a node
-      if (!theHeader.type.empty() && theHeader.type != "NULL" && theHeader.field != "EXTERNPROTO" && !IsStandardNodeType(theHeader.type)) {
-        theContext.Warn(VRMLBase_WarningKind::UnknownNode, theText.data(), "unknown node type \"" + theHeader.type + "\" passed over");
-      }
+  const VRMLRM_ProtoDriver* aProto = theContext.FindProto(theHeader.type, theHeader.position);
+  if (aProto == nullptr) {
+    const VRMLRM_DriverMap& aRegistry = DriverRegistry();
+    auto anIt = aRegistry.find(theHeader.type);
+    if (anIt == aRegistry.end()) {
+      WarnPassedOver(theHeader, theText, theContext);
       return;
     }
-    aProto = aProtoIt->second.get();
+    aDriver = anIt->second.get();
   }
 
   {
     const char* aPosition = theText.data();
     VRMLRM_ParserContext::DepthScope aDepth(theContext, aPosition);
+    // a PROTO instance's fields are its interface's, which its expansion maps
+    const VRMLBase_NodeScope aBody(theContext.BodyNode(), aDriver != nullptr ? aDriver->NodeType() : nullptr);
     if (aProto != nullptr) {
       aProto->PasteAs(theText, theContext, theNode, theHeader.field);
     } else {
@@ -347,7 +510,7 @@ void PasteStatement(const StatementHeader& theHeader, VRMLBase_View& theText, VR
     theNode->Name() = Base_String(theHeader.name);
   }
   if (theHeader.keyword == "DEF") {
-    theContext.DEFContainer().Define(theHeader.name, ToHandle(theNode));
+    theContext.DEFContainer().Define(theContext.DefName(theHeader), ToHandle(theNode));
   }
 }
 
@@ -360,7 +523,7 @@ void AppendStatementChild(const StatementHeader& theHeader, const boost::intrusi
   }
   theGroup.AddChildren(aChild);
   if (theHeader.IsNamedUse()) {
-    theContext.DEFContainer().RegisterChildUse(theHeader.name, opencascade::handle<X3DGrouping_X3DGroupingNode>(&theGroup),
+    theContext.DEFContainer().RegisterChildUse(theContext.UseName(theHeader), opencascade::handle<X3DGrouping_X3DGroupingNode>(&theGroup),
                                                theGroup.Children().size() - 1, theHeader.position);
   }
 }
@@ -388,29 +551,44 @@ boost::intrusive_ptr<X3DGrouping_Transform> VRMLRM_Parser::Parse(VRMLBase_View& 
   aContext.Guard().SetProgress(myProgress.get());
   aContext.Guard().SetStream(myStream);
   const VRMLRM_ListWatchScope aListWatch(myProgress ? &aContext.Guard() : nullptr);
+  const VRMLRM_RouteWatchScope aRouteWatch(&aContext);
 
   try {
-    const bool isReadInParallel = ParseStatementsInParallel(theText, *aRoot, aContext, myStatus, myProgress.get());
+    const char* aLastProto = nullptr;
+    bool isReadInParallel = ParseStatementsInParallel(theText, *aRoot, aContext, myStatus, myProgress.get(), aLastProto);
     while (!isReadInParallel && !theText.empty()) {
+      if (aLastProto != nullptr && theText.data() > aLastProto) {
+        // Past the PROTO declarations: the rest may be read on the cores.
+        isReadInParallel = ParseStatementsInParallel(theText, *aRoot, aContext, myStatus, myProgress.get(), aLastProto);
+        continue;
+      }
       if (!myStatus.IsNull() && myStatus.WasCanceled()) {
         break;
       }
       StatementHeader aHeader;
       ReadStatementHeader(aHeader, theText, aContext.Guard());
+      aContext.ReportRoutes(); // those in front of it, in text order
       if (myProgress) {
         myProgress->Update();
       }
       boost::intrusive_ptr<X3DCore_X3DNode> aNode;
       PasteStatement(aHeader, theText, aContext, aNode);
       AppendStatementChild(aHeader, aNode, *aRoot, aContext);
+      aContext.ReportRoutes();
     }
   } catch (const VRMLBase_Cancelled&) {
     // Cancelled inside a body: the statements read before it stay.
   }
+  aContext.ReportRoutes();
   aDEFContainer.PerformAllConnections();
   for (const VRMLBase_UnresolvedUse& aName : aDEFContainer.UnresolvedNames()) {
     aContext.Warn(VRMLBase_WarningKind::UnresolvedUse, aName.FirstUse, aName.Message());
   }
+  auto aProtos = std::make_shared<VRMLRM_ProtoLibrary>();
+  aProtos->Protos = std::move(aContext.ProtoDrivers());
+  aProtos->First = aContext.FirstProto();
+  aProtos->File = myFilePath;
+  myProtos = std::move(aProtos);
   return aRoot;
 }
 

@@ -6,8 +6,11 @@
 #include <Base_UTF16String.hxx>
 #include <scene/VRMLBase_ReadOptions.hxx>
 #include <scene/VRMLBase_Scene.hxx>
+#include <scene/VRMLBase_WarningKind.hxx>
 #include <vrml2/VRMLRM_ListWatch.hxx>
+#include <vrml2/rules.hxx>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -19,11 +22,13 @@ namespace tevra {
 namespace internal {
 
 class VRMLBase_InlineLoader;
+struct VRMLBase_NodeType;
 class VRMLBase_ReadReport;
 class VRMLRM_DEFContainer;
 class VRMLRM_Driver;
 class VRMLRM_ProgressStatusHelper;
 class VRMLRM_ProtoDriver;
+class VRMLRM_ProtoLibrary;
 
 //! Node type name -> the driver that reads such a node.
 typedef std::unordered_map<std::string, std::shared_ptr<VRMLRM_Driver>> VRMLRM_DriverMap;
@@ -116,8 +121,12 @@ class VRMLRM_NeedsTheLoop
 {
 };
 
-//! What one parse hands to every driver.
-class VRMLRM_ParserContext
+struct StatementHeader;
+
+//! What one parse hands to every driver. It is the ROUTE watch of its parse: the ROUTE
+//! statements passed over are kept (without allocating, inside the text readers) until
+//! ReportRoutes makes them warnings.
+class VRMLRM_ParserContext final : public VRMLRM_RouteWatch
 {
 public:
   //! Statements nested deeper than this end the parse; the limit keeps the recursion of
@@ -155,7 +164,7 @@ public:
   class WarningLog
   {
   public:
-    void Add(const char* theKind, const char* thePosition, const std::string& theMessage);
+    void Add(VRMLBase_WarningKind theKind, const char* thePosition, const std::string& theMessage);
     //! Warnings kept so far.
     std::size_t Size() const noexcept { return myKinds.size(); }
     //! Hands the warnings [theFrom, theTo) on to theContext; called in increasing order.
@@ -164,42 +173,76 @@ public:
   private:
     struct Whole
     {
-      const char* Kind;
+      VRMLBase_WarningKind Kind;
       const char* Position;
       std::string Message;
     };
-    //! How many of theKind theCounts has seen, counted up by one.
-    static std::size_t CountUp(std::vector<std::pair<const char*, std::size_t>>& theCounts, const char* theKind);
+    typedef std::array<std::size_t, VRMLBase_NB_WARNING_KINDS> Counts;
 
-    std::vector<const char*> myKinds; //!< of every warning
-    std::vector<Whole> myWhole;       //!< the first few of each kind
-    std::vector<std::pair<const char*, std::size_t>> myAdded;
-    std::vector<std::pair<const char*, std::size_t>> myHanded;
+    std::vector<VRMLBase_WarningKind> myKinds; //!< of every warning
+    std::vector<Whole> myWhole;                //!< the first few of each kind
+    Counts myAdded{};
+    Counts myHanded{};
     std::size_t myNextWhole = 0;
   };
 
   //! A context for reading a part of theParent's text on another thread: the same file,
-  //! options and PROTO-free state, its own guard and theDEFContainer (recording), and
+  //! options and PROTO declarations, its own guard and theDEFContainer (recording), and
   //! warnings kept in theWarnings, to be handed on in text order. The part that begins
   //! the text starts with the parent's guard as it is before the first statement.
   VRMLRM_ParserContext(const VRMLRM_ParserContext& theParent, VRMLRM_DEFContainer& theDEFContainer, WarningLog& theWarnings,
                        bool theIsFirstPart)
     : myGuard(theIsFirstPart ? theParent.myGuard.Unwatched() : VRMLRM_ParserHangupDetector()), myFilePath(theParent.myFilePath),
       myDEFContainer(&theDEFContainer), myOptions(theParent.myOptions), myReport(nullptr),
-      myWarnings(&theWarnings), myInlines(theParent.myInlines), myDepth(theParent.myDepth),
+      myWarnings(&theWarnings), myInlines(theParent.myInlines), myProtoDrivers(theParent.myProtoDrivers),
+      myFirstProto(theParent.myFirstProto), myDepth(theParent.myDepth),
       myExpandedCharsLeft(theParent.myExpandedCharsLeft), myExpandedNodesLeft(theParent.myExpandedNodesLeft), myIsPart(true)
   {}
 
   VRMLRM_ParserHangupDetector& Guard() { return myGuard; }
   const Base_UTF16String& FilePath() const { return myFilePath; }
   const VRMLBase_ReadOptions& Options() const { return myOptions; }
-  //! Counts and logs a warning of theKind (VRMLBase_WarningKind) at thePosition in the
+  //! Counts and logs a warning of theKind at thePosition in the
   //! text (inside a PROTO expansion: at the instance in the file); nothing when the
   //! parse has no report.
-  void Warn(const char* theKind, const char* thePosition, const std::string& theMessage);
+  void Warn(VRMLBase_WarningKind theKind, const char* thePosition, const std::string& theMessage);
   VRMLRM_DEFContainer& DEFContainer() { return *myDEFContainer; }
+
+  //! The node whose body is being read (null between statements and in lists of
+  //! children): the fields its body may have. Set by VRMLBase_NodeScope.
+  const VRMLBase_NodeType*& BodyNode() noexcept { return myBodyNode; }
+
+  //! Keeps the ROUTE statement at thePosition (inside an expansion: at the instance).
+  void RouteAt(const char* thePosition) noexcept override;
+  //! Warns of the ROUTE statements kept since the last call.
+  void ReportRoutes();
+
   //! The PROTO definitions met so far in this parse.
   VRMLRM_ProtoMap& ProtoDrivers() { return myProtoDrivers; }
+  //! The PROTO a statement of type theType at thePosition instantiates: in the body of
+  //! a PROTO of another file, one of that file; null when there is none.
+  const VRMLRM_ProtoDriver* FindProto(const std::string& theType, const char* thePosition);
+  //! Registers theProto under theName unless the name is taken (the first declaration
+  //! counts); warns at thePosition of a name taken by another declaration.
+  bool DeclareProto(const std::string& theName, const std::shared_ptr<VRMLRM_ProtoDriver>& theProto, const char* thePosition);
+  //! The name of the first PROTO statement of this parse (an EXTERNPROTO is none).
+  const std::string& FirstProto() const { return myFirstProto; }
+  void SetFirstProto(const std::string& theName) { myFirstProto = theName; }
+
+  //! The body of a PROTO of another file being expanded, for its lifetime: its urls are
+  //! resolved against that file.
+  class FileScope
+  {
+  public:
+    FileScope(VRMLRM_ParserContext& theContext, const Base_UTF16String& theFile);
+    ~FileScope();
+    FileScope(const FileScope&) = delete;
+    FileScope& operator=(const FileScope&) = delete;
+
+  private:
+    VRMLRM_ParserContext& myContext;
+    Base_UTF16String myPreviousPath;
+  };
   //! Reads inlined files; null when the read leaves Inline nodes out.
   //! A part's context throws VRMLRM_NeedsTheLoop instead of giving it.
   VRMLBase_InlineLoader* Inlines() const
@@ -243,9 +286,64 @@ public:
     VRMLRM_ParserContext& myContext;
   };
 
+  //! What is left of the bounds of PROTO expansion, or what a part used of them.
+  struct Budget
+  {
+    std::size_t Chars = 0;
+    std::size_t Nodes = 0;
+    bool IsNone() const noexcept { return Chars == 0 && Nodes == 0; }
+  };
+  //! What this context (a part's) used of the bounds theParent had when it was made.
+  Budget UsedSince(const VRMLRM_ParserContext& theParent) const noexcept
+  {
+    return Budget{theParent.myExpandedCharsLeft - myExpandedCharsLeft, theParent.myExpandedNodesLeft - myExpandedNodesLeft};
+  }
+  bool CanCharge(const Budget& theUsed) const noexcept
+  {
+    return theUsed.Chars <= myExpandedCharsLeft && theUsed.Nodes <= myExpandedNodesLeft;
+  }
+  void Charge(const Budget& theUsed) noexcept
+  {
+    myExpandedCharsLeft -= theUsed.Chars;
+    myExpandedNodesLeft -= theUsed.Nodes;
+  }
+
   //! Charges a node made by the statement at thePosition; inside an expansion it counts
   //! against the bound of expanded nodes and throws VRMLRM_InvalidFile past it.
   void CountNode(const char* thePosition);
+
+  //! A stretch of an expanded PROTO body that holds a value the instance gave: its DEF
+  //! and USE names are those of the text the instance stands in.
+  struct ValueRegion
+  {
+    const char* Begin;
+    const char* End;
+    const char* Source; //!< where the value stands in the instance
+  };
+
+  //! The DEF names of one PROTO body being expanded, for its lifetime: a DEF in the body
+  //! names a node of the body alone (it never replaces a node of that name outside), and
+  //! a USE in the body finds the body's own DEFs first, then those around the instance.
+  class BodyScope
+  {
+  public:
+    //! theExpansion: the expanded body; theValues: the instance's values in it;
+    //! theInstance: where the instance stands.
+    //! theLibrary: the file of a PROTO of another file, whose PROTOs its body uses.
+    BodyScope(VRMLRM_ParserContext& theContext, const VRMLBase_View& theExpansion, const std::vector<ValueRegion>& theValues,
+              const char* theInstance, const VRMLRM_ProtoLibrary* theLibrary);
+    ~BodyScope() { myContext.myScopes.pop_back(); }
+    BodyScope(const BodyScope&) = delete;
+    BodyScope& operator=(const BodyScope&) = delete;
+
+  private:
+    VRMLRM_ParserContext& myContext;
+  };
+
+  //! The name under which the DEF of theHeader enters the DEF/USE registry.
+  std::string DefName(const StatementHeader& theHeader);
+  //! The name under which the USE of theHeader waits in the DEF/USE registry.
+  std::string UseName(const StatementHeader& theHeader);
 
 private:
   VRMLRM_ParserHangupDetector myGuard;
@@ -256,12 +354,36 @@ private:
   WarningLog* myWarnings = nullptr; //!< kept here instead of reported, when set
   VRMLBase_InlineLoader* myInlines;
   VRMLRM_ProtoMap myProtoDrivers;
+  std::string myFirstProto;
   int myDepth;
   int myExpansionDepth = 0;
-  const char* myExpansionOrigin = nullptr; //!< the outermost instance being expanded
   std::size_t myExpandedCharsLeft;
   std::size_t myExpandedNodesLeft;
   bool myIsPart = false;
+
+  struct Scope
+  {
+    const char* Begin;
+    const char* End;
+    const char* Instance; //!< where the instance stands, in the text around the body
+    std::size_t Id;
+    std::size_t Parent; //!< the scope the instance stands in
+    const VRMLRM_ProtoLibrary* Library; //!< of a body of another file's PROTO: that file's PROTOs
+    std::vector<std::pair<ValueRegion, std::size_t>> Values; //!< with the scope of each value
+    std::vector<std::string> Names;                          //!< defined in the body so far
+  };
+  //! The scope of the name at thePosition: 0 for the file's own text, else the Id of a
+  //! body being expanded; only scopes below theBelow are looked at.
+  std::size_t ScopeOf(const char* thePosition, std::size_t theBelow) const;
+  Scope* FindScope(std::size_t theId);
+  //! Where the text at thePosition of a body being expanded came from in the file.
+  const char* FilePosition(const char* thePosition) const;
+  std::vector<Scope> myScopes; //!< the bodies being expanded, innermost last
+  std::size_t myNextScope = 1;
+  const VRMLBase_NodeType* myBodyNode = nullptr;
+  static constexpr std::size_t THE_KEPT_ROUTES = 5; //!< the most a read logs of a kind
+  std::array<const char*, THE_KEPT_ROUTES> myRoutePositions{};
+  std::size_t myRoutes = 0;
 };
 
 //! The head of one statement: `DEF name type`, `field USE name`, `field type`, ...
@@ -272,6 +394,7 @@ struct StatementHeader
   std::string type;    //!< node type; "PROTO"; the field name of `field USE name`
   std::string field;   //!< the field name in front of a node given as a field value
   const char* position = nullptr; //!< where the header starts in the text read
+  const char* namePosition = nullptr; //!< where the DEF or USE name starts
 
   //! A `USE` with a name: whatever the statement fills waits for that name.
   bool IsNamedUse() const { return keyword == "USE" && !name.empty(); }
@@ -296,11 +419,14 @@ void AppendStatementChild(const StatementHeader& theHeader, const boost::intrusi
 //! a context of its own, and taken in text order; a part that did not begin where the one
 //! before it ended is read again from there. Returns false when the statement loop is to
 //! read on from where theText stands: at once, having read nothing, for a text it does not
-//! cut (small, one core, PROTO or Inline), or after the parts before one whose DEF and USE
+//! cut (small, one core, PROTO declarations or an Inline), or after the parts before one whose DEF and USE
 //! names it cannot replay as the loop would connect them. Reports progress and stops when
 //! theStatus is cancelled between rounds of parts.
+//! theLastProto: when it returns false for the PROTO declarations of the text, the last
+//! of them; the loop reads up to past it and calls again. Null otherwise.
 bool ParseStatementsInParallel(VRMLBase_View& theText, X3DGrouping_X3DGroupingNode& theRoot, VRMLRM_ParserContext& theContext,
-                               const Base_ProgressStatus& theStatus, VRMLRM_ProgressStatusHelper* theProgress);
+                               const Base_ProgressStatus& theStatus, VRMLRM_ProgressStatusHelper* theProgress,
+                               const char*& theLastProto);
 
 //! Reads the body of a VRML 2.0 file into a root transform.
 class VRMLRM_Parser
@@ -321,7 +447,11 @@ public:
   //! throws VRMLRM_InvalidFile when the text cannot be read.
   boost::intrusive_ptr<X3DGrouping_Transform> Parse(VRMLBase_View& theText);
 
+  //! The PROTOs the text parsed declared (also those of its EXTERNPROTOs).
+  const std::shared_ptr<const VRMLRM_ProtoLibrary>& Protos() const noexcept { return myProtos; }
+
 private:
+  std::shared_ptr<const VRMLRM_ProtoLibrary> myProtos;
   Base_ProgressStatus myStatus;
   Base_UTF16String myFilePath;
   VRMLBase_ReadOptions myOptions;

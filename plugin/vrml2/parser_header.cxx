@@ -121,6 +121,7 @@ bool DefTail(VRMLRM_Iterator& theP, VRMLRM_Iterator theEnd, StatementHeader& the
   theP = anAfterWords;
   theHeader.type.assign(aWords.back().data(), aWords.back().size());
   if (aWords.size() > 1) {
+    theHeader.namePosition = aWords.front().data();
     theHeader.keyword = "DEF";
     theHeader.name = Join(aWords, aWords.size() - 1);
   }
@@ -183,6 +184,7 @@ bool UseTail(VRMLRM_Iterator& theP, VRMLRM_Iterator theEnd, StatementHeader& the
   }
   SkipBlanks(anAfterName, theEnd);
   theP = anAfterName;
+  theHeader.namePosition = aWords.front().data();
   theHeader.keyword = "USE";
   theHeader.name = Join(aWords, aCount);
   return true;

@@ -11,8 +11,10 @@
 // brace, an unknown node's body), and the text from where the earlier part stopped is read
 // again, on this thread, up to the next part. So the statements, their DEF and USE calls
 // (recorded by each part and replayed in order), their warnings and the first error are
-// those of the one-thread loop, whatever the cut. A part that meets a PROTO or an Inline
-// the scan missed, or whose recorded names would not replay as the loop connects them (a
+// those of the one-thread loop, whatever the cut. A text with an Inline is left to the
+// loop; so are the PROTO declarations of a text, and the parts after the last of them
+// expand their instances with the declarations made before. A part that meets a PROTO
+// or an Inline the scan missed, or whose recorded names would not replay as the loop connects them (a
 // name defined again inside a statement with a field waiting for it), hands the rest of
 // the text to the loop.
 
@@ -55,16 +57,29 @@ struct Stretch
   long Depth = 0;                  //!< bracket depth at the end, against the start
   const char* BackToZero = nullptr; //!< after the first closing bracket back at depth 0
   std::vector<const char*> Lows;    //!< Lows[i]: after the first closing bracket at depth -(i + 1)
-  bool HasSequentialOnly = false;   //!< PROTO or Inline: statements that depend on earlier ones
+  bool HasInline = false;           //!< an Inline: its files are read once per parse, by the loop
+  const char* LastProto = nullptr;  //!< at the last PROTO or EXTERNPROTO word
 };
 
-//! The words that make a text one for the one-thread loop: PROTO declarations (and
-//! EXTERNPROTO) are used by the statements after them, and inlined files are read once
-//! per parse and shared.
-bool IsWordAt(const char* theP, const char* theLast)
+inline bool IsNamePart(char theChar)
 {
-  const std::size_t aLeft = static_cast<std::size_t>(theLast - theP);
-  return (aLeft >= 5 && std::memcmp(theP, "PROTO", 5) == 0) || (aLeft >= 6 && std::memcmp(theP, "Inline", 6) == 0);
+  return VRMLRM_CharClass::Is(theChar, VRMLRM_CharClass::IdentifierPart);
+}
+
+//! Whether theWord stands at theP as a whole word (theFirst: the start of the text).
+bool IsWholeWordAt(const char* theP, const char* theFirst, const char* theLast, const char* theWord, std::size_t theLength)
+{
+  return static_cast<std::size_t>(theLast - theP) >= theLength && std::memcmp(theP, theWord, theLength) == 0
+         && (theP == theFirst || !IsNamePart(theP[-1])) && (theP + theLength == theLast || !IsNamePart(theP[theLength]));
+}
+
+//! PROTO or EXTERNPROTO as a word at theP (at its "PROTO").
+bool IsProtoAt(const char* theP, const char* theFirst, const char* theLast)
+{
+  if (IsWholeWordAt(theP, theFirst, theLast, "PROTO", 5)) {
+    return true;
+  }
+  return theP - theFirst >= 6 && IsWholeWordAt(theP - 6, theFirst, theLast, "EXTERNPROTO", 11);
 }
 
 //! The bytes the scan stops at: brackets, comment and string starts, and the first
@@ -81,7 +96,7 @@ constexpr std::array<bool, 256> THE_STOPS = MakeStops();
 
 //! Scans a stretch for brackets, passing comments and quoted strings whole (a stretch
 //! that starts inside a string spanning lines may guess wrong; the reading checks).
-void Scan(Stretch& theStretch, const char* theLast)
+void Scan(Stretch& theStretch, const char* theFirst, const char* theLast)
 {
   long aDepth = 0;
   const char* p = theStretch.Begin;
@@ -121,8 +136,12 @@ void Scan(Stretch& theStretch, const char* theLast)
         }
         break;
       case 'P':
+        if (IsProtoAt(p, theFirst, theLast)) {
+          theStretch.LastProto = p;
+        }
+        break;
       case 'I':
-        theStretch.HasSequentialOnly = theStretch.HasSequentialOnly || IsWordAt(p, theLast);
+        theStretch.HasInline = theStretch.HasInline || IsWholeWordAt(p, theFirst, theLast, "Inline", 6);
         break;
       default:
         break;
@@ -133,7 +152,10 @@ void Scan(Stretch& theStretch, const char* theLast)
 }
 
 //! The points where parts start: the text's start, then a guess in each stretch.
-std::vector<const char*> CutPoints(const char* theFirst, const char* theLast, std::size_t theParts, bool& theIsSequentialOnly)
+//! theHasInline: whether the text holds an Inline; theLastProto: the last PROTO or
+//! EXTERNPROTO word in it, or null.
+std::vector<const char*> CutPoints(const char* theFirst, const char* theLast, std::size_t theParts, bool& theHasInline,
+                                   const char*& theLastProto)
 {
   std::vector<Stretch> aStretches(theParts);
   const std::size_t aSize = static_cast<std::size_t>(theLast - theFirst);
@@ -150,14 +172,16 @@ std::vector<const char*> CutPoints(const char* theFirst, const char* theLast, st
   }
   tbb::parallel_for(tbb::blocked_range<std::size_t>(0, theParts, 1), [&](const tbb::blocked_range<std::size_t>& theRange) {
     for (std::size_t i = theRange.begin(); i != theRange.end(); ++i) {
-      Scan(aStretches[i], theLast);
+      Scan(aStretches[i], theFirst, theLast);
     }
   });
   std::vector<const char*> aCuts{theFirst};
   long aDepth = 0;
-  theIsSequentialOnly = false;
+  theHasInline = false;
+  theLastProto = nullptr;
   for (const Stretch& aStretch : aStretches) {
-    theIsSequentialOnly = theIsSequentialOnly || aStretch.HasSequentialOnly;
+    theHasInline = theHasInline || aStretch.HasInline;
+    theLastProto = aStretch.LastProto != nullptr ? aStretch.LastProto : theLastProto;
     const char* aCut = nullptr;
     if (aDepth == 0) {
       aCut = aStretch.BackToZero;
@@ -197,6 +221,7 @@ struct Part
   std::exception_ptr Error;
   bool IsCanceled = false;
   bool NeedsTheLoop = false; //!< it met what only the loop reads (VRMLRM_NeedsTheLoop)
+  VRMLRM_ParserContext::Budget Used; //!< of the bounds of PROTO expansion
 };
 
 //! Reads statements from theStart on until the loop stands at or after theLimit (both
@@ -207,13 +232,19 @@ void ReadPart(Part& thePart, const char* theStart, const char* theLimit, const c
   thePart.Names->Record();
   VRMLRM_ParserContext aContext(theParent, *thePart.Names, thePart.Warnings, theIsFirst);
   VRMLBase_View aText(theStart, static_cast<std::size_t>(theLast - theStart));
-  SkipOver(aText);
+  SkipOver(aText); // (what it passes is the part's before it)
   thePart.Start = aText.data();
   thePart.Limit = theLimit;
+  const VRMLRM_RouteWatchScope aRouteWatch(&aContext);
   try {
     for (;;) {
       SkipOver(aText);
       if (aText.empty() || aText.data() >= theLimit) {
+        // ROUTE statements after the last statement go with it
+        aContext.ReportRoutes();
+        if (!thePart.Marks.empty()) {
+          thePart.Marks.back().Warnings = thePart.Warnings.Size();
+        }
         break;
       }
       if (!theStatus.IsNull() && theStatus.WasCanceled()) {
@@ -223,11 +254,13 @@ void ReadPart(Part& thePart, const char* theStart, const char* theLimit, const c
       thePart.Names->StartStatement();
       StatementHeader aHeader;
       ReadStatementHeader(aHeader, aText, aContext.Guard());
+      aContext.ReportRoutes(); // those in front of it, in text order
       const char* aHeaderEnd = aText.data();
       thePart.FailedHeaderEnd = aHeaderEnd; // until the statement is read
       boost::intrusive_ptr<X3DCore_X3DNode> aNode;
       PasteStatement(aHeader, aText, aContext, aNode);
       AppendStatementChild(aHeader, aNode, *thePart.Statements, aContext);
+      aContext.ReportRoutes();
       thePart.Marks.push_back(Part::Mark{aHeaderEnd, aText.data(), thePart.Statements->Children().size(), thePart.Names->NbRecorded(),
                                          thePart.Warnings.Size()});
       thePart.FailedHeaderEnd = nullptr;
@@ -239,6 +272,7 @@ void ReadPart(Part& thePart, const char* theStart, const char* theLimit, const c
     thePart.Error = std::current_exception();
   }
   thePart.Stop = aText.data();
+  thePart.Used = aContext.UsedSince(theParent);
 }
 
 //! What the one-thread loop has read so far, and where it stands.
@@ -302,8 +336,10 @@ struct Loop
 } // namespace
 
 bool ParseStatementsInParallel(VRMLBase_View& theText, X3DGrouping_X3DGroupingNode& theRoot, VRMLRM_ParserContext& theContext,
-                               const Base_ProgressStatus& theStatus, VRMLRM_ProgressStatusHelper* theProgress)
+                               const Base_ProgressStatus& theStatus, VRMLRM_ProgressStatusHelper* theProgress,
+                               const char*& theLastProto)
 {
+  theLastProto = nullptr;
   const std::size_t aThreads = Base_MaxThreads();
   const VRMLRM_ParallelSizes& aSizes = VRMLRM_ParallelSizes::Active();
   if (theText.size() < aSizes.Text.load(std::memory_order_relaxed) || aThreads < 2) {
@@ -311,11 +347,19 @@ bool ParseStatementsInParallel(VRMLBase_View& theText, X3DGrouping_X3DGroupingNo
   }
   const char* const aFirst = theText.data();
   const char* const aLast = aFirst + theText.size();
-  bool isSequentialOnly = false;
+  bool hasInline = false;
+  const char* aLastProto = nullptr;
   const std::size_t aLeastPart = std::max<std::size_t>(1, aSizes.LeastPart.load(std::memory_order_relaxed));
   const std::size_t aParts = std::max<std::size_t>(2, std::min(THE_PARTS_PER_THREAD * aThreads, theText.size() / aLeastPart));
-  const std::vector<const char*> aCuts = CutPoints(aFirst, aLast, aParts, isSequentialOnly);
-  if (isSequentialOnly || aCuts.size() < 2) {
+  const std::vector<const char*> aCuts = CutPoints(aFirst, aLast, aParts, hasInline, aLastProto);
+  if (hasInline) {
+    return false;
+  }
+  if (aLastProto != nullptr) {
+    theLastProto = aLastProto; // the loop reads the declarations, then the parts after them
+    return false;
+  }
+  if (aCuts.size() < 2) {
     return false;
   }
 
@@ -325,6 +369,7 @@ bool ParseStatementsInParallel(VRMLBase_View& theText, X3DGrouping_X3DGroupingNo
   Loop aLoop{theText, aLast, theRoot, theContext, theStatus, theProgress};
   VRMLBase_View aStart(theText);
   SkipOver(aStart);
+  theContext.ReportRoutes();
   const char* aPosition = aStart.data(); // where the one-thread loop stands, after SkipOver
   for (std::size_t aBegin = 0; aBegin < aCuts.size(); aBegin += aRound) {
     if (!theStatus.IsNull() && theStatus.WasCanceled()) {
@@ -333,6 +378,8 @@ bool ParseStatementsInParallel(VRMLBase_View& theText, X3DGrouping_X3DGroupingNo
     const std::size_t anEnd = std::min(aCuts.size(), aBegin + aRound);
     std::vector<Part> aParts(anEnd - aBegin);
     tbb::parallel_for(tbb::blocked_range<std::size_t>(aBegin, anEnd, 1), [&](const tbb::blocked_range<std::size_t>& theRange) {
+      // a thread may take this while it reads a part of its own: the text passed here is no part's
+      const VRMLRM_RouteWatchScope aNoWatch(nullptr);
       for (std::size_t k = theRange.begin(); k != theRange.end(); ++k) {
         VRMLBase_View aNext(k + 1 < aCuts.size() ? aCuts[k + 1] : aLast, 0);
         aNext = VRMLBase_View(aNext.data(), static_cast<std::size_t>(aLast - aNext.data()));
@@ -349,12 +396,16 @@ bool ParseStatementsInParallel(VRMLBase_View& theText, X3DGrouping_X3DGroupingNo
         ReadPart(aReread, aPosition, aRead.Limit, aLast, theContext, theStatus, false);
         aPart = &aReread;
       }
-      if (aPart->NeedsTheLoop || !aPart->Names->IsReplayExact()) {
+      if (aPart->NeedsTheLoop || !aPart->Names->IsReplayExact() || !theContext.CanCharge(aPart->Used)
+          || (aPart->Error && !aPart->Used.IsNone())) {
+        // (A part that expanded more than the bounds left, or failed after expanding,
+        // may fail elsewhere than the loop would.)
         // It holds what only the loop reads, or names that cannot be replayed as the loop
         // would connect them: the loop reads on from here, on this thread.
         aLoop.MoveTo(aPosition);
         return false;
       }
+      theContext.Charge(aPart->Used);
       if (!aLoop.Take(*aPart)) {
         return true;
       }

@@ -174,6 +174,34 @@ public:
   static int BracketCounter(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast) noexcept;
 };
 
+//! Told of each ROUTE statement SkipOver passes over: the reader converts no events, and
+//! says so. Set per parse, on the parse's thread, by VRMLRM_RouteWatchScope.
+class VRMLRM_RouteWatch
+{
+public:
+  //! The watch of this thread's parse; null when none is set.
+  static VRMLRM_RouteWatch* Current() noexcept;
+
+  //! A ROUTE statement begins at thePosition.
+  virtual void RouteAt(const char* thePosition) noexcept = 0;
+
+protected:
+  ~VRMLRM_RouteWatch() = default;
+};
+
+//! Makes theWatch (null: none) the current thread's ROUTE watch for its lifetime.
+class VRMLRM_RouteWatchScope
+{
+public:
+  explicit VRMLRM_RouteWatchScope(VRMLRM_RouteWatch* theWatch) noexcept;
+  ~VRMLRM_RouteWatchScope();
+  VRMLRM_RouteWatchScope(const VRMLRM_RouteWatchScope&) = delete;
+  VRMLRM_RouteWatchScope& operator=(const VRMLRM_RouteWatchScope&) = delete;
+
+private:
+  VRMLRM_RouteWatch* myPrevious;
+};
+
 //! The sizes from which the readers use several cores. Tests and fuzz targets lower them
 //! to reach the parallel paths with small texts; a read takes them as it starts.
 struct VRMLRM_ParallelSizes
@@ -295,10 +323,11 @@ public:
 
   //! Fixed-size values: components are read in order; the first one that fails ends the
   //! read, the components read so far are stored. A colour's alpha is left untouched.
-  static void Parse(VRMLBase_View& theText, ModelData_Point& theValue);
-  static void Parse(VRMLBase_View& theText, ModelData_Point2d& theValue);
-  static void Parse(VRMLBase_View& theText, ModelData_Color& theValue);
-  static void Parse(VRMLBase_View& theText, X3DBase_SFRotation& theValue);
+  //! Return how many components were read.
+  static std::size_t Parse(VRMLBase_View& theText, ModelData_Point& theValue);
+  static std::size_t Parse(VRMLBase_View& theText, ModelData_Point2d& theValue);
+  static std::size_t Parse(VRMLBase_View& theText, ModelData_Color& theValue);
+  static std::size_t Parse(VRMLBase_View& theText, X3DBase_SFRotation& theValue);
 
   //! One quoted string, Trash as skipper; the target keeps its value if none is there.
   static void Parse(VRMLBase_View& theText, Base_String& theValue);

@@ -201,7 +201,7 @@ std::size_t ReadComponents(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast, T
 
 //! Runs a fixed-size read over the view: the components read are stored by theStore.
 template <std::size_t N, typename T, typename Store>
-void ParseFixed(VRMLBase_View& theText, Store theStore)
+std::size_t ParseFixed(VRMLBase_View& theText, Store theStore)
 {
   VRMLRM_Iterator aFirst = theText.data();
   T aValues[N];
@@ -210,6 +210,7 @@ void ParseFixed(VRMLBase_View& theText, Store theStore)
     theStore(i, aValues[i]);
   }
   VRMLRM_MoveTo(theText, aFirst);
+  return aCount;
 }
 
 //! Gives back the spare capacity of a list just read: arrays live as long as the scene,
@@ -597,28 +598,28 @@ void VRMLRM_ParserHelper::Parse(VRMLBase_View& theText, X3DBase_MFColor& theValu
   ParseElements<3, float>(theText, theValue, theReport, [](const float (&c)[3]) { return ModelData_Color(c[0], c[1], c[2], 1.f); });
 }
 
-void VRMLRM_ParserHelper::Parse(VRMLBase_View& theText, ModelData_Point& theValue)
+std::size_t VRMLRM_ParserHelper::Parse(VRMLBase_View& theText, ModelData_Point& theValue)
 {
   double* aTargets[] = {&theValue.x, &theValue.y, &theValue.z};
-  ParseFixed<3, double>(theText, [&](std::size_t i, double v) { *aTargets[i] = v; });
+  return ParseFixed<3, double>(theText, [&](std::size_t i, double v) { *aTargets[i] = v; });
 }
 
-void VRMLRM_ParserHelper::Parse(VRMLBase_View& theText, ModelData_Point2d& theValue)
+std::size_t VRMLRM_ParserHelper::Parse(VRMLBase_View& theText, ModelData_Point2d& theValue)
 {
   double* aTargets[] = {&theValue.x, &theValue.y};
-  ParseFixed<2, double>(theText, [&](std::size_t i, double v) { *aTargets[i] = v; });
+  return ParseFixed<2, double>(theText, [&](std::size_t i, double v) { *aTargets[i] = v; });
 }
 
-void VRMLRM_ParserHelper::Parse(VRMLBase_View& theText, ModelData_Color& theValue)
+std::size_t VRMLRM_ParserHelper::Parse(VRMLBase_View& theText, ModelData_Color& theValue)
 {
   float* aTargets[] = {&theValue.r, &theValue.g, &theValue.b};
-  ParseFixed<3, float>(theText, [&](std::size_t i, float v) { *aTargets[i] = v; });
+  return ParseFixed<3, float>(theText, [&](std::size_t i, float v) { *aTargets[i] = v; });
 }
 
-void VRMLRM_ParserHelper::Parse(VRMLBase_View& theText, X3DBase_SFRotation& theValue)
+std::size_t VRMLRM_ParserHelper::Parse(VRMLBase_View& theText, X3DBase_SFRotation& theValue)
 {
   double* aTargets[] = {&theValue.x, &theValue.y, &theValue.z, &theValue.angle};
-  ParseFixed<4, double>(theText, [&](std::size_t i, double v) { *aTargets[i] = v; });
+  return ParseFixed<4, double>(theText, [&](std::size_t i, double v) { *aTargets[i] = v; });
 }
 
 } // namespace internal

@@ -40,7 +40,8 @@ enum class Expect
   Equal,   //!< the peer's count, less its spheres' surplus
   AtLeast, //!< at least Least: the peer also draws what this reader does not read yet (Why)
   Open,    //!< the peer reads nothing, or this reader does not read the file yet (Why)
-  Inlined  //!< the peer leaves WWWInline out: what it draws of the file Inlined, as Equal
+  Inlined, //!< the peer leaves WWWInline out: what it draws of the file Inlined, as Equal
+  Beyond   //!< exactly Least: this reader also reads what the peer leaves out (Why)
 };
 
 struct Row
@@ -71,9 +72,10 @@ const Row THE_ROWS[] = {
   {"github/latheefth+FreeWRL/freewrl/tests/44.wrl", Expect::Equal, 0, 0, ""},
   {"github/latheefth+FreeWRL/freewrl/tests/SAI/SES/Lok.wrl", Expect::Equal, 0, 0, ""},
   {"github/bradenmcd+openvrml/models/snoman.wrl", Expect::Equal, 5, 0, ""},
-  {"github/fkanehiro+openhrp3/sample/model/PA10/pa10.main.wrl", Expect::Equal, 0, 0, ""},
-  {"github/latheefth+FreeWRL/freewrl/tests/SAI/SES/SES.wrl", Expect::AtLeast, 0, 220,
-   "the ElevationGrid's 220; the peer also draws the instances of EXTERNPROTO Lok and Signal, which are not fetched"},
+  {"github/fkanehiro+openhrp3/sample/model/PA10/pa10.main.wrl", Expect::Beyond, 0, 1372,
+   "inlines ten part files without a header line, read in its version; the peer reads none of them"},
+  {"github/latheefth+FreeWRL/freewrl/tests/SAI/SES/SES.wrl", Expect::AtLeast, 0, 10728,
+   "the ElevationGrid's 220 and the instances of EXTERNPROTO Lok and Signal; their cylinders and spheres are tessellated otherwise"},
   {"debian/whitedune-docs/usr/share/doc/whitedune-docs/docs/typical_vrml_examples/ecmascript/simple3Dmodeller.wrl.gz",
    Expect::AtLeast, 0, 2 + 304,
    "the ElevationGrid's 2 and a sphere; the peer draws the sphere with 390 and a label's Text with 189, which the model leaves out"},
@@ -140,10 +142,8 @@ bool NamesANewNode(const fs::path& thePath, int theVersion)
 
 TEST(NodesCorpus, FilesWithInlineExtrusionOrElevationGridDrawWhatThePeerDraws)
 {
+  TEVRA_SKIP_WITHOUT_CORPUS();
   const fs::path aCorpus(TEVRA_CORPUS_DIR);
-  if (!fs::is_directory(aCorpus)) {
-    GTEST_SKIP() << "no corpus at " << aCorpus;
-  }
   const std::map<std::string, test::PeerCounts> aPeers = test::LoadPeerCounts(aCorpus / "PEER-COUNTS.tsv");
   const std::size_t aSphereSurplus = THE_PEER_SPHERE - THE_OWN_SPHERE;
 
@@ -182,6 +182,11 @@ TEST(NodesCorpus, FilesWithInlineExtrusionOrElevationGridDrawWhatThePeerDraws)
         EXPECT_EQ(aTriangles, anInlined->second.Triangles - aRow.Spheres * aSphereSurplus);
         break;
       }
+      case Expect::Beyond:
+        ASSERT_TRUE(isRead);
+        EXPECT_EQ(aTriangles, aRow.Least);
+        EXPECT_GE(aTriangles, aPeer->second.Triangles);
+        break;
       case Expect::Open:
         break;
     }

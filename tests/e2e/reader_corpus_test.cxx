@@ -32,10 +32,8 @@ std::vector<std::filesystem::path> Vrml2Files(const std::filesystem::path& theFo
 
 TEST(ReaderCorpus, EveryVrml2FileIsReadOrRefusedCleanly)
 {
+  TEVRA_SKIP_WITHOUT_CORPUS();
   const std::filesystem::path aCorpus(TEVRA_CORPUS_DIR);
-  if (!std::filesystem::is_directory(aCorpus)) {
-    GTEST_SKIP() << "no corpus at " << aCorpus;
-  }
   const std::vector<std::filesystem::path> aFiles = Vrml2Files(aCorpus);
   ASSERT_FALSE(aFiles.empty());
 

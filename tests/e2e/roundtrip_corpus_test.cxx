@@ -157,10 +157,8 @@ TEST_F(RoundTrip, SharedPartsStayShared)
 
 TEST_F(RoundTrip, EveryCorpusFileTheReaderAccepts)
 {
+  TEVRA_SKIP_WITHOUT_CORPUS();
   const fs::path aCorpus(TEVRA_CORPUS_DIR);
-  if (!fs::is_directory(aCorpus)) {
-    GTEST_SKIP() << "no corpus at " << aCorpus;
-  }
   const std::map<std::string, test::PeerCounts> aPeers = test::LoadPeerCounts(aCorpus / "PEER-COUNTS.tsv");
   std::size_t aChecked = 0;
   std::size_t aCheckedVersion1 = 0;

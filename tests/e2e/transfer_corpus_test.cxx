@@ -59,10 +59,8 @@ enum class Outcome
 
 TEST(TransferCorpus, EveryFileReadsAndTransfersIntoAModel)
 {
+  TEVRA_SKIP_WITHOUT_CORPUS();
   const fs::path aCorpus(TEVRA_CORPUS_DIR);
-  if (!fs::is_directory(aCorpus)) {
-    GTEST_SKIP() << "no corpus at " << aCorpus << "; nothing to read";
-  }
   const std::map<std::string, PeerCounts> aPeers = LoadPeerCounts(aCorpus / "PEER-COUNTS.tsv");
   const std::vector<fs::path> aFiles = SceneFiles(aCorpus);
   ASSERT_FALSE(aFiles.empty());
@@ -154,10 +152,8 @@ bool HasWord(const std::string& theText, const std::string& theWord)
 // draws what the peer draws.
 TEST(TransferCorpus, EveryFileWithAProtoReadsAndTransfers)
 {
+  TEVRA_SKIP_WITHOUT_CORPUS();
   const fs::path aCorpus(TEVRA_CORPUS_DIR);
-  if (!fs::is_directory(aCorpus)) {
-    GTEST_SKIP() << "no corpus at " << aCorpus << "; nothing to read";
-  }
   const std::map<std::string, std::string> aRefusals = {
     // a syntax-highlighting sample: lists of keywords and node names, not a scene
     {"debian/libsyntax-highlight-engine-kate-perl/usr/share/doc/libsyntax-highlight-engine-kate-perl/examples/samples/highlight.wrl",

@@ -326,3 +326,56 @@ TEST(VRML_ReaderInline, TheWrittenFileStandsAlone)
   EXPECT_EQ(aBack.Statistics.UniqueTriangles, aFirst.UniqueTriangles);
   EXPECT_EQ(aBack.Statistics.Parts, aFirst.Parts);
 }
+
+// EXTERNPROTO of local files, found and read as an Inline's file is: `#Name`, the first
+// PROTO of a file, a url list tried in order past urns and missing files, gzip, a name
+// this reader gives a node, and the PROTOs of the library that a body uses. A missing
+// file and one outside the folder (when outside paths are not followed) are warnings,
+// and their instances unknown nodes.
+TEST(VRML_ReaderExternProto, LocalFilesAreReadLikeInlines)
+{
+  const Reading aReading = Read(Fixture("extern/main.wrl"), [](VRML_ReaderParameters& theParameters) {
+    theParameters.FollowOutsidePaths() = false;
+  });
+  ASSERT_TRUE(aReading.IsRead);
+  // P (2 and its Q), F (1 and its Q), Q, G from the gzip file, EditableTransform (4 and Q)
+  EXPECT_EQ(aReading.Statistics.Triangles, 8 * THE_BOX);
+  EXPECT_EQ(aReading.Statistics.BoxMax, ModelData_Point(2.5, 2.5, 2.5));
+  EXPECT_EQ(aReading.Diagnostics.Count("missing inline"), 2u);
+  EXPECT_EQ(aReading.Diagnostics.Count("path outside the file's folder"), 1u);
+  EXPECT_EQ(aReading.Diagnostics.Count("unknown node type"), 2u);
+  EXPECT_NE(WarningWith(aReading, "\"Gone\": \"gone.wrl\" not found").find("main.wrl:9:"), std::string::npos);
+
+  const Reading aFollowed = Read(Fixture("extern/main.wrl"));
+  EXPECT_EQ(aFollowed.Statistics.Triangles, 9 * THE_BOX);
+  EXPECT_EQ(aFollowed.Statistics.BoxMax, ModelData_Point(4.5, 4.5, 4.5));
+}
+
+// An EXTERNPROTO that names its own file takes a PROTO declared there before it; two files
+// that name each other are refused where the cycle closes; the rest of each file is kept.
+TEST(VRML_ReaderExternProto, OwnFileAndCyclesEndWithWarnings)
+{
+  const Reading aSelf = Read(Fixture("extern/self.wrl"));
+  ASSERT_TRUE(aSelf.IsRead);
+  EXPECT_EQ(aSelf.Statistics.Triangles, THE_BOX); // U is T; S names nothing declared before it
+  EXPECT_EQ(aSelf.Diagnostics.Count("missing inline"), 1u);
+
+  const Reading aCycle = Read(Fixture("extern/cycle_a.wrl"));
+  ASSERT_TRUE(aCycle.IsRead);
+  EXPECT_EQ(aCycle.Statistics.Triangles, THE_BOX);
+  EXPECT_EQ(aCycle.Diagnostics.Count("refused inline"), 1u);
+  EXPECT_EQ(aCycle.Diagnostics.Count("missing inline"), 1u);
+}
+
+// Part files without a header line, inlined by a main file, are read in its version with
+// one warning each, at the Inline's own line (also inside a PROTO instance's value); a
+// file read on its own without a header is still refused.
+TEST(VRML_ReaderInline, HeaderlessPartFilesReadInTheIncludingVersion)
+{
+  const Reading aReading = Read(Fixture("parts/main.wrl"));
+  ASSERT_TRUE(aReading.IsRead);
+  EXPECT_EQ(aReading.Statistics.Triangles, 3 * THE_BOX);
+  EXPECT_EQ(aReading.Diagnostics.Count("part file without a header"), 2u);
+  EXPECT_NE(WarningWith(aReading, "part2.wrl\" has no header line").find("main.wrl:6:"), std::string::npos);
+  EXPECT_FALSE(Read(Fixture("parts/top.wrl")).IsRead);
+}

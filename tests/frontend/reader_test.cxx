@@ -61,16 +61,19 @@ TEST(VRML_Reader, NoUsableHeaderGivesFalseAndSaysSo)
   const test::TempFolder aDir("tevra_reader_header");
   const std::string anEmpty = aDir.Write("empty.wrl", "");
   const std::pair<std::string, std::string> aCases[] = {
-    {Fixture("version3.wrl"), " is VRML version 3, which this reader does not read"},
-    {Fixture("no_header.wrl"), " is not VRML: it does not begin with a header line such as \"#VRML V2.0 utf8\""},
-    {anEmpty, " is not VRML"},
+    {Fixture("version3.wrl"), ": VRML version 3, not read (this reader reads VRML 1.0 and 2.0)"},
+    {Fixture("no_header.wrl"), ": not VRML: it does not begin with a header line such as \"#VRML V2.0 utf8\""},
+    {anEmpty, ": empty file"},
+    {aDir.Write("blank.wrl", "\r\n \t\n"), ": empty file (blanks only)"},
+    {aDir.Write("x3d.wrl", "#X3D V3.3 utf8\nShape { }\n"), ": X3D encoding, not read"},
+    {aDir.Write("xml.wrl", "\xEF\xBB\xBF <?xml version=\"1.0\"?><X3D/>"), ": X3D encoding, not read"},
   };
   for (const auto& aCase : aCases) {
     Base_ScopedLogCapture aCapture;
     VRML_Reader aReader;
     EXPECT_FALSE(Read(aReader, aCase.first)) << aCase.first;
     ASSERT_EQ(aCapture.Sink().Size(), 1u) << aCase.first;
-    EXPECT_EQ(aCapture.Sink().LastText().rfind("File " + aCase.first + aCase.second, 0), 0u) << aCapture.Sink().LastText();
+    EXPECT_EQ(aCapture.Sink().LastText(), aCase.first + aCase.second);
     EXPECT_EQ(aCapture.Sink().Records().front().Level, 4);
   }
 }
@@ -174,6 +177,24 @@ TEST(VRML_Reader, TransferRecordsTheFileUnits)
   EXPECT_DOUBLE_EQ(aModel.OriginalSecondUnit(), aReader.Parameters().Impl()->AngleUnitCoef());
 }
 
+// Lengths are scaled in double precision: a point at 1 inch lies at 25.4 mm exactly, not
+// at 25.399999618530273 (the coefficient once narrowed to single precision).
+TEST(VRML_Reader, InchesScaleInDoublePrecision)
+{
+  const test::TempFolder aFolder("tevra_reader_units");
+  const std::string aPath = aFolder.Write(
+    "inch.wrl", "#VRML V2.0 utf8\nTransform { translation 1 0 0 children Shape { geometry IndexedFaceSet {\n"
+                "  coord Coordinate { point [ 0 0 0, 1 0 0, 0 1 0 ] } coordIndex [ 0 1 2 -1 ] } } }\n");
+  VRML_Reader aReader;
+  aReader.Parameters().SetLengthUnit(Base_LengthUnit_Inch);
+  ASSERT_TRUE(aReader.ReadFile(Base_UTF16String(aPath)));
+  ModelData_Model aModel;
+  ASSERT_TRUE(aReader.Transfer(aModel));
+  const ModelData_ModelStatistics aStats = ModelData_ModelStatistics::Compute(aModel);
+  EXPECT_EQ(aStats.BoxMax.x, 50.8);
+  EXPECT_EQ(aStats.BoxMax.y, 25.4);
+}
+
 TEST(VRML_ReaderImpl, ReadFileRecordsFormatAndParameters)
 {
   internal::VRML_ReaderImpl aReader;
@@ -200,21 +221,26 @@ TEST(VRML_Reader, PassedOverNodesAndTexturesAreWarnedWithTheirLineAndCounted)
   VRML_Reader aReader;
   ASSERT_TRUE(Read(aReader, aPath));
   const Base_ReadDiagnostics& aDiagnostics = aReader.Diagnostics();
-  EXPECT_EQ(aDiagnostics.Count("unknown node type"), 7u); // not the Viewpoint: a VRML97 node
+  EXPECT_EQ(aDiagnostics.Count("unknown node type"), 7u);
+  EXPECT_EQ(aDiagnostics.Count("viewpoint not converted"), 1u); // a VRML97 node, of a kind of its own
   EXPECT_EQ(aDiagnostics.Count("missing texture"), 1u);
-  EXPECT_EQ(aDiagnostics.Total(), 8u);
+  EXPECT_EQ(aDiagnostics.Total(), 9u);
+  EXPECT_EQ(aDiagnostics.FirstPlace("unknown node type").Line, 3u);
+  EXPECT_EQ(aDiagnostics.FirstPlace("unknown node type").Column, 10u);
+  EXPECT_EQ(aDiagnostics.FirstPlace("unknown node type").File, aPath);
 
   std::vector<std::string> aTexts;
   for (const Base_LogRecord& aRecord : aCapture.Sink().Records()) {
     EXPECT_EQ(aRecord.Level, Base_LogLevel_Warning);
     aTexts.push_back(aRecord.Text.ToUTF8());
   }
-  ASSERT_EQ(aTexts.size(), 7u) << "five unknown types, the texture, the summary";
-  EXPECT_EQ(aTexts[0], aPath + ":3:10: unknown node type \"Gadget\" passed over");
-  EXPECT_EQ(aTexts[4], aPath + ":7:10: unknown node type \"Gadget\" passed over");
-  EXPECT_EQ(aTexts[5].rfind(aPath + ":10:", 0), 0u) << aTexts[5];
-  EXPECT_NE(aTexts[5].find("\"nowhere.png\" not found"), std::string::npos) << aTexts[5];
-  EXPECT_EQ(aTexts[6], aPath + ": 2 more warnings of kind \"unknown node type\" (7 in all)");
+  ASSERT_EQ(aTexts.size(), 8u) << "the viewpoint, five unknown types, the texture, the summary";
+  EXPECT_EQ(aTexts[0], aPath + ":2:11: \"Viewpoint\" passed over: it does not reach the model");
+  EXPECT_EQ(aTexts[1], aPath + ":3:10: unknown node type \"Gadget\" passed over");
+  EXPECT_EQ(aTexts[5], aPath + ":7:10: unknown node type \"Gadget\" passed over");
+  EXPECT_EQ(aTexts[6].rfind(aPath + ":10:", 0), 0u) << aTexts[6];
+  EXPECT_NE(aTexts[6].find("\"nowhere.png\" not found"), std::string::npos) << aTexts[6];
+  EXPECT_EQ(aTexts[7], aPath + ": 2 more warnings of kind \"unknown node type\" (7 in all)");
 
   // The next read starts its own count.
   ASSERT_TRUE(Read(aReader, Fixture("one_shape.wrl")));

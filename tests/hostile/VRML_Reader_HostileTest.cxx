@@ -157,11 +157,16 @@ protected:
   }
 
   //! A refusal logs first "Failed to decode file <path> due to: <message>", or without a
-  //! message that the file has no header line.
+  //! message that the file has no header line, or with a message that begins with ": "
+  //! "<path><message>" (why a file without a VRML header line is not read).
   static void CheckMessage(const std::string& theLogged, const std::string& thePath, const std::string& theMessage)
   {
+    if (theMessage.rfind(": ", 0) == 0) {
+      EXPECT_EQ(theLogged, thePath + theMessage);
+      return;
+    }
     if (theMessage.empty()) {
-      EXPECT_EQ(theLogged.rfind("File " + thePath + " is not VRML", 0), 0u) << theLogged;
+      EXPECT_EQ(theLogged.rfind(thePath + ": not VRML", 0), 0u) << theLogged;
       return;
     }
     EXPECT_EQ(theLogged, "Failed to decode file " + thePath + " due to: " + theMessage);
@@ -343,6 +348,11 @@ TEST_F(HostileTest, LineEnds)
   Check({
     Refused("header_without_line_end", [] { return Fixture("header_without_line_end.wrl"); }, ""),
     Refused("header_without_line_end_body", [] { return Fixture("header_without_line_end_body.wrl"); }, ""),
+    // Files that are no VRML are told apart by their start, however long the blanks before it.
+    Refused("blanks_only", [] { return Repeat(" \r\n\t", 4 * THE_MILLION); }, ": empty file (blanks only)"),
+    Refused("x3d_after_blanks", [] { return "\xEF\xBB\xBF" + Repeat("\n", THE_MILLION) + "#X3D"; }, ": X3D encoding, not read"),
+    Refused("x3d_xml_cut", [] { return std::string("<X3"); }, ""),
+    Refused("byte_order_mark_only", [] { return std::string("\xEF\xBB"); }, ""),
   });
   // The same scene with CR line ends gives the same model as with LF.
   HostileCase aLF = Accepted("scene_lf", [] { return Fixture("scene.wrl"); }, 1, 100000, 100);
@@ -469,6 +479,36 @@ TEST_F(HostileTest, ProtoExpansion)
   Check(aCases);
 }
 
+// What a read warns about, in numbers no file means: each is counted, never logged or
+// looked up one by one, so the read stays as fast as passing the text over; on one
+// thread and through the parallel reader (the files are larger than its parts).
+TEST_F(HostileTest, Warnings)
+{
+  const std::string aBox = "Shape { geometry Box { } }\n";
+  std::vector<HostileCase> aCases = {
+    Accepted("million_unknown_fields", [&] { return WithHeader("Shape { geometry Box { " + Repeat("sise 1 ", 1000000) + "} }\n"); },
+             12, 12, 1, false),
+    Accepted("million_short_values", [&] {
+      return WithHeader("Transform { " + Repeat("translation 1 2 ", 1000000) + "children [ " + aBox + " ] }\n");
+    }, 12, 12, 1, false),
+    Accepted("million_routes", [&] { return WithHeader(aBox + Repeat("ROUTE A.b TO C.d\n", 1000000)); }, 12, 12, 1, false),
+    Accepted("routes_between_fields", [&] {
+      return WithHeader("Transform { children [ " + aBox + " ]\n" + Repeat("ROUTE A.b TO C.d\n", 500000) + "}\n");
+    }, 12, 12, 1, false),
+    Accepted("million_lights", [&] { return WithHeader(Repeat("DirectionalLight { }\n", 1000000) + aBox); }, 12, 12, 1, false),
+    Accepted("unknown_nodes_among_shapes", [&] { return WithHeader(Repeat("Gadget { x 1 }\n" + aBox, 100000)); },
+             1200000, 1200000, 100000, false),
+    Accepted("megabyte_field_name", [&] { return WithHeader("Shape { geometry Box { s" + std::string(1 << 20, 'e') + "_changed 1 } }\n"); },
+             12, 12, 1, false),
+    Accepted("set_prefixes", [&] { return WithHeader("Shape { geometry Box { " + Repeat("set_", 250000) + "size 1 } }\n"); }, 12, 12,
+             1, false),
+  };
+  for (HostileCase& aCase : aCases) {
+    aCase.HangSeconds = 20;
+  }
+  Check(aCases);
+}
+
 // A real file cut at every tenth of its length: each piece is read as far as it goes
 // or refused cleanly, and never gives more than the whole file.
 TEST_F(HostileTest, Truncation)
@@ -526,6 +566,36 @@ TEST_F(HostileTest, InlinesAndHugeGeometry)
   }, 1996002, 1996002, 1, false);
   aLargeGrid.MaxMemoryMB = 512;
   Check({aCycle, aDepthBomb, aHugeGrid, aHugeExtrusion, aLargeGrid});
+}
+
+// EXTERNPROTOs that name their own file, two files that name each other, and a chain of
+// files whose PROTO doubles the instances of the next: the cycles are refused with the
+// rest kept, the chain ends at the bounds of inlining and expansion.
+TEST_F(HostileTest, ExternProtoCyclesAndChains)
+{
+  const std::string aBox = "Shape { geometry Box { } }\n";
+  const HostileCase aSelf = Accepted("extern_self", [aBox] {
+    return WithHeader("EXTERNPROTO S [ ] \"extern_self.wrl#S\"\nEXTERNPROTO T [ ] \"extern_self.wrl\"\nS { }\nT { }\n" + aBox);
+  }, 12, 12, 1);
+  myFolder.Write("extern_b.wrl", WithHeader("EXTERNPROTO X [ ] \"extern_mutual.wrl#X\"\nPROTO Y [ ] { X { } }\nY { }\n"));
+  const HostileCase aMutual = Accepted("extern_mutual", [aBox] {
+    return WithHeader("EXTERNPROTO X [ ] [ \"extern_b.wrl#X\" \"extern_b.wrl\" ]\nX { }\n" + aBox);
+  }, 12, 12, 1);
+  const int aFiles = 60;
+  const auto aLink = [](int theNext) {
+    return WithHeader("EXTERNPROTO N [ ] \"extern_chain_" + std::to_string(theNext) + ".wrl\"\nPROTO D [ ] { Group { children [ N { } N { } ] } }\n");
+  };
+  for (int i = 1; i < aFiles; ++i) {
+    myFolder.Write("extern_chain_" + std::to_string(i) + ".wrl", aLink(i + 1));
+  }
+  myFolder.Write("extern_chain_" + std::to_string(aFiles) + ".wrl", WithHeader("PROTO D [ ] { " + aBox + " }\n"));
+  HostileCase aChain = Accepted("extern_chain", [] {
+    return WithHeader("EXTERNPROTO N [ ] \"extern_chain_1.wrl#D\"\nN { }\n");
+  }, 0, 0, 0);
+  aChain.Outcome = Expect::Either;
+  aChain.Message = THE_INVALID;
+  aChain.IsCounted = false;
+  Check({aSelf, aMutual, aChain});
 }
 
 namespace {

@@ -8,6 +8,13 @@
 #   check-install.sh headers PREFIX WORK     each installed header compiles alone
 #   check-install.sh consumer PREFIX WORK    a program built with find_package and one
 #                                            built with pkg-config read a fixture
+#   check-install.sh python PREFIX WORK      a Python program imports tevra from PREFIX
+#                                            and reads, writes and (with meshio) reads back
+#   check-install.sh docs PREFIX             the licence as each package's copyright file,
+#                                            the man page (man renders it) and the bash
+#                                            completion (it completes the commands)
+#   check-install.sh debs FOLDER             each .deb in FOLDER: its own copyright file
+#                                            and its own synopsis
 #
 # PREFIX may also be a folder the .deb packages were unpacked into (PREFIX/usr is used
 # then). WORK is a scratch folder; it is emptied first.
@@ -63,8 +70,11 @@ case "$mode" in
       -e "^include/tevra/[A-Za-z0-9_]+\.hxx$" \
       -e "^include/tevra/frontend/VRML_[A-Za-z]+\.hxx$" \
       -e "^share/doc/[a-z0-9.+-]+/(copyright|changelog\.Debian\.gz)$" \
+      -e "^share/man/man1/tevra-vrml\.1\.gz$" \
+      -e "^share/bash-completion/completions/tevra-vrml$" \
       -e "^$rel/libTevraVRML(Java|CSharp)\.so$" \
-      -e "^$rel/TevraVRML\.(jar|dll)$" || true)
+      -e "^$rel/TevraVRML\.(jar|dll)$" \
+      -e "^lib/python3[.0-9]*/(dist|site)-packages/tevra/(__init__\.pyi?|_[a-z]+\.py|py\.typed|_tevra\.cpython-[a-z0-9_-]+\.so)$" || true)
     [ -z "$unexpected" ] || fail "files an install should not hold:"$'\n'"$unexpected"
     for private in VRML_ReaderImpl.hxx VRML_WriterImpl.hxx ModelAlgo_PrimitiveTessellator.hxx ModelAlgo_GeometryConverter.hxx; do
       [ -z "$(find "$prefix/include" -name "$private")" ] || fail "private header installed: $private"
@@ -123,6 +133,12 @@ case "$mode" in
       [ -z "$outside" ] || fail "$(basename "$file") exports more than its entry points:"$'\n'"$outside"
       echo "$(basename "$file"): $(wc -l <<<"$symbols") symbols, entry points only"
     done
+    # The Python module, where it is installed: its entry point alone.
+    while IFS= read -r file; do
+      symbols=$(nm -D --defined-only "$file" | cut -d' ' -f3-)
+      [ "$symbols" = PyInit__tevra ] || fail "$(basename "$file") exports more than PyInit__tevra:"$'\n'"$symbols"
+      echo "$(basename "$file"): its entry point only"
+    done < <(find "$prefix/lib" -path '*-packages/tevra/_tevra.*.so')
     ;;
 
   headers)
@@ -168,8 +184,81 @@ case "$mode" in
     echo "consumer: find_package and pkg-config builds read the fixture both ways"
     ;;
 
+  python)
+    prefix=$(prefix_of "$1")
+    work=$(scratch "$2")
+    package=$(find "$prefix/lib" -type d -path '*-packages/tevra' | head -n 1)
+    [ -n "$package" ] || fail "no Python package tevra below $prefix/lib"
+    cp "$here/consumer/consumer.py" "$fixture" "$work/"
+    # Debian's interpreter, which the module and numpy are built for.
+    python=$(command -v /usr/bin/python3 || command -v python3)
+    output=$(cd "$work" && env -u PYTHONPATH PYTHONPATH="$(dirname "$package")" PYTHONDONTWRITEBYTECODE=1 \
+      "$python" consumer.py cube.wrl out.wrl) || fail "the Python consumer failed"
+    expected="module: $package/_tevra."
+    [[ "$(head -n 1 <<<"$output")" == "$expected"* ]] || fail "tevra was not imported from $package:"$'\n'"$output"
+    stats=$(sed -n 2p <<<"$output")
+    [ "$stats" = "parts 1 instances 2 triangles 12 materials 1 box -500 0 -500 500 1000 500" ] || fail "the Python consumer printed:"$'\n'"$output"
+    meshio=$(sed -n 3p <<<"$output")
+    [ "$meshio" = "meshio: 12 triangles" ] || [ "$meshio" = "meshio: none" ] || fail "meshio read back: $meshio"
+    echo "python: tevra imported from $package reads, writes and ${meshio#meshio: }"
+    ;;
+
+  docs)
+    prefix=$(prefix_of "$1")
+    licence="$here/../../LICENSE"
+    copyrights=$(find "$prefix/share/doc" -name copyright 2>/dev/null | sort)
+    [ -n "$copyrights" ] || fail "no copyright file below $prefix/share/doc"
+    for package in tevra-vrml libtevravrml-dev; do
+      [ -f "$prefix/share/doc/$package/copyright" ] || fail "no share/doc/$package/copyright"
+    done
+    for copyright in $copyrights; do
+      grep -q '^License: BSD-3-clause$' "$copyright" || fail "$copyright does not name the BSD 3-Clause licence"
+      grep -q '^Copyright: .*The TevraVRML authors$' "$copyright" || fail "$copyright does not name the TevraVRML authors"
+      # The licence text itself, line by line.
+      while IFS= read -r line; do
+        [ -z "$line" ] || grep -q -F -- "$line" "$copyright" || fail "$copyright lacks the licence line: $line"
+      done < <(tail -n +3 "$licence")
+    done
+    man_page="$prefix/share/man/man1/tevra-vrml.1.gz"
+    [ -f "$man_page" ] || fail "no man page share/man/man1/tevra-vrml.1.gz"
+    rendered=$(MANWIDTH=80 man -l "$man_page" 2>&1) || fail "man -l does not render the man page: $rendered"
+    for part in NAME SYNOPSIS "tevra-vrml - convert VRML files" COMMANDS "--files-from" "--skip-existing" TOPICS COPYRIGHT; do
+      grep -q -F -- "$part" <<<"$rendered" || fail "the man page lacks \"$part\""
+    done
+    ! grep -q -E '/(work|tmp|build)/' <<<"$rendered" || fail "the man page names a build folder"
+    completion="$prefix/share/bash-completion/completions/tevra-vrml"
+    [ -f "$completion" ] || fail "no bash completion share/bash-completion/completions/tevra-vrml"
+    # Completing "tevra-vrml con" and "tevra-vrml convert --sk", with the helpers of the
+    # bash-completion package when it is there, and stand-ins otherwise.
+    completed=$(bash -c '
+      [ -f /usr/share/bash-completion/bash_completion ] && . /usr/share/bash-completion/bash_completion
+      type _init_completion >/dev/null 2>&1 || _init_completion() { cur=${COMP_WORDS[COMP_CWORD]}; prev=${COMP_WORDS[COMP_CWORD-1]}; words=("${COMP_WORDS[@]}"); cword=$COMP_CWORD; }
+      . "$1"
+      complete -p tevra-vrml >/dev/null || exit 1
+      COMP_WORDS=(tevra-vrml con); COMP_CWORD=1; _tevra_vrml; echo "${COMPREPLY[*]}"
+      COMP_WORDS=(tevra-vrml convert --sk); COMP_CWORD=2; _tevra_vrml; echo "${COMPREPLY[*]}"
+      COMP_WORDS=(tevra-vrml help u); COMP_CWORD=2; _tevra_vrml; echo "${COMPREPLY[*]}"' _ "$completion") ||
+      fail "the bash completion does not load"
+    [ "$completed" = $'convert\n--skip-existing\nunits' ] || fail "the bash completion completed:"$'\n'"$completed"
+    echo "docs: $(wc -l <<<"$copyrights") copyright files, the man page and the bash completion"
+    ;;
+
+  debs)
+    folder=$1
+    synopses=()
+    for deb in "$folder"/*.deb; do
+      package=$(dpkg-deb -f "$deb" Package)
+      dpkg-deb -c "$deb" | grep -q -E " \./usr/share/doc/$package/copyright$" || fail "$package has no /usr/share/doc/$package/copyright"
+      synopses+=("$(dpkg-deb -f "$deb" Description | head -n 1)")
+    done
+    [ ${#synopses[@]} -gt 0 ] || fail "no .deb in $folder"
+    duplicates=$(printf '%s\n' "${synopses[@]}" | sort | uniq -d)
+    [ -z "$duplicates" ] || fail "packages share a synopsis: $duplicates"
+    echo "debs: ${#synopses[@]} packages, each with its copyright file and its own synopsis"
+    ;;
+
   *)
-    sed -n '2,13p' "$0" >&2
+    sed -n '2,20p' "$0" >&2
     exit 2
     ;;
 esac

@@ -115,11 +115,11 @@ TEST_F(ReaderTransfer, SharedTransformAndBoxScaledOnce)
   }
 }
 
-TEST_F(ReaderTransfer, CoefficientIsNarrowedToSinglePrecision)
+TEST_F(ReaderTransfer, CoefficientIsAppliedInDoublePrecision)
 {
   myReader.Parameters().Impl()->UnitCoef() = 0.001;
   Load("translation_1000.wrl");
-  EXPECT_EQ(Child<X3DGrouping_Transform>(0)->Translation().x, 1.0000000474974513);
+  EXPECT_EQ(Child<X3DGrouping_Transform>(0)->Translation().x, 1000 * 0.001); // not 1.0000000474974513
   EXPECT_DOUBLE_EQ(myModel.OriginalUnitCoefficient(), 0.001);
 }
 

@@ -1,7 +1,8 @@
 #ifndef tests_support_CorpusFiles_HeaderFile
 #define tests_support_CorpusFiles_HeaderFile
 
-// The files of a folder of real scenes, and what their header line says.
+// The files of a folder of real scenes, and what their header line says; the folder of
+// real scenes the build was configured with (the cache variable TEVRA_CORPUS_DIR).
 
 #include <frontend/VRML_Reader.hxx>
 
@@ -11,6 +12,19 @@
 
 namespace tevra {
 namespace test {
+
+//! The corpus folder the tests read in place.
+inline std::filesystem::path CorpusFolder()
+{
+  return TEVRA_CORPUS_DIR;
+}
+
+//! Ends a test that needs the corpus as skipped, with the reason ctest shows, when the
+//! corpus folder is not there.
+#define TEVRA_SKIP_WITHOUT_CORPUS()                                                                                         \
+  if (!std::filesystem::is_directory(tevra::test::CorpusFolder()))                                                          \
+  GTEST_SKIP() << "no corpus at " << tevra::test::CorpusFolder().string()                                                  \
+               << " (configure with -DTEVRA_CORPUS_DIR=FOLDER to name it)"
 
 //! The regular files below theFolder, at any depth, in sorted order.
 inline std::vector<std::filesystem::path> FilesBelow(const std::filesystem::path& theFolder)

@@ -537,7 +537,7 @@ TEST_F(V1Reader, SelfUseAndDoublingEnd)
 }
 
 // Unknown node types are passed over whole, with a warning; the VRML 1.0 nodes that give
-// nothing to a model (cameras, lights, inlines) without one.
+// nothing to a model (cameras, lights) with one of their own kind.
 TEST_F(V1Reader, UnknownNodesArePassedOver)
 {
   const V1Result aResult = Read("Separator { PerspectiveCamera { position 0 0 5 } PointLight { }\n"
@@ -548,7 +548,7 @@ TEST_F(V1Reader, UnknownNodesArePassedOver)
   ASSERT_FALSE(aSeparator.IsNull());
   ASSERT_EQ(aSeparator->Children().size(), 1u);
   EXPECT_FALSE(opencascade::handle<X3DGeometry3D_Sphere>::DownCast(ShapeAt(*aSeparator, 0)->Geometry()).IsNull());
-  EXPECT_EQ(aResult.Warnings, 1u);
+  EXPECT_EQ(aResult.Warnings, 3u);
 }
 
 } // namespace

@@ -243,6 +243,8 @@ public static class BindingsTest
       FailedReadsAndTheirMessages(aFixtures, aFolder);
       OutsidePaths(aFolder);
       RawEntryPoints();
+      string aVersion = typeof(VRML_Reader).Assembly.GetName().Version.ToString();
+      Check(theArguments.Length < 2 || theArguments[1] == aVersion, "the assembly carries the project's version, not " + aVersion);
     } finally {
       Directory.Delete(aFolder, true);
     }

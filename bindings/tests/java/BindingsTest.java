@@ -212,6 +212,8 @@ public class BindingsTest {
       NullArguments();
       FailedReadsAndTheirMessages(aFixtures, aFolder);
       OutsidePaths(aFolder);
+      String aVersion = VRML_Reader.class.getPackage().getImplementationVersion();
+      Check(theArguments.length < 2 || theArguments[1].equals(aVersion), "the jar carries the project's version, not " + aVersion);
     } finally {
       RemoveAll(aFolder);
     }

@@ -9,7 +9,7 @@ void VRMLV1RM_RotationDriver::Paste(VRMLBase_View& theText, VRMLV1RM_ParserConte
 {
   PasteEntityFields<VRMLV1Schema_Rotation>(theText, theContext, theEntity, [&](VRMLV1Schema_Rotation& theEntity, const VRMLBase_View& theName) {
     if (theName == "rotation") {
-      VRMLRM_ParserHelper::Parse(theText, theEntity.Rotation);
+      ReadFixed(theText, theContext, theName, theEntity.Rotation);
     }
   });
 }

@@ -9,7 +9,7 @@ void VRMLV1RM_ScaleDriver::Paste(VRMLBase_View& theText, VRMLV1RM_ParserContext&
 {
   PasteEntityFields<VRMLV1Schema_Scale>(theText, theContext, theEntity, [&](VRMLV1Schema_Scale& theEntity, const VRMLBase_View& theName) {
     if (theName == "scaleFactor") {
-      VRMLRM_ParserHelper::Parse(theText, theEntity.ScaleFactor);
+      ReadFixed(theText, theContext, theName, theEntity.ScaleFactor);
     }
   });
 }

@@ -9,13 +9,13 @@ void VRMLV1RM_Texture2TransformDriver::Paste(VRMLBase_View& theText, VRMLV1RM_Pa
 {
   PasteEntityFields<VRMLV1Schema_Texture2Transform>(theText, theContext, theEntity, [&](VRMLV1Schema_Texture2Transform& theEntity, const VRMLBase_View& theName) {
     if (theName == "translation") {
-      VRMLRM_ParserHelper::Parse(theText, theEntity.Translation);
+      ReadFixed(theText, theContext, theName, theEntity.Translation);
     } else if (theName == "rotation") {
       ReadFloat(theText, theEntity.Rotation);
     } else if (theName == "scaleFactor") {
-      VRMLRM_ParserHelper::Parse(theText, theEntity.ScaleFactor);
+      ReadFixed(theText, theContext, theName, theEntity.ScaleFactor);
     } else if (theName == "center") {
-      VRMLRM_ParserHelper::Parse(theText, theEntity.Center);
+      ReadFixed(theText, theContext, theName, theEntity.Center);
     }
   });
 }

@@ -9,15 +9,15 @@ void VRMLV1RM_TransformDriver::Paste(VRMLBase_View& theText, VRMLV1RM_ParserCont
 {
   PasteEntityFields<VRMLV1Schema_Transform>(theText, theContext, theEntity, [&](VRMLV1Schema_Transform& theEntity, const VRMLBase_View& theName) {
     if (theName == "translation") {
-      VRMLRM_ParserHelper::Parse(theText, theEntity.Translation);
+      ReadFixed(theText, theContext, theName, theEntity.Translation);
     } else if (theName == "rotation") {
-      VRMLRM_ParserHelper::Parse(theText, theEntity.Rotation);
+      ReadFixed(theText, theContext, theName, theEntity.Rotation);
     } else if (theName == "scaleFactor") {
-      VRMLRM_ParserHelper::Parse(theText, theEntity.ScaleFactor);
+      ReadFixed(theText, theContext, theName, theEntity.ScaleFactor);
     } else if (theName == "scaleOrientation") {
-      VRMLRM_ParserHelper::Parse(theText, theEntity.ScaleOrientation);
+      ReadFixed(theText, theContext, theName, theEntity.ScaleOrientation);
     } else if (theName == "center") {
-      VRMLRM_ParserHelper::Parse(theText, theEntity.Center);
+      ReadFixed(theText, theContext, theName, theEntity.Center);
     }
   });
 }

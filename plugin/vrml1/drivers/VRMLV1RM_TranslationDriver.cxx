@@ -9,7 +9,7 @@ void VRMLV1RM_TranslationDriver::Paste(VRMLBase_View& theText, VRMLV1RM_ParserCo
 {
   PasteEntityFields<VRMLV1Schema_Translation>(theText, theContext, theEntity, [&](VRMLV1Schema_Translation& theEntity, const VRMLBase_View& theName) {
     if (theName == "translation") {
-      VRMLRM_ParserHelper::Parse(theText, theEntity.Translation);
+      ReadFixed(theText, theContext, theName, theEntity.Translation);
     }
   });
 }

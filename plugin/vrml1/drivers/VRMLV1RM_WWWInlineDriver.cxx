@@ -24,7 +24,7 @@ void VRMLV1RM_WWWInlineDriver::Paste(VRMLBase_View& theText, VRMLV1RM_ParserCont
   });
   // Read once the body is: the last name given is the file.
   if (!anInline->Url.empty()) {
-    anInline->Content = InlineContent({anInline->Url}, aPosition, theContext);
+    anInline->Content = InlineContent({anInline->Url}, aPosition, theContext, 1);
   }
   theEntity = std::move(anInline);
 }

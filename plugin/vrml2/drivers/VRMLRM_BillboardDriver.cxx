@@ -150,6 +150,9 @@ bool ReadLabelShape(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, X3
 {
   VRMLBase_View aText = theText;
   const VRMLRM_ParserHangupDetector aGuard = theContext.Guard();
+  // read on trial, and maybe again as a child: it warns of nothing itself
+  const VRMLBase_NodeScope aNoFields(theContext.BodyNode(), nullptr);
+  const VRMLRM_RouteWatchScope aNoRoutes(nullptr);
   Label aLabel{theBillboard.Text(), theBillboard.Size(), theBillboard.Color()};
   if (ReadShape(aText, theContext, aLabel) == ShapeGeometry::Other) {
     theContext.Guard() = aGuard;

@@ -12,7 +12,8 @@ void VRMLRM_BoxDriver::Paste(VRMLBase_View& theText, VRMLRM_ParserContext& theCo
     if (theName == "size") {
       X3DBase_Vec3f& aSize = aBox->Size();
       // the first component that is not a number ends the value
-      ReadFloat(theText, aSize.x) && ReadFloat(theText, aSize.y) && ReadFloat(theText, aSize.z);
+      const std::size_t aRead = !ReadFloat(theText, aSize.x) ? 0 : !ReadFloat(theText, aSize.y) ? 1 : !ReadFloat(theText, aSize.z) ? 2 : 3;
+      CheckValueCount(theText, theContext, theName, aRead, 3, aSize);
     }
   });
   theNode = aBox;

@@ -22,7 +22,7 @@ void VRMLRM_InlineDriver::Paste(VRMLBase_View& theText, VRMLRM_ParserContext& th
       VRMLRM_ParserHelper::Parse(theText, anUrls);
     }
   });
-  const opencascade::handle<X3DGrouping_Group> aContent = InlineContent(anUrls, aPosition, theContext);
+  const opencascade::handle<X3DGrouping_Group> aContent = InlineContent(anUrls, aPosition, theContext, 2);
   if (!aContent.IsNull()) {
     theNode = aContent.get();
   }

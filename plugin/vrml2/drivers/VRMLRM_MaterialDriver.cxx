@@ -13,13 +13,13 @@ void VRMLRM_MaterialDriver::Paste(VRMLBase_View& theText, VRMLRM_ParserContext& 
     if (theName == "ambientIntensity") {
       ReadFloat(theText, aMaterial->AmbientIntensity());
     } else if (theName == "diffuseColor") {
-      VRMLRM_ParserHelper::Parse(theText, aMaterial->DiffuseColor());
+      ReadFixed(theText, theContext, theName, aMaterial->DiffuseColor());
     } else if (theName == "emissiveColor") {
-      VRMLRM_ParserHelper::Parse(theText, aMaterial->EmissiveColor());
+      ReadFixed(theText, theContext, theName, aMaterial->EmissiveColor());
     } else if (theName == "shininess") {
       ReadFloat(theText, aMaterial->Shininess());
     } else if (theName == "specularColor") {
-      VRMLRM_ParserHelper::Parse(theText, aMaterial->SpecularColor());
+      ReadFixed(theText, theContext, theName, aMaterial->SpecularColor());
     } else if (theName == "transparency") {
       ReadFloat(theText, aMaterial->Transparency());
     }

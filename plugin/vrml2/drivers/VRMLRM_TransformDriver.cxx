@@ -11,15 +11,15 @@ void VRMLRM_TransformDriver::Paste(VRMLBase_View& theText, VRMLRM_ParserContext&
   boost::intrusive_ptr<X3DGrouping_Transform> aTransform(new X3DGrouping_Transform());
   ReadNodeBody(theText, theContext, [&](const auto& theName) {
     if (theName == "center") {
-      VRMLRM_ParserHelper::Parse(theText, aTransform->Center());
+      ReadFixed(theText, theContext, theName, aTransform->Center());
     } else if (theName == "rotation") {
-      VRMLRM_ParserHelper::Parse(theText, aTransform->Rotation());
+      ReadFixed(theText, theContext, theName, aTransform->Rotation());
     } else if (theName == "scale") {
-      VRMLRM_ParserHelper::Parse(theText, aTransform->Scale());
+      ReadFixed(theText, theContext, theName, aTransform->Scale());
     } else if (theName == "scaleOrientation") {
-      VRMLRM_ParserHelper::Parse(theText, aTransform->ScaleOrientation());
+      ReadFixed(theText, theContext, theName, aTransform->ScaleOrientation());
     } else if (theName == "translation") {
-      VRMLRM_ParserHelper::Parse(theText, aTransform->Translation());
+      ReadFixed(theText, theContext, theName, aTransform->Translation());
     } else if (theName == "children") {
       ParseChildren(theText, theContext, *aTransform);
     }

@@ -8,6 +8,7 @@
 #include <vrml2/def_container.hxx>
 #include <vrml2/parser.hxx>
 #include <vrml2/rules.hxx>
+#include <scene/VRMLBase_NodeTypes.hxx>
 #include <scene/VRMLBase_ReadReport.hxx>
 
 #include <string>
@@ -27,17 +28,75 @@ bool ReadFieldProto(const VRMLBase_View&, VRMLBase_View&, Context&)
   return false;
 }
 
+//! The warning text for a field the node type does not have.
+std::string UnknownFieldMessage(const VRMLBase_View& theName, const VRMLBase_NodeType& theNode);
+
+//! Warns of theName, met at thePosition in the body of the node being read, when the
+//! node's type has no such field. Field names begin with a small letter: a word with a
+//! capital is a value the driver did not read, such as a node type (`proxy Group { }`),
+//! TRUE or an enumeration (`wrapS CLAMP`), and is no field. Context is the parse context
+//! of either version.
+template <typename Context>
+void CheckFieldName(Context& theContext, const VRMLBase_View& theName, const char* thePosition)
+{
+  const VRMLBase_NodeType* aNode = theContext.BodyNode();
+  if (aNode != nullptr && !theName.empty() && theName.front() >= 'a' && theName.front() <= 'z' && !aNode->HasField(theName)) {
+    theContext.Warn(VRMLBase_WarningKind::UnknownField, thePosition, UnknownFieldMessage(theName, *aNode));
+  }
+}
+
+//! Whether a name follows IS, which maps a field to one of a PROTO's: it is the PROTO's.
+inline bool IsMappedName(bool& theIsAfterIs, const VRMLBase_View& theWord) noexcept
+{
+  const bool isMapped = theIsAfterIs;
+  theIsAfterIs = theWord == "IS";
+  return isMapped || theIsAfterIs;
+}
+
+//! Checks the field a statement of a body gives (`field value`, `field Type { }`,
+//! `field USE name`); a node given without a field name (`Type { }`) names none.
+template <typename Context>
+void CheckStatementField(Context& theContext, const StatementHeader& theHeader, const VRMLBase_View& theText, bool& theIsAfterIs)
+{
+  if (theContext.BodyNode() == nullptr) {
+    return;
+  }
+  const std::string& aField = !theHeader.field.empty() ? theHeader.field : theHeader.type;
+  if (IsMappedName(theIsAfterIs, VRMLBase_View(theHeader.type)) && theHeader.field.empty()) {
+    return;
+  }
+  if (!theHeader.field.empty()) {
+    if (aField != "EXTERNPROTO") {
+      CheckFieldName(theContext, VRMLBase_View(aField), theHeader.position);
+    }
+    return;
+  }
+  if (theHeader.keyword == "DEF" || aField.empty() || aField == "PROTO") {
+    return;
+  }
+  if (theHeader.keyword == "USE" || !IsNext(theText, VRMLRM_Token::OpenBrace)) {
+    CheckFieldName(theContext, VRMLBase_View(aField), theHeader.position);
+  }
+}
+
 //! Field names up to (not including) the `}` that closes the body; theOnField(name)
 //! reads the value of each field it knows. Context is the parse context of either
 //! version (it gives the hang-up guard).
+//! A name the driver does not read (nothing of the text consumed) that the node type
+//! does not have either is a warning.
 template <typename Context, typename OnField>
 void ReadFields(VRMLBase_View& theText, Context& theContext, OnField&& theOnField)
 {
+  bool isAfterIs = false;
   while (!IsNext(theText, VRMLRM_Token::CloseBrace)) {
     const auto aName = ReadFieldName(theText);
     theContext.Guard().Update(theText);
     if (!ReadFieldProto(aName, theText, theContext)) {
+      const char* const aValue = theText.data();
       theOnField(aName);
+      if (!IsMappedName(isAfterIs, aName) && theText.data() == aValue) {
+        CheckFieldName(theContext, aName, aName.data());
+      }
     }
   }
 }
@@ -52,15 +111,24 @@ void ReadNodeBody(VRMLBase_View& theText, Context& theContext, OnField&& theOnFi
 }
 
 //! A node body `{ statement ... }` read statement by statement; theOnStatement(header)
-//! reads what follows each header.
+//! reads what follows each header. A statement whose field the node type does not have
+//! is a warning.
 template <typename Context, typename OnStatement>
 void ReadNodeStatements(VRMLBase_View& theText, Context& theContext, OnStatement&& theOnStatement)
 {
   ConsumeOpenBracket(theText);
+  bool isAfterIs = false;
   while (!IsNext(theText, VRMLRM_Token::CloseBrace)) {
     StatementHeader aHeader;
     ReadStatementHeader(aHeader, theText, theContext.Guard());
+    const char* const aValue = theText.data();
     theOnStatement(static_cast<const StatementHeader&>(aHeader));
+    // (a statement the driver read a value or a body of names a field it knows)
+    if (theText.data() == aValue) {
+      CheckStatementField(theContext, aHeader, theText, isAfterIs);
+    } else {
+      isAfterIs = false;
+    }
   }
   ConsumeCloseBracket(theText);
 }
@@ -95,6 +163,63 @@ private:
   Context& myContext;
 };
 
+//! Whether what follows a fixed-size value is one more number (which the value has no
+//! place for), or IS (the field maps to a PROTO's: the value is given there).
+bool IsNumberNext(const VRMLBase_View& theText);
+bool IsMappingNext(const VRMLBase_View& theText);
+
+//! The warning text for a fixed-size value of theName that gave theRead of theWanted
+//! numbers (theRead == theWanted: more followed); theKept is the value kept.
+std::string WrongCountMessage(const VRMLBase_View& theName, std::size_t theRead, std::size_t theWanted, const std::string& theKept);
+
+//! The components of a fixed-size value, as the warnings show them.
+std::string ComponentText(const ModelData_Point& theValue);
+std::string ComponentText(const ModelData_Point2d& theValue);
+std::string ComponentText(const ModelData_Color& theValue);
+std::string ComponentText(const X3DBase_SFRotation& theValue);
+std::string ComponentText(const X3DBase_Vec3f& theValue);
+
+//! The numbers of a fixed-size value.
+constexpr std::size_t ComponentCount(const ModelData_Point&) noexcept
+{
+  return 3;
+}
+constexpr std::size_t ComponentCount(const ModelData_Point2d&) noexcept
+{
+  return 2;
+}
+constexpr std::size_t ComponentCount(const ModelData_Color&) noexcept
+{
+  return 3;
+}
+constexpr std::size_t ComponentCount(const X3DBase_SFRotation&) noexcept
+{
+  return 4;
+}
+
+//! Warns when the fixed-size value of theName (the field name just read, a slice of the
+//! text) read theRead of its theWanted numbers, or more numbers follow it in theText.
+//! What is read stays as it is: the components not given keep what they had, numbers
+//! after it are passed over.
+template <typename Context, typename Value>
+void CheckValueCount(const VRMLBase_View& theText, Context& theContext, const VRMLBase_View& theName, std::size_t theRead,
+                     std::size_t theWanted, const Value& theValue)
+{
+  if (theRead == theWanted ? !IsNumberNext(theText) : (theRead == 0 && IsMappingNext(theText))) {
+    return;
+  }
+  theContext.Warn(VRMLBase_WarningKind::WrongCount, theName.data(), WrongCountMessage(theName, theRead, theWanted, ComponentText(theValue)));
+}
+
+//! Reads the fixed-size value (vector, colour, rotation) of theName into theValue, and
+//! warns when it has too few or too many numbers.
+template <typename Context, typename Value>
+void ReadFixed(VRMLBase_View& theText, Context& theContext, const VRMLBase_View& theName, Value& theValue)
+{
+  const std::size_t aRead = VRMLRM_ParserHelper::Parse(theText, theValue);
+  CheckValueCount(theText, theContext, theName, aRead, ComponentCount(theValue), theValue);
+}
+
 //! Reads a list value into theSlot, creating the array first when the slot is empty;
 //! a second occurrence of the field extends the array. What the list cannot take is a
 //! warning of the read.
@@ -115,12 +240,12 @@ void PasteSharedArray(const StatementHeader& theHeader, VRMLBase_View& theText, 
                       const opencascade::handle<Standard_Transient>& theOwner, opencascade::handle<Array>& theSlot)
 {
   if (theHeader.IsNamedUse()) {
-    theContext.DEFContainer().RegisterUse(theHeader.name, theOwner, theSlot, theHeader.position);
+    theContext.DEFContainer().RegisterUse(theContext.UseName(theHeader), theOwner, theSlot, theHeader.position);
     return;
   }
   AppendArray(theText, theContext, theSlot);
   if (theHeader.keyword == "DEF") {
-    theContext.DEFContainer().Define(theHeader.name, theSlot);
+    theContext.DEFContainer().Define(theContext.DefName(theHeader), theSlot);
   }
 }
 
@@ -140,7 +265,7 @@ void FillSlot(const StatementHeader& theHeader, const boost::intrusive_ptr<X3DCo
     theSlot = opencascade::handle<T>::DownCast(ToHandle(theNode));
   }
   if (theHeader.IsNamedUse()) {
-    theContext.DEFContainer().RegisterUse(theHeader.name, theOwner, theSlot, theHeader.position);
+    theContext.DEFContainer().RegisterUse(theContext.UseName(theHeader), theOwner, theSlot, theHeader.position);
   }
 }
 

@@ -4,6 +4,8 @@
 #include <vrml2/drivers/VRMLRM_ShapeDriver.hxx>
 #include <vrml2/VRMLRM_InvalidFile.hxx>
 #include <vrml2/parser.hxx>
+#include <scene/VRMLBase_ReadReport.hxx>
+#include <vrml2/proto/VRMLRM_ProtoLibrary.hxx>
 
 #include <algorithm>
 #include <unordered_map>
@@ -13,23 +15,6 @@ namespace tevra {
 namespace internal {
 
 namespace {
-
-typedef std::unordered_map<std::string, VRMLRM_ProtoRole> RoleMap;
-
-RoleMap MakeRoleTable()
-{
-  RoleMap aMap;
-  for (const char* aType : {"Appearance", "IndexedFaceSet", "IndexedLineSet", "PointSet", "Box", "Cone", "Sphere", "Cylinder"}) {
-    aMap.emplace(aType, VRMLRM_ProtoRole::ShapePart);
-  }
-  for (const char* aType : {"ImageTexture", "Material"}) {
-    aMap.emplace(aType, VRMLRM_ProtoRole::AppearancePart);
-  }
-  for (const char* aType : {"Group", "Shape", "Transform", "Collision", "Billboard", "Anchor", "Switch", "LOD"}) {
-    aMap.emplace(aType, VRMLRM_ProtoRole::Child);
-  }
-  return aMap;
-}
 
 bool IsDeclarationKind(const VRMLBase_View& theKind)
 {
@@ -56,17 +41,46 @@ std::string InExpansion(const std::string& theProto, const std::string& theDetai
   return THE_PREFIX + theProto + "\": " + (aCause.empty() ? std::string("the expansion cannot be read") : aCause);
 }
 
-//! The instance node made of the records of an expanded body with theRole. Given for a
-//! field that takes a shape or appearance part itself, the instance is that part.
-boost::intrusive_ptr<X3DCore_X3DNode> Wrap(VRMLRM_ProtoRole theRole, const std::vector<Record>& theRecords, const std::string& theField,
-                                           VRMLRM_ParserContext& theContext)
+//! What an instance is placed as, from the node its body's first statement built (or,
+//! for a USE there, from the field the instance fills).
+enum class Role
 {
-  switch (theRole) {
-    case VRMLRM_ProtoRole::ShapePart: {
+  ShapePart,      //!< geometry or appearance: placed in a Shape
+  AppearancePart, //!< material or texture: placed in an Appearance
+  Child           //!< anything else: placed in a Group
+};
+
+bool IsOneOf(const std::string& theField, const char* theFirst, const char* theSecond)
+{
+  return theField == theFirst || theField == theSecond;
+}
+
+Role RoleOf(const Record& theRecord, const std::string& theField)
+{
+  const opencascade::handle<Standard_Transient> aNode = ToHandle(theRecord.Node);
+  if (aNode.IsNull()) {
+    return IsOneOf(theField, "geometry", "appearance") ? Role::ShapePart
+           : IsOneOf(theField, "material", "texture")  ? Role::AppearancePart
+                                                       : Role::Child;
+  }
+  if (aNode->IsKind(STANDARD_TYPE(X3DRendering_X3DGeometryNode)) || aNode->IsKind(STANDARD_TYPE(X3DShape_X3DAppearanceNode))) {
+    return Role::ShapePart;
+  }
+  if (aNode->IsKind(STANDARD_TYPE(X3DShape_X3DMaterialNode)) || aNode->IsKind(STANDARD_TYPE(X3DTexturing_X3DTextureNode))) {
+    return Role::AppearancePart;
+  }
+  return Role::Child;
+}
+
+//! The instance node made of the first node of an expanded body. Given for a field that
+//! takes a shape or appearance part itself, the instance is that part; elsewhere a part
+//! is wrapped into a shape or an appearance, and a child into a group.
+boost::intrusive_ptr<X3DCore_X3DNode> Wrap(const Record& theRecord, const std::string& theField, VRMLRM_ParserContext& theContext)
+{
+  switch (RoleOf(theRecord, theField)) {
+    case Role::ShapePart: {
       opencascade::handle<X3DShape_Shape> aShape = new X3DShape_Shape();
-      for (const Record& aRecord : theRecords) {
-        VRMLRM_ShapeDriver::Place(aRecord.Header, aRecord.Node, theContext, aShape);
-      }
+      VRMLRM_ShapeDriver::Place(theRecord.Header, theRecord.Node, theContext, aShape);
       if (theField == "geometry") {
         return aShape->Geometry().get();
       }
@@ -75,11 +89,9 @@ boost::intrusive_ptr<X3DCore_X3DNode> Wrap(VRMLRM_ProtoRole theRole, const std::
       }
       return aShape.get();
     }
-    case VRMLRM_ProtoRole::AppearancePart: {
+    case Role::AppearancePart: {
       opencascade::handle<X3DShape_Appearance> anAppearance = new X3DShape_Appearance();
-      for (const Record& aRecord : theRecords) {
-        VRMLRM_AppearanceDriver::Place(aRecord.Header, aRecord.Node, theContext, anAppearance);
-      }
+      VRMLRM_AppearanceDriver::Place(theRecord.Header, theRecord.Node, theContext, anAppearance);
       if (theField == "material") {
         return anAppearance->Material().get();
       }
@@ -88,32 +100,26 @@ boost::intrusive_ptr<X3DCore_X3DNode> Wrap(VRMLRM_ProtoRole theRole, const std::
       }
       return anAppearance.get();
     }
-    case VRMLRM_ProtoRole::Child:
-    case VRMLRM_ProtoRole::None: {
-      if (theRecords.empty()) {
-        return nullptr;
-      }
-      // A node that cannot be a child (a Material beside a Group) is left out.
-      opencascade::handle<X3DGrouping_Group> aGroup = new X3DGrouping_Group();
-      for (const Record& aRecord : theRecords) {
-        AppendStatementChild(aRecord.Header, aRecord.Node, *aGroup, theContext);
-      }
-      return aGroup.get();
-    }
+    case Role::Child:
+      break;
   }
-  return nullptr;
+  // A node that cannot be a child (a Script, a Viewpoint) gives an empty group.
+  opencascade::handle<X3DGrouping_Group> aGroup = new X3DGrouping_Group();
+  AppendStatementChild(theRecord.Header, theRecord.Node, *aGroup, theContext);
+  return aGroup.get();
+}
+
+//! Whether a statement of a body is a node (or a USE of one): the first such gives the
+//! instance its type. Declarations, ROUTEs and stray field values are none.
+bool IsNodeStatement(const StatementHeader& theHeader)
+{
+  if (theHeader.keyword == "USE") {
+    return theHeader.field.empty() && !theHeader.name.empty();
+  }
+  return theHeader.field.empty() && !theHeader.type.empty() && theHeader.type != "PROTO";
 }
 
 } // namespace
-
-VRMLRM_ProtoRole ProtoRoleTable(const std::string& theType)
-{
-  // A function-level static is built exactly once, also when two parses get here first
-  // at the same time.
-  static const RoleMap THE_ROLES = MakeRoleTable();
-  const auto anIt = THE_ROLES.find(theType);
-  return anIt == THE_ROLES.end() ? VRMLRM_ProtoRole::None : anIt->second;
-}
 
 VRMLRM_ProtoDriver::VRMLRM_ProtoDriver(std::string theName, std::vector<std::string> theSegments, std::vector<std::string> theNames,
                                        std::vector<std::string> theDefaults)
@@ -175,6 +181,15 @@ std::shared_ptr<VRMLRM_ProtoDriver> VRMLRM_ProtoDriver::MakeProtoDriver(const st
     new VRMLRM_ProtoDriver(theName, std::move(aSegments), std::move(aNames), std::move(aDefaults)));
 }
 
+std::shared_ptr<VRMLRM_ProtoDriver> VRMLRM_ProtoDriver::Imported(const std::string& theName, const VRMLRM_ProtoDriver& theProto,
+                                                             const std::shared_ptr<const VRMLRM_ProtoLibrary>& theLibrary)
+{
+  std::shared_ptr<VRMLRM_ProtoDriver> aCopy(new VRMLRM_ProtoDriver(theProto));
+  aCopy->myName = theName;
+  aCopy->myLibrary = theLibrary;
+  return aCopy;
+}
+
 void VRMLRM_ProtoDriver::Paste(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, boost::intrusive_ptr<X3DCore_X3DNode>& theNode) const
 {
   PasteAs(theText, theContext, theNode, std::string());
@@ -215,42 +230,56 @@ void VRMLRM_ProtoDriver::PasteAs(VRMLBase_View& theText, VRMLRM_ParserContext& t
   // A buffer of exactly the text's size, like the mapped file: nothing may read past it.
   std::unique_ptr<char[]> anExpanded(new char[aSize == 0 ? 1 : aSize]);
   char* anEnd = anExpanded.get();
+  std::vector<VRMLRM_ParserContext::ValueRegion> aValues; // the values the instance gave, with their names' scope
   for (std::size_t i = 0; i < mySegments.size(); ++i) {
     const VRMLBase_View aPiece = i % 2 == 0 ? VRMLBase_View(mySegments[i]) : aValueOf(i);
     std::copy(aPiece.begin(), aPiece.end(), anEnd);
+    const std::size_t aField = i % 2 == 1 ? myReferences[i / 2] : VRMLRM_ProtoFieldNames::npos;
+    if (aField != VRMLRM_ProtoFieldNames::npos && aGiven[aField] != nullptr && !aPiece.empty()) {
+      aValues.push_back(VRMLRM_ParserContext::ValueRegion{anEnd, anEnd + aPiece.size(), aPiece.data()});
+    }
     anEnd += aPiece.size();
   }
 
-  // Its statements, read over the parse's own context; the last type with a role
-  // decides what they are wrapped into.
-  VRMLRM_ProtoRole aRole = VRMLRM_ProtoRole::None;
-  std::vector<Record> aRecords;
+  // Its statements, read over the parse's own context. The first node is the one placed
+  // (it gives the instance its type); the others are read for their names and left out.
+  Record aPlaced;
+  bool isFirstSeen = false;
   VRMLBase_View aText(anExpanded.get(), aSize);
   // The guard watches the expansion while it is read and the text around it again
   // afterwards, as if the expansion had not been there: a statement that expands an
   // instance but does not advance is a stall all the same.
   const VRMLRM_ParserHangupDetector anOuterGuard = theContext.Guard();
   try {
+    const VRMLRM_ParserContext::BodyScope aScope(theContext, aText, aValues, anInstance, myLibrary.get());
+    std::unique_ptr<VRMLRM_ParserContext::FileScope> aFile;
+    if (myLibrary) {
+      aFile = std::make_unique<VRMLRM_ParserContext::FileScope>(theContext, myLibrary->File);
+    }
     while (!aText.empty()) {
       Record aRecord;
       ReadStatementHeader(aRecord.Header, aText, theContext.Guard());
       PasteStatement(aRecord.Header, aText, theContext, aRecord.Node);
-      const VRMLRM_ProtoRole aTypeRole = ProtoRoleTable(aRecord.Header.type);
-      if (aTypeRole != VRMLRM_ProtoRole::None) {
-        aRole = aTypeRole;
-      }
-      if (aRecord.Node || aRecord.Header.keyword == "USE") {
-        aRecords.push_back(std::move(aRecord));
+      if (!isFirstSeen && IsNodeStatement(aRecord.Header)) {
+        aPlaced = std::move(aRecord);
+        isFirstSeen = true;
       }
     }
+    theNode = isFirstSeen && (aPlaced.Node || aPlaced.Header.keyword == "USE") ? Wrap(aPlaced, theField, theContext) : nullptr;
   } catch (const VRMLRM_InvalidFile& anError) {
+    if (myLibrary) {
+      // The body of another file's PROTO: as for an Inline's file, what cannot be read
+      // there is a warning of this file and the instance gives nothing.
+      theContext.Guard() = anOuterGuard;
+      theNode.reset();
+      theContext.Warn(VRMLBase_WarningKind::UnreadableInline, anInstance, InExpansion(myName, anError.Detail()));
+      return;
+    }
     // The expansion is gone with this frame: the error points at the instance in the
     // text around it instead, and says what went wrong inside.
     throw VRMLRM_InvalidFile(anInstance, InExpansion(myName, anError.Detail()));
   }
   theContext.Guard() = anOuterGuard;
-
-  theNode = Wrap(aRole, aRecords, theField, theContext);
 }
 
 } // namespace internal

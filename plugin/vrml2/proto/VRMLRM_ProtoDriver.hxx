@@ -12,25 +12,15 @@
 namespace tevra {
 namespace internal {
 
-//! The role the node types of an expanded PROTO body give it: what the nodes it yields
-//! are wrapped into.
-enum class VRMLRM_ProtoRole
-{
-  ShapePart = 0,      //!< geometry or appearance: a Shape
-  AppearancePart = 1, //!< material or texture: an Appearance
-  Child = 2,          //!< grouping nodes and shapes: a Group
-  None = 3            //!< anything else: a Group as well
-};
-
-//! The role of a node type name; None for types outside the table. The table is built
-//! once, on first use, and only read afterwards (safe from several parses at once).
-VRMLRM_ProtoRole ProtoRoleTable(const std::string& theType);
+class VRMLRM_ProtoLibrary;
 
 //! A PROTO of the file being read, used as a text macro: the body is kept as text cut at
 //! its IS references, and an instance is the body with the instance's field values (or
 //! the defaults) put in, read by the ordinary statement reader over the parse's own
-//! context. The nodes that yields are wrapped into one node by the role of their types.
-//! Events, routes and field types are not looked at.
+//! context. The first node of the body gives the instance its type and is the one placed
+//! (wrapped by what that node is: a shape part into a shape, an appearance part into an
+//! appearance, a child into a group); the others are read and left out, as VRML97 has
+//! them. DEF names of the body are its own. Events, routes and field types are not looked at.
 class VRMLRM_ProtoDriver : public VRMLRM_Driver
 {
 public:
@@ -44,12 +34,17 @@ public:
   //! the text and expands with the defaults and the entries read before the break.
   void Paste(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, boost::intrusive_ptr<X3DCore_X3DNode>& theNode) const override;
 
-  //! Paste for an instance given as the value of theField. A body of shape parts
-  //! (geometry, appearance) or appearance parts (material, texture) is wrapped into a
-  //! shape or an appearance; given for a field that takes such a part itself
-  //! (`geometry MyGeometry { }`), the instance is that part instead of the wrapper.
+  //! Paste for an instance given as the value of theField. A body whose first node is a
+  //! shape part (geometry, appearance) or an appearance part (material, texture) is
+  //! wrapped into a shape or an appearance; given for a field that takes such a part
+  //! itself (`geometry MyGeometry { }`), the instance is that part instead of the wrapper.
   void PasteAs(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, boost::intrusive_ptr<X3DCore_X3DNode>& theNode,
                const std::string& theField) const;
+
+  //! theProto of theLibrary, another file's, declared here as theName: its body uses the
+  //! PROTOs of that file and resolves its urls against it.
+  static std::shared_ptr<VRMLRM_ProtoDriver> Imported(const std::string& theName, const VRMLRM_ProtoDriver& theProto,
+                                                      const std::shared_ptr<const VRMLRM_ProtoLibrary>& theLibrary);
 
   const std::string& Name() const { return myName; }
   //! The body text cut at its references: text, name, text, name, ... (text first). A
@@ -69,6 +64,7 @@ private:
   VRMLRM_ProtoFieldNames myFieldNames;
   std::vector<std::string> myDefaults;           //!< by declared field
   std::vector<std::size_t> myReferences;         //!< by name segment: the declared field, or npos
+  std::shared_ptr<const VRMLRM_ProtoLibrary> myLibrary; //!< of a PROTO of another file: that file's PROTOs
 };
 
 } // namespace internal

@@ -291,7 +291,9 @@ bool VRMLRM_ProtoRules::Instance(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theL
       break;
     }
     q += aName.second;
-    if (!VRMLRM_Lexer::Trash(q, theLast)) {
+    // A list or a node may follow its field name at once (`children[`, `shape{`).
+    const bool isGlued = q != theLast && (*q == '[' || *q == '{');
+    if (!isGlued && !VRMLRM_Lexer::Trash(q, theLast)) {
       break;
     }
     const VRMLRM_Iterator aValue = q;

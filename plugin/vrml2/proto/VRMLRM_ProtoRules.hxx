@@ -75,7 +75,7 @@ public:
   static std::vector<std::string> SplitAtIs(const VRMLBase_View& theBody);
 
   //! An instance body `{ name value ... }` after trash. An entry is a declared field name,
-  //! trash, and one or more value pieces: a braced or bracketed block, a quoted string
+  //! trash (none before a `[` or `{`), and one or more value pieces: a braced or bracketed block, a quoted string
   //! (quotes kept), or a run of printable characters up to a line end, a bracket, a
   //! quote, a comment or a declared name standing alone; the separators after a piece
   //! belong to it. An entry's value is the text from its first piece to the end of its

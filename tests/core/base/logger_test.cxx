@@ -47,3 +47,34 @@ TEST(Base_Logger, NothingIsAcceptedWithoutSinksAndCaptureRestoresTheLogger)
   aLogger.AddSink(std::make_shared<Base_StderrLogSink>());
   EXPECT_TRUE(aLogger.CanAccept(Base_LogLevel_Error));
 }
+
+// A capture takes the messages of its scope: the sinks (the stderr sink of an
+// application, say) get none of them meanwhile, and all of them again afterwards.
+TEST(Base_Logger, ACaptureTakesTheMessagesOfItsScopeAndNothingElseGetsThem)
+{
+  Base_Logger& aLogger = Base_Logger::GlobalInstance();
+  const auto aSink = std::make_shared<Base_CaptureLogSink>();
+  aLogger.AddSink(aSink);
+  {
+    Base_ScopedLogCapture anOuter;
+    {
+      Base_ScopedLogCapture anInner;
+      aLogger.Log(Base_LogLevel_Error, Base_UTF16String("Could not open a stream"), Base_LogLocation{"Reader::ReadFile", "Reader.cxx", 7});
+      EXPECT_EQ(anInner.Sink().LastText(), "Could not open a stream");
+      EXPECT_EQ(anInner.Sink().Records().front().Function, "Reader::ReadFile") << "the location stays in the record";
+    }
+    EXPECT_EQ(anOuter.Sink().Size(), 1u) << "overlapping captures each receive the message";
+    EXPECT_EQ(aSink->Size(), 0u);
+  }
+  aLogger.Log(Base_LogLevel_Error, Base_UTF16String("after"));
+  EXPECT_EQ(aSink->LastText(), "after");
+  aLogger.RemoveSink(aSink);
+}
+
+TEST(Base_Logger, TheStderrSinkPrintsTheTextWithoutTheFunction)
+{
+  testing::internal::CaptureStderr();
+  Base_StderrLogSink().Write(Base_LogRecord{Base_LogLevel_Error, Base_UTF16String("Could not open a stream"), "VRML_ReaderImpl::ReadFile",
+                                            "VRML_ReaderImpl.cxx", 71});
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "[error] Could not open a stream\n");
+}

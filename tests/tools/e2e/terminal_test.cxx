@@ -140,7 +140,7 @@ TEST(ToolTerminal, ProgressBarAndCtrlCDuringALargeRead)
     EXPECT_TRUE(Contains(aRun.Output(), "large.wrl.gz [")) << aRun.Output();
     aRun.Type("\x03");
     EXPECT_EQ(aRun.Finish(60.0), 130) << aRun.Output();
-    EXPECT_TRUE(Contains(aRun.Output(), "tevra-vrml: cancelled; " + anOutput + " was not written")) << aRun.Output();
+    EXPECT_TRUE(Contains(aRun.Output(), "tevra-vrml: " + anOutput + ": cancelled; not written")) << aRun.Output();
     break;
   }
   EXPECT_TRUE(isBarSeen) << "no read lasted long enough to show the bar";

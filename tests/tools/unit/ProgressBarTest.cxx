@@ -68,3 +68,21 @@ TEST(ProgressBar, LongLabelsAreCutAtTheFrontToTheWidth)
     }
   }
 }
+
+TEST(ProgressBar, BatchPrefixShowsFilesDoneAndTheTimeLeftAndIsKeptWhole)
+{
+  using tevra::tool::BatchProgressPrefix;
+  EXPECT_EQ(BatchProgressPrefix(0, 300, 0.0, 0.5), "0/300 files: ");
+  EXPECT_EQ(BatchProgressPrefix(3, 300, 0.005, 5.0), "3/300 files: "); // too early to guess
+  EXPECT_EQ(BatchProgressPrefix(30, 300, 0.1, 10.0), "30/300 files, 1:30 left: ");
+  EXPECT_EQ(BatchProgressPrefix(150, 300, 0.5, 21.0), "150/300 files, 21 s left: ");
+  EXPECT_EQ(BatchProgressPrefix(1, 300, 0.01, 3600.0), "1/300 files, 99:00:00 left: ");
+
+  // A long file name gives way; the count stays.
+  std::ostringstream aStream;
+  tevra::tool::ProgressBar aBar(aStream, 60, 0.0);
+  aBar.Draw(1.0, "models/library/package/a-very-long-part-name-indeed.wrl", 0.5, "30/300 files, 1:30 left: ");
+  const std::string aLine = aStream.str().substr(1, aStream.str().find_last_not_of(' '));
+  EXPECT_EQ(aLine.rfind("30/300 files, 1:30 left: ...", 0), 0u) << aLine;
+  EXPECT_NE(aLine.find(".wrl ["), std::string::npos) << aLine;
+}

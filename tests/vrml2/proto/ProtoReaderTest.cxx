@@ -81,16 +81,17 @@ TEST(VRML2Proto, ValuesAndDefaults)
   }
 }
 
-// A body of shape parts gives a shape, of appearance parts an appearance, of child
-// nodes a group (without the nodes that cannot be children); given for a field that
-// takes the part itself, the instance is that part.
+// The first node of a body gives the instance its role, by what that node is: a shape
+// part gives a shape, an appearance part an appearance, a child a group (the nodes after
+// the first are left out); given for a field that takes the part itself, the instance is
+// that part. Any geometry node counts (an Extrusion), whatever its name.
 TEST(VRML2Proto, BodiesAreWrappedByRole)
 {
   Base_ScopedLogCapture aCapture;
   SceneReader aReader;
   ASSERT_TRUE(aReader.ReadFile(Base_UTF16String(ProtoFixture("roles.wrl"))));
   auto aRoot = aReader.Root();
-  ASSERT_EQ(aRoot->Children().size(), 5u); // Nothing gives no node, an Appearance is no child
+  ASSERT_EQ(aRoot->Children().size(), 6u); // Nothing gives no node, an Appearance is no child
   EXPECT_TRUE(Wrapped<X3DShape_Shape>(*aRoot, 4)->Geometry().IsNull()); // a NULL node value
   EXPECT_EQ(aReader.Diagnostics().Count("unknown node type"), 0u);
 
@@ -113,9 +114,14 @@ TEST(VRML2Proto, BodiesAreWrappedByRole)
   ASSERT_FALSE(MaterialOf(aMaterialled).IsNull());
   EXPECT_EQ(MaterialOf(aMaterialled)->DiffuseColor(), ModelData_Color(0.f, 0.f, 1.f));
 
-  auto aPart = Wrapped<X3DGrouping_Transform>(*aRoot, 3); // the Material beside it is left out
+  auto aPart = Wrapped<X3DGrouping_Transform>(*aRoot, 3); // the Material and Script after it are left out
   ASSERT_FALSE(aPart.IsNull());
   EXPECT_FALSE(Child<X3DShape_Shape>(*aPart, 0).IsNull());
+
+  auto aSwept = Child<X3DShape_Shape>(*aRoot, 5);
+  ASSERT_FALSE(aSwept.IsNull());
+  EXPECT_FALSE(opencascade::handle<X3DGeometry3D_Extrusion>::DownCast(aSwept->Geometry()).IsNull());
+  // Looks { } is a Material: no child, although a Transform follows it
 }
 
 // The first PROTO of a name is used; one named like a built-in node never is; an
@@ -142,29 +148,41 @@ TEST(VRML2Proto, WhichDeclarationIsUsed)
   EXPECT_EQ(aReader.Diagnostics().Count("unused PROTO"), 2u);
 }
 
-// DEF and USE work across the expansion: a name from outside inside a body, a name
-// from a body outside, a name on an instance, and a USE given as an instance value.
-TEST(VRML2Proto, DefAndUseAcrossTheExpansion)
+// A body's DEF names are its own: a USE in the body finds them first and then the
+// names around the instance; outside the body they name nothing and replace nothing.
+// Names in the values an instance gives are those of the text the instance stands in.
+TEST(VRML2Proto, DefNamesOfABodyAreItsOwn)
 {
-  auto aRoot = ReadScene(ProtoFixture("def_use.wrl"));
-  ASSERT_FALSE(aRoot.IsNull());
+  Base_ScopedLogCapture aCapture;
+  SceneReader aReader;
+  ASSERT_TRUE(aReader.ReadFile(Base_UTF16String(ProtoFixture("def_use.wrl"))));
+  auto aRoot = aReader.Root();
   const X3DBase_ChildList& aChildren = aRoot->Children();
-  ASSERT_EQ(aChildren.size(), 4u);
-  auto aPart = Child<X3DGrouping_Group>(*aRoot, 0);
+  ASSERT_EQ(aChildren.size(), 7u);
+  auto anOuter = Child<X3DShape_Shape>(*aRoot, 0);
+  ASSERT_FALSE(anOuter.IsNull());
+  auto aPart = Child<X3DGrouping_Group>(*aRoot, 1);
   ASSERT_FALSE(aPart.IsNull());
   EXPECT_EQ(aPart->Name(), "P1");
-  EXPECT_EQ(aChildren[1], aChildren[0]);
-  auto anInner = Child<X3DShape_Shape>(*aRoot, 2);
+  EXPECT_EQ(aChildren[2], aChildren[1]);
+  EXPECT_EQ(aChildren[3], aChildren[0]); // USE Inner after the instance: the file's own
+  auto aBody = Child<X3DGrouping_Group>(*aPart, 0);
+  ASSERT_FALSE(aBody.IsNull());
+  ASSERT_EQ(aBody->Children().size(), 3u);
+  auto anInner = Child<X3DShape_Shape>(*aBody, 0);
   ASSERT_FALSE(anInner.IsNull());
-  EXPECT_EQ(anInner->Name(), "Inner");
-  EXPECT_EQ(aPart->Children().at(0), anInner);
+  EXPECT_NE(anInner, anOuter);
+  EXPECT_EQ(aBody->Children()[1], aBody->Children()[0]); // USE Inner in the body: the body's
   ASSERT_FALSE(MaterialOf(anInner).IsNull());
-  EXPECT_EQ(MaterialOf(anInner)->Name(), "Red");
+  EXPECT_EQ(MaterialOf(anInner)->Name(), "Red"); // a name of the file, seen from the body
   EXPECT_EQ(opencascade::handle<X3DGeometry3D_Box>::DownCast(anInner->Geometry())->Size(), X3DBase_Vec3f(2, 2, 2));
-  auto aHeld = Wrapped<X3DGrouping_Group>(*aRoot, 3);
+  auto aHeld = Child<X3DGrouping_Group>(*Child<X3DGrouping_Group>(*aRoot, 4), 0);
   ASSERT_FALSE(aHeld.IsNull());
-  ASSERT_EQ(aHeld->Children().size(), 1u);
-  EXPECT_EQ(aHeld->Children()[0], anInner);
+  ASSERT_EQ(aHeld->Children().size(), 2u);
+  EXPECT_EQ(aHeld->Children()[0], aChildren[0]); // a USE the instance gives
+  EXPECT_EQ(aChildren[5], aHeld->Children()[1]); // a DEF the instance gives
+  EXPECT_TRUE(aChildren[6].IsNull());             // USE Hidden: a name of a body alone
+  EXPECT_EQ(aReader.Diagnostics().Count("unresolved USE"), 1u);
 }
 
 // IS inside a word, a comment or a string is text: `DEF VISIBLE_SIGN` keeps its name.
@@ -173,12 +191,11 @@ TEST(VRML2Proto, IsIsAWordOfItsOwn)
 {
   auto aRoot = ReadScene(ProtoFixture("words.wrl"));
   ASSERT_FALSE(aRoot.IsNull());
-  ASSERT_EQ(aRoot->Children().size(), 2u);
+  ASSERT_EQ(aRoot->Children().size(), 1u);
   auto aSign = Wrapped<X3DGrouping_Transform>(*aRoot, 0);
   ASSERT_FALSE(aSign.IsNull());
   EXPECT_EQ(aSign->Name(), "VISIBLE_SIGN");
   EXPECT_EQ(aSign->Translation(), ModelData_Point(1, 2, 3));
-  EXPECT_EQ(aRoot->Children()[1], aSign);
   auto aLeg = Wrapped<X3DShape_Shape>(*aSign, 0);
   ASSERT_FALSE(aLeg.IsNull());
   ASSERT_FALSE(MaterialOf(aLeg).IsNull());
@@ -246,7 +263,7 @@ TEST(VRML2Proto, ParsesOnSeveralThreads)
   for (std::thread& aThread : aThreads) {
     aThread.join();
   }
-  EXPECT_EQ(aCounts, std::vector<std::size_t>(4, 5u));
+  EXPECT_EQ(aCounts, std::vector<std::size_t>(4, 6u));
 }
 
 } // namespace

@@ -217,6 +217,23 @@ TEST(VRML2ParallelStatements, FixturesCutEverywhereReadAsWithOneThread)
     EXPECT_EQ(aMany.Log, aOne.Log);
     EXPECT_TRUE(aMany.Scene == aOne.Scene) << "the scenes differ";
   }
+
+  // PROTO instances after the declarations, read in parts with the declarations made
+  // before: names of their bodies, warnings inside them, and a declaration met again.
+  std::string aText = "#VRML V2.0 utf8\nPROTO P [ field SFVec3f s 1 1 1 field MFNode kids [ ] ] {\n"
+                      "  Group { children [ DEF B Shape { geometry Box { size IS s } } USE B Odd { } Group { children IS kids } ] }\n}\n";
+  for (int i = 0; i < 40; ++i) {
+    aText += "DEF I" + std::to_string(i) + " P { s " + std::to_string(i) + " 1 1 kids [ DEF K" + std::to_string(i) + " Shape { } ] }\nUSE K"
+             + std::to_string(i) + "\nUSE B\n";
+  }
+  const std::string aPath = aTemp.Write("protos.wrl", aText);
+  const ReadResult aOne = ReadOn(1, aPath);
+  const ReadResult aMany = ReadOn(4, aPath);
+  EXPECT_TRUE(aOne.IsRead);
+  EXPECT_EQ(aMany.IsRead, aOne.IsRead);
+  EXPECT_EQ(aMany.Warnings, aOne.Warnings);
+  EXPECT_EQ(aMany.Log, aOne.Log);
+  EXPECT_TRUE(aMany.Scene == aOne.Scene) << "the scenes differ";
 }
 
 } // namespace

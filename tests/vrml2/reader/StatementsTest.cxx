@@ -95,7 +95,7 @@ TEST(VRML2Statements, InvalidSourceIsLoggedWithThePathAndWhereTheParseStopped)
   };
   for (const auto& aCase : THE_CASES) {
     const std::string aPath = FixturePath(aCase.Name);
-    Base_ScopedLogCapture aCapture;
+    Base_ScopedLogCapture aCapture(Base_LogLevel_Error); // (a stalled value warns too)
     SceneReader aReader;
     EXPECT_FALSE(aReader.ReadFile(Base_UTF16String(aPath)));
     const std::vector<Base_LogRecord> aRecords = aCapture.Sink().Records();

@@ -155,7 +155,8 @@ struct ListCase
 
 TEST(VRML2Text, ListValuesNeverShift)
 {
-  namespace Kind = tevra::internal::VRMLBase_WarningKind;
+  using tevra::internal::VRMLBase_WarningKind;
+  using tevra::internal::VRMLBase_WarningKindName;
   const char* const aSquare = "point [ 0 0 0, 1 0 0, 0 1 0, 1 1 1 ] ";
   const ListCase aCases[] = {
     {"point [ 0 0 0, 1 0 0, 0 1 0, 1 1 1 ] coordIndex [ 0 1 2 -1 1 3 2 -1 ]", 2, 0, 0, 0, 1000},
@@ -186,8 +187,8 @@ TEST(VRML2Text, ListValuesNeverShift)
     const ModelData_ModelStatistics aStatistics = ModelData_ModelStatistics::Compute(aModel);
     EXPECT_EQ(aStatistics.Triangles, aCase.Triangles);
     EXPECT_EQ(aStatistics.DroppedIndices, aCase.Dropped);
-    EXPECT_EQ(aReader.Diagnostics().Count(Kind::UnreadValue), aCase.Unread);
-    EXPECT_EQ(aReader.Diagnostics().Count(Kind::RealAsInteger), aCase.Integers);
+    EXPECT_EQ(aReader.Diagnostics().Count(VRMLBase_WarningKindName(VRMLBase_WarningKind::UnreadValue)), aCase.Unread);
+    EXPECT_EQ(aReader.Diagnostics().Count(VRMLBase_WarningKindName(VRMLBase_WarningKind::RealAsInteger)), aCase.Integers);
     ASSERT_TRUE(aStatistics.HasBox);
     EXPECT_EQ(aStatistics.BoxMax.z, aCase.MaxZ);
   }

@@ -1,0 +1,206 @@
+#include <scene/VRMLBase_NodeTypes.hxx>
+
+#include <cstring>
+#include <unordered_map>
+
+namespace tevra {
+namespace internal {
+
+namespace {
+
+typedef VRMLBase_WarningKind Kind;
+
+//! A row of the tables below: the type, the kind it is warned about as (UnknownNode: it
+//! is converted), its fields separated by blanks.
+struct Row
+{
+  const char* Name;
+  Kind NotConverted;
+  const char* Fields;
+};
+
+constexpr Kind THE_CONVERTED = Kind::UnknownNode;
+
+const char* const THE_GROUP_FIELDS = "children bboxCenter bboxSize addChildren removeChildren";
+const char* const THE_INTERPOLATOR_FIELDS = "key keyValue set_fraction value_changed";
+const char* const THE_TRANSFORM_FIELDS =
+  "center children rotation scale scaleOrientation translation bboxCenter bboxSize addChildren removeChildren";
+
+const Row THE_VRML2_TYPES[] = {
+  {"Anchor", THE_CONVERTED, "children description parameter url bboxCenter bboxSize addChildren removeChildren"},
+  {"Appearance", THE_CONVERTED, "material texture textureTransform"},
+  {"AudioClip", Kind::Sound, "description loop pitch startTime stopTime url duration_changed isActive"},
+  {"Background", Kind::Background,
+   "groundAngle groundColor backUrl bottomUrl frontUrl leftUrl rightUrl topUrl skyAngle skyColor set_bind isBound"},
+  {"Billboard", THE_CONVERTED, "axisOfRotation children bboxCenter bboxSize addChildren removeChildren"},
+  {"Box", THE_CONVERTED, "size"},
+  {"Collision", THE_CONVERTED, "children collide bboxCenter bboxSize proxy collideTime addChildren removeChildren"},
+  {"Color", THE_CONVERTED, "color"},
+  {"ColorInterpolator", Kind::Interpolator, THE_INTERPOLATOR_FIELDS},
+  {"Cone", THE_CONVERTED, "bottomRadius height side bottom"},
+  {"Coordinate", THE_CONVERTED, "point"},
+  {"CoordinateInterpolator", Kind::Interpolator, THE_INTERPOLATOR_FIELDS},
+  {"Cylinder", THE_CONVERTED, "bottom height radius side top"},
+  {"CylinderSensor", Kind::Sensor,
+   "autoOffset diskAngle enabled maxAngle minAngle offset isActive rotation_changed trackPoint_changed"},
+  {"DirectionalLight", Kind::Light, "ambientIntensity color direction intensity on"},
+  {"ElevationGrid", THE_CONVERTED,
+   "color normal texCoord height ccw colorPerVertex creaseAngle normalPerVertex solid xDimension xSpacing zDimension "
+   "zSpacing set_height"},
+  {"Extrusion", THE_CONVERTED,
+   "beginCap ccw convex creaseAngle crossSection endCap orientation scale solid spine set_crossSection set_orientation "
+   "set_scale set_spine"},
+  {"Fog", Kind::Background, "color fogType visibilityRange set_bind isBound"},
+  {"FontStyle", THE_CONVERTED, "family horizontal justify language leftToRight size spacing style topToBottom"},
+  {"Group", THE_CONVERTED, THE_GROUP_FIELDS},
+  {"ImageTexture", THE_CONVERTED, "url repeatS repeatT"},
+  {"IndexedFaceSet", THE_CONVERTED,
+   "color coord normal texCoord ccw colorIndex colorPerVertex convex coordIndex creaseAngle normalIndex normalPerVertex "
+   "solid texCoordIndex set_colorIndex set_coordIndex set_normalIndex set_texCoordIndex"},
+  {"IndexedLineSet", THE_CONVERTED, "color coord colorIndex colorPerVertex coordIndex set_colorIndex set_coordIndex"},
+  {"Inline", THE_CONVERTED, "url bboxCenter bboxSize"},
+  {"LOD", THE_CONVERTED, "level center range"},
+  {"Material", THE_CONVERTED, "ambientIntensity diffuseColor emissiveColor shininess specularColor transparency"},
+  {"MovieTexture", Kind::UnconvertedTexture, "loop speed startTime stopTime url repeatS repeatT duration_changed isActive"},
+  {"NavigationInfo", Kind::Viewpoint, "avatarSize headlight speed type visibilityLimit set_bind isBound"},
+  {"Normal", THE_CONVERTED, "vector"},
+  {"NormalInterpolator", Kind::Interpolator, THE_INTERPOLATOR_FIELDS},
+  {"OrientationInterpolator", Kind::Interpolator, THE_INTERPOLATOR_FIELDS},
+  {"PixelTexture", Kind::UnconvertedTexture, "image repeatS repeatT"},
+  {"PlaneSensor", Kind::Sensor, "autoOffset enabled maxPosition minPosition offset isActive trackPoint_changed translation_changed"},
+  {"PointLight", Kind::Light, "ambientIntensity attenuation color intensity location on radius"},
+  {"PointSet", THE_CONVERTED, "color coord"},
+  {"PositionInterpolator", Kind::Interpolator, THE_INTERPOLATOR_FIELDS},
+  {"ProximitySensor", Kind::Sensor, "center size enabled isActive position_changed orientation_changed enterTime exitTime"},
+  {"ScalarInterpolator", Kind::Interpolator, THE_INTERPOLATOR_FIELDS},
+  {"Script", Kind::Script, "url directOutput mustEvaluate"},
+  {"Shape", THE_CONVERTED, "appearance geometry"},
+  {"Sound", Kind::Sound, "direction intensity location maxBack maxFront minBack minFront priority source spatialize"},
+  {"Sphere", THE_CONVERTED, "radius"},
+  {"SphereSensor", Kind::Sensor, "autoOffset enabled offset isActive rotation_changed trackPoint_changed"},
+  {"SpotLight", Kind::Light, "ambientIntensity attenuation beamWidth color cutOffAngle direction intensity location on radius"},
+  {"Switch", THE_CONVERTED, "choice whichChoice"},
+  // Text becomes geometry of its own; its fonts and glyphs warn there.
+  {"Text", THE_CONVERTED, "string fontStyle length maxExtent"},
+  {"TextureCoordinate", THE_CONVERTED, "point"},
+  {"TextureTransform", Kind::TextureTransform, "center rotation scale translation"},
+  {"TimeSensor", Kind::Sensor, "cycleInterval enabled loop startTime stopTime cycleTime fraction_changed isActive time"},
+  {"TouchSensor", Kind::Sensor, "enabled hitNormal_changed hitPoint_changed hitTexCoord_changed isActive isOver touchTime"},
+  {"Transform", THE_CONVERTED, THE_TRANSFORM_FIELDS},
+  {"Viewpoint", Kind::Viewpoint, "fieldOfView jump orientation position description set_bind bindTime isBound"},
+  {"VisibilitySensor", Kind::Sensor, "center enabled size enterTime exitTime isActive"},
+  // information about the document, none of the scene: no warning
+  {"WorldInfo", THE_CONVERTED, "info title"},
+  // An extension some exporters write: a Transform by another name.
+  {"EditableTransform", THE_CONVERTED, THE_TRANSFORM_FIELDS},
+};
+
+// Every VRML 1.0 node may describe its fields (`fields [ SFFloat width ]`).
+const Row THE_VRML1_TYPES[] = {
+  {"AsciiText", THE_CONVERTED, "fields string spacing justification width"},
+  {"Cone", THE_CONVERTED, "fields parts bottomRadius height"},
+  {"Coordinate3", THE_CONVERTED, "fields point"},
+  {"Cube", THE_CONVERTED, "fields width height depth"},
+  {"Cylinder", THE_CONVERTED, "fields parts radius height"},
+  {"DirectionalLight", Kind::Light, "fields on intensity color direction"},
+  {"FontStyle", THE_CONVERTED, "fields size family style"},
+  {"Group", THE_CONVERTED, "fields"},
+  {"IndexedFaceSet", THE_CONVERTED, "fields coordIndex materialIndex normalIndex textureCoordIndex"},
+  {"IndexedLineSet", THE_CONVERTED, "fields coordIndex materialIndex normalIndex textureCoordIndex"},
+  {"Info", THE_CONVERTED, "fields string"},
+  {"LOD", THE_CONVERTED, "fields range center"},
+  {"Material", THE_CONVERTED, "fields ambientColor diffuseColor specularColor emissiveColor shininess transparency"},
+  {"MaterialBinding", THE_CONVERTED, "fields value"},
+  {"MatrixTransform", THE_CONVERTED, "fields matrix"},
+  {"Normal", THE_CONVERTED, "fields vector"},
+  {"NormalBinding", THE_CONVERTED, "fields value"},
+  {"OrthographicCamera", Kind::Viewpoint, "fields position orientation focalDistance height"},
+  {"PerspectiveCamera", Kind::Viewpoint, "fields position orientation focalDistance heightAngle"},
+  {"PointLight", Kind::Light, "fields on intensity color location"},
+  {"PointSet", THE_CONVERTED, "fields startIndex numPoints"},
+  {"Rotation", THE_CONVERTED, "fields rotation"},
+  {"Scale", THE_CONVERTED, "fields scaleFactor"},
+  {"Separator", THE_CONVERTED, "fields renderCulling"},
+  {"ShapeHints", THE_CONVERTED, "fields vertexOrdering shapeType faceType creaseAngle"},
+  {"Sphere", THE_CONVERTED, "fields radius"},
+  {"SpotLight", Kind::Light, "fields on intensity color location direction dropOffRate cutOffAngle"},
+  {"Switch", THE_CONVERTED, "fields whichChild"},
+  {"Texture2", THE_CONVERTED, "fields filename image wrapS wrapT"},
+  {"Texture2Transform", THE_CONVERTED, "fields translation rotation scaleFactor center"},
+  {"TextureCoordinate2", THE_CONVERTED, "fields point"},
+  {"Transform", THE_CONVERTED, "fields translation rotation scaleFactor scaleOrientation center"},
+  {"TransformSeparator", THE_CONVERTED, "fields"},
+  {"Translation", THE_CONVERTED, "fields translation"},
+  {"WWWAnchor", THE_CONVERTED, "fields name description map"},
+  {"WWWInline", THE_CONVERTED, "fields name bboxSize bboxCenter"},
+};
+
+typedef std::unordered_map<std::string, VRMLBase_NodeType> TypeMap;
+
+template <std::size_t N>
+TypeMap MakeTypes(const Row (&theRows)[N])
+{
+  TypeMap aTypes;
+  for (const Row& aRow : theRows) {
+    VRMLBase_NodeType aType;
+    aType.Name = aRow.Name;
+    aType.IsConverted = aRow.NotConverted == THE_CONVERTED;
+    aType.NotConverted = aRow.NotConverted;
+    aType.IsStandard = std::strcmp(aRow.Name, "EditableTransform") != 0;
+    for (const char* p = aRow.Fields; *p != '\0';) {
+      const char* anEnd = p;
+      while (*anEnd != '\0' && *anEnd != ' ') {
+        ++anEnd;
+      }
+      aType.Fields.emplace_back(p, static_cast<std::size_t>(anEnd - p));
+      p = *anEnd == ' ' ? anEnd + 1 : anEnd;
+    }
+    aTypes.emplace(aRow.Name, std::move(aType));
+  }
+  return aTypes;
+}
+
+bool StartsWith(const VRMLBase_View& theText, const char* thePrefix, std::size_t theLength) noexcept
+{
+  return theText.size() > theLength && theText.compare(0, theLength, thePrefix) == 0;
+}
+
+} // namespace
+
+bool VRMLBase_NodeType::HasField(const VRMLBase_View& theName) const noexcept
+{
+  const auto isListed = [this](const VRMLBase_View& theField) {
+    for (const VRMLBase_View& aField : Fields) {
+      if (aField == theField) {
+        return true;
+      }
+    }
+    return false;
+  };
+  if (isListed(theName)) {
+    return true;
+  }
+  static const char THE_SET[] = "set_";
+  static const char THE_CHANGED[] = "_changed";
+  const std::size_t aSet = sizeof(THE_SET) - 1;
+  const std::size_t aChanged = sizeof(THE_CHANGED) - 1;
+  if (StartsWith(theName, THE_SET, aSet)) {
+    return isListed(theName.substr(aSet));
+  }
+  if (theName.size() > aChanged && theName.compare(theName.size() - aChanged, aChanged, THE_CHANGED) == 0) {
+    return isListed(theName.substr(0, theName.size() - aChanged));
+  }
+  return false;
+}
+
+const VRMLBase_NodeType* VRMLBase_FindNodeType(int theVersion, const std::string& theName)
+{
+  static const TypeMap THE_VRML2 = MakeTypes(THE_VRML2_TYPES);
+  static const TypeMap THE_VRML1 = MakeTypes(THE_VRML1_TYPES);
+  const TypeMap& aTypes = theVersion == 1 ? THE_VRML1 : THE_VRML2;
+  const auto anIt = aTypes.find(theName);
+  return anIt != aTypes.end() ? &anIt->second : nullptr;
+}
+
+} // namespace internal
+} // namespace tevra

@@ -1,0 +1,192 @@
+// What a file holds that does not reach the model: each kind of warning, counted, with
+// the place of its first occurrence, read through the public reader.
+
+#include <Base_Logger.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_ModelStatistics.hxx>
+#include <frontend/VRML_Reader.hxx>
+#include <scene/VRMLBase_WarningKind.hxx>
+#include <vrml2/rules.hxx>
+
+#include <oneapi/tbb/global_control.h>
+
+#include <gtest/gtest.h>
+
+#include <support/TempFolder.hxx>
+
+#include <set>
+#include <string>
+
+using namespace tevra;
+
+namespace {
+
+const char* const V2 = "#VRML V2.0 utf8\n";
+const char* const V1 = "#VRML V1.0 ascii\n";
+
+} // namespace
+
+TEST(VRML_ReaderWarnings, EachKindIsCountedWithItsFirstPlace)
+{
+  const std::string v2(V2);
+  const std::string v1(V1);
+  const std::string aBox = "Shape { geometry Box { } }\n";
+  const struct
+  {
+    std::string Text;
+    const char* Kind;
+    std::size_t Count;
+    std::size_t Line;
+    std::size_t Column;
+  } THE_CASES[] = {
+    // nodes the reader knows but does not convert, one kind per family
+    {v2 + "DirectionalLight { }\nPointLight { }\nSpotLight { }\n" + aBox, "light not converted", 3, 2, 18},
+    {v2 + "Background { }\nFog { }\n" + aBox, "background not converted", 2, 2, 12},
+    {v2 + "Viewpoint { }\nNavigationInfo { }\n" + aBox, "viewpoint not converted", 2, 2, 11},
+    {v2 + "TimeSensor { }\nTouchSensor { }\nProximitySensor { }\n" + aBox, "sensor not converted", 3, 2, 12},
+    {v2 + "PositionInterpolator { key [ 0 1 ] }\n" + aBox, "interpolator not converted", 1, 2, 22},
+    {v2 + "Sound { source AudioClip { } }\n" + aBox, "sound not converted", 1, 2, 7},
+    {v2 + "Script { url \"javascript: x\" }\n" + aBox, "script not converted", 1, 2, 8},
+    {v2 + "Shape { appearance Appearance { texture MovieTexture { } } geometry Box { } }\n", "texture not converted", 1, 2, 53},
+    {v2 + "Shape { appearance Appearance { textureTransform TextureTransform { } } geometry Box { } }\n",
+     "texture transform not converted", 1, 2, 66},
+    {v1 + "Separator { PerspectiveCamera { } PointLight { } Cube { } }\n", "viewpoint not converted", 1, 2, 31},
+    {v1 + "Separator { SpotLight { } Cube { } }\n", "light not converted", 1, 2, 23},
+    // statements and names
+    {v2 + aBox + "DEF T TimeSensor { }\nDEF X Transform { }\nROUTE T.fraction_changed TO X.set_scale\nROUTE T.a TO X.b\n",
+     "sensor not converted", 1, 3, 17},
+    {v2 + "DEF X Transform { children [ " + aBox + " ] }\nROUTE X.a TO X.b\nROUTE X.c TO X.d\n", "ROUTE not converted", 2, 4, 1},
+    {v2 + "Transform { children [ " + aBox + " ]\n  ROUTE X.a TO X.b\n}\n", "ROUTE not converted", 1, 4, 3},
+    {v2 + "Gadget { size 1 }\n" + aBox, "unknown node type", 1, 2, 8},
+    {v1 + "Separator { Gizmo { } Cube { } }\n", "unknown node type", 1, 2, 19},
+    {v2 + "Shape { geometry Box { sise 1 1 1 } }\n", "unknown field", 1, 2, 24},
+    {v2 + "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0, 1 0 0, 0 1 0 ] } coordIndex [ 0 1 2 ] "
+            "solidity FALSE } }\n",
+     "unknown field", 1, 2, 107},
+    {v1 + "Separator { Cube { widht 2 } }\n", "unknown field", 1, 2, 20},
+    // values with the wrong count of numbers: what is given is kept, the rest keeps its default
+    {v2 + "Shape { geometry Box { size 1 1 } }\n", "wrong count of numbers", 1, 2, 24},
+    {v2 + "Transform { translation 1 2 3 4 children [ " + aBox + " ] }\n", "wrong count of numbers", 1, 2, 13},
+    {v2 + "Shape { appearance Appearance { material Material { diffuseColor 1 0 } } geometry Box { } }\n",
+     "wrong count of numbers", 1, 2, 53},
+    {v1 + "Separator { Translation { translation 1 2 } Cube { } }\n", "wrong count of numbers", 1, 2, 27},
+    // indices the transfer drops: counted, no place in the text
+    {v2 + "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0, 1 0 0, 0 1 0 ] } coordIndex [ 0 1 7 -1 0 1 2 ] } }\n",
+     "dropped index", 1, 0, 0},
+  };
+  const test::TempFolder aFolder("tevra_reader_warning_kinds");
+  int anIndex = 0;
+  for (const auto& aCase : THE_CASES) {
+    SCOPED_TRACE(aCase.Text);
+    const std::string aPath = aFolder.Write("case" + std::to_string(anIndex++) + ".wrl", aCase.Text);
+    Base_ScopedLogCapture aCapture(Base_LogLevel_Warning);
+    VRML_Reader aReader;
+    ModelData_Model aModel;
+    ASSERT_TRUE(aReader.ReadFile(Base_UTF16String(aPath)));
+    ASSERT_TRUE(aReader.Transfer(aModel));
+    const Base_ReadDiagnostics& aDiagnostics = aReader.Diagnostics();
+    EXPECT_EQ(aDiagnostics.Count(aCase.Kind), aCase.Count);
+    const Base_ReadDiagnostics::Place& aFirst = aDiagnostics.FirstPlace(aCase.Kind);
+    EXPECT_EQ(aFirst.Line, aCase.Line);
+    EXPECT_EQ(aFirst.Column, aCase.Column);
+    EXPECT_EQ(aFirst.File, aCase.Line != 0 ? aPath : std::string());
+    EXPECT_FALSE(aModel.IsEmpty()) << "the geometry beside what is warned about is read";
+  }
+}
+
+// Kinds of their own, each named once; the texts users see stay as they were.
+TEST(VRML_ReaderWarnings, KindsHaveDistinctNames)
+{
+  using internal::VRMLBase_WarningKind;
+  std::set<std::string> aNames;
+  for (std::size_t i = 0; i < internal::VRMLBase_NB_WARNING_KINDS; ++i) {
+    const std::string aName = internal::VRMLBase_WarningKindName(static_cast<VRMLBase_WarningKind>(i));
+    EXPECT_FALSE(aName.empty());
+    EXPECT_TRUE(aNames.insert(aName).second) << aName;
+  }
+  EXPECT_EQ(std::string(internal::VRMLBase_WarningKindName(VRMLBase_WarningKind::UnknownNode)), "unknown node type");
+  EXPECT_EQ(std::string(internal::VRMLBase_WarningKindName(VRMLBase_WarningKind::MissingTexture)), "missing texture");
+}
+
+// What becomes geometry elsewhere, what holds nothing of the scene, the known fields a
+// driver does not read, values of such fields and PROTO mappings are no warning.
+TEST(VRML_ReaderWarnings, KnownThingsAreNoWarning)
+{
+  const char* const THE_FILES[] = {
+    "Shape { geometry Text { string \"hi\" fontStyle FontStyle { size 2 justify \"MIDDLE\" } } }\n",
+    "WorldInfo { title \"t\" info [ \"i\" ] }\nShape { geometry Box { } }\n",
+    "Collision { collide FALSE proxy Group { } bboxSize 1 1 1 children [ Shape { geometry Box { } } ] }\n",
+    "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0, 1 0 0, 0 1 0 ] } coordIndex [ 0 1 2 ] solid FALSE "
+    "creaseAngle 0.5 convex TRUE } }\n",
+    "PROTO P [ field SFVec3f t 1 2 3 eventIn SFVec3f move ] { Transform { translation IS t set_translation IS move "
+    "children Shape { geometry Box { } } } }\nP { t 4 5 6 }\n",
+  };
+  const test::TempFolder aFolder("tevra_reader_no_warnings");
+  int anIndex = 0;
+  for (const char* aText : THE_FILES) {
+    SCOPED_TRACE(aText);
+    const std::string aPath = aFolder.Write("file" + std::to_string(anIndex++) + ".wrl", std::string(V2) + aText);
+    Base_ScopedLogCapture aCapture(Base_LogLevel_Warning);
+    VRML_Reader aReader;
+    ASSERT_TRUE(aReader.ReadFile(Base_UTF16String(aPath)));
+    EXPECT_TRUE(aReader.Diagnostics().IsEmpty()) << aReader.Diagnostics().Counts().front().first;
+  }
+}
+
+// A value short of numbers keeps what it gives and the defaults of the rest.
+TEST(VRML_ReaderWarnings, ShortValueKeepsItsDefaults)
+{
+  const test::TempFolder aFolder("tevra_reader_short_value");
+  const std::string aPath = aFolder.Write("box.wrl", std::string(V2) + "Shape { geometry Box { size 4 6 } }\n");
+  VRML_Reader aReader;
+  ModelData_Model aModel;
+  ASSERT_TRUE(aReader.ReadFile(Base_UTF16String(aPath)));
+  ASSERT_TRUE(aReader.Transfer(aModel));
+  const ModelData_ModelStatistics aStatistics = ModelData_ModelStatistics::Compute(aModel);
+  ASSERT_TRUE(aStatistics.HasBox);
+  EXPECT_DOUBLE_EQ(aStatistics.BoxMax.x, 2000.);
+  EXPECT_DOUBLE_EQ(aStatistics.BoxMax.y, 3000.);
+  EXPECT_DOUBLE_EQ(aStatistics.BoxMax.z, 1000.); // the default depth, 2
+  EXPECT_EQ(aReader.Diagnostics().Count("wrong count of numbers"), 1u);
+}
+
+// A million warnings of a kind log five and a count; the parallel reader gives the same
+// counts and first places as one thread.
+TEST(VRML_ReaderWarnings, ManyAreCountedNotLoggedAndThreadsChangeNone)
+{
+  std::string aText = V2;
+  for (int i = 0; i < 2000; ++i) {
+    aText += "DEF G" + std::to_string(i) + " Transform { translation 1 2 children [ Shape { geometry Box { sise 1 } } ] }\n"
+             "ROUTE A.b TO C.d\nDirectionalLight { }\nGadget { }\n";
+  }
+  const test::TempFolder aFolder("tevra_reader_many_warnings");
+  const std::string aPath = aFolder.Write("many.wrl", aText);
+
+  internal::VRMLRM_ParallelSizes& aSizes = internal::VRMLRM_ParallelSizes::Active();
+  const std::size_t aTextSize = aSizes.Text.exchange(1);
+  const std::size_t aLeastPart = aSizes.LeastPart.exchange(64);
+  std::vector<Base_ReadDiagnostics::Warning> aByThreads[2];
+  for (int aRun = 0; aRun < 2; ++aRun) {
+    const tbb::global_control aThreads(tbb::global_control::max_allowed_parallelism, aRun == 0 ? 1 : 4);
+    Base_ScopedLogCapture aCapture(Base_LogLevel_Warning);
+    VRML_Reader aReader;
+    ASSERT_TRUE(aReader.ReadFile(Base_UTF16String(aPath)));
+    aByThreads[aRun] = aReader.Diagnostics().Warnings();
+    // five of each of the five kinds, and a count of the rest of each
+    EXPECT_EQ(aCapture.Sink().Records().size(), 5u * 6u);
+  }
+  aSizes.Text = aTextSize;
+  aSizes.LeastPart = aLeastPart;
+  ASSERT_EQ(aByThreads[0].size(), 5u);
+  ASSERT_EQ(aByThreads[1].size(), aByThreads[0].size());
+  for (std::size_t i = 0; i < aByThreads[0].size(); ++i) {
+    const Base_ReadDiagnostics::Warning& aOne = aByThreads[0][i];
+    const Base_ReadDiagnostics::Warning& aMany = aByThreads[1][i];
+    SCOPED_TRACE(aOne.Kind);
+    EXPECT_EQ(aOne.Count, 2000u);
+    EXPECT_EQ(aMany.Kind, aOne.Kind);
+    EXPECT_EQ(aMany.Count, aOne.Count);
+    EXPECT_EQ(aMany.First.Line, aOne.First.Line);
+    EXPECT_EQ(aMany.First.Column, aOne.First.Column);
+  }
+}

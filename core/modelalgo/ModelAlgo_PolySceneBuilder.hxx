@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 namespace tevra {
 
@@ -88,6 +89,7 @@ private:
   std::unordered_map<const ModelData_Part*, opencascade::handle<X3DCore_X3DChildNode>> myPartNodes;
   std::unordered_map<const ModelData_PolyShape*, opencascade::handle<X3DRendering_X3DGeometryNode>> myGeometryNodes;
   std::unordered_map<const ModelData_Appearance*, opencascade::handle<X3DShape_Appearance>> myAppearanceNodes;
+  std::vector<std::pair<const ModelData_PolyShape*, X3DRendering_X3DGeometryNode*>> myUnfilled; //!< geometry nodes to fill
 };
 
 } // namespace tevra

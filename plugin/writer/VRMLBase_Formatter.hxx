@@ -10,7 +10,11 @@
 #include <NCollection_DataMap.hxx>
 #include <NCollection_IndexedMap.hxx>
 
+#include <atomic>
 #include <cstddef>
+#include <mutex>
+#include <thread>
+#include <vector>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -27,6 +31,12 @@ typedef Base_TypeDataMap<opencascade::handle<VRMLBase_WMDriver>> VRMLBase_WMDriv
 //! Writes a scene document as VRML 2.0 text: the header, the meta lines and the root node.
 //! Each node is written by the driver of its type (or nearest ancestor type) from the
 //! driver table; a node met again is written as USE of the name it was defined with.
+//!
+//! Format first walks the scene without writing (the plan): it counts how often each node
+//! is reached, gives names in the order of writing and weighs every subtree. The writing
+//! then knows at each visit whether it defines or uses a node, so the children of a group
+//! can be written on several cores, each run of them into a text of its own, joined in
+//! order: the text is the same whatever the number of threads.
 class VRMLBase_Formatter
 {
 public:
@@ -47,6 +57,10 @@ public:
   //! Writes one node as a statement, prefixed by theField when given. Throws
   //! VRMLBase_Exception for a node nested more than THE_MAX_DEPTH levels deep.
   void Paste(const opencascade::handle<X3DCore_X3DNode>& theNode, const char* theField = nullptr);
+
+  //! Pastes each child in order (null ones are skipped); large runs of children are
+  //! written on several cores.
+  void PasteChildren(const X3DBase_ChildList& theChildren);
 
   //! Writes the line "<indentation>a[ b][ c]". A negative step unindents before the line,
   //! a positive one indents after it. Returns the stream's good state.
@@ -79,11 +93,11 @@ public:
   static constexpr std::size_t THE_LINE_WIDTH = 128;
   //! Spaces added for each level of nesting.
   int IndentStep() const { return myIsCompact ? 1 : 2; }
-  //! Whether this is the walk before the writing, which counts what will be written and
-  //! writes nothing: drivers walk their nodes as usual, value lists are only counted.
+  //! Whether this is the plan, the walk before the writing, which writes nothing: drivers
+  //! walk their nodes as usual, value lists are only counted.
   bool IsCounting() const { return myIsCounting; }
-  //! Notes theCount values written (counted in the first walk); the progress moves, and
-  //! a cancelled status ends the write with VRMLBase_Cancelled.
+  //! Notes theCount values written (counted in the plan); the progress moves, and a
+  //! cancelled status ends the write with VRMLBase_Cancelled.
   void Advance(std::size_t theCount);
   //! Reports the write's progress and is asked whether it was cancelled.
   Base_ProgressStatus& Progress() { return myProgress; }
@@ -101,34 +115,71 @@ public:
   {
     return myTextures != nullptr ? myTextures->PlacedPath(theScenePath) : std::string(theScenePath);
   }
-  VRMLBase_WMDriverTable& Drivers() { return myDrivers; }
+  VRMLBase_WMDriverTable& Drivers() { return myRoot != nullptr ? myRoot->myDrivers : myDrivers; }
   std::ostream& Stream() { return *myStream; }
-  //! Hands the text laid out so far to the stream.
-  void Flush();
   int& Indentation() { return myIndentation; }
   int Indentation() const { return myIndentation; }
+  //! Hands the text laid out so far to the stream: all of it, or all but a tail that a
+  //! short node still open may be joined in.
+  void Flush(bool theIsAll = true);
 
 private:
+  //! What the plan knows of a node.
+  struct NodePlan
+  {
+    int Reaches = 0;
+    std::size_t FirstVisit = 0;
+    bool IsDefined = false;
+    const VRMLBase_WMDriver* Driver = nullptr;
+    Base_String Name;
+  };
+
+  //! A formatter writing a run of children for theRoot, from visit theVisit on.
+  VRMLBase_Formatter(VRMLBase_Formatter& theRoot, std::size_t theVisit, int theIndentation, int theDepth);
+
+  //! The unique name of theNode, defined as the theIndex-th node: its own name or
+  //! "__<theIndex>", made unique with "_<n>".
+  Base_String UniqueName(const X3DCore_X3DNode& theNode, int theIndex);
+  //! The root's part of Advance: the progress moves, a cancelled status throws.
+  void AdvanceRoot(std::size_t theCount);
+  //! Hands the values written by a run on to the root's progress.
+  void ReportPending();
+
   //! Appends the written form of a name, an identifier whatever the stored bytes: ASCII
   //! bytes that cannot stand in a VRML name become '_', a keyword gets a '_' behind it.
   static void AppendWrittenName(std::string& theLine, std::string_view theName);
 
   //! "DEF name " is written for theNode: in the compact layout only for a node reached
   //! more than once or named.
-  bool IsDefined(const opencascade::handle<X3DCore_X3DNode>& theNode) const;
+  bool IsDefined(const X3DCore_X3DNode& theNode, int theReaches) const;
 
-  //! In the compact layout, the node whose text starts at theStart (an offset in the text
-  //! not yet handed on) is put on one line when it fits the line width.
+  //! Makes the plan of the scene below theRoot.
+  void Plan(const opencascade::handle<X3DCore_X3DNode>& theRoot);
+
+  //! The driver of theNode's type, or null.
+  opencascade::handle<VRMLBase_WMDriver> DriverOf(const X3DCore_X3DNode& theNode);
+
+  //! In the compact layout, the node whose text starts at theStart (an offset in the whole
+  //! text) is put on one line when it fits the line width.
   void JoinShortNode(std::size_t theStart);
 
-  std::string myOut;           //!< text not yet handed to the stream
-  std::size_t myFlushed = 0;   //!< bytes handed to it
+  VRMLBase_Formatter* myRoot = nullptr; //!< of a formatter writing a run of children
+  std::string myOut;                    //!< text not yet handed to the stream
+  std::size_t myFlushed = 0;            //!< bytes handed to it
   bool myIsCompact = false;
   bool myIsCounting = false;
-  std::unordered_map<const X3DCore_X3DNode*, int> myReaches; //!< of the counting walk
-  std::size_t myTotal = 0;                                   //!< values and nodes to write
-  std::size_t myDone = 0;
-  std::size_t myReported = 0;
+  bool myIsPlanned = false;                //!< the plan is made: visits tell DEF from USE
+  std::unordered_map<const X3DCore_X3DNode*, NodePlan> myPlans;
+  std::vector<std::size_t> mySubtreeVisits;   //!< per visit: visits of its subtree
+  std::vector<std::size_t> mySubtreeWeights;  //!< per visit: nodes and values of its subtree
+  std::vector<const X3DCore_X3DNode*> myFirstVisits; //!< nodes in the order of their first visit
+  std::size_t myVisit = 0;                    //!< visits so far (of this formatter's run)
+  std::size_t myTotal = 0;                    //!< nodes and values to write
+  std::atomic<std::size_t> myDone{0};
+  std::thread::id myThread; //!< of the root, the one that may touch the stream
+  std::size_t myPending = 0; //!< values a run wrote that its root has not been told of
+  std::atomic<std::size_t> myReported{0};
+  std::mutex myReportMutex;
   Base_ProgressStatus myProgress;
   double myUnitCoefficient = 1000.0;
   bool myWriteTextures = true;

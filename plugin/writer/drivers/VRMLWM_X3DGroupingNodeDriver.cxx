@@ -16,9 +16,7 @@ void VRMLWM_X3DGroupingNodeDriver::Paste(const opencascade::handle<X3DCore_X3DNo
                                          const char*) const
 {
   theFormatter->FormatString("children", "[", nullptr, 1);
-  for (const auto& aChild : static_cast<const X3DGrouping_X3DGroupingNode&>(*theNode).Children()) {
-    theFormatter->Paste(aChild);
-  }
+  theFormatter->PasteChildren(static_cast<const X3DGrouping_X3DGroupingNode&>(*theNode).Children());
   theFormatter->FormatString("]", nullptr, nullptr, -1);
 }
 

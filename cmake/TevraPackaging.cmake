@@ -51,6 +51,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS
 set(runtime_package libtevravrml${PROJECT_VERSION})
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME ${runtime_package})
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
+# FreeType, fontconfig and GLU come through dpkg-shlibdeps; the font text is drawn with
+# by default is no library, so it is named.
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_DEPENDS "fonts-dejavu-core")
 set(CPACK_COMPONENT_RUNTIME_DESCRIPTION "VRML 1.0 and 2.0 import and export libraries
 libTevraCore (model, scene graph, streams, logging, converter framework) and
 libTevraVRML, which reads VRML 1.0 and 2.0 files (plain or gzip-compressed) into a

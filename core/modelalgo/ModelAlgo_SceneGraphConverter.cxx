@@ -91,7 +91,7 @@ opencascade::handle<ModelData_Appearance> AppearanceOf(const X3DShape_Appearance
 class SceneWalker
 {
 public:
-  SceneWalker(int theSegments) : myGeometry(theSegments) {}
+  SceneWalker(int theSegments, float theTextTolerance) : myGeometry(theSegments, theTextTolerance) {}
 
   opencascade::handle<ModelData_SceneGraphElement> Run(const opencascade::handle<X3DCore_X3DNode>& theRoot)
   {
@@ -347,12 +347,13 @@ private:
 
 bool ModelAlgo_SceneGraphConverter::AddPoly(const opencascade::handle<X3DBase_SceneGraph>& theSceneGraph,
                                             ModelData_Model& theModel,
-                                            int thePrimitiveSegments)
+                                            int thePrimitiveSegments,
+                                            float theTextTolerance)
 {
   if (theSceneGraph.IsNull()) {
     return false;
   }
-  SceneWalker aWalker(thePrimitiveSegments);
+  SceneWalker aWalker(thePrimitiveSegments, theTextTolerance);
   theModel.AddRoot(aWalker.Run(theSceneGraph->Root()));
   theModel.AddDroppedIndices(aWalker.NbDroppedIndices());
   return true;

@@ -212,6 +212,7 @@ VRMLBase_ReadOptions VRML_ReaderImpl::ReadOptions() const
   VRMLBase_ReadOptions anOptions;
   anOptions.FollowOutsidePaths = myParameters.FollowOutsidePaths();
   anOptions.ReadInlines = myParameters.ReadInlines();
+  anOptions.TextTolerance = myParameters.TextTolerance();
   anOptions.References = std::make_shared<VRMLBase_ReferenceCache>();
   return anOptions;
 }
@@ -228,7 +229,8 @@ bool VRML_ReaderImpl::Transfer(ModelData_Model& theModel)
   // Line-set indices naming no point were left out of the polylines.
   theModel.AddDroppedIndices(mySkippedLineIndices);
 
-  ModelAlgo_SceneGraphConverter::AddPoly(myDocument->SceneGraph(), theModel, aParameters.PrimitiveSegments());
+  ModelAlgo_SceneGraphConverter::AddPoly(myDocument->SceneGraph(), theModel, aParameters.PrimitiveSegments(),
+                                         myParameters.TextTolerance());
   const std::size_t aDropped = theModel.NbDroppedIndices() - aDroppedBefore;
   if (aDropped != 0 && !myIsDropCounted) {
     // A warning of the read like the others (once, however often the scene is transferred);

@@ -200,7 +200,10 @@ public:
   {}
 
   VRMLRM_ParserHangupDetector& Guard() { return myGuard; }
-  const Base_UTF16String& FilePath() const { return myFilePath; }
+  //! The file the text at thePosition was written in, against which its urls resolve:
+  //! in the body of another file's PROTO that file, except in the values its instance
+  //! gives, which are the text around the instance.
+  const Base_UTF16String& FileOf(const char* thePosition) const;
   const VRMLBase_ReadOptions& Options() const { return myOptions; }
   //! Counts and logs a warning of theKind at thePosition in the
   //! text (inside a PROTO expansion: at the instance in the file); nothing when the
@@ -229,20 +232,6 @@ public:
   const std::string& FirstProto() const { return myFirstProto; }
   void SetFirstProto(const std::string& theName) { myFirstProto = theName; }
 
-  //! The body of a PROTO of another file being expanded, for its lifetime: its urls are
-  //! resolved against that file.
-  class FileScope
-  {
-  public:
-    FileScope(VRMLRM_ParserContext& theContext, const Base_UTF16String& theFile);
-    ~FileScope();
-    FileScope(const FileScope&) = delete;
-    FileScope& operator=(const FileScope&) = delete;
-
-  private:
-    VRMLRM_ParserContext& myContext;
-    Base_UTF16String myPreviousPath;
-  };
   //! Reads inlined files; null when the read leaves Inline nodes out.
   //! A part's context throws VRMLRM_NeedsTheLoop instead of giving it.
   VRMLBase_InlineLoader* Inlines() const
@@ -376,6 +365,7 @@ private:
   //! body being expanded; only scopes below theBelow are looked at.
   std::size_t ScopeOf(const char* thePosition, std::size_t theBelow) const;
   Scope* FindScope(std::size_t theId);
+  const Scope* FindScope(std::size_t theId) const;
   //! Where the text at thePosition of a body being expanded came from in the file.
   const char* FilePosition(const char* thePosition) const;
   std::vector<Scope> myScopes; //!< the bodies being expanded, innermost last

@@ -136,7 +136,8 @@ void VRMLBase_Formatter::Format(const opencascade::handle<X3DBase_Document>& the
 
 void VRMLBase_Formatter::Plan(const opencascade::handle<X3DCore_X3DNode>& theRoot)
 {
-  myPlans.clear();
+  myPlans = Base_IdentityMap<NodePlan>();
+  myDriverCache.clear();
   mySubtreeVisits.clear();
   mySubtreeWeights.clear();
   myFirstVisits.clear();
@@ -155,8 +156,9 @@ void VRMLBase_Formatter::Plan(const opencascade::handle<X3DCore_X3DNode>& theRoo
   }
   // Names are given in the order the nodes are first written, as the writing would.
   int aDefined = 0;
+  myUsedNames.reserve(myUsedNames.size() + myFirstVisits.size());
   for (const X3DCore_X3DNode* aNode : myFirstVisits) {
-    NodePlan& aPlan = myPlans[aNode];
+    NodePlan& aPlan = *myPlans.Find(aNode);
     aPlan.IsDefined = IsDefined(*aNode, aPlan.Reaches);
     if (aPlan.IsDefined) {
       aPlan.Name = UniqueName(*aNode, ++aDefined);
@@ -224,9 +226,19 @@ bool VRMLBase_Formatter::IsDefined(const X3DCore_X3DNode& theNode, int theReache
 
 opencascade::handle<VRMLBase_WMDriver> VRMLBase_Formatter::DriverOf(const X3DCore_X3DNode& theNode)
 {
+  // The plan meets every node: it asks the shared table once per type.
+  if (myIsCounting) {
+    const auto aFound = myDriverCache.find(theNode.DynamicType().get());
+    if (aFound != myDriverCache.end()) {
+      return aFound->second;
+    }
+  }
   opencascade::handle<VRMLBase_WMDriver> aDriver;
   if (!Drivers().Find(theNode.DynamicType(), aDriver)) {
     aDriver.Nullify();
+  }
+  if (myIsCounting) {
+    myDriverCache.emplace(theNode.DynamicType().get(), aDriver);
   }
   return aDriver;
 }
@@ -242,11 +254,10 @@ void VRMLBase_Formatter::Paste(const opencascade::handle<X3DCore_X3DNode>& theNo
   opencascade::handle<VRMLBase_WMDriver> aDriverHandle;
   const VRMLBase_WMDriver* aDriver = nullptr;
   if (myIsPlanned && !myIsCounting) {
-    const auto aFound = aRoot.myPlans.find(theNode.get());
-    if (aFound == aRoot.myPlans.end()) {
+    aPlanned = aRoot.myPlans.Find(theNode.get());
+    if (aPlanned == nullptr) {
       return;
     }
-    aPlanned = &aFound->second;
     aDriver = aPlanned->Driver;
   } else {
     aDriverHandle = DriverOf(*theNode);
@@ -260,7 +271,7 @@ void VRMLBase_Formatter::Paste(const opencascade::handle<X3DCore_X3DNode>& theNo
   const std::size_t aVisit = myVisit++;
   const std::size_t aWeightBefore = myTotal;
   if (myIsCounting) {
-    NodePlan& aPlan = myPlans[theNode.get()];
+    NodePlan& aPlan = *myPlans.Emplace(theNode.get()).first;
     aPlan.Driver = aDriver;
     mySubtreeVisits.push_back(1);
     mySubtreeWeights.push_back(1);
@@ -345,7 +356,7 @@ void VRMLBase_Formatter::PasteChildren(const X3DBase_ChildList& theChildren)
   std::size_t aTotal = 0;
   for (std::size_t i = 0; i < theChildren.size(); ++i) {
     aStarts[i] = aVisit;
-    if (!theChildren[i].IsNull() && aRoot.myPlans.count(theChildren[i].get()) != 0) {
+    if (!theChildren[i].IsNull() && aRoot.myPlans.Contains(theChildren[i].get())) {
       aWeights[i] = aRoot.mySubtreeWeights[aVisit];
       aVisit += aRoot.mySubtreeVisits[aVisit];
       aTotal += aWeights[i];
@@ -392,6 +403,10 @@ bool VRMLBase_Formatter::FormatString(const char* theA, const char* theB, const 
 {
   if (theStep < 0) {
     myIndentation -= IndentStep();
+  }
+  if (myIsCounting) {
+    myIndentation += theStep > 0 ? IndentStep() : 0;
+    return true;
   }
   std::string aLine(theA ? theA : "");
   if (theB) {

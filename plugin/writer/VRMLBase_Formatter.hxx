@@ -3,6 +3,7 @@
 
 #include <scene/VRMLBase_Scene.hxx>
 
+#include <Base_IdentityMap.hxx>
 #include <Base_ProgressStatus.hxx>
 #include <Base_TypeDataMap.hxx>
 #include <ModelData_FileTextureRepository.hxx>
@@ -169,7 +170,8 @@ private:
   bool myIsCompact = false;
   bool myIsCounting = false;
   bool myIsPlanned = false;                //!< the plan is made: visits tell DEF from USE
-  std::unordered_map<const X3DCore_X3DNode*, NodePlan> myPlans;
+  Base_IdentityMap<NodePlan> myPlans;
+  std::unordered_map<const Standard_Type*, opencascade::handle<VRMLBase_WMDriver>> myDriverCache; //!< of the plan
   std::vector<std::size_t> mySubtreeVisits;   //!< per visit: visits of its subtree
   std::vector<std::size_t> mySubtreeWeights;  //!< per visit: nodes and values of its subtree
   std::vector<const X3DCore_X3DNode*> myFirstVisits; //!< nodes in the order of their first visit

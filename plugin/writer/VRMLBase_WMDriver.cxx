@@ -130,6 +130,9 @@ void VRMLBase_WMDriver::PasteWithSeparator(const opencascade::handle<X3DBase_MFI
 
 void VRMLBase_WMDriver::PasteNumber(VRMLBase_Formatter* theFormatter, const char* theField, double theValue)
 {
+  if (theFormatter->IsCounting()) {
+    return; // the plan writes nothing
+  }
   VRMLBase_TextBuffer aText;
   aText.Append(theField);
   aText.Append(' ');
@@ -139,6 +142,9 @@ void VRMLBase_WMDriver::PasteNumber(VRMLBase_Formatter* theFormatter, const char
 
 void VRMLBase_WMDriver::PasteNumber(VRMLBase_Formatter* theFormatter, const char* theField, float theValue)
 {
+  if (theFormatter->IsCounting()) {
+    return; // the plan writes nothing
+  }
   VRMLBase_TextBuffer aText;
   aText.Append(theField);
   aText.Append(' ');
@@ -148,6 +154,9 @@ void VRMLBase_WMDriver::PasteNumber(VRMLBase_Formatter* theFormatter, const char
 
 void VRMLBase_WMDriver::PasteVector(VRMLBase_Formatter* theFormatter, const char* theField, double theX, double theY, double theZ)
 {
+  if (theFormatter->IsCounting()) {
+    return; // the plan writes nothing
+  }
   VRMLBase_TextBuffer aText;
   aText.Append(theField);
   aText.Append(' ');
@@ -157,6 +166,9 @@ void VRMLBase_WMDriver::PasteVector(VRMLBase_Formatter* theFormatter, const char
 
 void VRMLBase_WMDriver::PasteColor(VRMLBase_Formatter* theFormatter, const char* theField, const ModelData_Color& theValue)
 {
+  if (theFormatter->IsCounting()) {
+    return; // the plan writes nothing
+  }
   VRMLBase_TextBuffer aText;
   aText.Append(theField);
   aText.Append(' ');
@@ -166,6 +178,9 @@ void VRMLBase_WMDriver::PasteColor(VRMLBase_Formatter* theFormatter, const char*
 
 void VRMLBase_WMDriver::PasteRotation(VRMLBase_Formatter* theFormatter, const char* theField, const X3DBase_SFRotation& theValue)
 {
+  if (theFormatter->IsCounting()) {
+    return; // the plan writes nothing
+  }
   VRMLBase_TextBuffer aText;
   aText.Append(theField);
   aText.Append(' ');
@@ -178,6 +193,9 @@ void VRMLBase_WMDriver::PasteRotation(VRMLBase_Formatter* theFormatter, const ch
 
 void VRMLBase_WMDriver::PasteInt(VRMLBase_Formatter* theFormatter, const char* theField, std::int32_t theValue)
 {
+  if (theFormatter->IsCounting()) {
+    return; // the plan writes nothing
+  }
   VRMLBase_TextBuffer aText;
   aText.Append(theField);
   aText.Append(' ');

@@ -3,6 +3,7 @@
 #include <frontend/VRML_WriterParametersImpl.hxx>
 #include <writer/AddDrivers.hxx>
 #include <writer/VRMLBase_Formatter.hxx>
+#include <writer/VRMLBase_GzipStreamBuf.hxx>
 
 #include <scene/VRMLBase_Cancelled.hxx>
 #include <scene/VRMLBase_Exception.hxx>
@@ -14,7 +15,9 @@
 #include <ModelAlgo_SceneGraphConverter.hxx>
 #include <ModelData_Model.hxx>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -46,6 +49,14 @@ std::filesystem::path ReplacedFile(const std::filesystem::path& thePath)
     }
   }
   return thePath;
+}
+
+//! Whether a file of this name is written gzip-compressed: ".wrz" or ending in ".gz".
+bool IsGzipPath(const std::filesystem::path& thePath)
+{
+  std::string anExtension = thePath.extension().u8string();
+  std::transform(anExtension.begin(), anExtension.end(), anExtension.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  return anExtension == ".wrz" || anExtension == ".gz";
 }
 
 } // namespace
@@ -146,7 +157,14 @@ bool VRML_WriterImpl::WriteFile(const Base_UTF16String& thePath)
     if (hasDir) {
       myTextureRepository.Place(aDir);
     }
-    isWritten = WriteFile(aStream.Stream());
+    if (IsGzipPath(aTarget)) {
+      VRMLBase_GzipStreamBuf aCompressor(aStream.Stream());
+      std::ostream aCompressed(&aCompressor);
+      isWritten = WriteFile(aCompressed);
+      isWritten = aCompressor.Finish() && isWritten;
+    } else {
+      isWritten = WriteFile(aStream.Stream());
+    }
     const bool isClosed = aStream.Close();
     // A write cancelled meanwhile leaves the file as it was, and copies no texture.
     isWritten = isWritten && isClosed && !ProgressStatus().WasCanceled();

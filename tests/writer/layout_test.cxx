@@ -6,6 +6,7 @@
 #include <frontend/VRML_Writer.hxx>
 #include <writer/VRMLBase_TextBuffer.hxx>
 
+#include <Base_IFStream.hxx>
 #include <Base_Logger.hxx>
 #include <Base_ProgressStatus.hxx>
 #include <ModelData_Assembly.hxx>
@@ -242,6 +243,44 @@ TEST(VRML_WriterCancel, ACancelledWriteLeavesNoFile)
   aStatus.Unregister(&aCanceller);
   EXPECT_TRUE(aStatus.WasCanceled());
   EXPECT_TRUE(fs::is_empty(aFolder.Path())) << "the cancelled write left a file";
+}
+
+TEST(VRML_WriterGzip, CompressedOutputsReadBackAsThePlainText)
+{
+  const test::TempFolder aFolder("tevra_layout");
+  const ModelData_Model aModel = GridModel(400); // more than one block of the compressor
+  for (const VRML_WriterLayout aLayout : {VRML_WriterLayout_Reference, VRML_WriterLayout_Compact}) {
+    VRML_Writer aWriter;
+    aWriter.Parameters().SetLayout(aLayout);
+    ASSERT_TRUE(aWriter.Transfer(aModel, ModelData_SceneGraphElementFilter()));
+    std::ostringstream aPlain;
+    ASSERT_TRUE(aWriter.WriteFile(aPlain));
+    std::string aCompressed[2];
+    const int THE_THREADS[] = {1, 6};
+    for (int t = 0; t < 2; ++t) {
+      for (const char* aName : {"out.wrl.gz", "OUT.WRZ"}) {
+        const fs::path aPath = aFolder.Path() / aName;
+        tbb::task_arena anArena(THE_THREADS[t]);
+        bool isWritten = false;
+        anArena.execute([&]() { isWritten = aWriter.WriteFile(Base_UTF16String(aPath.u8string())); });
+        ASSERT_TRUE(isWritten) << aName;
+        const std::string aBytes = test::ReadText(aPath);
+        ASSERT_GT(aBytes.size(), 18u);
+        EXPECT_EQ(aBytes.substr(0, 2), "\x1f\x8b") << aName;
+        EXPECT_LT(aBytes.size(), aPlain.str().size() / 2) << aName;
+        aCompressed[t] = aBytes;
+        // The stream inflates to the plain text, and reads as the plain file does.
+        const Base_IFStream anInflated{Base_UTF16String(aPath.u8string())};
+        ASSERT_TRUE(anInflated.IsOpen());
+        EXPECT_TRUE(std::string(anInflated.MMapData(), anInflated.MMapSize()) == aPlain.str()) << aName;
+        ModelData_Model aBack;
+        VRML_Reader aReader;
+        ASSERT_TRUE(aReader.ReadFile(Base_UTF16String(aPath.u8string())) && aReader.Transfer(aBack));
+        EXPECT_EQ(ModelData_ModelStatistics::Compute(aBack).Triangles, ModelData_ModelStatistics::Compute(aModel).Triangles);
+      }
+    }
+    EXPECT_TRUE(aCompressed[0] == aCompressed[1]) << "the compressed bytes depend on the threads";
+  }
 }
 
 } // namespace

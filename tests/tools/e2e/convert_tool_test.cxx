@@ -149,7 +149,7 @@ TEST_F(ConvertTool, OutputProblemsAreNamedBeforeReading)
   } THE_CASES[] = {
     {Temp("no/such/x.wrl"), Temp("no/such/x.wrl") + ": no such folder " + Temp("no/such") + " (mkdir -p " + Temp("no/such") + " creates it)"},
     {Temp("x.obj"), Temp("x.obj") + ": VRML files are written with the extension .wrl (name the output " + Temp("x.wrl") + ")"},
-    {Temp("x.wrl.gz"), Temp("x.wrl.gz") + ": VRML files are written with the extension .wrl (name the output " + Temp("x.wrl") + ")"},
+    {Temp("x.vrml.gz"), Temp("x.vrml.gz") + ": VRML files are written with the extension .wrl (name the output " + Temp("x.wrl") + ")"},
     // A name that ends with a slash is a folder, to be made first.
     {Temp("out1/"), Temp("out1/") + ": no such folder (mkdir -p " + Temp("out1") + " creates it)"},
     {myFolder.Path().string(), ""}, // an existing folder: the output is named after the input

@@ -101,8 +101,9 @@ int ConvertOne(const std::string& theInput, std::string theOutput, const OutputP
   JobResult aResult;
   {
     ToolProgress aProgress(theVerbosity != Verbosity::Quiet && ToolProgress::IsTerminal(), 1);
-    aProgress.Start(0, theInput, aStatus);
-    aResult = ConvertJob(theInput, theOutput, thePolicy, aStatus);
+    JobPhaseSlot aPhase{JobPhase::Reading};
+    aProgress.Start(0, theInput, aStatus, &aPhase);
+    aResult = ConvertJob(theInput, theOutput, thePolicy, aStatus, &aPhase);
     aProgress.Finish(0);
   }
   if (aResult.Cancelled) {

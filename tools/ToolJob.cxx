@@ -226,8 +226,15 @@ private:
 } // namespace
 
 JobResult ConvertJob(const std::string& theInput, const std::string& theOutput, const OutputPolicy& thePolicy,
-                     const Base_ProgressStatus& theStatus)
+                     const Base_ProgressStatus& theStatus, JobPhaseSlot* thePhase)
 {
+  const auto aPhase = [&theStatus, thePhase](JobPhase theNext) {
+    if (thePhase != nullptr) {
+      Base_ProgressStatus(theStatus).SetValue(0.);
+      thePhase->store(theNext);
+    }
+  };
+  aPhase(JobPhase::Reading);
   JobResult aResult;
   aResult.Input = theInput;
   aResult.Output = theOutput;
@@ -266,7 +273,9 @@ JobResult ConvertJob(const std::string& theInput, const std::string& theOutput, 
   }
   aWriter->SetProgressStatus(theStatus);
   const Stopwatch aWrite;
+  aPhase(JobPhase::Converting);
   const bool isConverted = !theStatus.WasCanceled() && aWriter->Transfer(aModel, ModelData_SceneGraphElementFilter());
+  aPhase(JobPhase::Writing);
   bool isWritten = false;
   if (isToStandardOutput) {
     isWritten = isConverted && !theStatus.WasCanceled() && aWriter->WriteFile(std::cout);

@@ -372,6 +372,15 @@ opencascade::handle<X3DShape_Appearance> ModelAlgo_PolySceneBuilder::AppearanceN
   return aSlot;
 }
 
+std::size_t ModelAlgo_PolySceneBuilder::PlacedKeyHash::operator()(const PlacedKey& theKey) const noexcept
+{
+  std::size_t aHash = std::hash<const void*>()(theKey.first);
+  for (const double aValue : theKey.second) {
+    aHash = aHash * 1000003u ^ std::hash<double>()(aValue == 0. ? 0. : aValue);
+  }
+  return aHash;
+}
+
 ModelAlgo_PolySceneBuilder::PlacementKey ModelAlgo_PolySceneBuilder::KeyOf(const ModelData_Transformation& thePlacement)
 {
   PlacementKey aKey;

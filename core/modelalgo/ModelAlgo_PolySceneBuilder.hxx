@@ -7,7 +7,6 @@
 #include "X3DBase_SceneGraph.hxx"
 
 #include <array>
-#include <map>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -85,7 +84,13 @@ private:
   int myDepth = 0;
 
   std::unordered_set<const ModelData_SceneGraphElement*> myPath;
-  std::map<std::pair<const ModelData_SceneGraphElement*, PlacementKey>, opencascade::handle<X3DGrouping_Transform>> myPlacedNodes;
+  typedef std::pair<const ModelData_SceneGraphElement*, PlacementKey> PlacedKey;
+  //! Equal keys hash alike: -0 is taken as 0.
+  struct PlacedKeyHash
+  {
+    std::size_t operator()(const PlacedKey& theKey) const noexcept;
+  };
+  std::unordered_map<PlacedKey, opencascade::handle<X3DGrouping_Transform>, PlacedKeyHash> myPlacedNodes;
   std::unordered_map<const ModelData_Part*, opencascade::handle<X3DCore_X3DChildNode>> myPartNodes;
   std::unordered_map<const ModelData_PolyShape*, opencascade::handle<X3DRendering_X3DGeometryNode>> myGeometryNodes;
   std::unordered_map<const ModelData_Appearance*, opencascade::handle<X3DShape_Appearance>> myAppearanceNodes;

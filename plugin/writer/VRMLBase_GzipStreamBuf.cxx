@@ -44,7 +44,7 @@ void PutLittleEndian(std::ostream& theTarget, unsigned long theValue)
 } // namespace
 
 VRMLBase_GzipStreamBuf::VRMLBase_GzipStreamBuf(std::ostream& theTarget, int theLevel)
-  : myTarget(&theTarget), myLevel(theLevel), myCrc(crc32(0L, Z_NULL, 0))
+  : myTarget(&theTarget), myLevel(theLevel), myCrc(crc32(0L, Z_NULL, 0)), myGroup(std::make_unique<tbb::task_group>())
 {
   // The header: deflate, no name, no time (the bytes depend on the text alone), Unix.
   static const char THE_HEADER[10] = {'\x1f', '\x8b', 8, 0, 0, 0, 0, 0, 0, 3};
@@ -52,7 +52,10 @@ VRMLBase_GzipStreamBuf::VRMLBase_GzipStreamBuf(std::ostream& theTarget, int theL
   myBlock.reserve(THE_BLOCK);
 }
 
-VRMLBase_GzipStreamBuf::~VRMLBase_GzipStreamBuf() = default;
+VRMLBase_GzipStreamBuf::~VRMLBase_GzipStreamBuf()
+{
+  myGroup->wait(); // a write given up (cancelled) leaves no task behind on the blocks
+}
 
 VRMLBase_GzipStreamBuf::int_type VRMLBase_GzipStreamBuf::overflow(int_type theChar)
 {
@@ -78,7 +81,7 @@ std::streamsize VRMLBase_GzipStreamBuf::xsputn(const char* theText, std::streams
       myPending.push_back(std::move(myBlock));
       myBlock = std::string();
       myBlock.reserve(THE_BLOCK);
-      if (myPending.size() >= 4 * Base_MaxThreads()) {
+      if (myPending.size() >= 2 * Base_MaxThreads()) {
         CompressPending();
       }
     }
@@ -88,24 +91,37 @@ std::streamsize VRMLBase_GzipStreamBuf::xsputn(const char* theText, std::streams
 
 void VRMLBase_GzipStreamBuf::CompressPending()
 {
-  std::vector<std::string> anOutputs(myPending.size());
-  std::vector<unsigned long> aCrcs(myPending.size());
-  std::vector<char> anOks(myPending.size(), 1);
-  Base_ForRanges(myPending.size(), 1, [&](std::size_t theFirst, std::size_t theLast) {
-    for (std::size_t i = theFirst; i < theLast; ++i) {
-      bool isOk = true;
-      anOutputs[i] = Deflate(myPending[i], myLevel, false, isOk);
-      anOks[i] = isOk ? 1 : 0;
-      aCrcs[i] = crc32(0L, reinterpret_cast<const Bytef*>(myPending[i].data()), static_cast<uInt>(myPending[i].size()));
-    }
-  });
-  for (std::size_t i = 0; i < myPending.size(); ++i) {
-    myIsOk = myIsOk && anOks[i] != 0;
-    myTarget->write(anOutputs[i].data(), static_cast<std::streamsize>(anOutputs[i].size()));
-    myCrc = crc32_combine(myCrc, aCrcs[i], static_cast<z_off_t>(myPending[i].size()));
-    mySize += myPending[i].size();
-  }
+  WriteInFlight();
+  myInFlight.Inputs = std::move(myPending);
   myPending.clear();
+  const std::size_t aSize = myInFlight.Inputs.size();
+  myInFlight.Outputs.assign(aSize, std::string());
+  myInFlight.Crcs.assign(aSize, 0);
+  myInFlight.Oks.assign(aSize, 1);
+  const int aLevel = myLevel;
+  Batch& aBatch = myInFlight;
+  myGroup->run([&aBatch, aLevel, aSize]() {
+    Base_ForRanges(aSize, 1, [&aBatch, aLevel](std::size_t theFirst, std::size_t theLast) {
+      for (std::size_t i = theFirst; i < theLast; ++i) {
+        bool isOk = true;
+        aBatch.Outputs[i] = Deflate(aBatch.Inputs[i], aLevel, false, isOk);
+        aBatch.Oks[i] = isOk ? 1 : 0;
+        aBatch.Crcs[i] = crc32(0L, reinterpret_cast<const Bytef*>(aBatch.Inputs[i].data()), static_cast<uInt>(aBatch.Inputs[i].size()));
+      }
+    });
+  });
+}
+
+void VRMLBase_GzipStreamBuf::WriteInFlight()
+{
+  myGroup->wait();
+  for (std::size_t i = 0; i < myInFlight.Inputs.size(); ++i) {
+    myIsOk = myIsOk && myInFlight.Oks[i] != 0;
+    myTarget->write(myInFlight.Outputs[i].data(), static_cast<std::streamsize>(myInFlight.Outputs[i].size()));
+    myCrc = crc32_combine(myCrc, myInFlight.Crcs[i], static_cast<z_off_t>(myInFlight.Inputs[i].size()));
+    mySize += myInFlight.Inputs[i].size();
+  }
+  myInFlight = Batch();
 }
 
 bool VRMLBase_GzipStreamBuf::Finish()
@@ -118,6 +134,7 @@ bool VRMLBase_GzipStreamBuf::Finish()
     myBlock = std::string();
   }
   CompressPending();
+  WriteInFlight();
   myIsFinished = true;
   // An empty last block ends the stream.
   const std::string anEnd = Deflate(std::string(), myLevel, true, myIsOk);

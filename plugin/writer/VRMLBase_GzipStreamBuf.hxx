@@ -1,7 +1,10 @@
 #ifndef VRMLBase_GzipStreamBuf_HeaderFile
 #define VRMLBase_GzipStreamBuf_HeaderFile
 
+#include <oneapi/tbb/task_group.h>
+
 #include <cstddef>
+#include <memory>
 #include <ostream>
 #include <streambuf>
 #include <string>
@@ -14,7 +17,8 @@ namespace internal {
 //! cut into blocks of a fixed size that are deflated independently, several at a time on
 //! the cores given, each ended on a byte boundary (a full flush), and joined in order: one
 //! valid deflate stream, the same bytes whatever the number of threads. The CRC of the
-//! whole is combined from those of the blocks.
+//! whole is combined from those of the blocks. A batch of blocks is compressed while the
+//! text of the next one is being made.
 class VRMLBase_GzipStreamBuf : public std::streambuf
 {
 public:
@@ -36,8 +40,20 @@ protected:
   std::streamsize xsputn(const char* theText, std::streamsize theSize) override;
 
 private:
-  //! Deflates the full blocks waiting, in parallel, and writes them in order.
+  //! A batch of blocks on its way through the compressor.
+  struct Batch
+  {
+    std::vector<std::string> Inputs;
+    std::vector<std::string> Outputs;
+    std::vector<unsigned long> Crcs;
+    std::vector<char> Oks;
+  };
+
+  //! Starts deflating the full blocks waiting, in parallel, beside the caller; the batch
+  //! before is written first.
   void CompressPending();
+  //! Waits for the batch in flight and writes it in order.
+  void WriteInFlight();
 
   std::ostream* myTarget;
   int myLevel;
@@ -45,6 +61,8 @@ private:
   bool myIsFinished = false;
   std::string myBlock;                 //!< the block being filled
   std::vector<std::string> myPending;  //!< full blocks not compressed yet
+  Batch myInFlight;
+  std::unique_ptr<tbb::task_group> myGroup; //!< (its own destructor may throw: held apart)
   unsigned long myCrc;
   unsigned long long mySize = 0;
 };

@@ -206,6 +206,17 @@ opencascade::handle<X3DBase_SceneGraph> ModelAlgo_PolySceneBuilder::Perform(cons
     }
   });
   myUnfilled.clear();
+  Base_ForRanges(myUnplaced.size(), 256, [this](std::size_t theFirst, std::size_t theLast) {
+    for (std::size_t i = theFirst; i < theLast; ++i) {
+      X3DGrouping_Transform& aTransform = *myUnplaced[i].second;
+      const ModelAlgo_TransformDecomposition aFields = ModelAlgo_TransformDecomposition::Decompose(myUnplaced[i].first);
+      aTransform.Translation() = aFields.Translation;
+      aTransform.Rotation() = aFields.Rotation;
+      aTransform.Scale() = aFields.Scale;
+      aTransform.ScaleOrientation() = aFields.ScaleOrientation;
+    }
+  });
+  myUnplaced.clear();
   return new X3DBase_SceneGraph(aRoot);
 }
 
@@ -412,11 +423,7 @@ opencascade::handle<X3DGrouping_Transform> ModelAlgo_PolySceneBuilder::Placement
 opencascade::handle<X3DGrouping_Transform> ModelAlgo_PolySceneBuilder::PlacedTransform(const ModelData_Transformation& thePlacement)
 {
   opencascade::handle<X3DGrouping_Transform> aTransform = new X3DGrouping_Transform();
-  const ModelAlgo_TransformDecomposition aFields = ModelAlgo_TransformDecomposition::Decompose(thePlacement);
-  aTransform->Translation() = aFields.Translation;
-  aTransform->Rotation() = aFields.Rotation;
-  aTransform->Scale() = aFields.Scale;
-  aTransform->ScaleOrientation() = aFields.ScaleOrientation;
+  myUnplaced.emplace_back(thePlacement, aTransform.get());
   return aTransform;
 }
 

@@ -73,7 +73,8 @@ private:
                                                            bool& theIsNew);
 
   static PlacementKey KeyOf(const ModelData_Transformation& thePlacement);
-  static opencascade::handle<X3DGrouping_Transform> PlacedTransform(const ModelData_Transformation& thePlacement);
+  //! A new transform for thePlacement; its fields are set once the walk is done.
+  opencascade::handle<X3DGrouping_Transform> PlacedTransform(const ModelData_Transformation& thePlacement);
 
   const ModelData_SceneGraphElementFilter& myFilter;
   Base_ProgressStatus myProgress;
@@ -95,6 +96,7 @@ private:
   std::unordered_map<const ModelData_PolyShape*, opencascade::handle<X3DRendering_X3DGeometryNode>> myGeometryNodes;
   std::unordered_map<const ModelData_Appearance*, opencascade::handle<X3DShape_Appearance>> myAppearanceNodes;
   std::vector<std::pair<const ModelData_PolyShape*, X3DRendering_X3DGeometryNode*>> myUnfilled; //!< geometry nodes to fill
+  std::vector<std::pair<ModelData_Transformation, X3DGrouping_Transform*>> myUnplaced; //!< transforms to decompose
 };
 
 } // namespace tevra

@@ -172,13 +172,14 @@ protected:
     EXPECT_EQ(theLogged, "Failed to decode file " + thePath + " due to: " + theMessage);
   }
 
-  //! The sanitizers' shadow memory and quarantine multiply what a read takes.
+  //! The sanitizers' shadow memory and quarantine (ASan), shadow and history (TSan)
+  //! multiply what a read takes.
   static long MemoryFactor()
   {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     return 4;
 #elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
     return 4;
 #else
     return 1;

@@ -361,6 +361,16 @@ opencascade::handle<ModelData_PolyShape> NonEmpty(const opencascade::handle<Mode
   return opencascade::handle<ModelData_PolyShape>(theSet.get());
 }
 
+//! theShape (a triangle set, or null) marked with the surface flags of its geometry.
+opencascade::handle<ModelData_PolyShape> WithSurface(opencascade::handle<ModelData_PolyShape> theShape, bool theIsSolid, float theCreaseAngle)
+{
+  if (auto* aTriangles = dynamic_cast<ModelData_IndexedTriangleSet*>(theShape.get())) {
+    aTriangles->IsSolid() = theIsSolid;
+    aTriangles->CreaseAngle() = theCreaseAngle;
+  }
+  return theShape;
+}
+
 } // namespace
 
 std::size_t ModelAlgo_GeometryConverter::Request(const opencascade::handle<X3DRendering_X3DGeometryNode>& theGeometry)
@@ -416,7 +426,7 @@ opencascade::handle<ModelData_PolyShape> ModelAlgo_GeometryConverter::Build(cons
 {
   typedef ModelAlgo_PrimitiveTessellator Tessellator;
   if (const auto* aFaceSet = dynamic_cast<const X3DGeometry3D_IndexedFaceSet*>(&theGeometry)) {
-    return ConvertFaceSet(*aFaceSet, theDropped, theRemap);
+    return WithSurface(ConvertFaceSet(*aFaceSet, theDropped, theRemap), aFaceSet->Solid(), aFaceSet->CreaseAngle());
   }
   if (const auto* aLineSet = dynamic_cast<const X3DRendering_LineSet*>(&theGeometry)) {
     return ConvertLineSet(*aLineSet, theDropped);
@@ -431,20 +441,22 @@ opencascade::handle<ModelData_PolyShape> ModelAlgo_GeometryConverter::Build(cons
     return NonEmpty(Tessellator::Box(ModelData_Point(aBox->Size().x, aBox->Size().y, aBox->Size().z)));
   }
   if (const auto* aCone = dynamic_cast<const X3DGeometry3D_Cone*>(&theGeometry)) {
-    return NonEmpty(Tessellator::Cone(aCone->Height(), aCone->BottomRadius(), aCone->Side(), aCone->Bottom(), mySegments));
+    return WithSurface(NonEmpty(Tessellator::Cone(aCone->Height(), aCone->BottomRadius(), aCone->Side(), aCone->Bottom(), mySegments)),
+                       aCone->Solid(), 0.f);
   }
   if (const auto* aCylinder = dynamic_cast<const X3DGeometry3D_Cylinder*>(&theGeometry)) {
-    return NonEmpty(Tessellator::Cylinder(aCylinder->Height(), aCylinder->Radius(), aCylinder->Side(), aCylinder->Top(),
-                                          aCylinder->Bottom(), mySegments));
+    return WithSurface(NonEmpty(Tessellator::Cylinder(aCylinder->Height(), aCylinder->Radius(), aCylinder->Side(), aCylinder->Top(),
+                                                      aCylinder->Bottom(), mySegments)),
+                       aCylinder->Solid(), 0.f);
   }
   if (const auto* aSphere = dynamic_cast<const X3DGeometry3D_Sphere*>(&theGeometry)) {
-    return NonEmpty(Tessellator::Sphere(aSphere->Radius(), mySegments));
+    return WithSurface(NonEmpty(Tessellator::Sphere(aSphere->Radius(), mySegments)), aSphere->Solid(), 0.f);
   }
   if (const auto* anExtrusion = dynamic_cast<const X3DGeometry3D_Extrusion*>(&theGeometry)) {
-    return NonEmpty(ModelAlgo_ExtrusionTessellator::Perform(*anExtrusion));
+    return WithSurface(NonEmpty(ModelAlgo_ExtrusionTessellator::Perform(*anExtrusion)), anExtrusion->Solid(), anExtrusion->CreaseAngle());
   }
   if (const auto* aGrid = dynamic_cast<const X3DGeometry3D_ElevationGrid*>(&theGeometry)) {
-    return NonEmpty(ModelAlgo_ElevationGridTessellator::Perform(*aGrid, theDropped));
+    return WithSurface(NonEmpty(ModelAlgo_ElevationGridTessellator::Perform(*aGrid, theDropped)), aGrid->Solid(), aGrid->CreaseAngle());
   }
   if (const auto* aText = dynamic_cast<const X3DText_Text*>(&theGeometry)) {
     return NonEmpty(ModelAlgo_TextTessellator::Perform(*aText, myTextTolerance));

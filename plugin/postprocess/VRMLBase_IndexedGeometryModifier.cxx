@@ -169,6 +169,8 @@ opencascade::handle<X3DRendering_X3DGeometryNode> VRMLBase_IndexedGeometryModifi
 
   opencascade::handle<X3DGeometry3D_IndexedFaceSet> aResult = new X3DGeometry3D_IndexedFaceSet();
   aResult->Coord() = aSource.Coord();
+  aResult->Solid() = aSource.Solid();
+  aResult->CreaseAngle() = aSource.CreaseAngle();
 
   SplitResult aSplit = SplitIndex(aSource.CoordIndex()->Values());
   // Concave faces are cut into ears; the rest are fanned.

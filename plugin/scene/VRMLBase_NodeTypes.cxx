@@ -47,15 +47,12 @@ const Row THE_VRML2_TYPES[] = {
   {"CylinderSensor", Kind::Sensor,
    "autoOffset diskAngle enabled maxAngle minAngle offset isActive rotation_changed trackPoint_changed"},
   {"DirectionalLight", Kind::Light, "ambientIntensity color direction intensity on"},
-  // No normals are made from a crease angle.
   {"ElevationGrid", THE_CONVERTED,
    "color normal texCoord height ccw colorPerVertex creaseAngle normalPerVertex solid xDimension xSpacing zDimension "
-   "zSpacing set_height",
-   "creaseAngle=0"},
+   "zSpacing set_height"},
   {"Extrusion", THE_CONVERTED,
    "beginCap ccw convex creaseAngle crossSection endCap orientation scale solid spine set_crossSection set_orientation "
-   "set_scale set_spine",
-   "creaseAngle=0"},
+   "set_scale set_spine"},
   {"Fog", Kind::Background, "color fogType visibilityRange set_bind isBound"},
   {"FontStyle", THE_CONVERTED, "family horizontal justify language leftToRight size spacing style topToBottom"},
   {"Group", THE_CONVERTED, THE_GROUP_FIELDS},
@@ -63,8 +60,7 @@ const Row THE_VRML2_TYPES[] = {
   {"ImageTexture", THE_CONVERTED, "url repeatS repeatT", "repeatS=TRUE repeatT=TRUE"},
   {"IndexedFaceSet", THE_CONVERTED,
    "color coord normal texCoord ccw colorIndex colorPerVertex convex coordIndex creaseAngle normalIndex normalPerVertex "
-   "solid texCoordIndex set_colorIndex set_coordIndex set_normalIndex set_texCoordIndex",
-   "creaseAngle=0"},
+   "solid texCoordIndex set_colorIndex set_coordIndex set_normalIndex set_texCoordIndex"},
   {"IndexedLineSet", THE_CONVERTED, "color coord colorIndex colorPerVertex coordIndex set_colorIndex set_coordIndex"},
   {"Inline", THE_CONVERTED, "url bboxCenter bboxSize"},
   {"LOD", THE_CONVERTED, "level center range"},
@@ -129,7 +125,7 @@ const Row THE_VRML1_TYPES[] = {
   {"Rotation", THE_CONVERTED, "fields rotation"},
   {"Scale", THE_CONVERTED, "fields scaleFactor"},
   {"Separator", THE_CONVERTED, "fields renderCulling"},
-  {"ShapeHints", THE_CONVERTED, "fields vertexOrdering shapeType faceType creaseAngle", "creaseAngle=0.5"},
+  {"ShapeHints", THE_CONVERTED, "fields vertexOrdering shapeType faceType creaseAngle"},
   {"Sphere", THE_CONVERTED, "fields radius"},
   {"SpotLight", Kind::Light, "fields on intensity color location direction dropOffRate cutOffAngle"},
   {"Switch", THE_CONVERTED, "fields whichChild"},

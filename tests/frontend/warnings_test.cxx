@@ -158,16 +158,14 @@ TEST(VRML_ReaderWarnings, FieldsTheModelDoesNotKeep)
   } THE_CASES[] = {
     {aTexture("repeatS FALSE repeatT FALSE"), 2, 2, 56, "\"repeatS\" of ImageTexture set to \"FALSE\": the model does not keep it"},
     {aTexture("repeatS TRUE repeatT TRUE"), 0, 0, 0, nullptr},
-    {v2 + "Shape { geometry IndexedFaceSet { " + aFace + " creaseAngle 0.5 # smooth\n } }\n", 1, 2, 107,
-     "\"creaseAngle\" of IndexedFaceSet set to \"0.5\": the model does not keep it"},
-    {v2 + "Shape { geometry IndexedFaceSet { " + aFace + " creaseAngle 0.000 } }\n", 0, 0, 0, nullptr},
-    {v2 + "Shape { geometry ElevationGrid { xDimension 2 zDimension 2 height [ 0 0 0 0 ] creaseAngle 1.57 } }\n", 1, 2, 79, nullptr},
-    {v2 + "Shape { geometry Extrusion { creaseAngle 3.14 } }\n", 1, 2, 30, nullptr},
+    // the model keeps a crease angle
+    {v2 + "Shape { geometry IndexedFaceSet { " + aFace + " creaseAngle 0.5 # smooth\n } }\n", 0, 0, 0, nullptr},
+    {v2 + "Shape { geometry ElevationGrid { xDimension 2 zDimension 2 height [ 0 0 0 0 ] creaseAngle 1.57 } }\n", 0, 0, 0, nullptr},
+    {v2 + "Shape { geometry Extrusion { creaseAngle 3.14 } }\n", 0, 0, 0, nullptr},
     {v2 + "PROTO T [ field SFBool r TRUE ] { Shape { appearance Appearance { texture ImageTexture { repeatS IS r } } "
             "geometry Box { } } }\nT { }\n",
      0, 0, 0, nullptr},
-    {aHinted("creaseAngle 1.2 vertexOrdering COUNTERCLOCKWISE"), 1, 2, 26, "\"creaseAngle\" of ShapeHints set to \"1.2\": the model does not keep it"},
-    {aHinted("creaseAngle 0.50"), 0, 0, 0, nullptr},
+    {aHinted("creaseAngle 1.2 vertexOrdering COUNTERCLOCKWISE"), 0, 0, 0, nullptr},
     {v1 + "Separator { Texture2 { wrapS CLAMP wrapT REPEAT } Cube { } }\n", 1, 2, 24, nullptr},
     {v1 + "Separator { Texture2 { image 1 1 3 0xFF0000 } Cube { } }\n", 1, 2, 24,
      "\"image\" of Texture2 set to \"1 1 3\": the model does not keep it"},

@@ -296,6 +296,13 @@ TEST_F(HostileTest, Numbers)
                         "Shape { geometry Cylinder { radius 1e-400 height 1e400 } }\n"
                         "Shape { geometry Box { size " + aHuge + " 1e" + Repeat("9", 30) + " -1e-" + Repeat("9", 30) + " } }\n] }\n");
     }, 1, 100000, 3),
+    // surface flags that are no numbers or booleans: read as what they give, written back
+    Accepted("odd_surface_flags", [=] {
+      return WithHeader("Shape { geometry IndexedFaceSet { solid maybe creaseAngle nan coord Coordinate { point [ 0 0 0, 1 0 0, 0 1 0 ] }"
+                        " coordIndex [ 0 1 2 -1 ] } }\n"
+                        "Shape { geometry IndexedFaceSet { creaseAngle " + aHuge + " solid creaseAngle -1e400 coord Coordinate {"
+                        " point [ 0 0 0, 1 0 0, 0 1 0 ] } coordIndex [ 0 1 2 -1 ] } }\n");
+    }, 1, 2, 2),
     // a million tokens the lists cannot take, each in its place: only the finite face stays
     Accepted("words_in_lists", [] {
       return WithHeader("Shape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0, 1 0 0, 0 1 0, "

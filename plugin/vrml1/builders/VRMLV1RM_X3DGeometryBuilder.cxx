@@ -146,6 +146,12 @@ opencascade::handle<X3DRendering_X3DGeometryNode> VRMLV1RM_X3DGeometryBuilder::B
 {
   opencascade::handle<X3DGeometry3D_IndexedFaceSet> aSet = new X3DGeometry3D_IndexedFaceSet();
   aSet->Label() = theEntity.Name;
+  if (theState.ShapeHints) {
+    // Faces are culled from the back only when the hints say which way they turn.
+    aSet->Solid() = theState.ShapeHints->ShapeType == VRMLV1RM_ShapeType_SOLID
+                 && theState.ShapeHints->VertexOrdering != VRMLV1RM_VertexOrdering_UNKNOWN_ORDERING;
+    aSet->CreaseAngle() = theState.ShapeHints->CreaseAngle;
+  }
   if (HasCoordinates(theState, theEntity.CoordIndex)) {
     aSet->Coord() = theState.Coordinates->Point;
     aSet->CoordIndex() = theEntity.CoordIndex;

@@ -21,9 +21,9 @@ void VRMLWM_X3DGeometryNodeDriver::Paste(const opencascade::handle<X3DCore_X3DNo
   VRMLWM_X3DGeometryNodeDriverHelper::PasteCoordinates(aGeometry, theFormatter);
   // A colour node without its array is left out.
   if (!aGeometry.Colors().IsNull()) {
-    theFormatter->FormatString("color", "Color", "{", 1);
+    const std::size_t aMark = theFormatter->OpenInlineNode("color", "Color");
     VRMLBase_WMDriver::Paste(aGeometry.Colors(), theFormatter, "color");
-    theFormatter->FormatString("}", nullptr, nullptr, -1);
+    theFormatter->CloseInlineNode(aMark);
   }
 }
 

@@ -8,6 +8,7 @@
 
 namespace tevra {
 
+class ModelAlgo_GeometryObserver;
 class ModelData_FileTextureRepository;
 class ModelData_Model;
 class ModelData_SceneGraphElementFilter;
@@ -24,10 +25,12 @@ public:
   //! element placed several times; a node met again below itself is not followed.
   //! Primitives are tessellated with thePrimitiveSegments segments around. Index values
   //! outside their arrays, and points at infinity or NaN, are left out with what uses them
-  //! and added to the model's dropped-index count. False only when theSceneGraph is null.
+  //! and added to the model's dropped-index count. theObserver (optional) is told of each
+  //! geometry node converted, in the order of the walk. False only when theSceneGraph is null.
   static bool AddPoly(const opencascade::handle<X3DBase_SceneGraph>& theSceneGraph,
                       ModelData_Model& theModel,
-                      int thePrimitiveSegments = 32);
+                      int thePrimitiveSegments = 32,
+                      ModelAlgo_GeometryObserver* theObserver = nullptr);
 
   //! The reverse: a polygonal scene of the elements the filter takes. Instances become
   //! transforms, parts shapes with triangle face sets, line sets and point sets, and

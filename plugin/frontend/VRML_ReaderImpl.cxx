@@ -3,6 +3,7 @@
 #include <Base_AnalyticsCollector.hxx>
 #include <Base_Helper.hxx>
 #include <Base_Logger.hxx>
+#include <ModelAlgo_GeometryObserver.hxx>
 #include <ModelAlgo_SceneGraphConverter.hxx>
 #include <ModelData_Model.hxx>
 #include <postprocess/VRMLBase_IndexedGeometryModifier.hxx>
@@ -51,6 +52,30 @@ void LogError(const Base_UTF16String& theText, int theLine)
     aLogger.ForcedLog(Base_LogLevel_Error, theText, Base_LogLocation{"VRML_ReaderImpl::ReadFile", "VRML_ReaderImpl.cxx", theLine});
   }
 }
+
+//! The place of the first geometry, in the order of the transfer's walk, that left
+//! values out (in the transfer, or as a line set in post-processing) and that the read
+//! recorded.
+class FirstDropped final : public ModelAlgo_GeometryObserver
+{
+public:
+  explicit FirstDropped(const VRMLBase_GeometryPlaces& thePlaces) : myPlaces(thePlaces) {}
+
+  bool Converted(const X3DRendering_X3DGeometryNode& theGeometry, std::size_t theNbDropped) override
+  {
+    if ((theNbDropped == 0 && !myPlaces.IsMarked(&theGeometry)) || !myPlaces.Knows(&theGeometry)) {
+      return true;
+    }
+    myPlace = myPlaces.PlaceOf(&theGeometry);
+    return false; // (its file is read again once at most)
+  }
+
+  const Base_ReadDiagnostics::Place& Place() const noexcept { return myPlace; }
+
+private:
+  const VRMLBase_GeometryPlaces& myPlaces;
+  Base_ReadDiagnostics::Place myPlace;
+};
 
 } // namespace
 
@@ -127,26 +152,34 @@ bool VRML_ReaderImpl::Read(const Base_IFStream& theStream, const Base_UTF16Strin
   boost::intrusive_ptr<X3DGrouping_Transform> aRoot;
   VRMLBase_View aText(theStream.MMapData(), theStream.MMapSize());
   const VRMLBase_View aWholeText = aText;
-  VRMLBase_ReadReport aReport(thePath, aText, Diagnostics());
+  // The places of an earlier read name another scene's nodes.
+  myPlaces.Clear();
+  VRMLBase_ReadReport aReport(thePath, aText, Diagnostics(), &myPlaces);
   const VRMLBase_ReadOptions anOptions = ReadOptions();
-  VRML_InlineReader anInlines(thePath, anOptions, Diagnostics(), ProgressStatus());
   int aVersion = -1;
-  try {
-    aRoot = ParseScene(aText, thePath, ProgressStatus(), anOptions, aReport, anOptions.ReadInlines ? &anInlines : nullptr, 0, aVersion,
-                       &theStream);
-  } catch (const VRMLBase_Exception& anError) {
-    aReport.Finish();
-    LogError(Base_UTF16String("Failed to decode file ") + thePath + Base_UTF16String(" due to: ") + anError.What(), __LINE__);
-    LogErrorLocation(anError, aReport);
-    return false;
+  {
+    VRML_InlineReader anInlines(thePath, anOptions, Diagnostics(), ProgressStatus(), &myPlaces);
+    try {
+      aRoot = ParseScene(aText, thePath, ProgressStatus(), anOptions, aReport, anOptions.ReadInlines ? &anInlines : nullptr, 0, aVersion,
+                         &theStream);
+    } catch (const VRMLBase_Exception& anError) {
+      myPlaces.Clear();
+      aReport.Finish();
+      LogError(Base_UTF16String("Failed to decode file ") + thePath + Base_UTF16String(" due to: ") + anError.What(), __LINE__);
+      LogErrorLocation(anError, aReport);
+      return false;
+    }
   }
   aReport.Finish();
   if (!aRoot) {
+    myPlaces.Clear();
     if (aVersion != 1 && aVersion != 2) {
       LogError(VersionRefusal(thePath, aVersion, aWholeText), __LINE__);
     }
     return false;
   }
+  // The inlined files' groups are no longer held beside the scene.
+  myPlaces.Seal();
   opencascade::handle<X3DBase_SceneGraph> aSceneGraph = new X3DBase_SceneGraph(ToHandle(aRoot));
   myDocument = new X3DBase_Document(aSceneGraph);
   myIsPostProcessed = false;
@@ -191,8 +224,17 @@ void VRML_ReaderImpl::PostProcess(double theCoefficient)
   if (!myIsPostProcessed) {
     {
       VRMLBase_IndexedGeometryModifier aModifier;
+      std::vector<VRMLBase_IndexedGeometryModifier::Replaced> aReplaced;
+      if (!myPlaces.IsEmpty()) {
+        aModifier.KeepReplacements(&aReplaced);
+      }
       aModifier.Apply(aRoot);
       mySkippedLineIndices = aModifier.SkippedLineIndices();
+      // The places go with the geometry to the nodes that replace it.
+      for (const VRMLBase_IndexedGeometryModifier::Replaced& aMove : aReplaced) {
+        myPlaces.Move(aMove.Source, aMove.Result, aMove.Skipped != 0);
+      }
+      myPlaces.EndMoves();
     }
     // The index lists the triangle lists replace are gone: their memory is not what the
     // model asks for next.
@@ -228,12 +270,14 @@ bool VRML_ReaderImpl::Transfer(ModelData_Model& theModel)
   // Line-set indices naming no point were left out of the polylines.
   theModel.AddDroppedIndices(mySkippedLineIndices);
 
-  ModelAlgo_SceneGraphConverter::AddPoly(myDocument->SceneGraph(), theModel, aParameters.PrimitiveSegments());
+  FirstDropped aFirst(myPlaces);
+  ModelAlgo_SceneGraphConverter::AddPoly(myDocument->SceneGraph(), theModel, aParameters.PrimitiveSegments(),
+                                         myIsDropCounted || myPlaces.IsEmpty() ? nullptr : &aFirst);
   const std::size_t aDropped = theModel.NbDroppedIndices() - aDroppedBefore;
   if (aDropped != 0 && !myIsDropCounted) {
-    // A warning of the read like the others (once, however often the scene is transferred);
-    // the scene no longer knows where in the text they stood.
-    Diagnostics().Add(VRMLBase_WarningKindName(VRMLBase_WarningKind::DroppedIndex), aDropped);
+    // A warning of the read like the others (once, however often the scene is transferred),
+    // at the first geometry of the walk that left values out.
+    Diagnostics().Add(VRMLBase_WarningKindName(VRMLBase_WarningKind::DroppedIndex), aFirst.Place(), aDropped);
   }
   myIsDropCounted = true;
   Base_Helper::SetOriginalFileUnits(theModel, aParameters.UnitCoef(), aParameters.AngleUnitCoef());

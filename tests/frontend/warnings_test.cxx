@@ -70,9 +70,24 @@ TEST(VRML_ReaderWarnings, EachKindIsCountedWithItsFirstPlace)
     {v2 + "Shape { appearance Appearance { material Material { diffuseColor 1 0 } } geometry Box { } }\n",
      "wrong count of numbers", 1, 2, 53},
     {v1 + "Separator { Translation { translation 1 2 } Cube { } }\n", "wrong count of numbers", 1, 2, 27},
-    // indices the transfer drops: counted, no place in the text
+    // indices and values the transfer drops: counted, at the first node in the scene's
+    // order that dropped any (post-processing, the transfer, a PROTO's body, shared)
     {v2 + "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0, 1 0 0, 0 1 0 ] } coordIndex [ 0 1 7 -1 0 1 2 ] } }\n",
-     "dropped index", 1, 0, 0},
+     "dropped index", 1, 2, 32},
+    {v2 + aBox + "Shape { geometry IndexedLineSet { coord Coordinate { point [ 0 0 0, 1 0 0, 0 1 0 ] } coordIndex [ 0 1 9 2 ] } }\n",
+     "dropped index", 1, 3, 32},
+    {v2 + aBox + aBox + "Shape { geometry PointSet { coord Coordinate { point [ 0 0 0, nan 0 0, 1 1 1 ] } } }\n", "dropped index", 1, 4,
+     26},
+    {v2 + "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0, 1 0 0, 0 1 0 ] } coordIndex [ 0 1 2 ]\n"
+            "  color Color { color [ 1 0 0 ] } colorIndex [ 3 ] colorPerVertex FALSE } }\n"
+            "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0 ] } coordIndex [ 0 0 4 ] } }\n",
+     "dropped index", 4, 2, 32},
+    {v2 + "Transform { children [ " + aBox + " ] }\nDEF L Shape { geometry IndexedLineSet { coord Coordinate { point [ 0 0 0 ] } "
+            "coordIndex [ 0 -5 0 ] } }\nUSE L\n",
+     "dropped index", 1, 4, 38},
+    {v2 + "PROTO P [ field MFInt32 i [ ] ] { Shape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0, 1 0 0, 0 1 0 ] } "
+            "coordIndex IS i } } }\n" + aBox + "  P { i [ 0 1 5 ] }\n",
+     "dropped index", 1, 4, 5},
   };
   const test::TempFolder aFolder("tevra_reader_warning_kinds");
   int anIndex = 0;

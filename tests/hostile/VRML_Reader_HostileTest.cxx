@@ -485,6 +485,7 @@ TEST_F(HostileTest, ProtoExpansion)
 TEST_F(HostileTest, Warnings)
 {
   const std::string aBox = "Shape { geometry Box { } }\n";
+  const std::string aDropping = "geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0, 1 0 0, 0 1 0 ] } coordIndex [ 0 1 2 -1 0 1 9 ] }\n";
   std::vector<HostileCase> aCases = {
     Accepted("million_unknown_fields", [&] { return WithHeader("Shape { geometry Box { " + Repeat("sise 1 ", 1000000) + "} }\n"); },
              12, 12, 1, false),
@@ -502,6 +503,11 @@ TEST_F(HostileTest, Warnings)
              12, 12, 1, false),
     Accepted("set_prefixes", [&] { return WithHeader("Shape { geometry Box { " + Repeat("set_", 250000) + "size 1 } }\n"); }, 12, 12,
              1, false),
+    // every geometry drops an index: each is noted where it stands, the first alone is placed
+    Accepted("dropping_face_sets", [&] { return WithHeader(Repeat("Shape { " + aDropping + "}\n", 100000)); }, 100000, 100000, 100000,
+             false),
+    // geometry read and then replaced by the next: the notes of those left out go
+    Accepted("replaced_geometry", [&] { return WithHeader("Shape {\n" + Repeat(aDropping, 200000) + "}\n"); }, 1, 1, 1, false),
   };
   for (HostileCase& aCase : aCases) {
     aCase.HangSeconds = 20;

@@ -59,7 +59,7 @@ void LogError(const Base_UTF16String& theText, int theLine)
 class FirstDropped final : public ModelAlgo_GeometryObserver
 {
 public:
-  explicit FirstDropped(const VRMLBase_GeometryPlaces& thePlaces) : myPlaces(thePlaces) {}
+  explicit FirstDropped(VRMLBase_GeometryPlaces& thePlaces) : myPlaces(thePlaces) {}
 
   bool Converted(const X3DRendering_X3DGeometryNode& theGeometry, std::size_t theNbDropped) override
   {
@@ -73,7 +73,7 @@ public:
   const Base_ReadDiagnostics::Place& Place() const noexcept { return myPlace; }
 
 private:
-  const VRMLBase_GeometryPlaces& myPlaces;
+  VRMLBase_GeometryPlaces& myPlaces;
   Base_ReadDiagnostics::Place myPlace;
 };
 
@@ -152,18 +152,17 @@ bool VRML_ReaderImpl::Read(const Base_IFStream& theStream, const Base_UTF16Strin
   boost::intrusive_ptr<X3DGrouping_Transform> aRoot;
   VRMLBase_View aText(theStream.MMapData(), theStream.MMapSize());
   const VRMLBase_View aWholeText = aText;
-  // The places of an earlier read name another scene's nodes.
-  myPlaces.Clear();
-  VRMLBase_ReadReport aReport(thePath, aText, Diagnostics(), &myPlaces);
+  // The places of this read's nodes; those of the scene kept stay until it succeeds.
+  auto aPlaces = std::make_unique<VRMLBase_GeometryPlaces>();
+  VRMLBase_ReadReport aReport(thePath, aText, Diagnostics(), aPlaces.get());
   const VRMLBase_ReadOptions anOptions = ReadOptions();
   int aVersion = -1;
   {
-    VRML_InlineReader anInlines(thePath, anOptions, Diagnostics(), ProgressStatus(), &myPlaces);
+    VRML_InlineReader anInlines(thePath, anOptions, Diagnostics(), ProgressStatus(), aPlaces.get());
     try {
       aRoot = ParseScene(aText, thePath, ProgressStatus(), anOptions, aReport, anOptions.ReadInlines ? &anInlines : nullptr, 0, aVersion,
                          &theStream);
     } catch (const VRMLBase_Exception& anError) {
-      myPlaces.Clear();
       aReport.Finish();
       LogError(Base_UTF16String("Failed to decode file ") + thePath + Base_UTF16String(" due to: ") + anError.What(), __LINE__);
       LogErrorLocation(anError, aReport);
@@ -172,14 +171,14 @@ bool VRML_ReaderImpl::Read(const Base_IFStream& theStream, const Base_UTF16Strin
   }
   aReport.Finish();
   if (!aRoot) {
-    myPlaces.Clear();
     if (aVersion != 1 && aVersion != 2) {
       LogError(VersionRefusal(thePath, aVersion, aWholeText), __LINE__);
     }
     return false;
   }
   // The inlined files' groups are no longer held beside the scene.
-  myPlaces.Seal();
+  aPlaces->Seal();
+  myPlaces = std::move(aPlaces);
   opencascade::handle<X3DBase_SceneGraph> aSceneGraph = new X3DBase_SceneGraph(ToHandle(aRoot));
   myDocument = new X3DBase_Document(aSceneGraph);
   myIsPostProcessed = false;
@@ -225,16 +224,15 @@ void VRML_ReaderImpl::PostProcess(double theCoefficient)
     {
       VRMLBase_IndexedGeometryModifier aModifier;
       std::vector<VRMLBase_IndexedGeometryModifier::Replaced> aReplaced;
-      if (!myPlaces.IsEmpty()) {
+      if (!myPlaces->IsEmpty()) {
         aModifier.KeepReplacements(&aReplaced);
       }
       aModifier.Apply(aRoot);
       mySkippedLineIndices = aModifier.SkippedLineIndices();
       // The places go with the geometry to the nodes that replace it.
       for (const VRMLBase_IndexedGeometryModifier::Replaced& aMove : aReplaced) {
-        myPlaces.Move(aMove.Source, aMove.Result, aMove.Skipped != 0);
+        myPlaces->Move(aMove.Source, aMove.Result, aMove.Skipped != 0);
       }
-      myPlaces.EndMoves();
     }
     // The index lists the triangle lists replace are gone: their memory is not what the
     // model asks for next.
@@ -270,9 +268,9 @@ bool VRML_ReaderImpl::Transfer(ModelData_Model& theModel)
   // Line-set indices naming no point were left out of the polylines.
   theModel.AddDroppedIndices(mySkippedLineIndices);
 
-  FirstDropped aFirst(myPlaces);
+  FirstDropped aFirst(*myPlaces);
   ModelAlgo_SceneGraphConverter::AddPoly(myDocument->SceneGraph(), theModel, aParameters.PrimitiveSegments(),
-                                         myIsDropCounted || myPlaces.IsEmpty() ? nullptr : &aFirst);
+                                         myIsDropCounted || myPlaces->IsEmpty() ? nullptr : &aFirst);
   const std::size_t aDropped = theModel.NbDroppedIndices() - aDroppedBefore;
   if (aDropped != 0 && !myIsDropCounted) {
     // A warning of the read like the others (once, however often the scene is transferred),

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 namespace tevra {
@@ -19,9 +20,9 @@ namespace internal {
 //! file and offset, so that a dropped index can be told with its place although the
 //! scene keeps no text positions. The read records each such node once (from any
 //! thread); Seal then keeps the nodes the scene holds, by address; post-processing moves
-//! an entry to the node that replaces its own. The text is not kept: the line and column
-//! of a node are found in its file again when asked for, which a read without dropped
-//! values never does.
+//! an entry to the node that replaces its own. Nothing is looked up, sorted or moved
+//! until a node is asked for, and the text is not kept: the line and column of a node
+//! are found in its file again then, which a transfer without dropped values never does.
 class VRMLBase_GeometryPlaces
 {
 public:
@@ -42,25 +43,21 @@ public:
 
   //! Moves the entry of theSource, replaced by theResult (null: by nothing), to it; with
   //! theIsMarked the replacement itself left values out. The moves of one replacement run
-  //! are applied together by EndMoves, so a result may have the address of a source
-  //! freed before it.
+  //! apply together, once a node is asked for, so a result may have the address of a
+  //! source freed before it. A run's moves all come before the nodes are asked for.
   void Move(const void* theSource, const void* theResult, bool theIsMarked);
-  void EndMoves();
 
   //! Whether a move marked theNode as having left values out.
-  bool IsMarked(const void* theNode) const noexcept;
-  //! Whether any node is marked.
-  bool HasMarks() const noexcept { return myHasMarks; }
+  bool IsMarked(const void* theNode);
 
   //! Whether theNode was recorded.
-  bool Knows(const void* theNode) const noexcept { return Find(theNode) != nullptr; }
+  bool Knows(const void* theNode) { return Find(theNode) != nullptr; }
 
   //! The file, line and column of theNode, read again from its file; unknown when the
   //! node was not recorded or the file is no longer the one read.
-  Base_ReadDiagnostics::Place PlaceOf(const void* theNode) const;
+  Base_ReadDiagnostics::Place PlaceOf(const void* theNode);
 
   bool IsEmpty() const noexcept { return myEntries.empty(); }
-  void Clear();
 
 private:
   //! An offset and a file number in one word, and a mark.
@@ -80,11 +77,11 @@ private:
     std::uint64_t Where;
     bool operator<(const Entry& theOther) const noexcept { return Node < theOther.Node; }
   };
+  //! A move not applied yet; the mark in the lowest bit of the result (nodes are aligned).
   struct Pending
   {
     const void* Source;
-    const void* Result;
-    bool IsMarked;
+    std::uintptr_t Result;
   };
   struct File
   {
@@ -92,13 +89,20 @@ private:
     std::size_t Size;
   };
 
-  const Entry* Find(const void* theNode) const noexcept;
-  void SortEntries();
+  //! The entry of theNode, once the moves are applied and the entries sorted.
+  const Entry* Find(const void* theNode);
 
   std::vector<File> myFiles;
-  tbb::enumerable_thread_specific<std::vector<Held>> myHeld; //!< by the threads of the read, until Seal
-  std::vector<Entry> myEntries;                            //!< sorted by node
-  std::vector<Pending> myMoves;
+  //! What one thread of the read recorded; a deque, so growing it copies no handle.
+  struct Thread
+  {
+    std::deque<Held> Nodes;
+    std::size_t NextPrune = 1024;
+  };
+  tbb::enumerable_thread_specific<Thread> myHeld; //!< by the threads of the read, until Seal
+  std::vector<Entry> myEntries;                            //!< sorted by node when myIsIndexed
+  std::vector<Pending> myMoves;                            //!< not applied yet
+  bool myIsIndexed = false;
   bool myHasMarks = false;
 };
 

@@ -264,3 +264,20 @@ TEST(VRML_ReaderWarnings, DroppedIndexPlaceIsTheSameOnAnyNumberOfThreads)
   aSizes.Text = aTextSize;
   aSizes.LeastPart = aLeastPart;
 }
+
+// A read that fails keeps the scene before it, and so the places of its geometry.
+TEST(VRML_ReaderWarnings, FailedReadKeepsThePlacesOfTheSceneBefore)
+{
+  const test::TempFolder aFolder("tevra_reader_dropped_kept");
+  const std::string aPath = aFolder.Write("bad.wrl", std::string(V2) + "Shape { geometry PointSet { coord Coordinate { point [ nan 0 0, 0 0 0 ] } } }\n");
+  const std::string aBroken = aFolder.Write("broken.wrl", std::string(V2) + "Shape { geometry PointSet { coord Coordinate { point [ 0 0 0 ] } }\n");
+  Base_ScopedLogCapture aCapture(Base_LogLevel_Error);
+  VRML_Reader aReader;
+  ASSERT_TRUE(aReader.ReadFile(Base_UTF16String(aPath)));
+  ASSERT_FALSE(aReader.ReadFile(Base_UTF16String(aBroken)));
+  ModelData_Model aModel;
+  ASSERT_TRUE(aReader.Transfer(aModel));
+  EXPECT_EQ(aReader.Diagnostics().Count("dropped index"), 1u);
+  EXPECT_EQ(aReader.Diagnostics().FirstPlace("dropped index").Line, 2u);
+  EXPECT_EQ(aReader.Diagnostics().FirstPlace("dropped index").File, aPath);
+}

@@ -179,6 +179,7 @@ bool VRML_ReaderImpl::Read(const Base_IFStream& theStream, const Base_UTF16Strin
   // The inlined files' groups are no longer held beside the scene.
   aPlaces->Seal();
   myPlaces = std::move(aPlaces);
+  myReadPath = thePath;
   opencascade::handle<X3DBase_SceneGraph> aSceneGraph = new X3DBase_SceneGraph(ToHandle(aRoot));
   myDocument = new X3DBase_Document(aSceneGraph);
   myIsPostProcessed = false;
@@ -275,7 +276,20 @@ bool VRML_ReaderImpl::Transfer(ModelData_Model& theModel)
   if (aDropped != 0 && !myIsDropCounted) {
     // A warning of the read like the others (once, however often the scene is transferred),
     // at the first geometry of the walk that left values out.
-    Diagnostics().Add(VRMLBase_WarningKindName(VRMLBase_WarningKind::DroppedIndex), aFirst.Place(), aDropped);
+    const Base_ReadDiagnostics::Place& aPlace = aFirst.Place();
+    Diagnostics().Add(VRMLBase_WarningKindName(VRMLBase_WarningKind::DroppedIndex), aPlace, aDropped);
+    Base_Logger& aLogger = Base_Logger::GlobalInstance();
+    if (aLogger.CanAccept(Base_LogLevel_Warning)) {
+      const std::string aWhere = aPlace.IsKnown() ? aPlace.File + ":" + std::to_string(aPlace.Line) + ":" + std::to_string(aPlace.Column)
+                                                  : myReadPath.ToUTF8();
+      aLogger.Log(Base_LogLevel_Warning,
+                  Base_UTF16String(aWhere + ": "
+                                   + (aDropped == 1 ? std::string("an index or point left out (outside its array, or at infinity or NaN)")
+                                                    : std::to_string(aDropped)
+                                                        + " indices or points left out (outside their arrays, or at infinity or NaN)"
+                                                        + (aPlace.IsKnown() ? ", the first in this geometry" : ""))),
+                  Base_LogLocation{"VRML_ReaderImpl::Transfer", "VRML_ReaderImpl.cxx", __LINE__});
+    }
   }
   myIsDropCounted = true;
   Base_Helper::SetOriginalFileUnits(theModel, aParameters.UnitCoef(), aParameters.AngleUnitCoef());

@@ -186,6 +186,9 @@ TEST(ToolInfo, WarningsGiveTheirFirstPlaceAndStrictFailsALossyRead)
                                                               "{ coord Coordinate { point [ 0 0 0 ] } coordIndex [ 0 0 3 ] } }\n");
   const ToolRun aDroppingText = RunTool("info " + Quoted(aDropping), " 2>/dev/null");
   EXPECT_TRUE(Contains(aDroppingText.Output, "  dropped index: 1, first at " + aDropping + ":3:32\n")) << aDroppingText.Output;
+  const ToolRun aDroppingVerbose = RunTool("info -v " + Quoted(aDropping));
+  EXPECT_TRUE(Contains(aDroppingVerbose.Output, "tevra-vrml: " + aDropping + ":3:32: warning: an index or point left out"))
+    << aDroppingVerbose.Output;
   const std::vector<pt::ptree> aDroppingJson = InfoJson(Quoted(aDropping), 0);
   ASSERT_EQ(aDroppingJson.size(), 1u);
   EXPECT_EQ(aDroppingJson[0].get<std::string>("warning_places.dropped index.file"), aDropping);

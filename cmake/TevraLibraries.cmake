@@ -27,7 +27,7 @@ function(tevra_shared_library target)
   tevra_export_list(${target} ${PROJECT_SOURCE_DIR}/cmake/${target}.map)
   # A symbol the library uses but nobody exports must fail the link, not the first load.
   # The sanitizer runtimes come with the executable, so those builds leave them open.
-  if(NOT TEVRA_SANITIZE AND NOT TEVRA_FUZZ)
+  if(NOT TEVRA_SANITIZE AND NOT TEVRA_FUZZ AND NOT TEVRA_TSAN)
     target_link_options(${target} PRIVATE LINKER:--no-undefined)
   endif()
 endfunction()

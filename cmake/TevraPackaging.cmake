@@ -5,6 +5,7 @@ include(GNUInstallDirs)
 #   libtevravrml-dev  headers, CMake package, pkg-config files, the unversioned links
 #   tevra-vrml        the command-line tool
 #   libtevravrml-bindings  the Java and C# bindings, when they are built
+#   python3-tevra     the Python package tevra, when it is built
 # The runtime and tool packages get their library dependencies from dpkg-shlibdeps; the
 # -dev package names what find_package and the headers need. Each package's description
 # begins with its own synopsis (no project-wide summary is set, which CPack would put in
@@ -50,6 +51,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS
 set(runtime_package libtevravrml${PROJECT_VERSION})
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME ${runtime_package})
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
+# FreeType, fontconfig and GLU come through dpkg-shlibdeps; the font text is drawn with
+# by default is no library, so it is named.
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_DEPENDS "fonts-dejavu-core")
 set(CPACK_COMPONENT_RUNTIME_DESCRIPTION "VRML 1.0 and 2.0 import and export libraries
 libTevraCore (model, scene graph, streams, logging, converter framework) and
 libTevraVRML, which reads VRML 1.0 and 2.0 files (plain or gzip-compressed) into a
@@ -85,6 +89,21 @@ if(TARGET TevraVRMLJava OR TARGET TevraVRMLCSharp)
 TevraVRML.jar with its JNI library and TevraVRML.dll with its P/Invoke library:
 VRML 1.0 and 2.0 import and export from Java and .NET (Mono) programs.")
   tevra_package_copyright(bindings libtevravrml-bindings)
+endif()
+
+if(TARGET _tevra)
+  list(APPEND CPACK_COMPONENTS_ALL python)
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_NAME python3-tevra)
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
+  # The module is built for this interpreter's ABI only.
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS
+    "${runtime_package} (= ${PROJECT_VERSION}), python3 (>= ${TEVRA_PYTHON_VERSION}), python3 (<< ${TEVRA_PYTHON_NEXT_VERSION}), python3-numpy")
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_SUGGESTS "python3-meshio")
+  set(CPACK_COMPONENT_PYTHON_DESCRIPTION "Python package for VRML models as numpy arrays
+The package tevra reads VRML 1.0 and 2.0 files into models whose points,
+triangles, colours and placements are numpy arrays (views, not copies), writes
+models as VRML 2.0, and gives meshio a VRML format.")
+  tevra_package_copyright(python python3-tevra)
 endif()
 
 include(CPack)

@@ -71,6 +71,9 @@ add_seeds "$root/tests/fixtures"
 add_seeds "$root/../shared/corpus"
 echo "fuzz: $(ls "$work/seeds-2" | wc -l) VRML 2.0 and $(ls "$work/seeds-1" | wc -l) VRML 1.0 seeds, ${seconds}s per target, work folder $work"
 
+# Leaks the check after each input reports falsely (see the file).
+export LSAN_OPTIONS="suppressions=$root/fuzz/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
 status=0
 for target in "${targets[@]}"; do
   corpus="$work/corpus-$target"

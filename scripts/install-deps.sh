@@ -10,9 +10,11 @@ packages=(
   libtbb-dev
   libfast-float-dev
   zlib1g-dev
+  libfreetype-dev libfontconfig-dev libglu1-mesa-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   swig default-jdk-headless mono-mcs mono-runtime
+  python3-dev pybind11-dev python3-numpy python3-pytest python3-meshio
   parallel help2man
 )
 

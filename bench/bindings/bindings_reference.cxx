@@ -1,7 +1,9 @@
 // The C++ side of the binding benchmark: the same loops as BindingsBench.java and
 // BindingsBench.cs, so their figures stand beside these.
 //
-//   tevra-bench-bindings-reference read FILE RUNS       seconds of each ReadFile, then Transfer
+//   tevra-bench-bindings-reference read FILE RUNS       seconds of each ReadFile, then Transfer, the
+//                                                       resident memory before the first, and
+//                                                       the seconds the reader takes to go
 //   tevra-bench-bindings-reference churn N WARMUP       resident memory around N rounds of
 //                                                       creations, after WARMUP rounds
 //   tevra-bench-bindings-reference hold N WARMUP        the same with every round kept: what
@@ -65,19 +67,23 @@ int main(int argc, char** argv)
   const std::string aMode = argc > 1 ? argv[1] : "";
   if (aMode == "read" && argc > 3) {
     const int aRuns = std::atoi(argv[3]);
+    const long aBefore = ResidentKilobytes();
     for (int aRun = 0; aRun < aRuns; ++aRun) {
-      VRML_Reader aReader;
+      auto aReader = std::make_unique<VRML_Reader>();
       ModelData_Model aModel;
       const auto aStart = std::chrono::steady_clock::now();
-      if (!aReader.ReadFile(Base_UTF16String(argv[2]))) {
+      if (!aReader->ReadFile(Base_UTF16String(argv[2]))) {
         return 1;
       }
       const double aRead = Seconds(aStart);
       const auto aTransferStart = std::chrono::steady_clock::now();
-      if (!aReader.Transfer(aModel)) {
+      if (!aReader->Transfer(aModel)) {
         return 1;
       }
-      std::printf("read %.4f transfer %.4f\n", aRead, Seconds(aTransferStart));
+      const double aTransfer = Seconds(aTransferStart);
+      const auto aFreeStart = std::chrono::steady_clock::now();
+      aReader.reset(); // the scene goes: what a call that returns the model alone also does
+      std::printf("read %.4f transfer %.4f before_kb %ld freed %.4f\n", aRead, aTransfer, aBefore, Seconds(aFreeStart));
     }
     return 0;
   }

@@ -59,6 +59,10 @@ public:
     myUnitCoef = Base_LengthUnitCoefficient(theUnit);
   }
 
+  //! Takes the values an archive holds from theLoaded; a derived class that archives
+  //! more hides this with its own.
+  void AssignArchived(const Base_ReaderParametersImpl& theLoaded) { *this = theLoaded; }
+
   template <class Archive>
   void serialize(Archive& theArchive, const unsigned int /*theVersion*/)
   {

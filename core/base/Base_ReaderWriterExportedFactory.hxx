@@ -87,7 +87,11 @@ public:
     if (!Base_ReaderParametersArchive::Load(theData, theSize, aLoaded)) {
       return false;
     }
-    static_cast<Base_ReaderParametersImpl&>(*myReaderParameters.Impl()) = static_cast<const Base_ReaderParametersImpl&>(aLoaded);
+    if (auto* anImpl = dynamic_cast<TheReaderParametersImpl*>(myReaderParameters.Impl().get())) {
+      anImpl->AssignArchived(aLoaded);
+    } else {
+      myReaderParameters.Impl()->AssignArchived(aLoaded);
+    }
     return true;
   }
 

@@ -2,7 +2,9 @@
 
 #include "ModelAlgo_ElevationGridTessellator.hxx"
 #include "ModelAlgo_ExtrusionTessellator.hxx"
+#include "ModelAlgo_PolylineIndex.hxx"
 #include "ModelAlgo_PrimitiveTessellator.hxx"
+#include "ModelAlgo_TextTessellator.hxx"
 #include "ModelData_IndexedTriangleSet.hxx"
 #include "ModelData_PolyLineSet.hxx"
 #include "ModelData_PolyPointSet.hxx"
@@ -335,7 +337,8 @@ opencascade::handle<ModelData_PolyShape> ConvertLineSet(const X3DRendering_LineS
       if (IsFinite((*aCoords)[aNext + k])) {
         aCollector.Add(aNext + k);
       } else {
-        ++theDropped; // no point: the polyline goes on without it
+        ++theDropped; // no point: the polyline breaks there, as at a bad index
+        aCollector.EndPolyline(theDropped);
       }
     }
     aNext += aWanted;
@@ -352,16 +355,15 @@ opencascade::handle<ModelData_PolyShape> ConvertIndexedLineSet(const X3DRenderin
   }
   // Colours of an indexed line set are not carried over, as for the post-processed form.
   PolylineCollector aCollector(*aCoords, nullptr);
-  for (const int32_t anIndex : theSet.CoordIndex()->Values()) {
-    if (anIndex >= 0 && static_cast<std::size_t>(anIndex) < aCoords->Size() && IsFinite((*aCoords)[static_cast<std::size_t>(anIndex)])) {
-      aCollector.Add(static_cast<std::size_t>(anIndex));
-      continue;
+  const ModelAlgo_PolylineIndex::Result aPolylines = ModelAlgo_PolylineIndex::Split(theSet.CoordIndex()->Values(), aCoords->Values());
+  theDropped += aPolylines.NbBad;
+  std::size_t aNext = 0;
+  for (const int32_t aCount : aPolylines.Counts) {
+    for (int32_t k = 0; k < aCount; ++k) {
+      aCollector.Add(static_cast<std::size_t>(aPolylines.Points[aNext++]));
     }
-    // -1 ends the polyline; a bad index breaks it, so no segment is made up around it.
-    theDropped += anIndex == -1 ? 0 : 1;
     aCollector.EndPolyline(theDropped);
   }
-  aCollector.EndPolyline(theDropped);
   return aCollector.Result();
 }
 
@@ -493,6 +495,9 @@ opencascade::handle<ModelData_PolyShape> ModelAlgo_GeometryConverter::Build(cons
   }
   if (const auto* aGrid = dynamic_cast<const X3DGeometry3D_ElevationGrid*>(&theGeometry)) {
     return NonEmpty(ModelAlgo_ElevationGridTessellator::Perform(*aGrid, theDropped));
+  }
+  if (const auto* aText = dynamic_cast<const X3DText_Text*>(&theGeometry)) {
+    return NonEmpty(ModelAlgo_TextTessellator::Perform(*aText, myTextTolerance));
   }
   return nullptr;
 }

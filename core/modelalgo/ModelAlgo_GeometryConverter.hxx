@@ -17,14 +17,17 @@ namespace internal {
 //! (a face set marked as a triangle list is taken three by three, with corner indices in
 //! step; otherwise faces end at -1 and are fanned; normals and colours per vertex or per
 //! face, with or without their index), line sets into polylines, point sets into points,
-//! primitives, extrusions and elevation grids into tessellated triangle sets. A geometry
+//! primitives, extrusions, elevation grids and text into tessellated triangle sets. A geometry
 //! node met again gives the same shape. Index values outside their arrays are never
 //! read: the triangle, the polyline point or the attribute goes, and the values are
 //! counted.
 class ModelAlgo_GeometryConverter
 {
 public:
-  explicit ModelAlgo_GeometryConverter(int thePrimitiveSegments) : mySegments(thePrimitiveSegments) {}
+  //! theTextTolerance: how far a glyph's flattened curves may lie from the curves, in sizes.
+  ModelAlgo_GeometryConverter(int thePrimitiveSegments, float theTextTolerance)
+    : mySegments(thePrimitiveSegments), myTextTolerance(theTextTolerance)
+  {}
 
   //! Asks for the shape of theGeometry (null: nothing is asked) and returns the number of
   //! the request; a geometry asked for again gives the number it had.
@@ -58,6 +61,7 @@ private:
 
 private:
   int mySegments;
+  float myTextTolerance;
   std::size_t myNbDropped = 0;
   std::size_t myNbPerformed = 0;
   std::vector<Job> myJobs;

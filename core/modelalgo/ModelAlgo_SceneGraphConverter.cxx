@@ -75,7 +75,9 @@ opencascade::handle<ModelData_Appearance> AppearanceOf(const X3DShape_Appearance
 class SceneWalker
 {
 public:
-  SceneWalker(int theSegments, ModelAlgo_GeometryObserver* theObserver) : myGeometry(theSegments), myObserver(theObserver) {}
+  SceneWalker(int theSegments, float theTextTolerance, ModelAlgo_GeometryObserver* theObserver)
+    : myGeometry(theSegments, theTextTolerance), myObserver(theObserver)
+  {}
 
   opencascade::handle<ModelData_SceneGraphElement> Run(const opencascade::handle<X3DCore_X3DNode>& theRoot)
   {
@@ -308,12 +310,13 @@ private:
 bool ModelAlgo_SceneGraphConverter::AddPoly(const opencascade::handle<X3DBase_SceneGraph>& theSceneGraph,
                                             ModelData_Model& theModel,
                                             int thePrimitiveSegments,
+                                            float theTextTolerance,
                                             ModelAlgo_GeometryObserver* theObserver)
 {
   if (theSceneGraph.IsNull()) {
     return false;
   }
-  SceneWalker aWalker(thePrimitiveSegments, theObserver);
+  SceneWalker aWalker(thePrimitiveSegments, theTextTolerance, theObserver);
   theModel.AddRoot(aWalker.Run(theSceneGraph->Root()));
   theModel.AddDroppedIndices(aWalker.NbDroppedIndices());
   return true;

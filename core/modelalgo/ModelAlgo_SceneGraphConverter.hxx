@@ -4,6 +4,7 @@
 #include "Base_Export.hxx"
 #include "Base_ProgressStatus.hxx"
 #include "Base_WriterParametersImpl.hxx"
+#include "ModelAlgo_TextTessellator.hxx"
 #include "X3DBase_SceneGraph.hxx"
 
 namespace tevra {
@@ -23,13 +24,15 @@ public:
   //! without other children gives nothing), shapes become parts with
   //! their appearance and at most one poly shape. A node met several times becomes one
   //! element placed several times; a node met again below itself is not followed.
-  //! Primitives are tessellated with thePrimitiveSegments segments around. Index values
+  //! Primitives are tessellated with thePrimitiveSegments segments around, text with its
+  //! curves flattened to theTextTolerance of its size. Index values
   //! outside their arrays, and points at infinity or NaN, are left out with what uses them
   //! and added to the model's dropped-index count. theObserver (optional) is told of each
   //! geometry node converted, in the order of the walk. False only when theSceneGraph is null.
   static bool AddPoly(const opencascade::handle<X3DBase_SceneGraph>& theSceneGraph,
                       ModelData_Model& theModel,
                       int thePrimitiveSegments = 32,
+                      float theTextTolerance = ModelAlgo_TextTessellator::DefaultTolerance,
                       ModelAlgo_GeometryObserver* theObserver = nullptr);
 
   //! The reverse: a polygonal scene of the elements the filter takes. Instances become

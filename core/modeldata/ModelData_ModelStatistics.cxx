@@ -79,6 +79,61 @@ struct Box
   }
 };
 
+//! The points of a shape that something draws: the corners of its triangles, the points
+//! of its polylines of two points or more, every point of a point set. A point nothing
+//! uses has no place in the box: a written model does not give it back when read (its
+//! face set keeps the points its faces use), so the box would change on the way.
+class DrawnPoints
+{
+public:
+  template <typename Add>
+  void ForEach(const ModelData_PolyShape& theShape, Add&& theAdd)
+  {
+    const ModelData_PolyShape::PointList& aPoints = theShape.Points();
+    if (const auto* aSet = dynamic_cast<const ModelData_IndexedTriangleSet*>(&theShape)) {
+      myIsUsed.assign(aPoints.size(), 0);
+      for (const ModelData_IndexedTriangleSet::Triangle& aTriangle : aSet->Triangles()) {
+        if (IsPoint(aTriangle[0], aPoints) && IsPoint(aTriangle[1], aPoints) && IsPoint(aTriangle[2], aPoints)) {
+          for (const int32_t aCorner : aTriangle) {
+            myIsUsed[static_cast<std::size_t>(aCorner)] = 1;
+          }
+        }
+      }
+      for (std::size_t i = 0; i < aPoints.size(); ++i) {
+        if (myIsUsed[i] != 0) {
+          theAdd(aPoints[i]);
+        }
+      }
+      return;
+    }
+    if (const auto* aLines = dynamic_cast<const ModelData_PolyLineSet*>(&theShape)) {
+      std::size_t aNext = 0;
+      for (const int32_t aCount : aLines->VertexCounts()) {
+        if (aCount < 0) {
+          continue; // holds no points
+        }
+        const std::size_t anEnd = std::min(aPoints.size(), aNext + static_cast<std::size_t>(aCount));
+        for (std::size_t i = aNext; aCount > 1 && i < anEnd; ++i) {
+          theAdd(aPoints[i]);
+        }
+        aNext = anEnd;
+      }
+      return;
+    }
+    for (const ModelData_Point& aPoint : aPoints) {
+      theAdd(aPoint);
+    }
+  }
+
+private:
+  static bool IsPoint(int32_t theIndex, const ModelData_PolyShape::PointList& thePoints)
+  {
+    return theIndex >= 0 && static_cast<std::size_t>(theIndex) < thePoints.size();
+  }
+
+  std::vector<char> myIsUsed;
+};
+
 //! What is placed below an element, counted once per placement.
 struct Placed
 {
@@ -312,9 +367,7 @@ private:
   {
     for (const auto& aRepresentation : thePart.Representations()) {
       for (const auto& aShape : aRepresentation->Shapes()) {
-        for (const ModelData_Point& aPoint : aShape->Points()) {
-          myBox.Add(thePlacement.Transform(aPoint));
-        }
+        myDrawn.ForEach(*aShape, [&](const ModelData_Point& thePoint) { myBox.Add(thePlacement.Transform(thePoint)); });
       }
     }
   }
@@ -334,6 +387,7 @@ private:
   std::vector<Frame> myStack;
   Placed myTotal;
   Box myBox;
+  DrawnPoints myDrawn;
   std::vector<std::pair<const ModelData_SceneGraphElement*, ModelData_Transformation>> myPlacedAgain; //!< of shared elements
   Base_IdentityMap<Placed> myKnown; //!< what is placed below each shared element met
   Base_IdentitySet myOpen;          //!< shared elements being walked
@@ -605,9 +659,7 @@ public:
         case ElementKind::Part:
           for (const auto& aRepresentation : static_cast<const ModelData_Part&>(*anElement).Representations()) {
             for (const auto& aShape : aRepresentation->Shapes()) {
-              for (const ModelData_Point& aPoint : aShape->Points()) {
-                aBox.Add(aPlacement.Transform(aPoint));
-              }
+              myDrawn.ForEach(*aShape, [&](const ModelData_Point& thePoint) { aBox.Add(aPlacement.Transform(thePoint)); });
             }
           }
           break;
@@ -659,6 +711,7 @@ private:
   }
 
   const int myLevel;
+  DrawnPoints myDrawn;
 };
 
 //! The box of the placed boxes of the elements, each element's box made once in its own
@@ -732,9 +785,7 @@ private:
       case ElementKind::Part:
         for (const auto& aRepresentation : static_cast<const ModelData_Part&>(theElement).Representations()) {
           for (const auto& aShape : aRepresentation->Shapes()) {
-            for (const ModelData_Point& aPoint : aShape->Points()) {
-              aBox.Add(aPoint);
-            }
+            myDrawn.ForEach(*aShape, [&](const ModelData_Point& thePoint) { aBox.Add(thePoint); });
           }
         }
         break;
@@ -746,6 +797,7 @@ private:
 
   Base_IdentityMap<Box> myBoxes;
   Base_IdentitySet myOpen;
+  DrawnPoints myDrawn;
 };
 
 

@@ -13,7 +13,8 @@ class ModelData_Model;
 //! Counts and extent of a model. Elements and shapes count once however often they are
 //! placed (parts, instances, shapes, materials, textures, unique triangles); triangles,
 //! polyline segments and points count as placed, once per placement; the bounding box
-//! holds every placed point with the instance transforms applied, in model units.
+//! holds every placed point that a triangle, a polyline segment or a point set uses, with
+//! the instance transforms applied, in model units.
 struct TEVRA_CORE_EXPORT ModelData_ModelStatistics
 {
   std::size_t Parts = 0;

@@ -31,6 +31,8 @@ class X3DGeometry3D_Cylinder;
 class X3DGeometry3D_Sphere;
 class X3DGeometry3D_Extrusion;
 class X3DGeometry3D_ElevationGrid;
+class X3DText_FontStyle;
+class X3DText_Text;
 
 //! Visitor over the concrete node classes; X3DCore_X3DNode::Accept dispatches to it.
 //! Every Visit does nothing unless overridden.
@@ -65,6 +67,8 @@ public:
   virtual void Visit(X3DGeometry3D_Sphere&) {}
   virtual void Visit(X3DGeometry3D_Extrusion&) {}
   virtual void Visit(X3DGeometry3D_ElevationGrid&) {}
+  virtual void Visit(X3DText_FontStyle&) {}
+  virtual void Visit(X3DText_Text&) {}
 };
 
 } // namespace tevra

@@ -184,4 +184,14 @@ X3DGeometry3D_ElevationGrid::X3DGeometry3D_ElevationGrid() : myHeight(new X3DBas
 X3DGeometry3D_ElevationGrid::~X3DGeometry3D_ElevationGrid() = default;
 void X3DGeometry3D_ElevationGrid::Accept(X3DBase_NodeVisitor& theVisitor) { theVisitor.Visit(*this); }
 
+IMPLEMENT_STANDARD_RTTIEXT(X3DText_FontStyle, X3DCore_X3DNode)
+X3DText_FontStyle::X3DText_FontStyle() = default;
+X3DText_FontStyle::~X3DText_FontStyle() = default;
+void X3DText_FontStyle::Accept(X3DBase_NodeVisitor& theVisitor) { theVisitor.Visit(*this); }
+
+IMPLEMENT_STANDARD_RTTIEXT(X3DText_Text, X3DRendering_X3DGeometryNode)
+X3DText_Text::X3DText_Text() = default;
+X3DText_Text::~X3DText_Text() = default;
+void X3DText_Text::Accept(X3DBase_NodeVisitor& theVisitor) { theVisitor.Visit(*this); }
+
 } // namespace tevra

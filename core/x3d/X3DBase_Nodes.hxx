@@ -41,5 +41,7 @@
 #include "X3DGeometry3D_Sphere.hxx"
 #include "X3DGeometry3D_Extrusion.hxx"
 #include "X3DGeometry3D_ElevationGrid.hxx"
+#include "X3DText_FontStyle.hxx"
+#include "X3DText_Text.hxx"
 
 #endif

@@ -253,6 +253,7 @@ VRMLBase_ReadOptions VRML_ReaderImpl::ReadOptions() const
   VRMLBase_ReadOptions anOptions;
   anOptions.FollowOutsidePaths = myParameters.FollowOutsidePaths();
   anOptions.ReadInlines = myParameters.ReadInlines();
+  anOptions.TextTolerance = myParameters.TextTolerance();
   anOptions.References = std::make_shared<VRMLBase_ReferenceCache>();
   return anOptions;
 }
@@ -270,7 +271,7 @@ bool VRML_ReaderImpl::Transfer(ModelData_Model& theModel)
   theModel.AddDroppedIndices(mySkippedLineIndices);
 
   FirstDropped aFirst(*myPlaces);
-  ModelAlgo_SceneGraphConverter::AddPoly(myDocument->SceneGraph(), theModel, aParameters.PrimitiveSegments(),
+  ModelAlgo_SceneGraphConverter::AddPoly(myDocument->SceneGraph(), theModel, aParameters.PrimitiveSegments(), myParameters.TextTolerance(),
                                          myIsDropCounted || myPlaces->IsEmpty() ? nullptr : &aFirst);
   const std::size_t aDropped = theModel.NbDroppedIndices() - aDroppedBefore;
   if (aDropped != 0 && !myIsDropCounted) {

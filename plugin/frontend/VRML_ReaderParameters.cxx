@@ -29,6 +29,16 @@ bool VRML_ReaderParameters::ReadInlines() const
   return VRMLImpl().ReadInlines();
 }
 
+float& VRML_ReaderParameters::TextTolerance()
+{
+  return VRMLImpl().TextTolerance();
+}
+
+float VRML_ReaderParameters::TextTolerance() const
+{
+  return VRMLImpl().TextTolerance();
+}
+
 VRML_ReaderParametersImpl& VRML_ReaderParameters::VRMLImpl() const
 {
   return static_cast<VRML_ReaderParametersImpl&>(*Impl());

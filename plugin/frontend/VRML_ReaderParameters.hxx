@@ -26,6 +26,12 @@ public:
   bool& ReadInlines();
   bool ReadInlines() const;
 
+  //! How far the straight segments that replace a glyph's curves may lie from them, as a
+  //! fraction of the text's size: 0.0005 by default. Smaller gives smoother text and more
+  //! triangles. Kept in the parameter archive.
+  float& TextTolerance();
+  float TextTolerance() const;
+
 private:
   VRML_ReaderParametersImpl& VRMLImpl() const;
 };

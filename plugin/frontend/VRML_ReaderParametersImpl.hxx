@@ -2,12 +2,16 @@
 #define VRML_ReaderParametersImpl_HeaderFile
 
 #include <Base_ReaderParametersImpl.hxx>
+#include <ModelAlgo_TextTessellator.hxx>
+
+#include <boost/serialization/version.hpp>
 
 namespace tevra {
 
-//! The values behind VRML_ReaderParameters: the core's reader parameters, and which
-//! other files a read may open. Only the core's part is serialized, so stored parameter
-//! archives keep their bytes; the two flags below keep their values when an archive is
+//! The values behind VRML_ReaderParameters: the core's reader parameters, which other
+//! files a read may open, and how finely text is drawn. The core's part and the text
+//! tolerance are serialized (the tolerance from class version 1 on: an archive of
+//! version 0 loads with the default); the two flags keep their values when an archive is
 //! loaded.
 class VRML_ReaderParametersImpl : public Base_ReaderParametersImpl
 {
@@ -17,17 +21,33 @@ public:
   bool& ReadInlines() noexcept { return myReadInlines; }
   bool ReadInlines() const noexcept { return myReadInlines; }
 
+  float& TextTolerance() noexcept { return myTextTolerance; }
+  float TextTolerance() const noexcept { return myTextTolerance; }
+
   template <class Archive>
   void serialize(Archive& theArchive, const unsigned int theVersion)
   {
     Base_ReaderParametersImpl::serialize(theArchive, theVersion);
+    if (theVersion >= 1) {
+      theArchive & myTextTolerance;
+    }
+  }
+
+  //! Takes the values an archive holds from theLoaded.
+  void AssignArchived(const VRML_ReaderParametersImpl& theLoaded)
+  {
+    Base_ReaderParametersImpl::AssignArchived(theLoaded);
+    myTextTolerance = theLoaded.myTextTolerance;
   }
 
 private:
   bool myFollowOutsidePaths = true;
   bool myReadInlines = true;
+  float myTextTolerance = ModelAlgo_TextTessellator::DefaultTolerance;
 };
 
 } // namespace tevra
+
+BOOST_CLASS_VERSION(tevra::VRML_ReaderParametersImpl, 1)
 
 #endif

@@ -3,6 +3,7 @@
 #include <postprocess/VRMLBase_SceneWalk.hxx>
 
 #include <Base_Threads.hxx>
+#include <ModelAlgo_PolylineIndex.hxx>
 
 #include <oneapi/tbb/enumerable_thread_specific.h>
 
@@ -232,33 +233,19 @@ opencascade::handle<X3DRendering_X3DGeometryNode> VRMLBase_IndexedGeometryModifi
   if (!HasValues(aSource.Coord()) || !HasValues(aSource.CoordIndex())) {
     return opencascade::handle<X3DRendering_X3DGeometryNode>();
   }
+  // The transfer reads an IndexedLineSet by the same rule: both roads give one model.
   const X3DBase_MFVec3d::container_type& aPoints = aSource.Coord()->Values();
-  const IndexList& anIndex = aSource.CoordIndex()->Values();
-  const std::size_t aNbSeparators = static_cast<std::size_t>(std::count(anIndex.begin(), anIndex.end(), THE_SEPARATOR));
-
+  ModelAlgo_PolylineIndex::Result aPolylines = ModelAlgo_PolylineIndex::Split(aSource.CoordIndex()->Values(), aPoints);
+  theSkipped += aPolylines.NbBad;
   X3DBase_MFVec3d::container_type aLinePoints;
-  aLinePoints.reserve(anIndex.size() - aNbSeparators);
-  IndexList aCounts;
-  aCounts.reserve(aNbSeparators + 1);
-  int32_t aCount = 0;
-  for (const int32_t anEntry : anIndex) {
-    if (anEntry == THE_SEPARATOR) {
-      aCounts.push_back(aCount);
-      aCount = 0;
-    } else if (anEntry < 0 || static_cast<std::size_t>(anEntry) >= aPoints.size()) {
-      ++theSkipped; // names no point; the polyline goes on without it
-    } else {
-      aLinePoints.push_back(aPoints[static_cast<std::size_t>(anEntry)]);
-      ++aCount;
-    }
-  }
-  if (aCount > 0) {
-    aCounts.push_back(aCount);
+  aLinePoints.reserve(aPolylines.Points.size());
+  for (const int32_t aPoint : aPolylines.Points) {
+    aLinePoints.push_back(aPoints[static_cast<std::size_t>(aPoint)]);
   }
 
   opencascade::handle<X3DRendering_LineSet> aResult = new X3DRendering_LineSet();
   aResult->Coord() = new X3DBase_MFVec3d(std::move(aLinePoints));
-  aResult->VertexCount() = ToArray(std::move(aCounts));
+  aResult->VertexCount() = ToArray(std::move(aPolylines.Counts));
   return aResult;
 }
 

@@ -73,6 +73,22 @@ void VRMLBase_UnitCoefficientApplier::Scale(X3DRendering_X3DGeometryNode& theGeo
         aHeight *= c;
       }
     }
+  } else if (theGeometry.IsKind(STANDARD_TYPE(X3DText_Text))) {
+    // The size (of the style, which texts may share), the line lengths and the bound on
+    // them; a text without a style gets one, as its default size of 1 is a length too.
+    X3DText_Text& aText = static_cast<X3DText_Text&>(theGeometry);
+    if (aText.FontStyle().IsNull()) {
+      aText.FontStyle() = new X3DText_FontStyle();
+    }
+    if (myVisited.IsFirstVisit(aText.FontStyle().get())) {
+      aText.FontStyle()->Size() *= c;
+    }
+    aText.MaxExtent() *= c;
+    if (!aText.Length().IsNull()) {
+      for (float& aLength : aText.Length()->Values()) {
+        aLength *= c;
+      }
+    }
   } else {
     // Face sets may share one coordinate array; it is scaled once.
     const opencascade::handle<X3DBase_MFVec3d>& aPoints = theGeometry.Coord();

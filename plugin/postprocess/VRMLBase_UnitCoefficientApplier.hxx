@@ -11,7 +11,8 @@ namespace internal {
 
 //! Multiplies every length of a scene by the unit coefficient: transform centres and
 //! translations, primitive sizes, radii and heights, extrusion cross-sections and
-//! spines, elevation-grid spacings and heights, and the points of point-based geometry. Scale factors, rotations, normals, colours and texture coordinates stay.
+//! spines, elevation-grid spacings and heights, text sizes and
+//! line lengths, and the points of point-based geometry. Scale factors, rotations, normals, colours and texture coordinates stay.
 //! What the scene shares is scaled once. One applier serves one run.
 class VRMLBase_UnitCoefficientApplier
 {

@@ -61,7 +61,7 @@ opencascade::handle<X3DGrouping_Group> InlineContent(const std::vector<std::stri
   }
 
   const VRMLBase_ReferenceResolver::Result aFile =
-    VRMLBase_ReferenceResolver::Resolve(theContext.FilePath(), anOptions, theUrls);
+    VRMLBase_ReferenceResolver::Resolve(theContext.FileOf(thePosition), anOptions, theUrls);
   for (const std::string& anOutside : aFile.Outside) {
     theContext.Warn(VRMLBase_WarningKind::OutsidePath, thePosition,
                     "inline \"" + anOutside + "\" lies outside the folder of the file and is not read");

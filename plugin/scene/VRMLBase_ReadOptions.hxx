@@ -2,6 +2,7 @@
 #define VRMLBase_ReadOptions_HeaderFile
 
 #include <Base_UTF16String.hxx>
+#include <ModelAlgo_TextTessellator.hxx>
 
 #include <memory>
 
@@ -18,6 +19,9 @@ struct VRMLBase_ReadOptions
   bool FollowOutsidePaths = true;
   //! Read the files that Inline and WWWInline nodes name.
   bool ReadInlines = true;
+  //! How far the segments of a glyph's curves may lie from them, as a fraction of the
+  //! text's size (the glyphs checked while reading are made at it).
+  float TextTolerance = ModelAlgo_TextTessellator::DefaultTolerance;
   //! The file the read started from, when the parse is of a file it inlines: paths are
   //! outside when they leave that file's folder. Empty: the file parsed.
   Base_UTF16String RootFile;

@@ -20,6 +20,8 @@ const char* const THE_NAMES[] = {
   "refused inline",
   "unreadable inline",
   "bad geometry size",
+  "missing font",
+  "unreadable glyph",
   "part file without a header",
   "ROUTE not converted",
   "light not converted",

@@ -23,7 +23,9 @@ enum class VRMLBase_WarningKind : std::uint8_t
   MissingInline,      //!< an inlined file that is not there
   RefusedInline,      //!< it would include itself, or lies too deep
   UnreadableInline,   //!< found, but not a VRML file that reads
-  BadGeometrySize,    //!< a grid or extrusion that cannot be built
+  BadGeometrySize,    //!< a grid, extrusion or text that cannot be built
+  MissingFont,        //!< no font family a text asks for is installed: another one is used
+  UnreadableGlyph,    //!< a character the font cannot draw: left out of the text
   HeaderlessPart,     //!< an inlined file without a header, read in the including file's version
   Route,              //!< a ROUTE statement: events do not reach the model
   Light,              //!< DirectionalLight, PointLight, SpotLight

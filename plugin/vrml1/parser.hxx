@@ -44,6 +44,8 @@ public:
 
   VRMLRM_ParserHangupDetector& Guard() { return myGuard; }
   const Base_UTF16String& FilePath() const { return myFilePath; }
+  //! The file the text at a position was written in: this one (VRML 1.0 has no PROTO).
+  const Base_UTF16String& FileOf(const char*) const { return myFilePath; }
   const VRMLBase_ReadOptions& Options() const { return myOptions; }
   VRMLV1RM_DEFContainer& DEFContainer() { return *myDEFContainer; }
   //! The node whose body is being read: the fields it may have. Set by VRMLBase_NodeScope.

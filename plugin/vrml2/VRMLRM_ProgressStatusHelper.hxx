@@ -44,11 +44,17 @@ public:
   //! VRMLBase_Cancelled when the status was cancelled.
   void Reach(const char* thePosition)
   {
-    if (Follows(thePosition)) {
-      Advance(LeftAt(thePosition));
-    }
+    MoveTo(thePosition);
     if (myStatus.WasCanceled()) {
       throw VRMLBase_Cancelled();
+    }
+  }
+
+  //! Reports the text read up to thePosition as Reach does, whatever the cancellation.
+  void MoveTo(const char* thePosition)
+  {
+    if (Follows(thePosition)) {
+      Advance(LeftAt(thePosition));
     }
   }
 

@@ -220,6 +220,15 @@ void VRMLRM_DEFContainer::Define(const std::string& theName, const opencascade::
   anEntry.IsDefined = true;
 }
 
+opencascade::handle<Standard_Transient> VRMLRM_DEFContainer::Definition(const std::string& theName)
+{
+  if (myIsRecording) {
+    return nullptr;
+  }
+  const Entry& anEntry = EntryOf(theName); // (a USE of the name adds the entry all the same)
+  return anEntry.IsDefined ? anEntry.Value : nullptr;
+}
+
 void VRMLRM_DEFContainer::RegisterChildUse(const std::string& theName, const opencascade::handle<X3DGrouping_X3DGroupingNode>& theOwner,
                                            std::size_t theIndex, const char* thePosition)
 {

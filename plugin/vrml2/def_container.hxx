@@ -95,6 +95,10 @@ public:
     AddApplier(theName, std::make_unique<ConcreteApplier<opencascade::handle<T>>>(theOwner, theSlot), thePosition);
   }
 
+  //! What theName stands for now: its definition so far, null when it has none yet or
+  //! when this container records (a part read on a thread of its own knows only its own).
+  opencascade::handle<Standard_Transient> Definition(const std::string& theName);
+
   //! Registers entry theIndex of theOwner's children as waiting for theName.
   void RegisterChildUse(const std::string& theName, const opencascade::handle<X3DGrouping_X3DGroupingNode>& theOwner, std::size_t theIndex,
                         const char* thePosition = nullptr);

@@ -12,6 +12,7 @@
 #include <vrml2/drivers/VRMLRM_CylinderDriver.hxx>
 #include <vrml2/drivers/VRMLRM_ElevationGridDriver.hxx>
 #include <vrml2/drivers/VRMLRM_ExtrusionDriver.hxx>
+#include <vrml2/drivers/VRMLRM_FontStyleDriver.hxx>
 #include <vrml2/drivers/VRMLRM_GroupDriver.hxx>
 #include <vrml2/drivers/VRMLRM_ImageTextureDriver.hxx>
 #include <vrml2/drivers/VRMLRM_IndexedFaceSetDriver.hxx>
@@ -23,6 +24,7 @@
 #include <vrml2/drivers/VRMLRM_ShapeDriver.hxx>
 #include <vrml2/drivers/VRMLRM_SphereDriver.hxx>
 #include <vrml2/drivers/VRMLRM_SwitchDriver.hxx>
+#include <vrml2/drivers/VRMLRM_TextDriver.hxx>
 #include <vrml2/drivers/VRMLRM_TransformDriver.hxx>
 #include <vrml2/proto/VRMLRM_ProtoDriver.hxx>
 #include <vrml2/rules.hxx>
@@ -65,6 +67,8 @@ VRMLRM_DriverMap MakeRegistry()
   aMap.emplace("Extrusion", std::make_shared<VRMLRM_ExtrusionDriver>());
   aMap.emplace("ElevationGrid", std::make_shared<VRMLRM_ElevationGridDriver>());
   aMap.emplace("Inline", std::make_shared<VRMLRM_InlineDriver>());
+  aMap.emplace("Text", std::make_shared<VRMLRM_TextDriver>());
+  aMap.emplace("FontStyle", std::make_shared<VRMLRM_FontStyleDriver>());
   for (auto& aDriver : aMap) {
     aDriver.second->SetNodeType(VRMLBase_FindNodeType(2, aDriver.first));
   }
@@ -323,7 +327,12 @@ std::size_t VRMLRM_ParserContext::ScopeOf(const char* thePosition, std::size_t t
 
 VRMLRM_ParserContext::Scope* VRMLRM_ParserContext::FindScope(std::size_t theId)
 {
-  for (Scope& aScope : myScopes) {
+  return const_cast<Scope*>(static_cast<const VRMLRM_ParserContext&>(*this).FindScope(theId));
+}
+
+const VRMLRM_ParserContext::Scope* VRMLRM_ParserContext::FindScope(std::size_t theId) const
+{
+  for (const Scope& aScope : myScopes) {
     if (aScope.Id == theId) {
       return &aScope;
     }
@@ -410,15 +419,10 @@ const VRMLRM_ProtoDriver* VRMLRM_ParserContext::FindProto(const std::string& the
   return anIt == myProtoDrivers.end() ? nullptr : anIt->second.get();
 }
 
-VRMLRM_ParserContext::FileScope::FileScope(VRMLRM_ParserContext& theContext, const Base_UTF16String& theFile)
-  : myContext(theContext), myPreviousPath(theContext.myFilePath)
+const Base_UTF16String& VRMLRM_ParserContext::FileOf(const char* thePosition) const
 {
-  myContext.myFilePath = theFile;
-}
-
-VRMLRM_ParserContext::FileScope::~FileScope()
-{
-  myContext.myFilePath = myPreviousPath;
+  const Scope* aScope = myScopes.empty() ? nullptr : FindScope(ScopeOf(thePosition, myScopes.size()));
+  return aScope != nullptr && aScope->Library != nullptr ? aScope->Library->File : myFilePath;
 }
 
 // ---------------------------------------------------------------------------------------

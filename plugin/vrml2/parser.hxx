@@ -80,6 +80,9 @@ public:
     myEnd = anEnd;
     if (myProgress != nullptr) {
       Watch(theText.data());
+    } else if (myPartWatch != nullptr && reinterpret_cast<std::uintptr_t>(theText.data()) >= myNextPartReport) {
+      myNextPartReport = reinterpret_cast<std::uintptr_t>(theText.data()) + THE_REPORT_INTERVAL;
+      myPartWatch->ListAt(theText.data());
     }
     if (reinterpret_cast<std::uintptr_t>(theText.data()) >= myNextRelease) {
       ReleaseBehind(theText.data());
@@ -97,6 +100,14 @@ public:
   //! than one interval.
   void SetProgress(VRMLRM_ProgressStatusHelper* theProgress);
 
+  //! Tells theWatch (not owned; null: none) the position every interval from theFirst on,
+  //! for a part of a text read on another thread, which has no progress of its own.
+  void SetPartWatch(VRMLRM_ListWatch* theWatch, const char* theFirst) noexcept
+  {
+    myPartWatch = theWatch;
+    myNextPartReport = reinterpret_cast<std::uintptr_t>(theFirst) + THE_REPORT_INTERVAL;
+  }
+
   //! Reports thePosition (in the text followed) when far enough from the last report.
   void Watch(const char* thePosition);
   void ListAt(const char* thePosition) override { Watch(thePosition); }
@@ -111,6 +122,8 @@ private:
   static constexpr std::uintptr_t THE_NO_RELEASE = ~std::uintptr_t(0);
   const Base_IFStream* myStream = nullptr;
   std::uintptr_t myNextRelease = THE_NO_RELEASE; // the position from which the text behind is given back
+  VRMLRM_ListWatch* myPartWatch = nullptr;
+  std::uintptr_t myNextPartReport = 0;
 };
 
 //! Thrown by the context of a part read on another thread (ParseStatementsInParallel) at
@@ -200,7 +213,10 @@ public:
   {}
 
   VRMLRM_ParserHangupDetector& Guard() { return myGuard; }
-  const Base_UTF16String& FilePath() const { return myFilePath; }
+  //! The file the text at thePosition was written in, against which its urls resolve:
+  //! in the body of another file's PROTO that file, except in the values its instance
+  //! gives, which are the text around the instance.
+  const Base_UTF16String& FileOf(const char* thePosition) const;
   const VRMLBase_ReadOptions& Options() const { return myOptions; }
   //! Counts and logs a warning of theKind at thePosition in the
   //! text (inside a PROTO expansion: at the instance in the file); nothing when the
@@ -233,20 +249,6 @@ public:
   const std::string& FirstProto() const { return myFirstProto; }
   void SetFirstProto(const std::string& theName) { myFirstProto = theName; }
 
-  //! The body of a PROTO of another file being expanded, for its lifetime: its urls are
-  //! resolved against that file.
-  class FileScope
-  {
-  public:
-    FileScope(VRMLRM_ParserContext& theContext, const Base_UTF16String& theFile);
-    ~FileScope();
-    FileScope(const FileScope&) = delete;
-    FileScope& operator=(const FileScope&) = delete;
-
-  private:
-    VRMLRM_ParserContext& myContext;
-    Base_UTF16String myPreviousPath;
-  };
   //! Reads inlined files; null when the read leaves Inline nodes out.
   //! A part's context throws VRMLRM_NeedsTheLoop instead of giving it.
   VRMLBase_InlineLoader* Inlines() const
@@ -381,6 +383,7 @@ private:
   //! body being expanded; only scopes below theBelow are looked at.
   std::size_t ScopeOf(const char* thePosition, std::size_t theBelow) const;
   Scope* FindScope(std::size_t theId);
+  const Scope* FindScope(std::size_t theId) const;
   //! Where the text at thePosition of a body being expanded came from in the file.
   const char* FilePosition(const char* thePosition) const;
   std::vector<Scope> myScopes; //!< the bodies being expanded, innermost last
@@ -425,8 +428,9 @@ void AppendStatementChild(const StatementHeader& theHeader, const boost::intrusi
 //! before it ended is read again from there. Returns false when the statement loop is to
 //! read on from where theText stands: at once, having read nothing, for a text it does not
 //! cut (small, one core, PROTO declarations or an Inline), or after the parts before one whose DEF and USE
-//! names it cannot replay as the loop would connect them. Reports progress and stops when
-//! theStatus is cancelled between rounds of parts.
+//! names it cannot replay as the loop would connect them. Reports progress as the parts
+//! read (the bytes read so far, on the calling thread only) and stops when theStatus is
+//! cancelled.
 //! theLastProto: when it returns false for the PROTO declarations of the text, the last
 //! of them; the loop reads up to past it and calls again. Null otherwise.
 bool ParseStatementsInParallel(VRMLBase_View& theText, X3DGrouping_X3DGroupingNode& theRoot, VRMLRM_ParserContext& theContext,

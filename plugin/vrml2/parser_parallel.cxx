@@ -27,11 +27,19 @@
 
 #include <oneapi/tbb/blocked_range.h>
 #include <oneapi/tbb/parallel_for.h>
+#include <oneapi/tbb/task_arena.h>
+#include <oneapi/tbb/task_group.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace tevra {
@@ -222,12 +230,89 @@ struct Part
   bool IsCanceled = false;
   bool NeedsTheLoop = false; //!< it met what only the loop reads (VRMLRM_NeedsTheLoop)
   VRMLRM_ParserContext::Budget Used; //!< of the bounds of PROTO expansion
+  std::atomic<std::size_t> Read{0}; //!< bytes read from Start so far, for the progress
 };
+
+//! The progress of a read in parts: the bytes that the parts have read so far, finished or
+//! not, told to the progress helper on the thread that started the read only (the
+//! observers of a status are called there). It stops short of the end of the text: the
+//! loop reaches that as it takes the last statement.
+class PartsProgress
+{
+public:
+  PartsProgress(VRMLRM_ProgressStatusHelper& theHelper, const char* theFirst, const char* theLast)
+    : myHelper(theHelper), myFirst(theFirst), myMost(static_cast<std::size_t>(theLast - theFirst) / 100 * 99)
+  {}
+
+  //! The parts of a round, read from theStart on (everything before it is read).
+  void StartRound(const char* theStart, std::vector<Part>& theParts)
+  {
+    myDone = static_cast<std::size_t>(theStart - myFirst);
+    myParts = &theParts;
+  }
+
+  bool IsCaller() const { return std::this_thread::get_id() == myCaller; }
+
+  //! On the calling thread: reports the bytes read.
+  void Tell()
+  {
+    std::size_t aRead = myDone;
+    for (const Part& aPart : *myParts) {
+      aRead += aPart.Read.load(std::memory_order_relaxed);
+    }
+    myHelper.MoveTo(myFirst + std::min(aRead, myMost));
+  }
+
+private:
+  VRMLRM_ProgressStatusHelper& myHelper;
+  const char* myFirst;
+  std::size_t myMost;
+  std::size_t myDone = 0;
+  std::vector<Part>* myParts = nullptr;
+  std::thread::id myCaller = std::this_thread::get_id();
+};
+
+//! What a part tells where it stands, on whichever thread reads it: its long lists and
+//! bodies (through the part's guard) every so often, and the loop after each statement.
+//! It keeps how far the part has read and ends the part once the read is cancelled.
+class PartWatch : public VRMLRM_ListWatch
+{
+public:
+  PartWatch(Part& thePart, const char* theStart, const char* theLimit, const Base_ProgressStatus& theStatus, PartsProgress* theProgress)
+    : myPart(thePart), myStart(theStart), myLimit(theLimit), myStatus(theStatus), myProgress(theProgress)
+  {}
+
+  void ListAt(const char* thePosition) override
+  {
+    const std::less<const char*> aBefore;
+    if (!aBefore(thePosition, myStart) && aBefore(thePosition, myLimit)) { // (not in an expansion)
+      myPart.Read.store(static_cast<std::size_t>(thePosition - myStart), std::memory_order_relaxed);
+    }
+    if (myStatus.WasCanceled()) {
+      throw VRMLBase_Cancelled();
+    }
+    if (myProgress != nullptr && myProgress->IsCaller()) {
+      myProgress->Tell();
+    }
+  }
+
+private:
+  Part& myPart;
+  const char* myStart;
+  const char* myLimit;
+  const Base_ProgressStatus& myStatus;
+  PartsProgress* myProgress;
+};
+
+//! Bytes a part reads between two reports of its statements.
+constexpr std::size_t THE_PART_REPORT = std::size_t(16) << 10;
 
 //! Reads statements from theStart on until the loop stands at or after theLimit (both
 //! after SkipOver) or the text ends, as the top-level loop does.
+//! With a status, the part reports how far it has read to theProgress (null: only the
+//! cancellation is watched).
 void ReadPart(Part& thePart, const char* theStart, const char* theLimit, const char* theLast, const VRMLRM_ParserContext& theParent,
-              const Base_ProgressStatus& theStatus, bool theIsFirst)
+              const Base_ProgressStatus& theStatus, bool theIsFirst, PartsProgress* theProgress)
 {
   thePart.Names->Record();
   VRMLRM_ParserContext aContext(theParent, *thePart.Names, thePart.Warnings, theIsFirst);
@@ -236,6 +321,12 @@ void ReadPart(Part& thePart, const char* theStart, const char* theLimit, const c
   thePart.Start = aText.data();
   thePart.Limit = theLimit;
   const VRMLRM_RouteWatchScope aRouteWatch(&aContext);
+  PartWatch aWatch(thePart, thePart.Start, theLimit, theStatus, theProgress);
+  const VRMLRM_ListWatchScope aListWatch(theStatus.IsNull() ? nullptr : &aWatch);
+  if (!theStatus.IsNull()) {
+    aContext.Guard().SetPartWatch(&aWatch, thePart.Start);
+  }
+  const char* aNextReport = thePart.Start;
   try {
     for (;;) {
       SkipOver(aText);
@@ -264,6 +355,10 @@ void ReadPart(Part& thePart, const char* theStart, const char* theLimit, const c
       thePart.Marks.push_back(Part::Mark{aHeaderEnd, aText.data(), thePart.Statements->Children().size(), thePart.Names->NbRecorded(),
                                          thePart.Warnings.Size()});
       thePart.FailedHeaderEnd = nullptr;
+      if (!theStatus.IsNull() && aText.data() >= aNextReport) {
+        aNextReport = aText.data() + THE_PART_REPORT;
+        aWatch.ListAt(aText.data());
+      }
     }
   } catch (const VRMLRM_NeedsTheLoop&) {
     thePart.NeedsTheLoop = true; // the scan missed a PROTO or an Inline (in a string it misread)
@@ -273,6 +368,62 @@ void ReadPart(Part& thePart, const char* theStart, const char* theLimit, const c
   }
   thePart.Stop = aText.data();
   thePart.Used = aContext.UsedSince(theParent);
+}
+
+//! How often this thread reports while it waits for the last parts of a round.
+constexpr std::chrono::milliseconds THE_WAITING_REPORT{10};
+
+//! Reads theCount parts (theRead(index)) on up to theThreads threads, this one among them:
+//! each thread takes the next part nobody has taken. Once none is left, this thread
+//! reports the progress of the others (theProgress, null: none) as their parts finish,
+//! and every so often while they read, until all are read.
+template <typename Read>
+void ReadRound(std::size_t theCount, std::size_t theThreads, PartsProgress* theProgress, const Read& theRead)
+{
+  std::atomic<std::size_t> aNext{0};
+  std::size_t aDone = 0;
+  std::mutex aMutex;
+  std::condition_variable aFinished;
+  const auto aTakeFrom = [&](std::size_t theFirst) {
+    for (std::size_t k = theFirst; k < theCount; k = aNext.fetch_add(1, std::memory_order_relaxed)) {
+      struct Count // (also when the part throws, so that the wait below ends)
+      {
+        std::size_t& Done;
+        std::mutex& Mutex;
+        std::condition_variable& Finished;
+        ~Count()
+        {
+          {
+            const std::lock_guard<std::mutex> aLock(Mutex);
+            ++Done;
+          }
+          Finished.notify_one();
+        }
+      } aCount{aDone, aMutex, aFinished};
+      // (a thread waiting inside a part, for the chunks of a long list, takes no other part)
+      tbb::this_task_arena::isolate([&] { theRead(k); });
+    }
+  };
+  // This thread takes the first part (of the rounds' parts the one whose progress shows
+  // first) before the others start.
+  const std::size_t aFirst = aNext.fetch_add(1, std::memory_order_relaxed);
+  tbb::task_group aGroup;
+  for (std::size_t i = 1; i < std::min(theCount, theThreads); ++i) {
+    aGroup.run([&] { aTakeFrom(aNext.fetch_add(1, std::memory_order_relaxed)); });
+  }
+  aTakeFrom(aFirst);
+  {
+    std::unique_lock<std::mutex> aLock(aMutex);
+    while (aDone < theCount) {
+      aFinished.wait_for(aLock, THE_WAITING_REPORT);
+      if (theProgress != nullptr) {
+        aLock.unlock();
+        theProgress->Tell();
+        aLock.lock();
+      }
+    }
+  }
+  aGroup.wait();
 }
 
 //! What the one-thread loop has read so far, and where it stands.
@@ -371,21 +522,27 @@ bool ParseStatementsInParallel(VRMLBase_View& theText, X3DGrouping_X3DGroupingNo
   SkipOver(aStart);
   theContext.ReportRoutes();
   const char* aPosition = aStart.data(); // where the one-thread loop stands, after SkipOver
+  std::unique_ptr<PartsProgress> aProgress;
+  if (theProgress != nullptr) {
+    aProgress = std::make_unique<PartsProgress>(*theProgress, aFirst, aLast);
+  }
   for (std::size_t aBegin = 0; aBegin < aCuts.size(); aBegin += aRound) {
     if (!theStatus.IsNull() && theStatus.WasCanceled()) {
       return true;
     }
     const std::size_t anEnd = std::min(aCuts.size(), aBegin + aRound);
     std::vector<Part> aParts(anEnd - aBegin);
-    tbb::parallel_for(tbb::blocked_range<std::size_t>(aBegin, anEnd, 1), [&](const tbb::blocked_range<std::size_t>& theRange) {
-      // a thread may take this while it reads a part of its own: the text passed here is no part's
+    if (aProgress) {
+      aProgress->StartRound(aCuts[aBegin], aParts);
+    }
+    ReadRound(aParts.size(), aThreads, aProgress.get(), [&](std::size_t theIndex) {
+      // the text passed here is the next part's: its ROUTEs are not this thread's to report
       const VRMLRM_RouteWatchScope aNoWatch(nullptr);
-      for (std::size_t k = theRange.begin(); k != theRange.end(); ++k) {
-        VRMLBase_View aNext(k + 1 < aCuts.size() ? aCuts[k + 1] : aLast, 0);
-        aNext = VRMLBase_View(aNext.data(), static_cast<std::size_t>(aLast - aNext.data()));
-        SkipOver(aNext);
-        ReadPart(aParts[k - aBegin], aCuts[k], aNext.data(), aLast, theContext, theStatus, k == 0);
-      }
+      const std::size_t k = aBegin + theIndex;
+      VRMLBase_View aNext(k + 1 < aCuts.size() ? aCuts[k + 1] : aLast, 0);
+      aNext = VRMLBase_View(aNext.data(), static_cast<std::size_t>(aLast - aNext.data()));
+      SkipOver(aNext);
+      ReadPart(aParts[theIndex], aCuts[k], aNext.data(), aLast, theContext, theStatus, k == 0, aProgress.get());
     });
     for (Part& aRead : aParts) {
       Part* aPart = &aRead;
@@ -393,7 +550,7 @@ bool ParseStatementsInParallel(VRMLBase_View& theText, X3DGrouping_X3DGroupingNo
       if (aRead.Start != aPosition) {
         // The earlier part ran past this one's start: the cut was no statement boundary,
         // so the text from where that part stopped is read again, up to the next part.
-        ReadPart(aReread, aPosition, aRead.Limit, aLast, theContext, theStatus, false);
+        ReadPart(aReread, aPosition, aRead.Limit, aLast, theContext, theStatus, false, nullptr);
         aPart = &aReread;
       }
       if (aPart->NeedsTheLoop || !aPart->Names->IsReplayExact() || !theContext.CanCharge(aPart->Used)

@@ -433,7 +433,7 @@ public:
     }
     const auto aStore = [](auto& theElement, std::size_t theComponent, const T& theValue) { SetComponent(theElement, theComponent, theValue); };
     const auto aScan = [](VRMLRM_Iterator& theP, VRMLRM_Iterator theEnd, T& theValue) { return StrictValue(theP, theEnd, theValue); };
-    // progress and cancellation as the extent is found, window by window
+    // progress and cancellation as the chunks are parsed (on this thread: the watch is its own)
     const auto aWatch = [](const char* thePosition) { WatchList(0, thePosition); };
     return parallel_lists::ReadRest<N, T>(thePosition, myLast, theValues, aScan, aStore, aWatch,
                                           static_cast<std::size_t>(thePosition - myStart), VRMLRM_ParallelSizes::Active().ListChunk.load(std::memory_order_relaxed), aThreads);

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
+#include <thread>
 #include <vector>
 
 namespace tevra {
@@ -37,6 +38,9 @@ struct Chunk
   const char* LastTokenEnd = nullptr; //!< after its last token, or null
   const char* Bracket = nullptr;       //!< the bracket that ends the list, when in this chunk
   bool IsStrange = false;              //!< a quote: left to the one-thread loop
+
+  //! Its bytes up to the bracket that ends the list.
+  std::size_t Bytes() const noexcept { return static_cast<std::size_t>((Bracket != nullptr ? Bracket : End) - Begin); }
 };
 
 inline bool IsLineBreak(char c) noexcept
@@ -142,15 +146,65 @@ bool Parse(const Chunk& theChunk, std::size_t theIndex, Scan& theScan, Store& th
   return true;
 }
 
+//! Tells theWatch the work done on a list as a position, on the calling thread only (the
+//! watch is that thread's): finding the extent takes about as long as parsing it, so the
+//! bytes scanned and the bytes parsed count half each. No more than theMost is told.
+template <typename Watch>
+class Work
+{
+public:
+  Work(const char* theFirst, const char* theMost, Watch& theWatch) : myFirst(theFirst), myMost(theMost), myWatch(theWatch) {}
+
+  void SetMost(const char* theMost) noexcept { myMost = theMost; }
+
+  //! theBytes more scanned or parsed, on any thread.
+  void Done(std::size_t theBytes)
+  {
+    const std::size_t aSoFar = myBytes.fetch_add(theBytes, std::memory_order_relaxed) + theBytes;
+    if (std::this_thread::get_id() == myCaller) {
+      TellAt(aSoFar);
+    }
+  }
+
+  //! On the calling thread, between two rounds of chunks (whose other threads may have
+  //! done them all).
+  void Tell() { TellAt(myBytes.load(std::memory_order_relaxed)); }
+
+private:
+  void TellAt(std::size_t theSoFar) { myWatch(std::min(myFirst + theSoFar / 2, myMost)); }
+
+  const char* myFirst;
+  const char* myMost;
+  Watch& myWatch;
+  std::atomic<std::size_t> myBytes{0};
+  const std::thread::id myCaller = std::this_thread::get_id();
+};
+
+//! Gives theValues their old size back unless told they are kept (a refused list, a
+//! watch that ended the read).
+template <typename Values>
+struct Restore
+{
+  Values& Target;
+  std::size_t Size;
+  bool IsKept = false;
+  ~Restore()
+  {
+    if (!IsKept) {
+      Target.resize(Size);
+    }
+  }
+};
+
 //! Reads the rest of a bracketed list from theFirst (where the one-thread loop stands
 //! between two values: after a value and its separators for lists of elements, after a
 //! value for plain lists) into theValues, N values an element; theStore(element,
 //! component, value) sets one component. Returns where the one-thread loop would stand
 //! when the list ends (after the last value for plain lists, in front of the bracket
 //! otherwise), or null when the rest is left to it; theValues are then as they were.
-//! theWatch(position) is told how far the extent is known after each window (it may
-//! throw to end the read, theValues untouched). theDone: the bytes of the list read before
-//! theFirst.
+//! theWatch(position) is told the work done as its chunks are scanned and parsed (Work),
+//! on the calling thread only (it may throw to end the read, theValues as they were).
+//! theDone: the bytes of the list read before theFirst.
 template <std::size_t N, typename T, typename Values, typename Scan, typename Store, typename Watch>
 const char* ReadRest(const char* theFirst, const char* theLast, Values& theValues, Scan theScan, Store theStore, Watch theWatch,
                      std::size_t theDone, std::size_t theChunkBytes, std::size_t theThreads)
@@ -161,6 +215,7 @@ const char* ReadRest(const char* theFirst, const char* theLast, Values& theValue
   // chunks at least), so what is scanned in vain past a list's end is at most what was
   // read of the list. A list just past the threshold costs no more than twice its size.
   std::vector<Chunk> aChunks;
+  Work<Watch> aWork(theFirst, theLast, theWatch);
   const char* aBegin = theFirst;
   std::size_t aWindow = std::min(aChunkBytes * std::max<std::size_t>(theThreads, 2), std::max(theDone, 2 * aChunkBytes));
   bool isEnded = false;
@@ -182,6 +237,7 @@ const char* ReadRest(const char* theFirst, const char* theLast, Values& theValue
     tbb::parallel_for(tbb::blocked_range<std::size_t>(aFirstChunk, aChunks.size(), 1), [&](const tbb::blocked_range<std::size_t>& theRange) {
       for (std::size_t i = theRange.begin(); i != theRange.end(); ++i) {
         Count(aChunks[i]);
+        aWork.Done(aChunks[i].Bytes());
       }
     });
     for (std::size_t i = aFirstChunk; i < aChunks.size(); ++i) {
@@ -196,8 +252,9 @@ const char* ReadRest(const char* theFirst, const char* theLast, Values& theValue
     isEnded = aChunks.back().Bracket != nullptr || aWindowEnd == theLast;
     aBegin = aWindowEnd;
     aWindow *= 2;
-    theWatch(isEnded ? (aChunks.back().Bracket != nullptr ? aChunks.back().Bracket : theLast) : aBegin);
+    aWork.Tell();
   }
+  aWork.SetMost(aChunks.back().Bracket != nullptr ? aChunks.back().Bracket : theLast);
 
   // The array sized once, then every chunk parsed into place.
   std::vector<std::size_t> aFirstIndex(aChunks.size());
@@ -210,6 +267,7 @@ const char* ReadRest(const char* theFirst, const char* theLast, Values& theValue
   const std::size_t anElements = aTokens / N;
   theValues.reserve(anOld + anElements);
   theValues.resize(anOld + anElements);
+  Restore<Values> aRestore{theValues, anOld};
   auto* const aTarget = theValues.data() + anOld;
   std::atomic<bool> isRefused{false};
   tbb::parallel_for(tbb::blocked_range<std::size_t>(0, aChunks.size(), 1), [&](const tbb::blocked_range<std::size_t>& theRange) {
@@ -222,12 +280,13 @@ const char* ReadRest(const char* theFirst, const char* theLast, Values& theValue
       if (!Parse<T>(aChunks[i], aFirstIndex[i], theScan, aStore)) {
         isRefused.store(true, std::memory_order_relaxed);
       }
+      aWork.Done(aChunks[i].Bytes());
     }
   });
   if (isRefused.load()) {
-    theValues.resize(anOld);
     return nullptr;
   }
+  aRestore.IsKept = true;
   if (N > 1) {
     const Chunk& aLast = aChunks.back();
     return aLast.Bracket != nullptr ? aLast.Bracket : theLast;

@@ -44,6 +44,7 @@ VRML_ReaderParameters ChangedParameters()
   anImpl.SetLengthUnit(Base_LengthUnit_Inch);
   anImpl.AngleUnitCoef() = 0.5;
   anImpl.PrimitiveSegments() = 7;
+  aParameters.TextTolerance() = 0.002f;
   return aParameters;
 }
 
@@ -139,9 +140,35 @@ TEST_F(VRMLFactory, ArchivedParametersConfigureNewReadersLikeTheWrittenOnes)
   ASSERT_TRUE(myPlugin->ReadReaderParameters(aBuffer.data(), aBuffer.size()));
   const VRML_Reader& aNew = NewReader();
   EXPECT_EQ(Fields(aNew.Parameters()), Fields(aWritten));
+  EXPECT_EQ(aNew.Parameters().TextTolerance(), 0.002f) << "the text tolerance travels with the rest";
   EXPECT_NE(aNew.Parameters().Impl(), aWritten.Impl()) << "the values are copied, not the object";
   EXPECT_EQ(anEarlier.Parameters().Impl(), myFactory->ReaderParameters().Impl()) << "the factory keeps its object";
   EXPECT_EQ(Fields(anEarlier.Parameters()), Fields(aWritten));
+}
+
+TEST_F(VRMLFactory, ArchivesWrittenBeforeTheTextToleranceLoadWithItsDefault)
+{
+  // The archive of an earlier version holds the core's fields alone, as an archive of
+  // another class with the same fields does; only its class name is put right.
+  OtherParametersImpl anOld;
+  anOld.PrimitiveSegments() = 9;
+  std::vector<char> aBuffer;
+  Base_ReaderParametersArchive::Save(anOld, aBuffer);
+  const std::string anOldName = Base_ReaderParametersArchive::TypeName<OtherParametersImpl>();
+  const std::string aName = Base_ReaderParametersArchive::TypeName<VRML_ReaderParametersImpl>();
+  std::string aBytes(aBuffer.begin(), aBuffer.end());
+  const std::size_t anAt = aBytes.find(anOldName);
+  ASSERT_NE(anAt, std::string::npos);
+  const std::uint64_t aLength = aName.size();
+  aBytes.replace(anAt - sizeof(aLength), sizeof(aLength) + anOldName.size(), std::string(reinterpret_cast<const char*>(&aLength), sizeof(aLength)) + aName);
+
+  VRML_ReaderParameters aChanged;
+  aChanged.TextTolerance() = 0.25f;
+  ASSERT_TRUE(myPlugin->SetReaderParameters(aChanged));
+  ASSERT_TRUE(myPlugin->ReadReaderParameters(aBytes.data(), aBytes.size()));
+  const VRML_Reader& aNew = NewReader();
+  EXPECT_EQ(aNew.Parameters().PrimitiveSegments(), 9);
+  EXPECT_EQ(aNew.Parameters().TextTolerance(), VRML_ReaderParameters().TextTolerance());
 }
 
 TEST_F(VRMLFactory, ParametersOfAnotherClassAreRefused)

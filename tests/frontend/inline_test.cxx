@@ -367,6 +367,58 @@ TEST(VRML_ReaderExternProto, OwnFileAndCyclesEndWithWarnings)
   EXPECT_EQ(aCycle.Diagnostics.Count("missing inline"), 1u);
 }
 
+// Urls inside another file's PROTO resolve against the file they are written in: those
+// of the PROTO's body against the library's folder, the values an instance gives against
+// the folder of the file that holds the instance. Each folder holds a decoy of the other's.
+TEST(VRML_ReaderExternProto, UrlsResolveAgainstTheFileThatWritesThem)
+{
+  const test::TempFolder aFolder("tevra_extern_urls");
+  const std::filesystem::path aLibrary = aFolder.Path() / "lib";
+  std::filesystem::create_directories(aLibrary);
+  const std::string aHeader = "#VRML V2.0 utf8\n";
+  for (const std::filesystem::path& aPlace : {aFolder.Path(), aLibrary}) {
+    test::WriteText(aPlace / "given.png", "image");
+    test::WriteText(aPlace / "own.png", "image");
+  }
+  test::WriteText(aFolder.Path() / "part.wrl", aHeader + "Shape { geometry Box { size 2 2 2 } }\n");
+  test::WriteText(aLibrary / "part.wrl", aHeader + "Shape { geometry Box { size 4 4 4 } }\n");
+  // Lamp's body passes the given image and one of its own through Shade, a PROTO of the library.
+  test::WriteText(aLibrary / "lamp.wrl", aHeader + "PROTO Lamp [ field MFString image [ ] field MFString part [ ] ] { Group { children [\n"
+                                         "  Shape { appearance Appearance { texture ImageTexture { url IS image } } geometry Box { } }\n"
+                                         "  Shape { appearance Appearance { texture ImageTexture { url \"own.png\" } } geometry Box { } }\n"
+                                         "  Shade { url IS image } Shade { url \"own.png\" }\n"
+                                         "  Inline { url IS part }\n"
+                                         "  Transform { translation 10 0 0 children Inline { url \"part.wrl\" } }\n"
+                                         "] } }\n"
+                                         "PROTO Shade [ field MFString url [ ] ] {\n"
+                                         "  Shape { appearance Appearance { texture ImageTexture { url IS url } } geometry Box { } } }\n");
+  const std::string aMain = aFolder.Write("main.wrl", aHeader + "EXTERNPROTO Lamp [ field MFString image field MFString part ] \"lib/lamp.wrl\"\n"
+                                                                "Lamp { image \"given.png\" part \"part.wrl\" }\n");
+  const Reading aReading = Read(aMain);
+  ASSERT_TRUE(aReading.IsRead);
+  EXPECT_TRUE(aReading.Diagnostics.IsEmpty()) << aReading.Warnings.front();
+  // The given part (2 wide) at the origin, the library's own (4 wide) at x 10.
+  EXPECT_EQ(aReading.Statistics.BoxMin, ModelData_Point(-1., -2., -2.));
+  EXPECT_EQ(aReading.Statistics.BoxMax, ModelData_Point(12., 2., 2.));
+
+  std::vector<std::string> aTextures;
+  std::function<void(const opencascade::handle<X3DCore_X3DNode>&)> aCollect = [&](const opencascade::handle<X3DCore_X3DNode>& theNode) {
+    if (const auto aGroup = opencascade::handle<X3DGrouping_X3DGroupingNode>::DownCast(theNode)) {
+      for (const auto& aChild : aGroup->Children()) {
+        aCollect(aChild);
+      }
+    } else if (const auto aShape = opencascade::handle<X3DShape_Shape>::DownCast(theNode)) {
+      const auto anAppearance = opencascade::handle<X3DShape_Appearance>::DownCast(aShape->Appearance());
+      const auto aTexture = anAppearance.IsNull() ? nullptr : opencascade::handle<X3DTexturing_ImageTexture>::DownCast(anAppearance->Texture());
+      if (!aTexture.IsNull()) {
+        aTextures.push_back(std::filesystem::relative(aTexture->Url().ToStdString(), aFolder.Path()).generic_string());
+      }
+    }
+  };
+  aCollect(aReading.Root);
+  EXPECT_EQ(aTextures, std::vector<std::string>({"given.png", "lib/own.png", "given.png", "lib/own.png"}));
+}
+
 // Part files without a header line, inlined by a main file, are read in its version with
 // one warning each, at the Inline's own line (also inside a PROTO instance's value); a
 // file read on its own without a header is still refused.

@@ -134,19 +134,93 @@ TEST(VRML97Semantics, ReaderGivesTheModelTheStandardMeans)
     {"hexagon without -1", "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0, 1 0 0, 2 1 0, 1 2 0, 0 2 0, -1 1 0 ] } "
                            "coordIndex [ 0 1 2 3 4 5 ] } }",
      "parts 1 triangles 4 facing +z"},
-    // Billboards: the text label stays as it is; any other child is kept.
+    // Billboards: the text label stays as it is, and its text is geometry too; any other
+    // child is kept.
     {"billboard of a box", "Billboard { children [ Shape { geometry Box { } } ] }", "parts 1 triangles 12 (normals 12 colours 0 textured 12) facing +z -z 0"},
     {"billboard of one shape without brackets", "Billboard { children Shape { geometry Box { } } }",
      "parts 1 triangles 12 (normals 12 colours 0 textured 12) facing +z -z 0"},
-    {"billboard of a text label", "Billboard { children [ Shape { geometry Text { string \"A\" } } ] }", "parts 0 triangles 0"},
+    {"billboard of a text label", "Billboard { children [ Shape { geometry Text { string \"A\" } } ] }",
+     "parts 1 triangles 19 (normals 0 colours 0 textured 19) facing +z"},
     {"billboard of a label and a face set", "Billboard { children [ Shape { geometry Text { string \"A\" } } " + Square("coordIndex [ 0 1 2 ]") + " ] }",
-     "parts 1 triangles 1 facing +z"},
+     "parts 2 triangles 20 (normals 0 colours 0 textured 19) facing +z"},
     {"billboard of a group and a shared shape", "DEF S " + Square("coordIndex [ 0 1 2 ]") + "\nBillboard { children [ Group { children USE S\n}\nUSE S\n] }",
      "parts 1 triangles 3 facing +z"},
   };
   for (const Case& aCase : aCases) {
     EXPECT_EQ(ReadSummary(aCase.Body), aCase.Expected) << aCase.Name;
   }
+}
+
+// The nodes a billboard's text label names with DEF are there for a USE elsewhere in the
+// file; the label itself stays a label.
+TEST(VRML97Semantics, BillboardLabelsKeepTheirDefNames)
+{
+  struct Case
+  {
+    const char* Name;
+    std::string Body;
+    const char* Colours; //!< diffuse colour of each part, "-" without a material
+  };
+  const std::string aLabel = "geometry Text { string \"hi\" fontStyle DEF F FontStyle { size 2 } }";
+  const Case aCases[] = {
+    {"appearance", "Billboard{children[Shape{appearance DEF RED Appearance{material Material{diffuseColor 1 0 0}} " + aLabel
+                     + "}]} Shape{appearance USE RED geometry Box{}}",
+     "1 0 0, 1 0 0"},
+    {"material, no brackets", "Billboard{children Shape{appearance Appearance{material DEF M Material{diffuseColor 0 1 0}} " + aLabel
+                                + "}} Shape{appearance Appearance{material USE M} geometry Box{}}",
+     "0 1 0, 0 1 0"},
+    {"the label shape", "Billboard{children[DEF L Shape{appearance Appearance{material Material{diffuseColor 0 0 1}} " + aLabel
+                          + "}]} Shape{appearance Appearance{material Material{}} geometry Box{}} Group{children USE L\n}",
+     "0 0 1, 0.8 0.8 0.8, 0 0 1"}, // a label shape is also a shape of its text; the USE is that shape
+
+  };
+  for (const Case& aCase : aCases) {
+    const test::TempFolder aFolder("tevra_vrml97_label");
+    const std::string aPath = aFolder.Write("label.wrl", "#VRML V2.0 utf8\n" + aCase.Body + "\n");
+    Base_ScopedLogCapture aCapture(Base_LogLevel_Warning);
+    VRML_Reader aReader;
+    ModelData_Model aModel;
+    ASSERT_TRUE(aReader.ReadFile(Base_UTF16String(aPath)) && aReader.Transfer(aModel)) << aCase.Name;
+    EXPECT_EQ(aReader.Diagnostics().Count("unresolved USE"), 0u) << aCase.Name;
+    struct Colours : ModelData_ElementVisitor
+    {
+      std::string Text;
+      void Visit(const opencascade::handle<ModelData_Part>& thePart) override
+      {
+        opencascade::handle<ModelData_Appearance> anAppearance = thePart->Appearance();
+        for (const auto& aRepresentation : thePart->Representations()) {
+          for (const auto& aShape : aRepresentation->Shapes()) {
+            anAppearance = anAppearance.IsNull() ? aShape->Appearance() : anAppearance;
+          }
+        }
+        std::ostringstream aColour;
+        if (anAppearance.IsNull() || !anAppearance->HasMaterial()) {
+          aColour << "-";
+        } else {
+          const ModelData_Color& c = anAppearance->Material().DiffuseColor;
+          aColour << c.r << ' ' << c.g << ' ' << c.b;
+        }
+        Text += (Text.empty() ? "" : ", ") + aColour.str();
+      }
+    } aColours;
+    aModel.Accept(aColours);
+    EXPECT_EQ(aColours.Text, aCase.Colours) << aCase.Name;
+  }
+}
+
+// A bad index in a line set breaks the polyline: no segment joins the points around it.
+TEST(VRML97Semantics, LineSetBreaksAtABadIndex)
+{
+  const test::TempFolder aFolder("tevra_vrml97_lines");
+  const std::string aPath = aFolder.Write("lines.wrl", "#VRML V2.0 utf8\nShape { geometry IndexedLineSet { coord Coordinate { "
+                                                       "point [ 0 0 0, 1 0 0, 1 1 0, 0 1 0 ] } coordIndex [ 0 1 9 2 3 ] } }\n");
+  Base_ScopedLogCapture aQuiet(Base_LogLevel_Off);
+  VRML_Reader aReader;
+  ModelData_Model aModel;
+  ASSERT_TRUE(aReader.ReadFile(Base_UTF16String(aPath)) && aReader.Transfer(aModel));
+  const ModelData_ModelStatistics aStatistics = ModelData_ModelStatistics::Compute(aModel);
+  EXPECT_EQ(aStatistics.Segments, 2u);
+  EXPECT_EQ(aStatistics.DroppedIndices, 1u);
 }
 
 TEST(VRML97Semantics, TextureUrlsResolveInTheFolderOfTheFileFirst)

@@ -172,13 +172,14 @@ protected:
     EXPECT_EQ(theLogged, "Failed to decode file " + thePath + " due to: " + theMessage);
   }
 
-  //! The sanitizers' shadow memory and quarantine multiply what a read takes.
+  //! The sanitizers' shadow memory and quarantine (ASan), shadow and history (TSan)
+  //! multiply what a read takes.
   static long MemoryFactor()
   {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     return 4;
 #elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
     return 4;
 #else
     return 1;
@@ -214,6 +215,16 @@ TEST_F(HostileTest, DeepNesting)
             [] { return WithHeader(Repeat("Group { children [", THE_MILLION) + Repeat("] }", THE_MILLION)); }),
     // Each level's shape is first tried as a text label, then read again as a child.
     Refused("open_billboards", [aBox] { return WithHeader(Repeat("Billboard { children [" + aBox, THE_MILLION)); }),
+    // A label that names a node is read again as a node, for the names: each level passes
+    // over the levels inside it once more (a million numbers deep inside), up to the limit.
+    Refused("open_named_labels",
+            [] { return WithHeader(Repeat("Billboard { children [ Shape { appearance DEF A Appearance { texture ", THE_MILLION)); }),
+    Accepted("nested_named_labels", [aBox] {
+      const int aLevels = 200;
+      return WithHeader(Repeat("Billboard { children [ Shape { appearance DEF A Appearance { texture Billboard { children [ ", aLevels)
+                        + "Unknown { values [ " + Repeat("1 ", THE_MILLION) + "] }"
+                        + Repeat("] } } geometry Text { } } ] } ", aLevels) + aBox);
+    }, 12, 12, 2),
     Accepted("closed_brackets_in_unknown_node", [aBox] {
       return WithHeader("Unknown { field " + Repeat("[", THE_MILLION) + Repeat("]", THE_MILLION) + " }" + aBox);
     }, 12, 12, 1),
@@ -572,6 +583,24 @@ TEST_F(HostileTest, InlinesAndHugeGeometry)
   }, 1996002, 1996002, 1, false);
   aLargeGrid.MaxMemoryMB = 512;
   Check({aCycle, aDepthBomb, aHugeGrid, aHugeExtrusion, aLargeGrid});
+}
+
+// Text that asks for far more glyphs than a Text draws (a 1 MB string, 100 000 strings),
+// a size near the largest number, no bound on the extent, and a length for each of a
+// million lines that are not there: each ends within its time and memory, the text that
+// is too large drawing nothing (with a warning), the rest of the scene kept.
+TEST_F(HostileTest, Text)
+{
+  const std::string aBox = "Shape { geometry Box { } }\n";
+  const auto aText = [aBox](const std::string& theFields) { return WithHeader("Shape { geometry Text { " + theFields + " } }\n" + aBox); };
+  HostileCase aLongString = Accepted("text_1mb_string", [aText] { return aText("string \"" + std::string(THE_MILLION, 'a') + "\""); }, 12, 12, 2, false);
+  HostileCase aManyStrings = Accepted("text_100000_strings", [aText] { return aText("string [ " + Repeat("\"a\" ", 100000) + "]"); }, 12, 12, 2, false);
+  HostileCase aHugeSize = Accepted("text_size_1e30", [aText] { return aText("string \"Big\" fontStyle FontStyle { size 1e30 }"); }, 13, 100000, 2);
+  HostileCase aNoBound = Accepted("text_max_extent_0", [aText] { return aText("string [ \"HH\" \"H\" ] maxExtent 0"); }, 13, 100000, 2);
+  HostileCase aLengths = Accepted("text_million_lengths", [aText] { return aText("string \"HH\" length [ " + Repeat("1 ", THE_MILLION) + "]"); }, 13, 100000, 2);
+  // Just under the bound on glyphs: drawn, within the same memory.
+  HostileCase aLargest = Accepted("text_largest", [aText] { return aText("string [ " + Repeat("\"abcdefgh\" ", 4000) + "]"); }, 100000, 4000000, 2, false);
+  Check({aLongString, aManyStrings, aHugeSize, aNoBound, aLengths, aLargest});
 }
 
 // EXTERNPROTOs that name their own file, two files that name each other, and a chain of

@@ -8,6 +8,8 @@
 #   check-install.sh headers PREFIX WORK     each installed header compiles alone
 #   check-install.sh consumer PREFIX WORK    a program built with find_package and one
 #                                            built with pkg-config read a fixture
+#   check-install.sh python PREFIX WORK      a Python program imports tevra from PREFIX
+#                                            and reads, writes and (with meshio) reads back
 #   check-install.sh docs PREFIX             the licence as each package's copyright file,
 #                                            the man page (man renders it) and the bash
 #                                            completion (it completes the commands)
@@ -71,7 +73,8 @@ case "$mode" in
       -e "^share/man/man1/tevra-vrml\.1\.gz$" \
       -e "^share/bash-completion/completions/tevra-vrml$" \
       -e "^$rel/libTevraVRML(Java|CSharp)\.so$" \
-      -e "^$rel/TevraVRML\.(jar|dll)$" || true)
+      -e "^$rel/TevraVRML\.(jar|dll)$" \
+      -e "^lib/python3[.0-9]*/(dist|site)-packages/tevra/(__init__\.pyi?|_[a-z]+\.py|py\.typed|_tevra\.cpython-[a-z0-9_-]+\.so)$" || true)
     [ -z "$unexpected" ] || fail "files an install should not hold:"$'\n'"$unexpected"
     for private in VRML_ReaderImpl.hxx VRML_WriterImpl.hxx ModelAlgo_PrimitiveTessellator.hxx ModelAlgo_GeometryConverter.hxx; do
       [ -z "$(find "$prefix/include" -name "$private")" ] || fail "private header installed: $private"
@@ -130,6 +133,12 @@ case "$mode" in
       [ -z "$outside" ] || fail "$(basename "$file") exports more than its entry points:"$'\n'"$outside"
       echo "$(basename "$file"): $(wc -l <<<"$symbols") symbols, entry points only"
     done
+    # The Python module, where it is installed: its entry point alone.
+    while IFS= read -r file; do
+      symbols=$(nm -D --defined-only "$file" | cut -d' ' -f3-)
+      [ "$symbols" = PyInit__tevra ] || fail "$(basename "$file") exports more than PyInit__tevra:"$'\n'"$symbols"
+      echo "$(basename "$file"): its entry point only"
+    done < <(find "$prefix/lib" -path '*-packages/tevra/_tevra.*.so')
     ;;
 
   headers)
@@ -173,6 +182,25 @@ case "$mode" in
       [ "$output" = "$expected" ] || fail "$program printed:"$'\n'"$output"$'\n'"expected:"$'\n'"$expected"
     done
     echo "consumer: find_package and pkg-config builds read the fixture both ways"
+    ;;
+
+  python)
+    prefix=$(prefix_of "$1")
+    work=$(scratch "$2")
+    package=$(find "$prefix/lib" -type d -path '*-packages/tevra' | head -n 1)
+    [ -n "$package" ] || fail "no Python package tevra below $prefix/lib"
+    cp "$here/consumer/consumer.py" "$fixture" "$work/"
+    # Debian's interpreter, which the module and numpy are built for.
+    python=$(command -v /usr/bin/python3 || command -v python3)
+    output=$(cd "$work" && env -u PYTHONPATH PYTHONPATH="$(dirname "$package")" PYTHONDONTWRITEBYTECODE=1 \
+      "$python" consumer.py cube.wrl out.wrl) || fail "the Python consumer failed"
+    expected="module: $package/_tevra."
+    [[ "$(head -n 1 <<<"$output")" == "$expected"* ]] || fail "tevra was not imported from $package:"$'\n'"$output"
+    stats=$(sed -n 2p <<<"$output")
+    [ "$stats" = "parts 1 instances 2 triangles 12 materials 1 box -500 0 -500 500 1000 500" ] || fail "the Python consumer printed:"$'\n'"$output"
+    meshio=$(sed -n 3p <<<"$output")
+    [ "$meshio" = "meshio: 12 triangles" ] || [ "$meshio" = "meshio: none" ] || fail "meshio read back: $meshio"
+    echo "python: tevra imported from $package reads, writes and ${meshio#meshio: }"
     ;;
 
   docs)
@@ -230,7 +258,7 @@ case "$mode" in
     ;;
 
   *)
-    sed -n '2,18p' "$0" >&2
+    sed -n '2,20p' "$0" >&2
     exit 2
     ;;
 esac

@@ -4,10 +4,19 @@
 
 #include <postprocess/VRMLBase_IndexedGeometryModifier.hxx>
 
+#include <ModelAlgo_PolylineIndex.hxx>
+#include <ModelAlgo_SceneGraphConverter.hxx>
+#include <ModelData_ElementVisitor.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_Part.hxx>
+#include <ModelData_PolyLineSet.hxx>
+
 #include <oneapi/tbb/task_arena.h>
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
 #include <vector>
 
 namespace tevra {
@@ -194,7 +203,7 @@ TEST(IndexedGeometryModifier, LineSetBecomesExplicitPolylines)
   EXPECT_TRUE(aResult->Color().IsNull());
 }
 
-TEST(IndexedGeometryModifier, LineSetSkipsAndCountsIndicesOutsideThePoints)
+TEST(IndexedGeometryModifier, LineSetBreaksAndCountsAtIndicesOutsideThePoints)
 {
   struct Case
   {
@@ -206,7 +215,9 @@ TEST(IndexedGeometryModifier, LineSetSkipsAndCountsIndicesOutsideThePoints)
   };
   const Case aCases[] = {
     {"empty polylines and single points stay", {0, -1, -1, 1, 2}, 3, {1, 0, 2}, 0},
-    {"index past the end", {0, 3, 1, -1, 2}, 3, {2, 1}, 1},
+    {"index past the end breaks the polyline", {0, 1, 9, 2, 3}, 4, {2, 2}, 1},
+    {"index past the end leaves single points", {0, 3, 1, -1, 2}, 3, {1, 1, 1}, 1},
+    {"a break before -1 adds no empty polyline", {0, 1, 5, -1, 2}, 3, {2, 1}, 1},
     {"negative index", {-2, 0, 1, -7}, 3, {2}, 2},
     {"polyline left empty", {5, 6, -1, 0, 1}, 3, {0, 2}, 2},
   };
@@ -227,6 +238,71 @@ TEST(IndexedGeometryModifier, LineSetSkipsAndCountsIndicesOutsideThePoints)
     }
     EXPECT_EQ(aResult->Coord()->Size(), aTotal);
   }
+}
+
+// An IndexedLineSet reaches the model by two roads: post-processed into a LineSet, or
+// as it is, by the scene converter (a scene that was not post-processed). Both give the
+// same polylines and count the same indices.
+TEST(IndexedGeometryModifier, LineSetGivesTheModelTheSceneConverterGives)
+{
+  const double aNaN = std::numeric_limits<double>::quiet_NaN();
+  const Ints aCases[] = {
+    {0, 1, 9, 2, 3},         // 0-1 and 2-3: no segment 1-2
+    {0, 1, 2, -1, 2, 0, -1}, // two polylines
+    {0, -1, -1, 3, 2},       // a single point and an empty polyline make nothing
+    {-5, 0, 1, -7, 3, 4, 0}, // bad indices at the ends and in between
+    {0, 4, 1, 2},            // a point at NaN breaks the polyline as a bad index does
+    {9, 9, -1, 4},           // nothing to draw
+  };
+  for (const Ints& anIndex : aCases) {
+    std::string aName;
+    for (const int32_t aValue : anIndex) {
+      aName += std::to_string(aValue) + " ";
+    }
+    SCOPED_TRACE(aName);
+    const auto aModelOf = [&](bool theIsModified) {
+      opencascade::handle<X3DRendering_IndexedLineSet> aSource = new X3DRendering_IndexedLineSet();
+      aSource->Coord() = MakePoints(5);
+      aSource->Coord()->Values()[4].y = aNaN;
+      aSource->CoordIndex() = new X3DBase_MFInt32(anIndex);
+      opencascade::handle<X3DGrouping_Transform> aRoot = new X3DGrouping_Transform();
+      aRoot->AddChildren(MakeShape(aSource));
+      Modifier aModifier;
+      if (theIsModified) {
+        aModifier.Apply(aRoot);
+      }
+      ModelData_Model aModel;
+      EXPECT_TRUE(ModelAlgo_SceneGraphConverter::AddPoly(new X3DBase_SceneGraph(aRoot), aModel));
+      aModel.AddDroppedIndices(aModifier.SkippedLineIndices());
+      return aModel;
+    };
+    const ModelData_Model aDirect = aModelOf(false);
+    const ModelData_Model aModified = aModelOf(true);
+    const auto aLinesOf = [](const ModelData_Model& theModel) {
+      struct Lines : ModelData_ElementVisitor
+      {
+        std::vector<int32_t> Counts;
+        std::vector<ModelData_Point> Points;
+        void Visit(const opencascade::handle<ModelData_Part>& thePart) override
+        {
+          for (const auto& aRepresentation : thePart->Representations()) {
+            for (const auto& aShape : aRepresentation->Shapes()) {
+              if (const auto aSet = opencascade::handle<ModelData_PolyLineSet>::DownCast(aShape)) {
+                Counts.insert(Counts.end(), aSet->VertexCounts().begin(), aSet->VertexCounts().end());
+                Points.insert(Points.end(), aSet->Points().begin(), aSet->Points().end());
+              }
+            }
+          }
+        }
+      } aLines;
+      theModel.Accept(aLines);
+      return aLines;
+    };
+    EXPECT_EQ(aLinesOf(aModified).Counts, aLinesOf(aDirect).Counts);
+    EXPECT_EQ(aLinesOf(aModified).Points, aLinesOf(aDirect).Points);
+    EXPECT_EQ(aModified.NbDroppedIndices(), aDirect.NbDroppedIndices());
+  }
+  EXPECT_EQ(ModelAlgo_PolylineIndex::Split(Ints{0, 1, 9, 2, 3}, MakePoints(4)->Values()).Counts, Ints({2, 2}));
 }
 
 TEST(IndexedGeometryModifier, SharedGeometryConvertedOnceAndSharedNodesVisitedOnce)

@@ -2,6 +2,8 @@
 
 #include <vrml1/builders/VRMLV1RM_X3DAppearanceBuilder.hxx>
 
+#include <algorithm>
+
 namespace tevra {
 namespace internal {
 
@@ -197,6 +199,34 @@ opencascade::handle<X3DRendering_X3DGeometryNode> VRMLV1RM_X3DGeometryBuilder::B
   const auto aFirst = aPoints.Values().begin() + static_cast<std::ptrdiff_t>(aStart);
   aSet->Coord() = new X3DBase_MFVec3d(X3DBase_MFVec3d::container_type(aFirst, aFirst + static_cast<std::ptrdiff_t>(aCount)));
   return aSet;
+}
+
+opencascade::handle<X3DRendering_X3DGeometryNode> VRMLV1RM_X3DGeometryBuilder::Build(const VRMLV1RM_AccumulatorData& theState,
+                                                                                     const VRMLV1Schema_AsciiText& theEntity)
+{
+  opencascade::handle<X3DText_Text> aText = new X3DText_Text();
+  for (const Base_String& aString : theEntity.String) {
+    aText->Strings().push_back(aString.ToStdString());
+  }
+  aText->Length() = theEntity.Width; // a width of 0 is the natural one, as a length of 0 is
+  opencascade::handle<X3DText_FontStyle> aStyle = new X3DText_FontStyle();
+  aStyle->Size() = 10.f;
+  if (const VRMLV1Schema_FontStyle* aFontStyle = theState.FontStyle.get()) {
+    aStyle->Size() = aFontStyle->Size;
+    static const char* const THE_FAMILIES[] = {"SERIF", "SANS", "TYPEWRITER"};
+    aStyle->Family() = {THE_FAMILIES[aFontStyle->Family]};
+    const auto aHas = [aFontStyle](const char* theWord) {
+      return std::find(aFontStyle->Style.Words.begin(), aFontStyle->Style.Words.end(), theWord) != aFontStyle->Style.Words.end();
+    };
+    const bool isBold = aHas("BOLD");
+    const bool isItalic = aHas("ITALIC");
+    aStyle->Style() = isBold && isItalic ? "BOLDITALIC" : isBold ? "BOLD" : isItalic ? "ITALIC" : "PLAIN";
+  }
+  aStyle->Spacing() = theEntity.Spacing;
+  static const char* const THE_JUSTIFY[] = {"BEGIN", "MIDDLE", "END"};
+  aStyle->Justify() = {THE_JUSTIFY[theEntity.Justification]};
+  aText->FontStyle() = aStyle;
+  return aText;
 }
 
 } // namespace internal

@@ -26,6 +26,10 @@ public:
   //! Null when the range holds no point of the current coordinates.
   static opencascade::handle<X3DRendering_X3DGeometryNode> Build(const VRMLV1RM_AccumulatorData& theState,
                                                                 const VRMLV1Schema_PointSet& theEntity);
+  //! A text set by the font style of the state (VRML 1.0's defaults without one): the
+  //! justification along the lines, the line spacing and the widths as line lengths.
+  static opencascade::handle<X3DRendering_X3DGeometryNode> Build(const VRMLV1RM_AccumulatorData& theState,
+                                                                const VRMLV1Schema_AsciiText& theEntity);
 };
 
 } // namespace internal

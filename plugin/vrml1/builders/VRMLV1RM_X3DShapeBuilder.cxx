@@ -25,6 +25,7 @@ template opencascade::handle<X3DShape_Shape> VRMLV1RM_X3DShapeBuilder::Build(con
 template opencascade::handle<X3DShape_Shape> VRMLV1RM_X3DShapeBuilder::Build(const VRMLV1RM_AccumulatorData&,
                                                                             const VRMLV1Schema_IndexedLineSet&);
 template opencascade::handle<X3DShape_Shape> VRMLV1RM_X3DShapeBuilder::Build(const VRMLV1RM_AccumulatorData&, const VRMLV1Schema_PointSet&);
+template opencascade::handle<X3DShape_Shape> VRMLV1RM_X3DShapeBuilder::Build(const VRMLV1RM_AccumulatorData&, const VRMLV1Schema_AsciiText&);
 
 } // namespace internal
 } // namespace tevra

@@ -19,6 +19,7 @@ struct VRMLV1RM_AccumulatorData
   boost::intrusive_ptr<const VRMLV1Schema_ShapeHints> ShapeHints;
   boost::intrusive_ptr<const VRMLV1Schema_MaterialBinding> MaterialBinding;
   boost::intrusive_ptr<const VRMLV1Schema_NormalBinding> NormalBinding;
+  boost::intrusive_ptr<const VRMLV1Schema_FontStyle> FontStyle;
   VRMLV1RM_AccumulatorTransform Transform;
 
   //! The state a child level starts with: the same properties, no transformation.

@@ -39,14 +39,15 @@ bool IsSeparating(const VRMLV1Schema_Group& theEntity)
          || dynamic_cast<const VRMLV1Schema_WWWAnchor*>(&theEntity) != nullptr;
 }
 
-//! Geometry and text change nothing of the state; properties and transformations do.
+//! Geometry and text change nothing of the state; properties (a font style too) and
+//! transformations do.
 bool IsStateless(const VRMLV1Schema_BaseEntity& theEntity)
 {
   const std::type_info& aType = typeid(theEntity);
   return aType == typeid(VRMLV1Schema_Cube) || aType == typeid(VRMLV1Schema_Sphere) || aType == typeid(VRMLV1Schema_Cone)
          || aType == typeid(VRMLV1Schema_Cylinder) || aType == typeid(VRMLV1Schema_IndexedFaceSet)
          || aType == typeid(VRMLV1Schema_IndexedLineSet) || aType == typeid(VRMLV1Schema_PointSet)
-         || aType == typeid(VRMLV1Schema_AsciiText) || aType == typeid(VRMLV1Schema_FontStyle) || aType == typeid(VRMLV1Schema_WWWInline)
+         || aType == typeid(VRMLV1Schema_AsciiText) || aType == typeid(VRMLV1Schema_WWWInline)
          || aType == typeid(VRMLV1Schema_BaseEntity);
 }
 
@@ -118,7 +119,8 @@ VRMLV1RM_VisitorConverter::SharingKey VRMLV1RM_VisitorConverter::KeyOf(const VRM
           aState.TextureCoordinates.get(),
           aState.ShapeHints.get(),
           aState.MaterialBinding.get(),
-          aState.NormalBinding.get()};
+          aState.NormalBinding.get(),
+          aState.FontStyle.get()};
 }
 
 template <typename Entity>
@@ -401,16 +403,15 @@ void VRMLV1RM_VisitorConverter::Visit(const VRMLV1Schema_WWWInline& theEntity)
   AddChild(theEntity.Content);
 }
 
-// Nothing of these reaches the model (it holds no text).
-
-void VRMLV1RM_VisitorConverter::Visit(const VRMLV1Schema_FontStyle&)
+void VRMLV1RM_VisitorConverter::Visit(const VRMLV1Schema_FontStyle& theEntity)
 {
   Step();
+  State().FontStyle.reset(&theEntity);
 }
 
-void VRMLV1RM_VisitorConverter::Visit(const VRMLV1Schema_AsciiText&)
+void VRMLV1RM_VisitorConverter::Visit(const VRMLV1Schema_AsciiText& theEntity)
 {
-  Step();
+  AddShape(theEntity);
 }
 
 void VRMLV1RM_VisitorConverter::Visit(const VRMLV1Schema_BaseEntity&)

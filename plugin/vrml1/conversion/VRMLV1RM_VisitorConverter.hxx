@@ -77,7 +77,7 @@ private:
   };
 
   //! An entity with the state it was met in: what its scene node is made of.
-  typedef std::array<const void*, 10> SharingKey;
+  typedef std::array<const void*, 11> SharingKey;
 
   //! What a VisitBegin did, for its VisitEnd.
   enum class Opened

@@ -166,7 +166,7 @@ bool ReadLabelShape(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, X3
 }
 
 //! The children of a billboard: the text of its text shapes makes the label; every
-//! other child (geometry, groups, USE) is read as a child of the billboard.
+//! child (text shapes too, geometry, groups, USE) is read as a child of the billboard.
 void ReadChildren(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, X3DGrouping_Billboard& theBillboard)
 {
   const bool isList = IsNext(theText, VRMLRM_Token::OpenBracket);
@@ -179,11 +179,16 @@ void ReadChildren(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, X3DG
     }
     StatementHeader aHeader;
     ReadStatementHeader(aHeader, theText, theContext.Guard());
-    if (aHeader.type != "Shape" || aHeader.keyword == "USE" || !ReadLabelShape(theText, theContext, theBillboard)) {
-      boost::intrusive_ptr<X3DCore_X3DNode> aNode;
-      PasteStatement(aHeader, theText, theContext, aNode);
-      AppendStatementChild(aHeader, aNode, theBillboard, theContext);
+    // A text shape makes the label and, read once more as a child, the text's geometry.
+    const VRMLBase_View aShape = theText;
+    const VRMLRM_ParserHangupDetector aGuard = theContext.Guard();
+    if (aHeader.type == "Shape" && aHeader.keyword != "USE" && ReadLabelShape(theText, theContext, theBillboard)) {
+      theText = aShape;
+      theContext.Guard() = aGuard;
     }
+    boost::intrusive_ptr<X3DCore_X3DNode> aNode;
+    PasteStatement(aHeader, theText, theContext, aNode);
+    AppendStatementChild(aHeader, aNode, theBillboard, theContext);
     if (!isList) {
       return;
     }

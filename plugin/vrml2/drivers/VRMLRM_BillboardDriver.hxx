@@ -7,7 +7,8 @@ namespace tevra {
 namespace internal {
 
 //! Billboard, read as a text label (the text, size and colour of the Text shapes among its
-//! children) that keeps its other children: shapes of other geometry, groups, USEs.
+//! children) that keeps its children: the text shapes (their text becomes geometry),
+//! shapes of other geometry, groups, USEs.
 class VRMLRM_BillboardDriver : public VRMLRM_Driver
 {
 public:

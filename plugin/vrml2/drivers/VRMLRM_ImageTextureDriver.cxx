@@ -21,10 +21,12 @@ void VRMLRM_ImageTextureDriver::Paste(VRMLBase_View& theText, VRMLRM_ParserConte
       ReadBool(theText, aTexture->RepeatT());
     } else if (theName == "url") {
       const char* aPosition = theText.data();
+      Trash(theText);
+      const char* aValue = theText.data(); // the file it is written in resolves it
       std::vector<std::string> aNames;
       VRMLRM_ParserHelper::Parse(theText, aNames);
       const VRMLBase_ReferenceResolver::Result anImage =
-        VRMLBase_ReferenceResolver::Resolve(theContext.FilePath(), theContext.Options(), aNames);
+        VRMLBase_ReferenceResolver::Resolve(theContext.FileOf(aValue), theContext.Options(), aNames);
       aTexture->Url() = Base_String(anImage.Path);
       for (const std::string& anOutside : anImage.Outside) {
         theContext.Warn(VRMLBase_WarningKind::OutsidePath, aPosition,

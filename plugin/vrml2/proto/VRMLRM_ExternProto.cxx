@@ -57,7 +57,7 @@ std::shared_ptr<VRMLRM_ProtoDriver> FromUrl(const std::string& theName, const st
   if (aLoader == nullptr || !anOptions.ReadInlines) {
     return nullptr; // the read follows no file a file names
   }
-  const VRMLBase_ReferenceResolver::Result aFound = VRMLBase_ReferenceResolver::Resolve(theContext.FilePath(), anOptions, {aFile});
+  const VRMLBase_ReferenceResolver::Result aFound = VRMLBase_ReferenceResolver::Resolve(theContext.FileOf(thePosition), anOptions, {aFile});
   for (const std::string& anOutside : aFound.Outside) {
     theContext.Warn(VRMLBase_WarningKind::OutsidePath, thePosition,
                     aDeclaration + "\"" + anOutside + "\" lies outside the folder of the file and is not read");
@@ -70,7 +70,7 @@ std::shared_ptr<VRMLRM_ProtoDriver> FromUrl(const std::string& theName, const st
   }
   const VRMLBase_InlineLoader::Result aContent = aLoader->Load(aFound.Path, theContext.Depth(), 2);
   const std::string aWhat = aDeclaration + "\"" + aFound.Path.ToUTF8() + "\"";
-  if (aContent.State == VRMLBase_InlineLoader::Outcome::Cycle && VRMLBase_InlineLoader::IsSameFile(aFound.Path, theContext.FilePath())) {
+  if (aContent.State == VRMLBase_InlineLoader::Outcome::Cycle && VRMLBase_InlineLoader::IsSameFile(aFound.Path, theContext.FileOf(thePosition))) {
     return anOwn(); // the declaring file, named by its name
   }
   WarnLoadOutcome(aContent, aWhat, thePosition, theContext);

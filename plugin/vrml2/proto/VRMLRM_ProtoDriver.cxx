@@ -251,11 +251,8 @@ void VRMLRM_ProtoDriver::PasteAs(VRMLBase_View& theText, VRMLRM_ParserContext& t
   // instance but does not advance is a stall all the same.
   const VRMLRM_ParserHangupDetector anOuterGuard = theContext.Guard();
   try {
+    // (Urls in the body resolve against the file it was written in: see FileOf.)
     const VRMLRM_ParserContext::BodyScope aScope(theContext, aText, aValues, anInstance, myLibrary.get());
-    std::unique_ptr<VRMLRM_ParserContext::FileScope> aFile;
-    if (myLibrary) {
-      aFile = std::make_unique<VRMLRM_ParserContext::FileScope>(theContext, myLibrary->File);
-    }
     while (!aText.empty()) {
       Record aRecord;
       ReadStatementHeader(aRecord.Header, aText, theContext.Guard());

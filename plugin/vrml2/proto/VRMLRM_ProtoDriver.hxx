@@ -42,7 +42,8 @@ public:
                const std::string& theField) const;
 
   //! theProto of theLibrary, another file's, declared here as theName: its body uses the
-  //! PROTOs of that file and resolves its urls against it.
+  //! PROTOs of that file and resolves the urls written in it against it (those of the
+  //! values an instance gives, against the file of the instance).
   static std::shared_ptr<VRMLRM_ProtoDriver> Imported(const std::string& theName, const VRMLRM_ProtoDriver& theProto,
                                                       const std::shared_ptr<const VRMLRM_ProtoLibrary>& theLibrary);
 

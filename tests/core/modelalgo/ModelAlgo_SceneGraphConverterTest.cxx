@@ -427,7 +427,7 @@ TEST(ModelAlgo_SceneGraphConverter, LinesAndPoints)
     {"points", aPointSet(4), {}, {p0, p1, p2, p3}, 4, 0},
     {"points with too few colours", aPointSet(1), {}, {p0, p1, p2, p3}, 0, 3},
     {"indexed, a point at NaN breaks the polyline", anIndexed({3, 0, 1, 2}, aHole), {2}, {p3, p0}, 0, 1},
-    {"line set, a point at NaN is passed", aLineSet({4}, 0, aHole), {3}, {p0, p2, p3}, 0, 1},
+    {"line set, a point at NaN breaks the polyline", aLineSet({4}, 0, aHole), {2}, {p2, p3}, 0, 1},
     {"points, one at NaN", aPointSet(4, aHole), {}, {p0, p2, p3}, 3, 1},
   };
   for (const Case& aCase : aCases) {
@@ -633,13 +633,13 @@ TEST(ModelAlgo_SceneGraphConverter, ObserverHearsOfEachGeometryInWalkOrder)
     const tbb::global_control aControl(tbb::global_control::max_allowed_parallelism, aThreads);
     Heard anObserver;
     ModelData_Model aModel;
-    ASSERT_TRUE(ModelAlgo_SceneGraphConverter::AddPoly(aScene, aModel, 32, &anObserver));
+    ASSERT_TRUE(ModelAlgo_SceneGraphConverter::AddPoly(aScene, aModel, 32, ModelAlgo_TextTessellator::DefaultTolerance, &anObserver));
     EXPECT_EQ(anObserver.Geometry, anExpected);
     EXPECT_EQ(aModel.NbDroppedIndices(), 1u + 2u * 429u);
   }
   Heard aFirstOnly;
   aFirstOnly.Stop = 1;
   ModelData_Model aModel;
-  ASSERT_TRUE(ModelAlgo_SceneGraphConverter::AddPoly(aScene, aModel, 32, &aFirstOnly));
+  ASSERT_TRUE(ModelAlgo_SceneGraphConverter::AddPoly(aScene, aModel, 32, ModelAlgo_TextTessellator::DefaultTolerance, &aFirstOnly));
   EXPECT_EQ(aFirstOnly.Geometry.size(), 1u) << "told no more once it said so";
 }

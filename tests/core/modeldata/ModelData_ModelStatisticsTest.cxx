@@ -260,3 +260,41 @@ TEST(ModelData_ModelStatistics, PointsThatAreNotNumbersStayOutOfTheBox)
   EXPECT_EQ(s.BoxMin, ModelData_Point(1., 2., 3.));
   EXPECT_EQ(s.BoxMax, ModelData_Point(1., 2., 3.));
 }
+
+// The box holds what is drawn: a point no triangle, segment or point set uses is left
+// out, as a written model leaves it out of its text. On one thread, on several, and for
+// a model placed too often to visit every placement.
+TEST(ModelData_ModelStatistics, PointsNothingDrawsStayOutOfTheBox)
+{
+  opencascade::handle<ModelData_IndexedTriangleSet> aTriangles = new ModelData_IndexedTriangleSet();
+  aTriangles->Points() = {{0., 0., 0.}, {1., 0., 0.}, {0., 1., 0.}, {90., 90., 90.}, {-90., 0., 0.}};
+  aTriangles->Triangles() = {{0, 1, 2}, {4, 1, 7}}; // the second names no point 7: it draws nothing
+  opencascade::handle<ModelData_PolyLineSet> aLines = new ModelData_PolyLineSet();
+  aLines->Points() = {{0., 0., 2.}, {0., 0., 3.}, {-50., 0., 0.}, {0., -50., 0.}};
+  aLines->VertexCounts() = {-1, 2, 1}; // a single point and the points past the counts draw nothing
+  opencascade::handle<ModelData_PolyPointSet> aPoints = new ModelData_PolyPointSet();
+  aPoints->Points() = {{2., 0., 0.}};
+  opencascade::handle<ModelData_Part> aPart = PartWith(aTriangles);
+  aPart->PolyRepresentation()->AddShape(aLines);
+  aPart->PolyRepresentation()->AddShape(aPoints);
+
+  opencascade::handle<ModelData_SceneGraphElement> aLevel = aPart;
+  for (int k = 0; k < 40; ++k) {
+    opencascade::handle<ModelData_Assembly> anAssembly = new ModelData_Assembly();
+    for (int i = 0; i < 2; ++i) {
+      anAssembly->AddInstance(aLevel, ModelData_Transformation());
+    }
+    aLevel = anAssembly;
+  }
+  for (const opencascade::handle<ModelData_SceneGraphElement>& aRoot : {opencascade::handle<ModelData_SceneGraphElement>(aPart), aLevel}) {
+    ModelData_Model aModel;
+    aModel.AddRoot(aRoot);
+    for (const int aThreads : {1, 4}) {
+      ModelData_ModelStatistics s;
+      tbb::task_arena(aThreads).execute([&] { s = ModelData_ModelStatistics::Compute(aModel); });
+      ASSERT_TRUE(s.HasBox);
+      EXPECT_EQ(s.BoxMin, ModelData_Point(0., 0., 0.)) << aThreads << " threads";
+      EXPECT_EQ(s.BoxMax, ModelData_Point(2., 1., 3.)) << aThreads << " threads";
+    }
+  }
+}

@@ -90,12 +90,20 @@ TEST(VRML2Drivers, Grouping)
   EXPECT_EQ(aRanges->Range()->Values(), X3DBase_MFFloat::container_type({10.f, 20.f, 30.f}));
   EXPECT_EQ(aRanges->Children().size(), 1u);
 
-  // a billboard keeps the text of its text shapes as its label, not those shapes
+  // a billboard keeps the text of its text shapes as its label, and the shapes as
+  // children, so that the text becomes geometry too
   auto aLabel = Child<X3DGrouping_Billboard>(*aRoot, 12);
   EXPECT_EQ(aLabel->Text(), "A");
   EXPECT_EQ(aLabel->Size(), 2.f);
   EXPECT_EQ(aLabel->Color(), ModelData_Color(1, 0, 0, 1));
-  EXPECT_TRUE(aLabel->Children().empty());
+  ASSERT_EQ(aLabel->Children().size(), 1u);
+  auto aTextShape = Child<X3DShape_Shape>(*aLabel, 0);
+  ASSERT_FALSE(aTextShape.IsNull());
+  auto aText = opencascade::handle<X3DText_Text>::DownCast(aTextShape->Geometry());
+  ASSERT_FALSE(aText.IsNull());
+  EXPECT_EQ(aText->Strings(), std::vector<std::string>{"A"});
+  ASSERT_FALSE(aText->FontStyle().IsNull());
+  EXPECT_EQ(aText->FontStyle()->Size(), 2.f);
   for (std::size_t i : {13, 14}) { // text below a transform; a string given as a list
     auto aDefaultLabel = Child<X3DGrouping_Billboard>(*aRoot, i);
     EXPECT_TRUE(aDefaultLabel->Text().IsEmpty()) << i;
@@ -107,7 +115,7 @@ TEST(VRML2Drivers, Grouping)
   // a shape of other geometry stays a child; the text shape beside it still labels
   auto aMixed = Child<X3DGrouping_Billboard>(*aRoot, 15);
   EXPECT_EQ(aMixed->Text(), "D");
-  ASSERT_EQ(aMixed->Children().size(), 1u);
+  ASSERT_EQ(aMixed->Children().size(), 2u);
   EXPECT_EQ(aMixed->Children()[0]->Name(), "IMAGE");
   EXPECT_FALSE(Child<X3DShape_Shape>(*aRoot, 16).IsNull());
 }

@@ -13,9 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -234,6 +237,132 @@ TEST(VRML2ParallelStatements, FixturesCutEverywhereReadAsWithOneThread)
   EXPECT_EQ(aMany.Warnings, aOne.Warnings);
   EXPECT_EQ(aMany.Log, aOne.Log);
   EXPECT_TRUE(aMany.Scene == aOne.Scene) << "the scenes differ";
+}
+
+// Progress on several cores moves with the text read: the parts report the bytes they
+// have read (on the reading thread), long lists report as their chunks are scanned and
+// parsed, and a cancellation ends the read soon whatever the thread count.
+
+//! Follows a status: the values it took; cancels it once a value reaches CancelAt.
+class ProgressFollower : public Base_ProgressObserver
+{
+public:
+  void ChangedValue(const Base_ProgressStatus& theStatus) override
+  {
+    Values.push_back(theStatus.Value());
+    if (Values.back() >= CancelAt && !theStatus.WasCanceled()) {
+      const_cast<Base_ProgressStatus&>(theStatus).Cancel();
+    }
+  }
+  void Canceled(const Base_ProgressStatus&) override {}
+
+  double CancelAt = 1000.;
+  std::vector<double> Values;
+  std::chrono::steady_clock::time_point Start;
+  std::chrono::steady_clock::time_point End;
+};
+
+//! Reads thePath on theThreads reporting to theFollower, cancelled from another thread
+//! theCancelAfter seconds after the start (never when negative); the children of the
+//! root read and the seconds the read went on after the cancellation.
+std::pair<std::size_t, double> ReadFollowedOn(int theThreads, const std::string& thePath, ProgressFollower& theFollower,
+                                              double theCancelAfter = -1.)
+{
+  std::pair<std::size_t, double> aResult{0, 0.};
+  tbb::task_arena(theThreads).execute([&] {
+    Base_ProgressStatus aStatus = Base_ProgressStatus::Create();
+    aStatus.Register(&theFollower);
+    SceneReader aReader;
+    aReader.SetProgressStatus(aStatus);
+    theFollower.Start = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point aCancelTime;
+    std::thread aCanceller;
+    if (theCancelAfter >= 0.) {
+      aCanceller = std::thread([&aStatus, &aCancelTime, theCancelAfter, aStart = theFollower.Start] {
+        std::this_thread::sleep_until(aStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                 std::chrono::duration<double>(theCancelAfter)));
+        aCancelTime = std::chrono::steady_clock::now();
+        Base_ProgressStatus(aStatus).Cancel();
+      });
+    }
+    EXPECT_TRUE(aReader.ReadFile(Base_UTF16String(thePath)));
+    theFollower.End = std::chrono::steady_clock::now();
+    if (aCanceller.joinable()) {
+      aCanceller.join();
+      aResult.second = std::chrono::duration<double>(theFollower.End - aCancelTime).count();
+    }
+    aStatus.Unregister(&theFollower);
+    aResult.first = aReader.Root().IsNull() ? 0 : aReader.Root()->Children().size();
+  });
+  return aResult;
+}
+
+//! Many small top-level nodes, about theMB megabytes, with one large node among them
+//! (theLargeShare of the text): a long list, or with theIsBody a group of many children.
+std::string LargeText(std::size_t theMB, double theLargeShare, bool theIsBody = false)
+{
+  const std::size_t aLarge = static_cast<std::size_t>(static_cast<double>(theMB << 20) * theLargeShare);
+  std::string aText = "#VRML V2.0 utf8\n";
+  for (int i = 0; aText.size() < (theMB << 20); ++i) {
+    aText += "DEF T" + std::to_string(i) + " Transform { translation " + std::to_string(i) +
+             " 0 0 children Shape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0, 1 0 0, 0 1 0, 1 1 1 ] } "
+             "coordIndex [ 0 1 2 -1 1 2 3 -1 ] } } }\n";
+    if (i == 5000) {
+      const std::size_t aStart = aText.size();
+      aText += theIsBody ? "Group { children [\n" : "Shape { geometry PointSet { coord Coordinate { point [\n";
+      for (std::size_t k = 0; aText.size() - aStart < aLarge; ++k) {
+        aText += theIsBody ? "Transform { translation " + std::to_string(k) + " 0 0 }\n" : "1.5 2.25 " + std::to_string(k % 1000) + ",\n";
+      }
+      aText += theIsBody ? "] }\n" : "] } } }\n";
+    }
+  }
+  return aText;
+}
+
+TEST(VRML2ParallelStatements, ProgressRisesWithTheTextAndEndsAtTheEnd)
+{
+  TempFolder aFolder("tevra_parallel_progress");
+  const std::string aPath = aFolder.Write("large.wrl", LargeText(16, 0.1));
+  for (int aThreads : {1, 2, 4, 8}) {
+    SCOPED_TRACE(aThreads);
+    ProgressFollower aFollower;
+    EXPECT_GT(ReadFollowedOn(aThreads, aPath, aFollower).first, 5000u);
+    const std::vector<double>& aValues = aFollower.Values;
+    ASSERT_FALSE(aValues.empty());
+    EXPECT_TRUE(std::is_sorted(aValues.begin(), aValues.end()));
+    EXPECT_EQ(aValues.back(), 100.);
+    // 100 % once, at the end; many values on the way, some of them in the middle
+    EXPECT_EQ(std::count(aValues.begin(), aValues.end(), 100.), 1);
+    EXPECT_GE(std::count_if(aValues.begin(), aValues.end(), [](double theValue) { return theValue > 0. && theValue < 100.; }), 20);
+    EXPECT_GE(std::count_if(aValues.begin(), aValues.end(), [](double theValue) { return theValue >= 25. && theValue <= 75.; }), 5);
+    if (aThreads > 1) {
+      // It moves while the parts are read, not only as they are taken after a round: a
+      // read cancelled at a quarter stops while its first round of parts (half the text)
+      // is read, before any of them is taken.
+      ProgressFollower aCanceller;
+      aCanceller.CancelAt = 25.;
+      EXPECT_EQ(ReadFollowedOn(aThreads, aPath, aCanceller).first, 0u);
+    }
+  }
+}
+
+TEST(VRML2ParallelStatements, CancellationEndsTheReadSoonOnEveryThreadCount)
+{
+  TempFolder aFolder("tevra_parallel_cancel");
+  const std::string aPath = aFolder.Write("large.wrl", LargeText(32, 0.5, true));
+  for (int aThreads : {1, 2, 4, 8, 15}) {
+    SCOPED_TRACE(aThreads);
+    // A whole read, then one cancelled from another thread a fifth of the way through:
+    // it ends soon after, wherever its threads stand (in the parts, in the large group),
+    // keeping less than the whole.
+    ProgressFollower aWhole;
+    const std::size_t aChildren = ReadFollowedOn(aThreads, aPath, aWhole).first;
+    const double aWholeSeconds = std::chrono::duration<double>(aWhole.End - aWhole.Start).count();
+    ProgressFollower aFollower;
+    const std::pair<std::size_t, double> aCancelled = ReadFollowedOn(aThreads, aPath, aFollower, aWholeSeconds / 5);
+    EXPECT_LT(aCancelled.first, aChildren);
+    EXPECT_LT(aCancelled.second, aWholeSeconds / 3) << "the whole read took " << aWholeSeconds << " s";
+  }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "../ReadScene.hxx"
 
+#include <oneapi/tbb/task_arena.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -152,7 +154,8 @@ TEST(VRML2Statements, CancelledReadKeepsWhatWasRead)
   aStatus.Register(&aCanceller);
   SceneReader aReader;
   aReader.SetProgressStatus(aStatus);
-  EXPECT_TRUE(aReader.ReadFile(Base_UTF16String(aPath)));
+  // (on one thread: several report the bytes their parts read, VRML2ParallelStatements)
+  tbb::task_arena(1).execute([&] { EXPECT_TRUE(aReader.ReadFile(Base_UTF16String(aPath))); });
   aStatus.Unregister(&aCanceller);
 
   // the first report comes after the third statement; the read stops there, with its

@@ -208,7 +208,7 @@ boost::intrusive_ptr<X3DGrouping_Transform> VRML_ReaderImpl::ParseScene(VRMLBase
   if (aVersion == 1) {
     const boost::intrusive_ptr<VRMLV1Schema_Group> aTree =
       VRMLV1RM_Parser(theStatus, thePath, theOptions, &theReport, theInlines, theDepth).Parse(theText);
-    return ToIntrusive(VRMLV1RM_ConverterV1ToV2::Convert(aTree));
+    return ToIntrusive(VRMLV1RM_ConverterV1ToV2::Convert(aTree, &theReport));
   }
   return nullptr;
 }

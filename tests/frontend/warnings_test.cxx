@@ -89,6 +89,10 @@ TEST(VRML_ReaderWarnings, EachKindIsCountedWithItsFirstPlace)
     {v2 + "PROTO P [ field MFInt32 i [ ] ] { Shape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0, 1 0 0, 0 1 0 ] } "
             "coordIndex IS i } } }\n" + aBox + "  P { i [ 0 1 5 ] }\n",
      "dropped index", 1, 4, 5},
+    {v1 + "Separator { Coordinate3 { point [ 0 0 0, 1 0 0, 0 1 0 ] } IndexedFaceSet { coordIndex [ 0, 1, 7, -1, 0, 1, 2 ] } }\n",
+     "dropped index", 1, 2, 74},
+    {v1 + "Separator { Coordinate3 { point [ 0 0 0, 1 0 0 ] } Cube { } IndexedLineSet { coordIndex [ 0, 1, 5, 0 ] } }\n", "dropped index", 1, 2,
+     76},
   };
   const test::TempFolder aFolder("tevra_reader_warning_kinds");
   int anIndex = 0;

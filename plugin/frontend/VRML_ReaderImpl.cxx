@@ -231,6 +231,7 @@ void VRML_ReaderImpl::PostProcess(double theCoefficient)
       aModifier.Apply(aRoot);
       mySkippedLineIndices = aModifier.SkippedLineIndices();
       // The places go with the geometry to the nodes that replace it.
+      myPlaces->ReserveMoves(aReplaced.size());
       for (const VRMLBase_IndexedGeometryModifier::Replaced& aMove : aReplaced) {
         myPlaces->Move(aMove.Source, aMove.Result, aMove.Skipped != 0);
       }

@@ -43,6 +43,11 @@ void VRMLBase_GeometryPlaces::Record(const X3DCore_X3DNode& theNode, std::size_t
 void VRMLBase_GeometryPlaces::Seal()
 {
   // Held, no node was freed during the read: no address stands for two nodes.
+  std::size_t aCount = myEntries.size();
+  for (const Thread& aThread : myHeld) {
+    aCount += aThread.Nodes.size();
+  }
+  myEntries.reserve(aCount);
   for (Thread& aThread : myHeld) {
     for (const Held& aHeld : aThread.Nodes) {
       if (aHeld.Node->GetRefCount() > 1) {
@@ -53,6 +58,11 @@ void VRMLBase_GeometryPlaces::Seal()
   }
   myHeld.clear();
   myIsIndexed = false;
+}
+
+void VRMLBase_GeometryPlaces::ReserveMoves(std::size_t theCount)
+{
+  myMoves.reserve(myMoves.size() + theCount);
 }
 
 void VRMLBase_GeometryPlaces::Move(const void* theSource, const void* theResult, bool theIsMarked)

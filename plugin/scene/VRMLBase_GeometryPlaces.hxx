@@ -46,6 +46,8 @@ public:
   //! apply together, once a node is asked for, so a result may have the address of a
   //! source freed before it. A run's moves all come before the nodes are asked for.
   void Move(const void* theSource, const void* theResult, bool theIsMarked);
+  //! Room for theCount more moves.
+  void ReserveMoves(std::size_t theCount);
 
   //! Whether a move marked theNode as having left values out.
   bool IsMarked(const void* theNode);

@@ -675,6 +675,11 @@ TEST_F(HostileTest, Version1)
       return WithV1Header("Unknown { field " + Repeat("[ {", THE_MILLION / 2) + Repeat("} ]", THE_MILLION / 2) + " }" + aCube);
     }, 12, 12, 1),
     anIndices,
+    // every face set drops an index: each is noted where it stands, the first alone is placed
+    Accepted("v1_dropping_face_sets", [] {
+      return WithV1Header("Separator { Coordinate3 { point [ 0 0 0, 1 0 0, 0 1 0 ] }\n"
+                          + Repeat("IndexedFaceSet { coordIndex [ 0, 1, 2, -1, 0, 1, 9 ] }\n", 100000) + "}\n");
+    }, 100000, 100000, 100000, false),
     Refused("v1_unclosed_mask", [] { return WithV1Header("Separator { Cone { parts (SIDES | BOTTOM\n"); }),
     Refused("v1_enumeration_stall", [] { return WithV1Header("Separator { MaterialBinding { value} Cube { } }\n"); }),
     Accepted("v1_self_use", [] { return WithV1Header("DEF A Separator { Cube { }\nUSE A\n}\nDEF B Group {\nUSE C\n}\nDEF C Group {\nUSE B\n}\n"); },

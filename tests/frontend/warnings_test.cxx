@@ -83,6 +83,12 @@ TEST(VRML_ReaderWarnings, EachKindIsCountedWithItsFirstPlace)
             "  color Color { color [ 1 0 0 ] } colorIndex [ 3 ] colorPerVertex FALSE } }\n"
             "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0 ] } coordIndex [ 0 0 4 ] } }\n",
      "dropped index", 4, 2, 32},
+    {v2 + "Shape { geometry IndexedLineSet { coord Coordinate { point [ 0 0 0 ] } coordIndex [ 0 3 0 ] } }\n"
+            "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0 ] } coordIndex [ 0 0 4 ] } }\n",
+     "dropped index", 2, 2, 32},
+    {v2 + "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0 ] } coordIndex [ 0 0 4 ] } }\n"
+            "Shape { geometry IndexedLineSet { coord Coordinate { point [ 0 0 0 ] } coordIndex [ 0 3 0 ] } }\n",
+     "dropped index", 2, 2, 32},
     {v2 + "Transform { children [ " + aBox + " ] }\nDEF L Shape { geometry IndexedLineSet { coord Coordinate { point [ 0 0 0 ] } "
             "coordIndex [ 0 -5 0 ] } }\nUSE L\n",
      "dropped index", 1, 4, 38},

@@ -183,6 +183,8 @@ bool ReadJob(const std::string& theInput, const Base_ProgressStatus& theStatus, 
   const bool isTransferred = aReader->Transfer(theModel);
   theResult.TransferSeconds = aTransfer.Seconds();
   theResult.Diagnostics = aReader->Diagnostics(); // with what the transfer left out
+  theResult.Warnings.clear();
+  TakeWarnings(aLog, theResult.Warnings); // the read's, and then the transfer's
   if (!isTransferred) {
     TakeErrors(aLog, theInput, theResult);
     theResult.Errors.insert(theResult.Errors.begin(), theInput + ": the scene cannot be transferred into a model");

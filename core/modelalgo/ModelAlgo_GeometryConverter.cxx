@@ -390,7 +390,7 @@ std::size_t ModelAlgo_GeometryConverter::Request(const opencascade::handle<X3DRe
   return myJobs.size() - 1;
 }
 
-void ModelAlgo_GeometryConverter::Perform()
+void ModelAlgo_GeometryConverter::Perform(ModelAlgo_GeometryObserver* theObserver)
 {
   // The renumbering table of each thread is kept from shape to shape, as it is worth
   // keeping (see ModelAlgo_IndexRemap).
@@ -409,6 +409,12 @@ void ModelAlgo_GeometryConverter::Perform()
   Base_ForRanges(myJobs.size() - aFrom, 1, aBuild);
   for (std::size_t i = myNbPerformed; i < myJobs.size(); ++i) {
     myNbDropped += myJobs[i].NbDropped;
+  }
+  // Told after the build, in request order: the same order on any number of cores.
+  for (std::size_t i = myNbPerformed; theObserver != nullptr && i < myJobs.size(); ++i) {
+    if (!theObserver->Converted(*myJobs[i].Geometry, myJobs[i].NbDropped)) {
+      break;
+    }
   }
   myNbPerformed = myJobs.size();
 }

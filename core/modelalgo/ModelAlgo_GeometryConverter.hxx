@@ -2,6 +2,7 @@
 #define ModelAlgo_GeometryConverter_HeaderFile
 
 #include "Base_IdentityMap.hxx"
+#include "ModelAlgo_GeometryObserver.hxx"
 #include "ModelAlgo_IndexRemap.hxx"
 #include "ModelData_PolyShape.hxx"
 #include "X3DRendering_X3DGeometryNode.hxx"
@@ -35,8 +36,9 @@ public:
 
   //! Builds the shapes of the requests not built yet, on as many cores as the caller's
   //! arena and the application's limits give. Each shape is built from its geometry
-  //! alone, so the shapes are those one thread builds, in any order.
-  void Perform();
+  //! alone, so the shapes are those one thread builds, in any order. theObserver
+  //! (optional) is then told of each geometry built, in the order of the requests.
+  void Perform(ModelAlgo_GeometryObserver* theObserver = nullptr);
 
   //! The shape of request theRequest (once performed), or null when the geometry gives
   //! nothing to draw or no geometry was asked for.

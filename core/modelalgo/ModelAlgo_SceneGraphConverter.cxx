@@ -91,7 +91,9 @@ opencascade::handle<ModelData_Appearance> AppearanceOf(const X3DShape_Appearance
 class SceneWalker
 {
 public:
-  SceneWalker(int theSegments, float theTextTolerance) : myGeometry(theSegments, theTextTolerance) {}
+  SceneWalker(int theSegments, float theTextTolerance, ModelAlgo_GeometryObserver* theObserver)
+    : myGeometry(theSegments, theTextTolerance), myObserver(theObserver)
+  {}
 
   opencascade::handle<ModelData_SceneGraphElement> Run(const opencascade::handle<X3DCore_X3DNode>& theRoot)
   {
@@ -262,7 +264,7 @@ private:
     };
     Base_ForRanges(myInstances.size(), 256, aMake);
     std::vector<PendingInstance>().swap(myInstances); // its memory is for the poly shapes now
-    myGeometry.Perform();
+    myGeometry.Perform(myObserver);
     const auto aFinish = [this](std::size_t theFirst, std::size_t theLast) {
       for (std::size_t i = theFirst; i < theLast; ++i) {
         const PendingPart& aPending = myParts[i];
@@ -306,6 +308,7 @@ private:
 
 private:
   internal::ModelAlgo_GeometryConverter myGeometry;
+  ModelAlgo_GeometryObserver* myObserver;
   struct PendingPart
   {
     ModelData_Part* Part;
@@ -348,12 +351,13 @@ private:
 bool ModelAlgo_SceneGraphConverter::AddPoly(const opencascade::handle<X3DBase_SceneGraph>& theSceneGraph,
                                             ModelData_Model& theModel,
                                             int thePrimitiveSegments,
-                                            float theTextTolerance)
+                                            float theTextTolerance,
+                                            ModelAlgo_GeometryObserver* theObserver)
 {
   if (theSceneGraph.IsNull()) {
     return false;
   }
-  SceneWalker aWalker(thePrimitiveSegments, theTextTolerance);
+  SceneWalker aWalker(thePrimitiveSegments, theTextTolerance, theObserver);
   theModel.AddRoot(aWalker.Run(theSceneGraph->Root()));
   theModel.AddDroppedIndices(aWalker.NbDroppedIndices());
   return true;

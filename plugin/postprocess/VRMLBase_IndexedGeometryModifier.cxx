@@ -276,7 +276,7 @@ void VRMLBase_IndexedGeometryModifier::Replace(X3DShape_Shape& theShape, Met& th
     return;
   }
   if (aGeometry->GetRefCount() == 1) {
-    theMet.OwnJobs.push_back(OwnJob{&theShape, isFaceSet, 0}); // no other shape waits for it
+    theMet.OwnJobs.push_back(OwnJob{&theShape, isFaceSet, 0, aGeometry.get()}); // no other shape waits for it
     return;
   }
   theMet.SharedShapes.emplace_back(&theShape, isFaceSet);
@@ -319,6 +319,14 @@ void VRMLBase_IndexedGeometryModifier::Convert()
   }
   for (const SharedUse& aUse : mySharedUses) {
     aUse.Shape->Geometry() = mySharedJobs[aUse.Replacement].Conversion.Result;
+  }
+  if (myReplaced != nullptr) {
+    for (const OwnJob& aJob : myOwnJobs) {
+      myReplaced->push_back(Replaced{aJob.Source, aJob.Shape->Geometry().get(), aJob.Skipped});
+    }
+    for (const SharedJob& aJob : mySharedJobs) {
+      myReplaced->push_back(Replaced{aJob.Conversion.Source.get(), aJob.Conversion.Result.get(), aJob.Skipped});
+    }
   }
   myOwnJobs.clear();
   mySharedUses.clear();

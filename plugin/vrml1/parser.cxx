@@ -4,6 +4,7 @@
 #include <scene/VRMLBase_NodeTypes.hxx>
 #include <scene/VRMLBase_ReadReport.hxx>
 #include <vrml1/def_container.hxx>
+#include <vrml1/schema/VRMLV1Schema_PlacedEntity.hxx>
 #include <vrml1/drivers/VRMLV1RM_AsciiTextDriver.hxx>
 #include <vrml1/drivers/VRMLV1RM_ConeDriver.hxx>
 #include <vrml1/drivers/VRMLV1RM_Coordinate3Driver.hxx>
@@ -138,9 +139,13 @@ VRMLV1Schema_EntityHandle ParseNode(const StatementHeader& theHeader, VRMLBase_V
     return anEntity;
   }
   {
-    VRMLV1RM_ParserContext::DepthScope aDepth(theContext, theText.data());
+    const char* aPosition = theText.data();
+    VRMLV1RM_ParserContext::DepthScope aDepth(theContext, aPosition);
     const VRMLBase_NodeScope aBody(theContext.BodyNode(), aDriver->second->NodeType());
     aDriver->second->Paste(theText, theContext, anEntity);
+    if (auto* aPlaced = dynamic_cast<VRMLV1Schema_PlacedEntity*>(anEntity.get())) {
+      aPlaced->Position = aPosition; // for the places of the values its geometry may drop
+    }
   }
   if (!theHeader.name.empty()) {
     anEntity->Name = Base_String(theHeader.name);

@@ -503,6 +503,7 @@ TEST_F(HostileTest, ProtoExpansion)
 TEST_F(HostileTest, Warnings)
 {
   const std::string aBox = "Shape { geometry Box { } }\n";
+  const std::string aDropping = "geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0, 1 0 0, 0 1 0 ] } coordIndex [ 0 1 2 -1 0 1 9 ] }\n";
   std::vector<HostileCase> aCases = {
     Accepted("million_unknown_fields", [&] { return WithHeader("Shape { geometry Box { " + Repeat("sise 1 ", 1000000) + "} }\n"); },
              12, 12, 1, false),
@@ -520,6 +521,11 @@ TEST_F(HostileTest, Warnings)
              12, 12, 1, false),
     Accepted("set_prefixes", [&] { return WithHeader("Shape { geometry Box { " + Repeat("set_", 250000) + "size 1 } }\n"); }, 12, 12,
              1, false),
+    // every geometry drops an index: each is noted where it stands, the first alone is placed
+    Accepted("dropping_face_sets", [&] { return WithHeader(Repeat("Shape { " + aDropping + "}\n", 100000)); }, 100000, 100000, 100000,
+             false),
+    // geometry read and then replaced by the next: the notes of those left out go
+    Accepted("replaced_geometry", [&] { return WithHeader("Shape {\n" + Repeat(aDropping, 200000) + "}\n"); }, 1, 1, 1, false),
     Accepted("million_unconverted_fields", [&] {
       return WithHeader("Shape { appearance Appearance { texture ImageTexture { " + Repeat("repeatS FALSE creaseAngle ", 1000000)
                         + "} } geometry Box { } }\n");
@@ -688,6 +694,11 @@ TEST_F(HostileTest, Version1)
       return WithV1Header("Unknown { field " + Repeat("[ {", THE_MILLION / 2) + Repeat("} ]", THE_MILLION / 2) + " }" + aCube);
     }, 12, 12, 1),
     anIndices,
+    // every face set drops an index: each is noted where it stands, the first alone is placed
+    Accepted("v1_dropping_face_sets", [] {
+      return WithV1Header("Separator { Coordinate3 { point [ 0 0 0, 1 0 0, 0 1 0 ] }\n"
+                          + Repeat("IndexedFaceSet { coordIndex [ 0, 1, 2, -1, 0, 1, 9 ] }\n", 100000) + "}\n");
+    }, 100000, 100000, 100000, false),
     Refused("v1_unclosed_mask", [] { return WithV1Header("Separator { Cone { parts (SIDES | BOTTOM\n"); }),
     Refused("v1_enumeration_stall", [] { return WithV1Header("Separator { MaterialBinding { value} Cube { } }\n"); }),
     Accepted("v1_self_use", [] { return WithV1Header("DEF A Separator { Cube { }\nUSE A\n}\nDEF B Group {\nUSE C\n}\nDEF C Group {\nUSE B\n}\n"); },

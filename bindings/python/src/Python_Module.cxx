@@ -151,8 +151,7 @@ struct InstanceRef
   const Python_Placement& Placement() const { return Model.cast<Python_Model&>().Placements()[Index]; }
 };
 
-//! One kind of warning of the read, with the place of the first where it has one (the
-//! transfer's, such as dropped indices, have none).
+//! One kind of warning of the read, with the place of the first where one is known.
 struct WarningRef
 {
   std::string Kind;

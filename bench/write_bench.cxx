@@ -1,13 +1,16 @@
 // Writing throughput: a generated scene read into a model, then written back.
 //
-//   tevra-bench-write [--mb N] [--runs N] [--seed N] [--dir DIR]
+//   tevra-bench-write [--mb N] [--runs N] [--seed N] [--dir DIR] [--eda] [--layout compact|reference] [--gz]
 //
+// --eda generates the board-shaped file (many small shapes) instead of the large arrays;
+// --gz writes output.wrl.gz. Read + Transfer of the input is timed beside the write.
 // Generates a file of N MB (100 by default), reads it into a model and times, best of the
 // runs: VRML_Writer::Transfer (the model converted into a scene) and WriteFile (the scene
 // formatted into a file). Beside them, two baselines over every number of the written
 // file: printing them all with snprintf("%.12g") into a buffer, and with std::to_chars, the
 // way the writer prints them. Throughputs are MB of written text per second.
 
+#include "VRMLBench_EdaGenerator.hxx"
 #include "VRMLBench_Generator.hxx"
 
 #include <ModelData_Model.hxx>
@@ -16,6 +19,7 @@
 #include <frontend/VRML_Writer.hxx>
 
 #include <fast_float/fast_float.h>
+#include <oneapi/tbb/task_arena.h>
 
 #include <algorithm>
 #include <charconv>
@@ -85,6 +89,9 @@ int main(int argc, char** argv)
   int aRuns = 3;
   uint64_t aSeed = 20240601;
   std::filesystem::path aDir = std::filesystem::temp_directory_path() / ("tevra_bench_write_" + std::to_string(::getpid()));
+  bool isEda = false;
+  bool isGzip = false;
+  VRML_WriterLayout aLayout = VRML_WriterLayout_Reference;
   for (int i = 1; i < argc; ++i) {
     const std::string anArg = argv[i];
     if (anArg == "--mb" && i + 1 < argc) {
@@ -95,24 +102,38 @@ int main(int argc, char** argv)
       aSeed = std::strtoull(argv[++i], nullptr, 10);
     } else if (anArg == "--dir" && i + 1 < argc) {
       aDir = argv[++i];
+    } else if (anArg == "--eda") {
+      isEda = true;
+    } else if (anArg == "--gz") {
+      isGzip = true;
+    } else if (anArg == "--layout" && i + 1 < argc) {
+      aLayout = std::string(argv[++i]) == "compact" ? VRML_WriterLayout_Compact : VRML_WriterLayout_Reference;
     } else {
-      std::fprintf(stderr, "usage: %s [--mb N] [--runs N] [--seed N] [--dir DIR]\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [--mb N] [--runs N] [--seed N] [--dir DIR] [--eda] [--layout compact|reference] [--gz]\n", argv[0]);
       return 2;
     }
   }
   std::filesystem::create_directories(aDir);
   const std::filesystem::path anInput = aDir / "input.wrl";
-  const std::filesystem::path anOutput = aDir / "output.wrl";
-  internal::VRMLBench_Generate(anInput.string(), aMb * 1024 * 1024, aSeed);
-
-  ModelData_Model aModel;
-  VRML_Reader aReader;
-  if (!aReader.ReadFile(Base_UTF16String(anInput.string())) || !aReader.Transfer(aModel)) {
-    std::fprintf(stderr, "cannot read %s\n", anInput.c_str());
-    return 1;
+  const std::filesystem::path anOutput = aDir / (isGzip ? "output.wrl.gz" : "output.wrl");
+  if (isEda) {
+    internal::VRMLBench_GenerateEda(anInput.string(), aMb * 1024 * 1024, aSeed);
+  } else {
+    internal::VRMLBench_Generate(anInput.string(), aMb * 1024 * 1024, aSeed);
   }
 
+  ModelData_Model aModel;
+  const double aRead = BestOf(aRuns, [&] {
+    aModel = ModelData_Model();
+    VRML_Reader aReader;
+    if (!aReader.ReadFile(Base_UTF16String(anInput.string())) || !aReader.Transfer(aModel)) {
+      std::fprintf(stderr, "cannot read %s\n", anInput.c_str());
+      std::exit(1);
+    }
+  });
+
   VRML_Writer aWriter;
+  aWriter.Parameters().SetLayout(aLayout);
   const double aTransfer = BestOf(aRuns, [&] { aWriter.Transfer(aModel, ModelData_SceneGraphElementFilter()); });
   const double aWrite = BestOf(aRuns, [&] {
     if (!aWriter.WriteFile(Base_UTF16String(anOutput.string()))) {
@@ -120,6 +141,16 @@ int main(int argc, char** argv)
       std::exit(1);
     }
   });
+  const double aWrittenBytes = double(std::filesystem::file_size(anOutput)) / THE_MB;
+  if (isGzip) {
+    std::printf("model read from %.1f MB; written %s %.1f MB\n", double(std::filesystem::file_size(anInput)) / THE_MB, anOutput.filename().c_str(),
+                aWrittenBytes);
+    std::printf("  ReadFile + Transfer (input)      %8.3f s\n", aRead);
+    std::printf("  Transfer (model to scene)        %8.3f s\n", aTransfer);
+    std::printf("  WriteFile (scene to gzip)        %8.3f s  %8.1f MB/s of compressed output\n", aWrite, aWrittenBytes / aWrite);
+    std::filesystem::remove_all(aDir);
+    return 0;
+  }
   std::ostringstream aText;
   aText << std::ifstream(anOutput, std::ios::binary).rdbuf();
   const std::string aWritten = aText.str();
@@ -156,7 +187,12 @@ int main(int argc, char** argv)
 
   std::printf("model read from %.1f MB; written file %.1f MB, %zu numbers\n", double(std::filesystem::file_size(anInput)) / THE_MB,
               aSize, aNbNumbers);
+  std::printf("  layout %s, %zu threads at most\n", aLayout == VRML_WriterLayout_Compact ? "compact" : "reference",
+              std::size_t(tbb::this_task_arena::max_concurrency()));
+  std::printf("  ReadFile + Transfer (input)      %8.3f s  %8.1f MB/s of input\n", aRead,
+              double(std::filesystem::file_size(anInput)) / THE_MB / aRead);
   std::printf("  Transfer (model to scene)        %8.3f s  %8.1f MB/s\n", aTransfer, aSize / aTransfer);
+  std::printf("  Transfer + WriteFile             %8.3f s  %8.1f MB/s\n", aTransfer + aWrite, aSize / (aTransfer + aWrite));
   std::printf("  WriteFile (scene to text)        %8.3f s  %8.1f MB/s\n", aWrite, aSize / aWrite);
   std::printf("  baseline: numbers with snprintf  %8.3f s  %8.1f MB/s\n", aPrintf, aSize / aPrintf);
   std::printf("  baseline: numbers with to_chars  %8.3f s  %8.1f MB/s\n", aToChars, aSize / aToChars);

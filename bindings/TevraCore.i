@@ -78,6 +78,8 @@ struct ModelData_ModelStatistics
   std::size_t TexturedTriangles; /* ... texture coordinates */
   std::size_t Segments;
   std::size_t Points;
+  std::size_t ColorSegments;     /* placed polyline segments that carry colours */
+  std::size_t ColorPoints;       /* placed points that carry colours */
   std::size_t Materials;
   std::size_t Textures;
   std::size_t DroppedIndices;

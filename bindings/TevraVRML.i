@@ -13,6 +13,15 @@
 %}
 
 namespace tevra {
+/* How VRML_Writer lays out the text: the reference layout (the default) or the compact one. */
+enum VRML_WriterLayout
+{
+  VRML_WriterLayout_Reference = 0,
+  VRML_WriterLayout_Compact = 1
+};
+}
+
+namespace tevra {
 
 class VRML_ReaderParameters : public Base_ReaderParameters
 {
@@ -46,6 +55,8 @@ class VRML_WriterParameters : public Base_WriterParameters
 public:
   VRML_WriterParameters();
   bool SaveViewpoint() const;
+  void SetLayout(VRML_WriterLayout theLayout);
+  VRML_WriterLayout Layout() const;
   %extend {
     void SetSaveViewpoint(bool theValue) { $self->SaveViewpoint() = theValue; }
   }

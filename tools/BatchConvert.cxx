@@ -143,6 +143,7 @@ int RunBatch(std::vector<BatchItem> theItems, const BatchSettings& theSettings)
       }
       const BatchItem& anItem = theItems[anIndex];
       JobResult aResult;
+      JobPhaseSlot aPhase{JobPhase::Reading}; // read by the bar until Finish
       if (!anItem.Problem.empty()) {
         aResult.Input = anItem.Input;
         aResult.Output = anItem.Output;
@@ -150,8 +151,8 @@ int RunBatch(std::vector<BatchItem> theItems, const BatchSettings& theSettings)
       } else {
         const Base_ProgressStatus aStatus = Base_ProgressStatus::Create();
         const ToolCancel::Scope aCancel(aStatus);
-        aProgress.Start(anIndex, anItem.Input, aStatus);
-        aResult = ConvertJob(anItem.Input, anItem.Output, theSettings.Policy, aStatus);
+        aProgress.Start(anIndex, anItem.Input, aStatus, &aPhase);
+        aResult = ConvertJob(anItem.Input, anItem.Output, theSettings.Policy, aStatus, &aPhase);
       }
       aProgress.Finish(anIndex);
       std::lock_guard<std::mutex> aLock(aMutex);

@@ -28,6 +28,8 @@ const char* const THE_CONVERT_HELP =
   "is replaced only with --force.\n"
   "Given a folder, converts every VRML file below it into OUTDIR with the same layout, in\n"
   "--jobs threads, and prints a summary; a file that fails does not stop the others.\n"
+  "IN - reads standard input, OUT - writes to standard output (texture images are then\n"
+  "not copied).\n"
   "With --files-from the inputs come from a list, so that a scheduler can hand out parts\n"
   "of a large collection; each keeps its place below --base in OUTDIR. A cancelled batch\n"
   "(Ctrl-C) leaves whole outputs only: run it again with --skip-existing to finish it.\n"
@@ -40,6 +42,8 @@ const char* const THE_CONVERT_HELP =
   "                           current folder); a file outside it is refused\n"
   "  --out-unit U             length unit of the files written (default: that of --unit),\n"
   "                           a unit word or a length as --unit takes\n"
+  "  --layout L               compact (default: short numbers, several a line) or reference\n"
+  "                           (one value a line, a DEF name on every node)\n"
   "  --viewpoint              add a viewpoint that shows the whole model\n"
   "  --no-textures            write no textures and copy no images\n";
 
@@ -65,6 +69,7 @@ std::vector<OptionSpec> ConvertOptions()
                                 {"jobs", 'j', true},
                                 {"base", 0, true},
                                 {"out-unit", 0, true},
+                                {"layout", 0, true},
                                 {"viewpoint", 0, false},
                                 {"no-textures", 0, false},
                               });
@@ -82,7 +87,7 @@ int ConvertOne(const std::string& theInput, std::string theOutput, const OutputP
                Verbosity theVerbosity, bool theIsStrict)
 {
   std::error_code anError;
-  const bool isFolder = fs::is_directory(fs::u8path(theOutput), anError);
+  const bool isFolder = theOutput != "-" && fs::is_directory(fs::u8path(theOutput), anError);
   if (!isFolder && !theOutput.empty() && theOutput.back() == '/') {
     const std::string aFolder = NormalPath(theOutput);
     std::cerr << ProblemLine(theOutput, "no such folder (mkdir -p " + aFolder + " creates it)");
@@ -96,8 +101,9 @@ int ConvertOne(const std::string& theInput, std::string theOutput, const OutputP
   JobResult aResult;
   {
     ToolProgress aProgress(theVerbosity != Verbosity::Quiet && ToolProgress::IsTerminal(), 1);
-    aProgress.Start(0, theInput, aStatus);
-    aResult = ConvertJob(theInput, theOutput, thePolicy, aStatus);
+    JobPhaseSlot aPhase{JobPhase::Reading};
+    aProgress.Start(0, theInput, aStatus, &aPhase);
+    aResult = ConvertJob(theInput, theOutput, thePolicy, aStatus, &aPhase);
     aProgress.Finish(0);
   }
   if (aResult.Cancelled) {
@@ -105,9 +111,9 @@ int ConvertOne(const std::string& theInput, std::string theOutput, const OutputP
     return ToolCancel::THE_EXIT_CODE;
   }
   if (theIsJson) {
-    std::cout << ConvertJson(aResult);
+    (theOutput == "-" ? std::cerr : std::cout) << ConvertJson(aResult);
   } else if (aResult.Ok && theVerbosity != Verbosity::Quiet) {
-    std::cout << ConvertText(aResult);
+    (theOutput == "-" ? std::cerr : std::cout) << ConvertText(aResult); // standard output holds the file
   }
   if (!aResult.Ok) {
     std::cerr << FailureText(aResult, theVerbosity);
@@ -137,6 +143,11 @@ int RunConvertCommand(const std::vector<std::string>& theArguments)
   aWriting.UnitCoefficient = anOutUnit.Millimetres;
   aWriting.SaveViewpoint = anArguments.Has("viewpoint");
   aWriting.WriteTextures = !anArguments.Has("no-textures");
+  const std::string aLayout = anArguments.Value("layout", "compact");
+  if (aLayout != "compact" && aLayout != "reference") {
+    throw UsageError("--layout takes compact or reference, not '" + aLayout + "'");
+  }
+  aWriting.IsCompact = aLayout == "compact";
   BatchSettings aBatch;
   aBatch.Policy.Force = anArguments.Has("force");
   aBatch.Policy.SkipExisting = anArguments.Has("skip-existing");

@@ -129,10 +129,11 @@ bool ToolProgress::IsTerminal()
   return ::isatty(STDERR_FILENO) == 1;
 }
 
-void ToolProgress::Start(std::size_t theSlot, const std::string& theName, const Base_ProgressStatus& theStatus)
+void ToolProgress::Start(std::size_t theSlot, const std::string& theName, const Base_ProgressStatus& theStatus,
+                         const JobPhaseSlot* thePhase)
 {
   std::lock_guard<std::mutex> aLock(myMutex);
-  myJobs[theSlot] = Job{theName, theStatus};
+  myJobs[theSlot] = Job{theName, theStatus, thePhase};
 }
 
 void ToolProgress::Finish(std::size_t theSlot)
@@ -165,9 +166,18 @@ void ToolProgress::DrawLocked(double theTime)
 {
   double aRunning = 0.0;
   std::string aName;
+  // Of a job's time, reading takes about half, converting a tenth, writing the rest.
+  static const double THE_PHASE_STARTS[] = {0.0, 0.5, 0.6, 1.0};
   for (const auto& aJob : myJobs) {
-    aRunning += aJob.second.Status.Value() / 100.0;
-    aName = aJob.second.Name;
+    const double aValue = std::clamp(aJob.second.Status.Value() / 100.0, 0.0, 1.0);
+    if (aJob.second.Phase == nullptr) {
+      aRunning += aValue;
+      aName = aJob.second.Name;
+      continue;
+    }
+    const int aPhase = static_cast<int>(aJob.second.Phase->load());
+    aRunning += THE_PHASE_STARTS[aPhase] + (THE_PHASE_STARTS[aPhase + 1] - THE_PHASE_STARTS[aPhase]) * aValue;
+    aName = aJob.second.Name + " (" + JobPhaseName(static_cast<JobPhase>(aPhase)) + ")";
   }
   const double aFraction = (static_cast<double>(myDone) + aRunning) / static_cast<double>(myFiles);
   myBar.Draw(theTime, aName, aFraction, myFiles > 1 ? BatchProgressPrefix(myDone, myFiles, aFraction, theTime) : std::string());

@@ -1,6 +1,8 @@
 #ifndef ProgressBar_HeaderFile
 #define ProgressBar_HeaderFile
 
+#include "JobPhase.hxx"
+
 #include <Base_ProgressStatus.hxx>
 
 #include <condition_variable>
@@ -55,8 +57,10 @@ public:
   ToolProgress(const ToolProgress&) = delete;
   ToolProgress& operator=(const ToolProgress&) = delete;
 
-  //! A job started on theName; its status is followed until Finish(theSlot).
-  void Start(std::size_t theSlot, const std::string& theName, const Base_ProgressStatus& theStatus);
+  //! A job started on theName; its status is followed until Finish(theSlot). With a
+  //! phase, the bar names it, and the status counts from 0 in each phase.
+  void Start(std::size_t theSlot, const std::string& theName, const Base_ProgressStatus& theStatus,
+             const JobPhaseSlot* thePhase = nullptr);
   void Finish(std::size_t theSlot);
 
   //! Prints theText on theStream, below the bar rather than through it.
@@ -70,6 +74,7 @@ private:
   {
     std::string Name;
     Base_ProgressStatus Status;
+    const JobPhaseSlot* Phase;
   };
 
   void Run();

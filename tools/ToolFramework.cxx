@@ -129,6 +129,7 @@ void ConfigureWriters(const WriteSettings& theSettings)
   aParameters.UnitCoef() = theSettings.UnitCoefficient;
   aParameters.SaveViewpoint() = theSettings.SaveViewpoint;
   aParameters.WriteTextures() = theSettings.WriteTextures;
+  aParameters.SetLayout(theSettings.IsCompact ? VRML_WriterLayout_Compact : VRML_WriterLayout_Reference);
   for (const auto& aPlugin : ToolFramework().Plugins()) {
     aPlugin->SetWriterParameters(aParameters);
   }

@@ -40,6 +40,7 @@ struct WriteSettings
   double UnitCoefficient = 1000.;               //!< millimetres per length written
   bool SaveViewpoint = false;
   bool WriteTextures = true;
+  bool IsCompact = true; //!< the compact layout (the library's default is the reference one)
 };
 
 //! Gives every plug-in that reads VRML these parameters; readers made afterwards share

@@ -11,7 +11,10 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <system_error>
+#include <unistd.h>
 
 namespace tevra {
 namespace tool {
@@ -180,6 +183,8 @@ bool ReadJob(const std::string& theInput, const Base_ProgressStatus& theStatus, 
   const bool isTransferred = aReader->Transfer(theModel);
   theResult.TransferSeconds = aTransfer.Seconds();
   theResult.Diagnostics = aReader->Diagnostics(); // with what the transfer left out
+  theResult.Warnings.clear();
+  TakeWarnings(aLog, theResult.Warnings); // the read's, and then the transfer's
   if (!isTransferred) {
     TakeErrors(aLog, theInput, theResult);
     theResult.Errors.insert(theResult.Errors.begin(), theInput + ": the scene cannot be transferred into a model");
@@ -190,38 +195,98 @@ bool ReadJob(const std::string& theInput, const Base_ProgressStatus& theStatus, 
   return true;
 }
 
-JobResult ConvertJob(const std::string& theInput, const std::string& theOutput, const OutputPolicy& thePolicy,
-                     const Base_ProgressStatus& theStatus)
+namespace {
+
+//! Standard input kept in a file of its own while it is read (the reader maps files), in
+//! a private folder that goes with it.
+class StandardInputFile
 {
+public:
+  StandardInputFile()
+  {
+    std::error_code anError;
+    myFolder = fs::temp_directory_path(anError) / ("tevra-vrml-stdin-" + std::to_string(::getpid()));
+    fs::create_directories(myFolder, anError);
+    fs::permissions(myFolder, fs::perms::owner_all, anError);
+    std::ofstream aFile(Path(), std::ios::binary);
+    aFile << std::cin.rdbuf();
+    myIsOk = aFile.good() || std::cin.eof();
+  }
+  ~StandardInputFile()
+  {
+    std::error_code anError;
+    fs::remove_all(myFolder, anError);
+  }
+  fs::path Path() const { return myFolder / "stdin.wrl"; }
+  bool IsOk() const { return myIsOk; }
+
+private:
+  fs::path myFolder;
+  bool myIsOk = false;
+};
+
+} // namespace
+
+JobResult ConvertJob(const std::string& theInput, const std::string& theOutput, const OutputPolicy& thePolicy,
+                     const Base_ProgressStatus& theStatus, JobPhaseSlot* thePhase)
+{
+  const auto aPhase = [&theStatus, thePhase](JobPhase theNext) {
+    if (thePhase != nullptr) {
+      Base_ProgressStatus(theStatus).SetValue(0.);
+      thePhase->store(theNext);
+    }
+  };
+  aPhase(JobPhase::Reading);
   JobResult aResult;
   aResult.Input = theInput;
   aResult.Output = theOutput;
+  const bool isToStandardOutput = theOutput == "-";
   std::error_code anError;
-  if (thePolicy.SkipExisting && !thePolicy.Force && fs::is_regular_file(PathOf(theOutput), anError)) {
+  if (!isToStandardOutput && thePolicy.SkipExisting && !thePolicy.Force && fs::is_regular_file(PathOf(theOutput), anError)) {
     // Outputs are renamed into place once complete: one that is there is whole.
     aResult.Ok = true;
     aResult.Skipped = true;
     return aResult;
   }
-  const std::string aProblem = OutputProblem(theOutput, thePolicy);
+  const std::string aProblem = isToStandardOutput ? std::string() : OutputProblem(theOutput, thePolicy);
   if (!aProblem.empty()) {
     aResult.Errors.push_back(theOutput + ": " + aProblem);
     return aResult;
   }
   ModelData_Model aModel;
-  if (!ReadJob(theInput, theStatus, aModel, aResult)) {
+  if (theInput == "-") {
+    const StandardInputFile anInput;
+    if (!anInput.IsOk()) {
+      aResult.Errors.push_back("cannot read standard input");
+      return aResult;
+    }
+    if (!ReadJob(anInput.Path().u8string(), theStatus, aModel, aResult)) {
+      return aResult;
+    }
+    aResult.Input = theInput;
+  } else if (!ReadJob(theInput, theStatus, aModel, aResult)) {
     return aResult;
   }
   ToolLog aLog;
-  const std::shared_ptr<Base_Writer> aWriter = ToolFramework().CreateWriter(Base_UTF16String(theOutput));
+  const std::shared_ptr<Base_Writer> aWriter = ToolFramework().CreateWriter(Base_UTF16String(isToStandardOutput ? "stdout.wrl" : theOutput));
   if (!aWriter) {
     aResult.Errors.push_back(theOutput + ": no plug-in writes it");
     return aResult;
   }
   aWriter->SetProgressStatus(theStatus);
   const Stopwatch aWrite;
+  aPhase(JobPhase::Converting);
   const bool isConverted = !theStatus.WasCanceled() && aWriter->Transfer(aModel, ModelData_SceneGraphElementFilter());
-  const bool isWritten = isConverted && !theStatus.WasCanceled() && aWriter->WriteFile(Base_UTF16String(theOutput));
+  aPhase(JobPhase::Writing);
+  bool isWritten = false;
+  if (isToStandardOutput) {
+    isWritten = isConverted && !theStatus.WasCanceled() && aWriter->WriteFile(std::cout);
+    if (isWritten && aResult.Statistics.Textures > 0) {
+      aResult.WriteWarnings.push_back("texture images are not copied when writing to standard output");
+    }
+  } else {
+    isWritten = isConverted && !theStatus.WasCanceled() && aWriter->WriteFile(Base_UTF16String(theOutput));
+  }
   aResult.WriteSeconds = aWrite.Seconds();
   TakeWarnings(aLog, aResult.WriteWarnings);
   if (theStatus.WasCanceled()) {
@@ -240,7 +305,7 @@ JobResult ConvertJob(const std::string& theInput, const std::string& theOutput, 
     }
     return aResult;
   }
-  aResult.BytesOut = SizeOf(theOutput);
+  aResult.BytesOut = isToStandardOutput ? 0 : SizeOf(theOutput);
   aResult.Ok = true;
   return aResult;
 }

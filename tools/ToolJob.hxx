@@ -1,6 +1,8 @@
 #ifndef ToolJob_HeaderFile
 #define ToolJob_HeaderFile
 
+#include "JobPhase.hxx"
+
 #include <Base_ProgressStatus.hxx>
 #include <Base_ReadDiagnostics.hxx>
 #include <ModelData_ModelStatistics.hxx>
@@ -55,9 +57,11 @@ struct OutputPolicy
 };
 
 //! Reads theInput and writes its model to theOutput as VRML 2.0, with the textures
-//! beside it. Whatever stands in the way of the output is found before reading.
+//! beside it. Whatever stands in the way of the output is found before reading. The phase
+//! reached is told through thePhase when given; the status then starts again at 0 for
+//! each phase.
 JobResult ConvertJob(const std::string& theInput, const std::string& theOutput, const OutputPolicy& thePolicy,
-                     const Base_ProgressStatus& theStatus);
+                     const Base_ProgressStatus& theStatus, JobPhaseSlot* thePhase = nullptr);
 
 } // namespace tool
 } // namespace tevra

@@ -57,7 +57,7 @@ std::string JsonCounts(const ModelData_ModelStatistics& s)
         << ", \"normal_triangles\": " << s.NormalTriangles << ", \"color_triangles\": " << s.ColorTriangles
         << ", \"textured_triangles\": " << s.TexturedTriangles << ", \"segments\": " << s.Segments << ", \"points\": " << s.Points
         << ", \"materials\": " << s.Materials << ", \"textures\": " << s.Textures << ", \"dropped_indices\": " << s.DroppedIndices
-        << "}";
+        << ", \"color_segments\": " << s.ColorSegments << ", \"color_points\": " << s.ColorPoints << "}";
   return anOut.str();
 }
 
@@ -78,6 +78,12 @@ std::string JsonShared(const JobResult& theResult)
          + ", \"warning_places\": " + JsonWarningPlaces(theResult.Diagnostics);
 }
 
+//! "  with colours: N" under the line and point counts; nothing without colours.
+std::string ColoredText(std::size_t theCount)
+{
+  return theCount == 0 ? std::string() : "  with colours: " + std::to_string(theCount) + "\n";
+}
+
 //! The model's counts, a line each, for `info`.
 std::string CountsText(const ModelData_ModelStatistics& s)
 {
@@ -89,8 +95,8 @@ std::string CountsText(const ModelData_ModelStatistics& s)
         << "  with normals: " << s.NormalTriangles << ", colours: " << s.ColorTriangles
         << ", texture coordinates: " << s.TexturedTriangles << "\n"
         << "segments: " << s.Segments << "\n"
-        << "points: " << s.Points << "\n"
-        << "materials: " << s.Materials << "\n"
+        << ColoredText(s.ColorSegments) << "points: " << s.Points << "\n"
+        << ColoredText(s.ColorPoints) << "materials: " << s.Materials << "\n"
         << "textures: " << s.Textures << "\n"
         << "dropped indices: " << s.DroppedIndices << "\n";
   return anOut.str();
@@ -250,6 +256,8 @@ void RunTotals::Add(const JobResult& theResult)
   s.TexturedTriangles += t.TexturedTriangles;
   s.Segments += t.Segments;
   s.Points += t.Points;
+  s.ColorSegments += t.ColorSegments;
+  s.ColorPoints += t.ColorPoints;
   s.Materials += t.Materials;
   s.Textures += t.Textures;
   s.DroppedIndices += t.DroppedIndices;

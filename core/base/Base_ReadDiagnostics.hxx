@@ -20,7 +20,7 @@ public:
   typedef std::pair<std::string, std::size_t> KindCount;
 
   //! Where a warning was met: the file (UTF-8; an inlined file has its own path), the
-  //! line and the column, both from 1. Line 0: no place in a text (the transfer's).
+  //! line and the column, both from 1. Line 0: no place is known.
   struct Place
   {
     std::string File;

@@ -1,5 +1,6 @@
 #include "ModelAlgo_GeometryConverter.hxx"
 
+#include "ModelAlgo_AttributeBinding.hxx"
 #include "ModelAlgo_ElevationGridTessellator.hxx"
 #include "ModelAlgo_ExtrusionTessellator.hxx"
 #include "ModelAlgo_PolylineIndex.hxx"
@@ -53,55 +54,7 @@ std::size_t SizeOf(const opencascade::handle<Array>& theArray)
   return theArray.IsNull() ? 0 : theArray->Size();
 }
 
-//! How one attribute of a face set (normals, colours or texture coordinates) finds its
-//! value for a corner, and the corner indices collected so far.
-class AttributeBinding
-{
-public:
-  AttributeBinding(std::size_t theNbValues, const opencascade::handle<X3DBase_MFInt32>& theIndex, bool thePerVertex)
-    : myNbValues(theNbValues),
-      myIndex(IsFilled(theIndex) ? theIndex.get() : nullptr),
-      myPerVertex(thePerVertex),
-      mySingle(theNbValues == 1 && myIndex == nullptr)
-  {}
-
-  bool IsActive() const { return myNbValues > 0; }
-  bool IsPerVertex() const { return myPerVertex || mySingle; }
-
-  //! The value index for the corner at thePosition of coordIndex (holding theCoord), in
-  //! face number theFace; -1 when it points outside the values (counted in theDropped).
-  int32_t Resolve(std::size_t thePosition, std::size_t theFace, int32_t theCoord, std::size_t& theDropped)
-  {
-    if (mySingle) {
-      return 0;
-    }
-    int64_t aValue = -1;
-    const std::size_t aSlot = myPerVertex ? thePosition : theFace;
-    if (myIndex != nullptr) {
-      aValue = aSlot < myIndex->Size() ? (*myIndex)[aSlot] : -1;
-    } else {
-      aValue = myPerVertex ? theCoord : static_cast<int64_t>(theFace);
-    }
-    if (aValue < 0 || static_cast<uint64_t>(aValue) >= myNbValues) {
-      ++theDropped;
-      myFailed = true;
-      return -1;
-    }
-    return static_cast<int32_t>(aValue);
-  }
-
-  TriangleList& Corners() { return myCorners; }
-  //! The corner indices, or nothing when any index was out of range.
-  TriangleList TakeCorners() { return myFailed || !IsActive() ? TriangleList() : std::move(myCorners); }
-
-private:
-  std::size_t myNbValues;
-  const X3DBase_MFInt32* myIndex;
-  bool myPerVertex;
-  bool mySingle;
-  bool myFailed = false;
-  TriangleList myCorners;
-};
+typedef ModelAlgo_AttributeBinding AttributeBinding;
 
 //! Per-face cache of resolved value indices, so that a corner shared by the triangles of
 //! a fan is looked up (and, when bad, counted) once.
@@ -267,7 +220,8 @@ opencascade::handle<ModelData_PolyShape> ConvertFaceSet(const X3DGeometry3D_Inde
   return aResult;
 }
 
-//! Collects polylines from source point indices; a polyline needs two points.
+//! Collects polylines from source point indices, each with the index of its colour (by
+//! default its own); a polyline needs two points.
 class PolylineCollector
 {
 public:
@@ -276,19 +230,18 @@ public:
       myResult(new ModelData_PolyLineSet())
   {}
 
-  void Add(std::size_t theSource)
-  {
-    myCurrent.push_back(theSource);
-  }
+  void Add(std::size_t theSource) { Add(theSource, theSource); }
+
+  void Add(std::size_t theSource, std::size_t theColor) { myCurrent.emplace_back(theSource, theColor); }
 
   void EndPolyline(std::size_t& theDropped)
   {
     if (myCurrent.size() >= 2) {
-      for (const std::size_t aSource : myCurrent) {
+      for (const auto& [aSource, aColor] : myCurrent) {
         myResult->Points().push_back(myPoints[aSource]);
         if (myColors != nullptr && !myColorsFailed) {
-          if (aSource < myColors->Size()) {
-            myResult->Colors().push_back((*myColors)[aSource]);
+          if (aColor < myColors->Size()) {
+            myResult->Colors().push_back((*myColors)[aColor]);
           } else {
             ++theDropped;
             myColorsFailed = true;
@@ -312,7 +265,7 @@ private:
   const X3DBase_MFVec3d& myPoints;
   const X3DBase_MFColor* myColors;
   bool myColorsFailed = false;
-  std::vector<std::size_t> myCurrent;
+  std::vector<std::pair<std::size_t, std::size_t>> myCurrent;
   opencascade::handle<ModelData_PolyLineSet> myResult;
 };
 
@@ -353,14 +306,17 @@ opencascade::handle<ModelData_PolyShape> ConvertIndexedLineSet(const X3DRenderin
   if (aCoords.IsNull() || !IsFilled(theSet.CoordIndex())) {
     return nullptr;
   }
-  // Colours of an indexed line set are not carried over, as for the post-processed form.
-  PolylineCollector aCollector(*aCoords, nullptr);
-  const ModelAlgo_PolylineIndex::Result aPolylines = ModelAlgo_PolylineIndex::Split(theSet.CoordIndex()->Values(), aCoords->Values());
+  const X3DBase_MFInt32::container_type& anIndex = theSet.CoordIndex()->Values();
+  const ModelAlgo_PolylineIndex::Result aPolylines = ModelAlgo_PolylineIndex::Split(anIndex, aCoords->Values(), !theSet.Colors().IsNull());
   theDropped += aPolylines.NbBad;
+  // the colours laid one per point of the polylines, in their order
+  const opencascade::handle<X3DBase_MFColor> aColors =
+    ModelAlgo_PolylineIndex::Colors(anIndex, aPolylines, theSet.Colors(), theSet.ColorIndex(), theSet.ColorPerVertex(), theDropped);
+  PolylineCollector aCollector(*aCoords, aColors);
   std::size_t aNext = 0;
   for (const int32_t aCount : aPolylines.Counts) {
-    for (int32_t k = 0; k < aCount; ++k) {
-      aCollector.Add(static_cast<std::size_t>(aPolylines.Points[aNext++]));
+    for (int32_t k = 0; k < aCount; ++k, ++aNext) {
+      aCollector.Add(static_cast<std::size_t>(aPolylines.Points[aNext]), aNext);
     }
     aCollector.EndPolyline(theDropped);
   }
@@ -405,6 +361,16 @@ opencascade::handle<ModelData_PolyShape> NonEmpty(const opencascade::handle<Mode
   return opencascade::handle<ModelData_PolyShape>(theSet.get());
 }
 
+//! theShape (a triangle set, or null) marked with the surface flags of its geometry.
+opencascade::handle<ModelData_PolyShape> WithSurface(opencascade::handle<ModelData_PolyShape> theShape, bool theIsSolid, float theCreaseAngle)
+{
+  if (auto* aTriangles = dynamic_cast<ModelData_IndexedTriangleSet*>(theShape.get())) {
+    aTriangles->IsSolid() = theIsSolid;
+    aTriangles->CreaseAngle() = theCreaseAngle;
+  }
+  return theShape;
+}
+
 } // namespace
 
 std::size_t ModelAlgo_GeometryConverter::Request(const opencascade::handle<X3DRendering_X3DGeometryNode>& theGeometry)
@@ -424,7 +390,7 @@ std::size_t ModelAlgo_GeometryConverter::Request(const opencascade::handle<X3DRe
   return myJobs.size() - 1;
 }
 
-void ModelAlgo_GeometryConverter::Perform()
+void ModelAlgo_GeometryConverter::Perform(ModelAlgo_GeometryObserver* theObserver)
 {
   // The renumbering table of each thread is kept from shape to shape, as it is worth
   // keeping (see ModelAlgo_IndexRemap).
@@ -444,6 +410,12 @@ void ModelAlgo_GeometryConverter::Perform()
   for (std::size_t i = myNbPerformed; i < myJobs.size(); ++i) {
     myNbDropped += myJobs[i].NbDropped;
   }
+  // Told after the build, in request order: the same order on any number of cores.
+  for (std::size_t i = myNbPerformed; theObserver != nullptr && i < myJobs.size(); ++i) {
+    if (!theObserver->Converted(*myJobs[i].Geometry, myJobs[i].NbDropped)) {
+      break;
+    }
+  }
   myNbPerformed = myJobs.size();
 }
 
@@ -460,7 +432,7 @@ opencascade::handle<ModelData_PolyShape> ModelAlgo_GeometryConverter::Build(cons
 {
   typedef ModelAlgo_PrimitiveTessellator Tessellator;
   if (const auto* aFaceSet = dynamic_cast<const X3DGeometry3D_IndexedFaceSet*>(&theGeometry)) {
-    return ConvertFaceSet(*aFaceSet, theDropped, theRemap);
+    return WithSurface(ConvertFaceSet(*aFaceSet, theDropped, theRemap), aFaceSet->Solid(), aFaceSet->CreaseAngle());
   }
   if (const auto* aLineSet = dynamic_cast<const X3DRendering_LineSet*>(&theGeometry)) {
     return ConvertLineSet(*aLineSet, theDropped);
@@ -475,20 +447,22 @@ opencascade::handle<ModelData_PolyShape> ModelAlgo_GeometryConverter::Build(cons
     return NonEmpty(Tessellator::Box(ModelData_Point(aBox->Size().x, aBox->Size().y, aBox->Size().z)));
   }
   if (const auto* aCone = dynamic_cast<const X3DGeometry3D_Cone*>(&theGeometry)) {
-    return NonEmpty(Tessellator::Cone(aCone->Height(), aCone->BottomRadius(), aCone->Side(), aCone->Bottom(), mySegments));
+    return WithSurface(NonEmpty(Tessellator::Cone(aCone->Height(), aCone->BottomRadius(), aCone->Side(), aCone->Bottom(), mySegments)),
+                       aCone->Solid(), 0.f);
   }
   if (const auto* aCylinder = dynamic_cast<const X3DGeometry3D_Cylinder*>(&theGeometry)) {
-    return NonEmpty(Tessellator::Cylinder(aCylinder->Height(), aCylinder->Radius(), aCylinder->Side(), aCylinder->Top(),
-                                          aCylinder->Bottom(), mySegments));
+    return WithSurface(NonEmpty(Tessellator::Cylinder(aCylinder->Height(), aCylinder->Radius(), aCylinder->Side(), aCylinder->Top(),
+                                                      aCylinder->Bottom(), mySegments)),
+                       aCylinder->Solid(), 0.f);
   }
   if (const auto* aSphere = dynamic_cast<const X3DGeometry3D_Sphere*>(&theGeometry)) {
-    return NonEmpty(Tessellator::Sphere(aSphere->Radius(), mySegments));
+    return WithSurface(NonEmpty(Tessellator::Sphere(aSphere->Radius(), mySegments)), aSphere->Solid(), 0.f);
   }
   if (const auto* anExtrusion = dynamic_cast<const X3DGeometry3D_Extrusion*>(&theGeometry)) {
-    return NonEmpty(ModelAlgo_ExtrusionTessellator::Perform(*anExtrusion));
+    return WithSurface(NonEmpty(ModelAlgo_ExtrusionTessellator::Perform(*anExtrusion)), anExtrusion->Solid(), anExtrusion->CreaseAngle());
   }
   if (const auto* aGrid = dynamic_cast<const X3DGeometry3D_ElevationGrid*>(&theGeometry)) {
-    return NonEmpty(ModelAlgo_ElevationGridTessellator::Perform(*aGrid, theDropped));
+    return WithSurface(NonEmpty(ModelAlgo_ElevationGridTessellator::Perform(*aGrid, theDropped)), aGrid->Solid(), aGrid->CreaseAngle());
   }
   if (const auto* aText = dynamic_cast<const X3DText_Text*>(&theGeometry)) {
     return NonEmpty(ModelAlgo_TextTessellator::Perform(*aText, myTextTolerance));

@@ -2,6 +2,7 @@
 #define ModelAlgo_GeometryConverter_HeaderFile
 
 #include "Base_IdentityMap.hxx"
+#include "ModelAlgo_GeometryObserver.hxx"
 #include "ModelAlgo_IndexRemap.hxx"
 #include "ModelData_PolyShape.hxx"
 #include "X3DRendering_X3DGeometryNode.hxx"
@@ -15,7 +16,8 @@ namespace internal {
 //! Turns scene geometry into poly shapes for one transfer: face sets into triangle sets
 //! (a face set marked as a triangle list is taken three by three, with corner indices in
 //! step; otherwise faces end at -1 and are fanned; normals and colours per vertex or per
-//! face, with or without their index), line sets into polylines, point sets into points,
+//! face, with or without their index), line sets into polylines (their colours by the same
+//! rule, a polyline being a face), point sets into points,
 //! primitives, extrusions, elevation grids and text into tessellated triangle sets. A geometry
 //! node met again gives the same shape. Index values outside their arrays are never
 //! read: the triangle, the polyline point or the attribute goes, and the values are
@@ -34,8 +36,9 @@ public:
 
   //! Builds the shapes of the requests not built yet, on as many cores as the caller's
   //! arena and the application's limits give. Each shape is built from its geometry
-  //! alone, so the shapes are those one thread builds, in any order.
-  void Perform();
+  //! alone, so the shapes are those one thread builds, in any order. theObserver
+  //! (optional) is then told of each geometry built, in the order of the requests.
+  void Perform(ModelAlgo_GeometryObserver* theObserver = nullptr);
 
   //! The shape of request theRequest (once performed), or null when the geometry gives
   //! nothing to draw or no geometry was asked for.

@@ -2,6 +2,7 @@
 
 #include "Base_DepthScope.hxx"
 #include "Base_Logger.hxx"
+#include "Base_Threads.hxx"
 #include "ModelAlgo_TransformDecomposition.hxx"
 #include "ModelData_Assembly.hxx"
 #include "ModelData_FileTextureRepository.hxx"
@@ -54,55 +55,51 @@ opencascade::handle<X3DRendering_Color> ColorNodeOf(const std::vector<ModelData_
   return aNode;
 }
 
-opencascade::handle<X3DRendering_X3DGeometryNode> FaceSetOf(const ModelData_IndexedTriangleSet& theTriangles)
+void FillFaceSet(X3DGeometry3D_IndexedFaceSet* theFaceSet, const ModelData_IndexedTriangleSet& theTriangles)
 {
-  opencascade::handle<X3DGeometry3D_IndexedFaceSet> aFaceSet = new X3DGeometry3D_IndexedFaceSet();
-  aFaceSet->Coord() = PointsOf(theTriangles);
-  aFaceSet->CoordIndex() = CornersOf(theTriangles.Triangles());
-  aFaceSet->IsTriangleList() = true;
+  theFaceSet->Coord() = PointsOf(theTriangles);
+  theFaceSet->CoordIndex() = CornersOf(theTriangles.Triangles());
+  theFaceSet->IsTriangleList() = true;
+  theFaceSet->Solid() = theTriangles.IsSolid();
+  theFaceSet->CreaseAngle() = theTriangles.CreaseAngle();
   if (theTriangles.HasNormals()) {
-    aFaceSet->Normal() = new X3DRendering_Normal();
+    theFaceSet->Normal() = new X3DRendering_Normal();
     opencascade::handle<X3DBase_MFVec3f> aVectors = new X3DBase_MFVec3f();
     aVectors->Values().reserve(theTriangles.Normals().size());
     for (const ModelData_Point& aNormal : theTriangles.Normals()) {
       aVectors->Append(X3DBase_Vec3f(float(aNormal.x), float(aNormal.y), float(aNormal.z)));
     }
-    aFaceSet->GetNormals() = aVectors;
-    aFaceSet->NormalIndex() = CornersOf(theTriangles.NormalIndices());
+    theFaceSet->GetNormals() = aVectors;
+    theFaceSet->NormalIndex() = CornersOf(theTriangles.NormalIndices());
   }
   if (theTriangles.HasColors()) {
-    aFaceSet->Color() = ColorNodeOf(theTriangles.Colors());
-    aFaceSet->ColorIndex() = CornersOf(theTriangles.ColorIndices());
+    theFaceSet->Color() = ColorNodeOf(theTriangles.Colors());
+    theFaceSet->ColorIndex() = CornersOf(theTriangles.ColorIndices());
   }
   if (theTriangles.HasTexCoords()) {
-    aFaceSet->TexCoord() = new X3DRendering_TextureCoordinate();
-    aFaceSet->GetTexCoords() = new X3DBase_MFVec2f();
-    aFaceSet->GetTexCoords()->Values().assign(theTriangles.TexCoords().begin(), theTriangles.TexCoords().end());
-    aFaceSet->TexCoordIndex() = CornersOf(theTriangles.TexCoordIndices());
+    theFaceSet->TexCoord() = new X3DRendering_TextureCoordinate();
+    theFaceSet->GetTexCoords() = new X3DBase_MFVec2f();
+    theFaceSet->GetTexCoords()->Values().assign(theTriangles.TexCoords().begin(), theTriangles.TexCoords().end());
+    theFaceSet->TexCoordIndex() = CornersOf(theTriangles.TexCoordIndices());
   }
-  return aFaceSet;
 }
 
-opencascade::handle<X3DRendering_X3DGeometryNode> LineSetOf(const ModelData_PolyLineSet& theLines)
+void FillLineSet(X3DRendering_LineSet* theLineSet, const ModelData_PolyLineSet& theLines)
 {
-  opencascade::handle<X3DRendering_LineSet> aLineSet = new X3DRendering_LineSet();
-  aLineSet->Coord() = PointsOf(theLines);
-  aLineSet->VertexCount() = new X3DBase_MFInt32();
-  aLineSet->VertexCount()->Values().assign(theLines.VertexCounts().begin(), theLines.VertexCounts().end());
+  theLineSet->Coord() = PointsOf(theLines);
+  theLineSet->VertexCount() = new X3DBase_MFInt32();
+  theLineSet->VertexCount()->Values().assign(theLines.VertexCounts().begin(), theLines.VertexCounts().end());
   if (theLines.HasColors()) {
-    aLineSet->Color() = ColorNodeOf(theLines.Colors());
+    theLineSet->Color() = ColorNodeOf(theLines.Colors());
   }
-  return aLineSet;
 }
 
-opencascade::handle<X3DRendering_X3DGeometryNode> PointSetOf(const ModelData_PolyPointSet& thePoints)
+void FillPointSet(X3DRendering_PointSet* thePointSet, const ModelData_PolyPointSet& thePoints)
 {
-  opencascade::handle<X3DRendering_PointSet> aPointSet = new X3DRendering_PointSet();
-  aPointSet->Coord() = PointsOf(thePoints);
+  thePointSet->Coord() = PointsOf(thePoints);
   if (thePoints.HasColors()) {
-    aPointSet->Color() = ColorNodeOf(thePoints.Colors());
+    thePointSet->Color() = ColorNodeOf(thePoints.Colors());
   }
-  return aPointSet;
 }
 
 //! The scene's ambient intensity is a fraction of the diffuse colour; take it from the
@@ -194,6 +191,32 @@ opencascade::handle<X3DBase_SceneGraph> ModelAlgo_PolySceneBuilder::Perform(cons
   if (myProgress.WasCanceled()) {
     return nullptr;
   }
+  // Each geometry node is filled from its own shape alone: in any order.
+  Base_ForRanges(myUnfilled.size(), 16, [this](std::size_t theFirst, std::size_t theLast) {
+    for (std::size_t i = theFirst; i < theLast; ++i) {
+      const ModelData_PolyShape* aShape = myUnfilled[i].first;
+      X3DRendering_X3DGeometryNode* aNode = myUnfilled[i].second;
+      if (const auto* aTriangles = dynamic_cast<const ModelData_IndexedTriangleSet*>(aShape)) {
+        FillFaceSet(static_cast<X3DGeometry3D_IndexedFaceSet*>(aNode), *aTriangles);
+      } else if (const auto* aLines = dynamic_cast<const ModelData_PolyLineSet*>(aShape)) {
+        FillLineSet(static_cast<X3DRendering_LineSet*>(aNode), *aLines);
+      } else if (const auto* aPoints = dynamic_cast<const ModelData_PolyPointSet*>(aShape)) {
+        FillPointSet(static_cast<X3DRendering_PointSet*>(aNode), *aPoints);
+      }
+    }
+  });
+  myUnfilled.clear();
+  Base_ForRanges(myUnplaced.size(), 256, [this](std::size_t theFirst, std::size_t theLast) {
+    for (std::size_t i = theFirst; i < theLast; ++i) {
+      X3DGrouping_Transform& aTransform = *myUnplaced[i].second;
+      const ModelAlgo_TransformDecomposition aFields = ModelAlgo_TransformDecomposition::Decompose(myUnplaced[i].first);
+      aTransform.Translation() = aFields.Translation;
+      aTransform.Rotation() = aFields.Rotation;
+      aTransform.Scale() = aFields.Scale;
+      aTransform.ScaleOrientation() = aFields.ScaleOrientation;
+    }
+  });
+  myUnplaced.clear();
   return new X3DBase_SceneGraph(aRoot);
 }
 
@@ -311,13 +334,17 @@ opencascade::handle<X3DRendering_X3DGeometryNode> ModelAlgo_PolySceneBuilder::Ge
       return aFound->second;
     }
   }
+  // The node is made here and filled once the walk is done, on the cores given.
   opencascade::handle<X3DRendering_X3DGeometryNode> aNode;
-  if (const auto* aTriangles = dynamic_cast<const ModelData_IndexedTriangleSet*>(theShape.get())) {
-    aNode = FaceSetOf(*aTriangles);
-  } else if (const auto* aLines = dynamic_cast<const ModelData_PolyLineSet*>(theShape.get())) {
-    aNode = LineSetOf(*aLines);
-  } else if (const auto* aPoints = dynamic_cast<const ModelData_PolyPointSet*>(theShape.get())) {
-    aNode = PointSetOf(*aPoints);
+  if (dynamic_cast<const ModelData_IndexedTriangleSet*>(theShape.get()) != nullptr) {
+    aNode = new X3DGeometry3D_IndexedFaceSet();
+  } else if (dynamic_cast<const ModelData_PolyLineSet*>(theShape.get()) != nullptr) {
+    aNode = new X3DRendering_LineSet();
+  } else if (dynamic_cast<const ModelData_PolyPointSet*>(theShape.get()) != nullptr) {
+    aNode = new X3DRendering_PointSet();
+  }
+  if (!aNode.IsNull()) {
+    myUnfilled.emplace_back(theShape.get(), aNode.get());
   }
   if (myKeepSharing && !aNode.IsNull()) {
     myGeometryNodes.emplace(theShape.get(), aNode);
@@ -356,6 +383,15 @@ opencascade::handle<X3DShape_Appearance> ModelAlgo_PolySceneBuilder::AppearanceN
   return aSlot;
 }
 
+std::size_t ModelAlgo_PolySceneBuilder::PlacedKeyHash::operator()(const PlacedKey& theKey) const noexcept
+{
+  std::size_t aHash = std::hash<const void*>()(theKey.first);
+  for (const double aValue : theKey.second) {
+    aHash = aHash * 1000003u ^ std::hash<double>()(aValue == 0. ? 0. : aValue);
+  }
+  return aHash;
+}
+
 ModelAlgo_PolySceneBuilder::PlacementKey ModelAlgo_PolySceneBuilder::KeyOf(const ModelData_Transformation& thePlacement)
 {
   PlacementKey aKey;
@@ -387,11 +423,7 @@ opencascade::handle<X3DGrouping_Transform> ModelAlgo_PolySceneBuilder::Placement
 opencascade::handle<X3DGrouping_Transform> ModelAlgo_PolySceneBuilder::PlacedTransform(const ModelData_Transformation& thePlacement)
 {
   opencascade::handle<X3DGrouping_Transform> aTransform = new X3DGrouping_Transform();
-  const ModelAlgo_TransformDecomposition aFields = ModelAlgo_TransformDecomposition::Decompose(thePlacement);
-  aTransform->Translation() = aFields.Translation;
-  aTransform->Rotation() = aFields.Rotation;
-  aTransform->Scale() = aFields.Scale;
-  aTransform->ScaleOrientation() = aFields.ScaleOrientation;
+  myUnplaced.emplace_back(thePlacement, aTransform.get());
   return aTransform;
 }
 

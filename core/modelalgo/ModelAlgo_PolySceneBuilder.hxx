@@ -7,10 +7,10 @@
 #include "X3DBase_SceneGraph.hxx"
 
 #include <array>
-#include <map>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 namespace tevra {
 
@@ -73,7 +73,8 @@ private:
                                                            bool& theIsNew);
 
   static PlacementKey KeyOf(const ModelData_Transformation& thePlacement);
-  static opencascade::handle<X3DGrouping_Transform> PlacedTransform(const ModelData_Transformation& thePlacement);
+  //! A new transform for thePlacement; its fields are set once the walk is done.
+  opencascade::handle<X3DGrouping_Transform> PlacedTransform(const ModelData_Transformation& thePlacement);
 
   const ModelData_SceneGraphElementFilter& myFilter;
   Base_ProgressStatus myProgress;
@@ -84,10 +85,18 @@ private:
   int myDepth = 0;
 
   std::unordered_set<const ModelData_SceneGraphElement*> myPath;
-  std::map<std::pair<const ModelData_SceneGraphElement*, PlacementKey>, opencascade::handle<X3DGrouping_Transform>> myPlacedNodes;
+  typedef std::pair<const ModelData_SceneGraphElement*, PlacementKey> PlacedKey;
+  //! Equal keys hash alike: -0 is taken as 0.
+  struct PlacedKeyHash
+  {
+    std::size_t operator()(const PlacedKey& theKey) const noexcept;
+  };
+  std::unordered_map<PlacedKey, opencascade::handle<X3DGrouping_Transform>, PlacedKeyHash> myPlacedNodes;
   std::unordered_map<const ModelData_Part*, opencascade::handle<X3DCore_X3DChildNode>> myPartNodes;
   std::unordered_map<const ModelData_PolyShape*, opencascade::handle<X3DRendering_X3DGeometryNode>> myGeometryNodes;
   std::unordered_map<const ModelData_Appearance*, opencascade::handle<X3DShape_Appearance>> myAppearanceNodes;
+  std::vector<std::pair<const ModelData_PolyShape*, X3DRendering_X3DGeometryNode*>> myUnfilled; //!< geometry nodes to fill
+  std::vector<std::pair<ModelData_Transformation, X3DGrouping_Transform*>> myUnplaced; //!< transforms to decompose
 };
 
 } // namespace tevra

@@ -18,6 +18,9 @@
 #include "X3DShape_TwoSidedMaterial.hxx"
 #include "X3DTexturing_ImageTexture.hxx"
 
+#include <array>
+#include <functional>
+#include <unordered_map>
 #include <vector>
 
 namespace tevra {
@@ -56,10 +59,23 @@ ModelData_Material MaterialOf(const Material& theNode)
   return aResult;
 }
 
+//! The name the model appearance of theNode takes: the appearance's own, else that of its
+//! material, else that of its texture (exporters name the material and wrap it anew).
+const Base_String& AppearanceNameOf(const X3DShape_Appearance& theNode)
+{
+  if (!theNode.Name().IsEmpty()) {
+    return theNode.Name();
+  }
+  if (!theNode.Material().IsNull() && !theNode.Material()->Name().IsEmpty()) {
+    return theNode.Material()->Name();
+  }
+  return theNode.Texture().IsNull() ? theNode.Name() : theNode.Texture()->Name();
+}
+
 opencascade::handle<ModelData_Appearance> AppearanceOf(const X3DShape_Appearance& theNode)
 {
   opencascade::handle<ModelData_Appearance> aResult = new ModelData_Appearance();
-  aResult->Name() = theNode.Name();
+  aResult->Name() = AppearanceNameOf(theNode);
   if (auto aMaterial = opencascade::handle<X3DShape_Material>::DownCast(theNode.Material())) {
     aResult->SetMaterial(MaterialOf(*aMaterial));
   } else if (auto aTwoSided = opencascade::handle<X3DShape_TwoSidedMaterial>::DownCast(theNode.Material())) {
@@ -75,7 +91,9 @@ opencascade::handle<ModelData_Appearance> AppearanceOf(const X3DShape_Appearance
 class SceneWalker
 {
 public:
-  SceneWalker(int theSegments, float theTextTolerance) : myGeometry(theSegments, theTextTolerance) {}
+  SceneWalker(int theSegments, float theTextTolerance, ModelAlgo_GeometryObserver* theObserver)
+    : myGeometry(theSegments, theTextTolerance), myObserver(theObserver)
+  {}
 
   opencascade::handle<ModelData_SceneGraphElement> Run(const opencascade::handle<X3DCore_X3DNode>& theRoot)
   {
@@ -220,7 +238,7 @@ private:
     const X3DShape_Appearance* anAppearance =
       aNode != nullptr && aNode->DynamicType() == STANDARD_TYPE(X3DShape_Appearance) ? static_cast<const X3DShape_Appearance*>(aNode) : nullptr;
     const X3DShape_Appearance* anOwn = nullptr;
-    if (anAppearance != nullptr && anAppearance->GetRefCount() == 1) {
+    if (anAppearance != nullptr && IsOwnAppearance(*anAppearance)) {
       anOwn = anAppearance;
     } else if (anAppearance != nullptr) {
       aPart->SetAppearance(SharedAppearance(*anAppearance));
@@ -246,7 +264,7 @@ private:
     };
     Base_ForRanges(myInstances.size(), 256, aMake);
     std::vector<PendingInstance>().swap(myInstances); // its memory is for the poly shapes now
-    myGeometry.Perform();
+    myGeometry.Perform(myObserver);
     const auto aFinish = [this](std::size_t theFirst, std::size_t theLast) {
       for (std::size_t i = theFirst; i < theLast; ++i) {
         const PendingPart& aPending = myParts[i];
@@ -265,10 +283,23 @@ private:
     myParts.clear();
   }
 
-  //! The one element appearance of a scene appearance that several shapes hold.
+  //! Whether theNode and all it holds belong to it alone: its model appearance is then
+  //! its own, made once the walk is done.
+  static bool IsOwnAppearance(const X3DShape_Appearance& theNode)
+  {
+    const auto isOwn = [](const Standard_Transient* theChild) { return theChild == nullptr || theChild->GetRefCount() == 1; };
+    const bool isEmpty = theNode.Material().IsNull() && theNode.Texture().IsNull() && theNode.TextureTransform().IsNull();
+    return theNode.GetRefCount() == 1 && !isEmpty && isOwn(theNode.Material().get()) && isOwn(theNode.Texture().get())
+        && isOwn(theNode.TextureTransform().get());
+  }
+
+  //! The one model appearance of a combination of material, texture and texture transform
+  //! nodes: appearance nodes of their own around one shared material give one appearance.
+  //! Made on first sight in the walk, so its name is that of the first appearance met.
   const opencascade::handle<ModelData_Appearance>& SharedAppearance(const X3DShape_Appearance& theNode)
   {
-    opencascade::handle<ModelData_Appearance>& aSlot = *myAppearances.Emplace(&theNode).first;
+    const AppearanceKey aKey{theNode.Material().get(), theNode.Texture().get(), theNode.TextureTransform().get()};
+    opencascade::handle<ModelData_Appearance>& aSlot = myAppearances[aKey];
     if (aSlot.IsNull()) {
       aSlot = AppearanceOf(theNode);
     }
@@ -277,6 +308,7 @@ private:
 
 private:
   internal::ModelAlgo_GeometryConverter myGeometry;
+  ModelAlgo_GeometryObserver* myObserver;
   struct PendingPart
   {
     ModelData_Part* Part;
@@ -299,7 +331,19 @@ private:
   std::vector<Frame> myStack;
   Base_IdentitySet myPath;                                               //!< shared groups being converted
   Base_IdentityMap<opencascade::handle<ModelData_SceneGraphElement>> myElements; //!< of shared nodes
-  Base_IdentityMap<opencascade::handle<ModelData_Appearance>> myAppearances;     //!< of shared appearances
+  typedef std::array<const void*, 3> AppearanceKey; //!< material, texture, texture transform
+  struct AppearanceKeyHash
+  {
+    std::size_t operator()(const AppearanceKey& theKey) const noexcept
+    {
+      std::size_t aHash = 0;
+      for (const void* aPart : theKey) {
+        aHash = aHash * 1000003u ^ std::hash<const void*>()(aPart);
+      }
+      return aHash;
+    }
+  };
+  std::unordered_map<AppearanceKey, opencascade::handle<ModelData_Appearance>, AppearanceKeyHash> myAppearances; //!< shared ones
 };
 
 } // namespace
@@ -307,12 +351,13 @@ private:
 bool ModelAlgo_SceneGraphConverter::AddPoly(const opencascade::handle<X3DBase_SceneGraph>& theSceneGraph,
                                             ModelData_Model& theModel,
                                             int thePrimitiveSegments,
-                                            float theTextTolerance)
+                                            float theTextTolerance,
+                                            ModelAlgo_GeometryObserver* theObserver)
 {
   if (theSceneGraph.IsNull()) {
     return false;
   }
-  SceneWalker aWalker(thePrimitiveSegments, theTextTolerance);
+  SceneWalker aWalker(thePrimitiveSegments, theTextTolerance, theObserver);
   theModel.AddRoot(aWalker.Run(theSceneGraph->Root()));
   theModel.AddDroppedIndices(aWalker.NbDroppedIndices());
   return true;

@@ -9,6 +9,7 @@
 
 namespace tevra {
 
+class ModelAlgo_GeometryObserver;
 class ModelData_FileTextureRepository;
 class ModelData_Model;
 class ModelData_SceneGraphElementFilter;
@@ -26,11 +27,13 @@ public:
   //! Primitives are tessellated with thePrimitiveSegments segments around, text with its
   //! curves flattened to theTextTolerance of its size. Index values
   //! outside their arrays, and points at infinity or NaN, are left out with what uses them
-  //! and added to the model's dropped-index count. False only when theSceneGraph is null.
+  //! and added to the model's dropped-index count. theObserver (optional) is told of each
+  //! geometry node converted, in the order of the walk. False only when theSceneGraph is null.
   static bool AddPoly(const opencascade::handle<X3DBase_SceneGraph>& theSceneGraph,
                       ModelData_Model& theModel,
                       int thePrimitiveSegments = 32,
-                      float theTextTolerance = ModelAlgo_TextTessellator::DefaultTolerance);
+                      float theTextTolerance = ModelAlgo_TextTessellator::DefaultTolerance,
+                      ModelAlgo_GeometryObserver* theObserver = nullptr);
 
   //! The reverse: a polygonal scene of the elements the filter takes. Instances become
   //! transforms, parts shapes with triangle face sets, line sets and point sets, and

@@ -78,6 +78,15 @@ public:
   //! Whether theAttribute's corner indices are those of the points.
   bool IsIndexedByPoints(Attribute theAttribute) const { return myIsByPoints[theAttribute]; }
 
+  //! Whether only the front of the triangles is seen (a closed body): viewers may cull
+  //! the back. False when made: both sides are drawn.
+  bool& IsSolid() { return myIsSolid; }
+  bool IsSolid() const { return myIsSolid; }
+  //! Edges between triangles that meet at less than this angle (radians) are drawn smooth
+  //! where the set has no normals of its own; 0 when made: every edge sharp.
+  float& CreaseAngle() { return myCreaseAngle; }
+  float CreaseAngle() const { return myCreaseAngle; }
+
   //! The point at corner theCorner (0 to 2) of triangle theTriangle.
   const ModelData_Point& Corner(std::size_t theTriangle, int theCorner) const { return Points()[myTriangles[theTriangle][theCorner]]; }
 
@@ -112,6 +121,8 @@ private:
   std::vector<ModelData_Point2d> myTexCoords;
   TriangleList myTexCoordIndices;
   bool myIsByPoints[3] = {false, false, false};
+  bool myIsSolid = false;
+  float myCreaseAngle = 0.f;
 };
 
 } // namespace tevra

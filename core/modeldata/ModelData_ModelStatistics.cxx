@@ -143,6 +143,8 @@ struct Placed
   std::size_t TexturedTriangles = 0;
   std::size_t Segments = 0;
   std::size_t Points = 0;       //!< points of point sets
+  std::size_t ColorSegments = 0;
+  std::size_t ColorPoints = 0;
   std::size_t PlacedPoints = 0; //!< every shape point, and every element: the cost of the exact box
 
   void Add(const Placed& theOther)
@@ -153,6 +155,8 @@ struct Placed
     TexturedTriangles = SaturatingAdd(TexturedTriangles, theOther.TexturedTriangles);
     Segments = SaturatingAdd(Segments, theOther.Segments);
     Points = SaturatingAdd(Points, theOther.Points);
+    ColorSegments = SaturatingAdd(ColorSegments, theOther.ColorSegments);
+    ColorPoints = SaturatingAdd(ColorPoints, theOther.ColorPoints);
     PlacedPoints = SaturatingAdd(PlacedPoints, theOther.PlacedPoints);
   }
 };
@@ -170,8 +174,16 @@ public:
     mySum.ColorTriangles += theSet.HasColors() ? aCount : 0;
     mySum.TexturedTriangles += theSet.HasTexCoords() ? aCount : 0;
   }
-  void Visit(ModelData_PolyLineSet& theSet) override { mySum.Segments += theSet.NbSegments(); }
-  void Visit(ModelData_PolyPointSet& theSet) override { mySum.Points += theSet.Points().size(); }
+  void Visit(ModelData_PolyLineSet& theSet) override
+  {
+    mySum.Segments += theSet.NbSegments();
+    mySum.ColorSegments += theSet.HasColors() ? theSet.NbSegments() : 0;
+  }
+  void Visit(ModelData_PolyPointSet& theSet) override
+  {
+    mySum.Points += theSet.Points().size();
+    mySum.ColorPoints += theSet.HasColors() ? theSet.Points().size() : 0;
+  }
 
 private:
   Placed& mySum;
@@ -861,6 +873,8 @@ ModelData_ModelStatistics ModelData_ModelStatistics::Compute(const ModelData_Mod
   aResult.TexturedTriangles = aTotal.TexturedTriangles;
   aResult.Segments = aTotal.Segments;
   aResult.Points = aTotal.Points;
+  aResult.ColorSegments = aTotal.ColorSegments;
+  aResult.ColorPoints = aTotal.ColorPoints;
   aResult.HasBox = aBox.IsSet;
   aResult.BoxMin = aBox.Min;
   aResult.BoxMax = aBox.Max;

@@ -27,6 +27,8 @@ struct TEVRA_CORE_EXPORT ModelData_ModelStatistics
   std::size_t TexturedTriangles = 0; //!< placed triangles that carry texture coordinates
   std::size_t Segments = 0;
   std::size_t Points = 0;          //!< points of point sets
+  std::size_t ColorSegments = 0;   //!< placed polyline segments that carry colours
+  std::size_t ColorPoints = 0;     //!< placed points of point sets that carry colours
   std::size_t Materials = 0;       //!< appearances with a material
   std::size_t Textures = 0;        //!< distinct texture paths
   std::size_t DroppedIndices = 0;  //!< from the transfer that filled the model

@@ -32,12 +32,17 @@ public:
   bool& IsTriangleList() { return myIsTriangleList; }
   bool IsTriangleList() const { return myIsTriangleList; }
 
+  //! Below this angle (radians) between faces a viewer smooths the edge; 0: every edge sharp.
+  float& CreaseAngle() { return myCreaseAngle; }
+  float CreaseAngle() const { return myCreaseAngle; }
+
 private:
   opencascade::handle<X3DBase_MFInt32> myCoordIndex;
   opencascade::handle<X3DBase_MFInt32> myNormalIndex;
   opencascade::handle<X3DBase_MFInt32> myColorIndex;
   opencascade::handle<X3DBase_MFInt32> myTexCoordIndex;
   bool myIsTriangleList{false};
+  float myCreaseAngle{0.f};
 };
 
 } // namespace tevra

@@ -19,13 +19,16 @@ public:
 
   opencascade::handle<X3DBase_MFInt32>& CoordIndex() { return myCoordIndex; }
   const opencascade::handle<X3DBase_MFInt32>& CoordIndex() const { return myCoordIndex; }
-  //! not used by the VRML plug-in
   opencascade::handle<X3DBase_MFInt32>& ColorIndex() { return myColorIndex; }
   const opencascade::handle<X3DBase_MFInt32>& ColorIndex() const { return myColorIndex; }
+  //! Colours per vertex (TRUE) or per polyline.
+  bool& ColorPerVertex() { return myColorPerVertex; }
+  bool ColorPerVertex() const { return myColorPerVertex; }
 
 private:
   opencascade::handle<X3DBase_MFInt32> myCoordIndex;
   opencascade::handle<X3DBase_MFInt32> myColorIndex;
+  bool myColorPerVertex{true};
 };
 
 } // namespace tevra

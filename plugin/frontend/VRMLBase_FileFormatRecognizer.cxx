@@ -9,7 +9,8 @@ std::vector<Base_UTF16String> VRMLBase_FileFormatRecognizer::ReadExtensions() co
 
 std::vector<Base_UTF16String> VRMLBase_FileFormatRecognizer::WriteExtensions() const
 {
-  return {Base_UTF16String(u".wrl")};
+  // Beside the plain text: gzip-compressed files, by their usual names.
+  return {Base_UTF16String(u".wrl"), Base_UTF16String(u".wrz"), Base_UTF16String(u".wrl.gz")};
 }
 
 } // namespace tevra

@@ -13,8 +13,9 @@ namespace tevra {
 namespace internal {
 
 VRML_InlineReader::VRML_InlineReader(const Base_UTF16String& theRootFile, const VRMLBase_ReadOptions& theOptions,
-                                     Base_ReadDiagnostics& theDiagnostics, const Base_ProgressStatus& theStatus)
-  : myOptions(theOptions), myDiagnostics(theDiagnostics), myStatus(theStatus)
+                                     Base_ReadDiagnostics& theDiagnostics, const Base_ProgressStatus& theStatus,
+                                     VRMLBase_GeometryPlaces* thePlaces)
+  : myOptions(theOptions), myDiagnostics(theDiagnostics), myStatus(theStatus), myPlaces(thePlaces)
 {
   myOptions.RootFile = theRootFile;
   myOpenFiles.push_back(Key(theRootFile));
@@ -71,7 +72,7 @@ VRMLBase_InlineLoader::Result VRML_InlineReader::Read(const Base_UTF16String& th
     return aResult;
   }
   VRMLBase_View aText(aStream.MMapData(), aStream.MMapSize());
-  VRMLBase_ReadReport aReport(thePath, aText, myDiagnostics);
+  VRMLBase_ReadReport aReport(thePath, aText, myDiagnostics, myPlaces);
   boost::intrusive_ptr<X3DGrouping_Transform> aRoot;
   int aVersion = -1;
   try {

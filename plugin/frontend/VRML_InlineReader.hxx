@@ -13,6 +13,8 @@
 namespace tevra {
 namespace internal {
 
+class VRMLBase_GeometryPlaces;
+
 //! The inline loader of one read: reads each inlined file through the reader's own parse
 //! (VRML_ReaderImpl::ParseScene) with the read's options, once, and hands every Inline
 //! of it the same group. Files are known by their real path (links and ".." resolved),
@@ -23,9 +25,10 @@ class VRML_InlineReader : public VRMLBase_InlineLoader
 {
 public:
   //! theRootFile: the file the read started from. theStatus: the read's, asked for
-  //! cancellation before each file.
+  //! cancellation before each file. thePlaces (optional): the read's table of geometry
+  //! places, which each file read joins.
   VRML_InlineReader(const Base_UTF16String& theRootFile, const VRMLBase_ReadOptions& theOptions, Base_ReadDiagnostics& theDiagnostics,
-                    const Base_ProgressStatus& theStatus);
+                    const Base_ProgressStatus& theStatus, VRMLBase_GeometryPlaces* thePlaces = nullptr);
 
   Result Load(const Base_UTF16String& thePath, int theDepth, int theVersion) override;
 
@@ -38,6 +41,7 @@ private:
   VRMLBase_ReadOptions myOptions;
   Base_ReadDiagnostics& myDiagnostics;
   Base_ProgressStatus myStatus;
+  VRMLBase_GeometryPlaces* myPlaces;
   std::vector<std::string> myOpenFiles;             //!< the files being read, the root first
   std::unordered_map<std::string, Result> myFiles; //!< every file inlined so far, read or not
 };

@@ -3,6 +3,7 @@
 #include <Base_AnalyticsCollector.hxx>
 #include <Base_Helper.hxx>
 #include <Base_Logger.hxx>
+#include <ModelAlgo_GeometryObserver.hxx>
 #include <ModelAlgo_SceneGraphConverter.hxx>
 #include <ModelData_Model.hxx>
 #include <frontend/VRML_InlineReader.hxx>
@@ -51,6 +52,30 @@ void LogError(const Base_UTF16String& theText, int theLine)
     aLogger.ForcedLog(Base_LogLevel_Error, theText, Base_LogLocation{"VRML_ReaderImpl::ReadFile", "VRML_ReaderImpl.cxx", theLine});
   }
 }
+
+//! The place of the first geometry, in the order of the transfer's walk, that left
+//! values out (in the transfer, or as a line set in post-processing) and that the read
+//! recorded.
+class FirstDropped final : public ModelAlgo_GeometryObserver
+{
+public:
+  explicit FirstDropped(VRMLBase_GeometryPlaces& thePlaces) : myPlaces(thePlaces) {}
+
+  bool Converted(const X3DRendering_X3DGeometryNode& theGeometry, std::size_t theNbDropped) override
+  {
+    if ((theNbDropped == 0 && !myPlaces.IsMarked(&theGeometry)) || !myPlaces.Knows(&theGeometry)) {
+      return true;
+    }
+    myPlace = myPlaces.PlaceOf(&theGeometry);
+    return false; // (its file is read again once at most)
+  }
+
+  const Base_ReadDiagnostics::Place& Place() const noexcept { return myPlace; }
+
+private:
+  VRMLBase_GeometryPlaces& myPlaces;
+  Base_ReadDiagnostics::Place myPlace;
+};
 
 } // namespace
 
@@ -127,18 +152,22 @@ bool VRML_ReaderImpl::Read(const Base_IFStream& theStream, const Base_UTF16Strin
   boost::intrusive_ptr<X3DGrouping_Transform> aRoot;
   VRMLBase_View aText(theStream.MMapData(), theStream.MMapSize());
   const VRMLBase_View aWholeText = aText;
-  VRMLBase_ReadReport aReport(thePath, aText, Diagnostics());
+  // The places of this read's nodes; those of the scene kept stay until it succeeds.
+  auto aPlaces = std::make_unique<VRMLBase_GeometryPlaces>();
+  VRMLBase_ReadReport aReport(thePath, aText, Diagnostics(), aPlaces.get());
   const VRMLBase_ReadOptions anOptions = ReadOptions();
-  VRML_InlineReader anInlines(thePath, anOptions, Diagnostics(), ProgressStatus());
   int aVersion = -1;
-  try {
-    aRoot = ParseScene(aText, thePath, ProgressStatus(), anOptions, aReport, anOptions.ReadInlines ? &anInlines : nullptr, 0, aVersion,
-                       &theStream);
-  } catch (const VRMLBase_Exception& anError) {
-    aReport.Finish();
-    LogError(Base_UTF16String("Failed to decode file ") + thePath + Base_UTF16String(" due to: ") + anError.What(), __LINE__);
-    LogErrorLocation(anError, aReport);
-    return false;
+  {
+    VRML_InlineReader anInlines(thePath, anOptions, Diagnostics(), ProgressStatus(), aPlaces.get());
+    try {
+      aRoot = ParseScene(aText, thePath, ProgressStatus(), anOptions, aReport, anOptions.ReadInlines ? &anInlines : nullptr, 0, aVersion,
+                         &theStream);
+    } catch (const VRMLBase_Exception& anError) {
+      aReport.Finish();
+      LogError(Base_UTF16String("Failed to decode file ") + thePath + Base_UTF16String(" due to: ") + anError.What(), __LINE__);
+      LogErrorLocation(anError, aReport);
+      return false;
+    }
   }
   aReport.Finish();
   if (!aRoot) {
@@ -147,6 +176,10 @@ bool VRML_ReaderImpl::Read(const Base_IFStream& theStream, const Base_UTF16Strin
     }
     return false;
   }
+  // The inlined files' groups are no longer held beside the scene.
+  aPlaces->Seal();
+  myPlaces = std::move(aPlaces);
+  myReadPath = thePath;
   opencascade::handle<X3DBase_SceneGraph> aSceneGraph = new X3DBase_SceneGraph(ToHandle(aRoot));
   myDocument = new X3DBase_Document(aSceneGraph);
   myIsPostProcessed = false;
@@ -175,7 +208,7 @@ boost::intrusive_ptr<X3DGrouping_Transform> VRML_ReaderImpl::ParseScene(VRMLBase
   if (aVersion == 1) {
     const boost::intrusive_ptr<VRMLV1Schema_Group> aTree =
       VRMLV1RM_Parser(theStatus, thePath, theOptions, &theReport, theInlines, theDepth).Parse(theText);
-    return ToIntrusive(VRMLV1RM_ConverterV1ToV2::Convert(aTree));
+    return ToIntrusive(VRMLV1RM_ConverterV1ToV2::Convert(aTree, &theReport));
   }
   return nullptr;
 }
@@ -191,8 +224,17 @@ void VRML_ReaderImpl::PostProcess(double theCoefficient)
   if (!myIsPostProcessed) {
     {
       VRMLBase_IndexedGeometryModifier aModifier;
+      std::vector<VRMLBase_IndexedGeometryModifier::Replaced> aReplaced;
+      if (!myPlaces->IsEmpty()) {
+        aModifier.KeepReplacements(&aReplaced);
+      }
       aModifier.Apply(aRoot);
       mySkippedLineIndices = aModifier.SkippedLineIndices();
+      // The places go with the geometry to the nodes that replace it.
+      myPlaces->ReserveMoves(aReplaced.size());
+      for (const VRMLBase_IndexedGeometryModifier::Replaced& aMove : aReplaced) {
+        myPlaces->Move(aMove.Source, aMove.Result, aMove.Skipped != 0);
+      }
     }
     // The index lists the triangle lists replace are gone: their memory is not what the
     // model asks for next.
@@ -229,13 +271,27 @@ bool VRML_ReaderImpl::Transfer(ModelData_Model& theModel)
   // Line-set indices naming no point were left out of the polylines.
   theModel.AddDroppedIndices(mySkippedLineIndices);
 
-  ModelAlgo_SceneGraphConverter::AddPoly(myDocument->SceneGraph(), theModel, aParameters.PrimitiveSegments(),
-                                         myParameters.TextTolerance());
+  FirstDropped aFirst(*myPlaces);
+  ModelAlgo_SceneGraphConverter::AddPoly(myDocument->SceneGraph(), theModel, aParameters.PrimitiveSegments(), myParameters.TextTolerance(),
+                                         myIsDropCounted || myPlaces->IsEmpty() ? nullptr : &aFirst);
   const std::size_t aDropped = theModel.NbDroppedIndices() - aDroppedBefore;
   if (aDropped != 0 && !myIsDropCounted) {
-    // A warning of the read like the others (once, however often the scene is transferred);
-    // the scene no longer knows where in the text they stood.
-    Diagnostics().Add(VRMLBase_WarningKindName(VRMLBase_WarningKind::DroppedIndex), aDropped);
+    // A warning of the read like the others (once, however often the scene is transferred),
+    // at the first geometry of the walk that left values out.
+    const Base_ReadDiagnostics::Place& aPlace = aFirst.Place();
+    Diagnostics().Add(VRMLBase_WarningKindName(VRMLBase_WarningKind::DroppedIndex), aPlace, aDropped);
+    Base_Logger& aLogger = Base_Logger::GlobalInstance();
+    if (aLogger.CanAccept(Base_LogLevel_Warning)) {
+      const std::string aWhere = aPlace.IsKnown() ? aPlace.File + ":" + std::to_string(aPlace.Line) + ":" + std::to_string(aPlace.Column)
+                                                  : myReadPath.ToUTF8();
+      aLogger.Log(Base_LogLevel_Warning,
+                  Base_UTF16String(aWhere + ": "
+                                   + (aDropped == 1 ? std::string("an index or point left out (outside its array, or at infinity or NaN)")
+                                                    : std::to_string(aDropped)
+                                                        + " indices or points left out (outside their arrays, or at infinity or NaN)"
+                                                        + (aPlace.IsKnown() ? ", the first in this geometry" : ""))),
+                  Base_LogLocation{"VRML_ReaderImpl::Transfer", "VRML_ReaderImpl.cxx", __LINE__});
+    }
   }
   myIsDropCounted = true;
   Base_Helper::SetOriginalFileUnits(theModel, aParameters.UnitCoef(), aParameters.AngleUnitCoef());

@@ -5,6 +5,7 @@
 #include <Base_Reader_Private.hxx>
 #include <X3DBase_Document.hxx>
 #include <frontend/VRML_ReaderParameters.hxx>
+#include <scene/VRMLBase_GeometryPlaces.hxx>
 #include <scene/VRMLBase_ReadOptions.hxx>
 #include <scene/VRMLBase_Scene.hxx>
 
@@ -66,6 +67,9 @@ private:
   double myAppliedCoefficient = 0.0; //!< the coefficient its lengths are scaled by
   std::size_t mySkippedLineIndices = 0; //!< line-set indices outside their points
   bool myIsDropCounted = false;         //!< the indices the transfer left out are in the diagnostics
+  Base_UTF16String myReadPath; //!< of the file the scene was read from
+  //! Where the geometry of the scene stood in its files.
+  std::unique_ptr<VRMLBase_GeometryPlaces> myPlaces = std::make_unique<VRMLBase_GeometryPlaces>();
 };
 
 } // namespace internal

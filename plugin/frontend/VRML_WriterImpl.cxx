@@ -3,7 +3,9 @@
 #include <frontend/VRML_WriterParametersImpl.hxx>
 #include <writer/AddDrivers.hxx>
 #include <writer/VRMLBase_Formatter.hxx>
+#include <writer/VRMLBase_GzipStreamBuf.hxx>
 
+#include <scene/VRMLBase_Cancelled.hxx>
 #include <scene/VRMLBase_Exception.hxx>
 
 #include <Base_AnalyticsCollector.hxx>
@@ -13,7 +15,9 @@
 #include <ModelAlgo_SceneGraphConverter.hxx>
 #include <ModelData_Model.hxx>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -47,6 +51,14 @@ std::filesystem::path ReplacedFile(const std::filesystem::path& thePath)
   return thePath;
 }
 
+//! Whether a file of this name is written gzip-compressed: ".wrz" or ending in ".gz".
+bool IsGzipPath(const std::filesystem::path& thePath)
+{
+  std::string anExtension = thePath.extension().u8string();
+  std::transform(anExtension.begin(), anExtension.end(), anExtension.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  return anExtension == ".wrz" || anExtension == ".gz";
+}
+
 } // namespace
 
 VRML_WriterImpl::VRML_WriterImpl() = default;
@@ -58,6 +70,7 @@ bool VRML_WriterImpl::Transfer(const ModelData_Model& theModel, const ModelData_
   Base_AnalyticsCollector& anAnalytics = Base_AnalyticsCollector::GlobalInstance();
   anAnalytics.AddParam(EventToken(), "format", "vrml");
   anAnalytics.AddWriterParameters(EventToken(), myParameters);
+  anAnalytics.AddParam(EventToken(), "writer.layout", myParameters.Layout() == VRML_WriterLayout_Compact ? "compact" : "reference");
 
   const Base_WriterParametersImpl& aParameters = *myParameters.Impl();
   const opencascade::handle<X3DBase_SceneGraph> aSceneGraph =
@@ -97,9 +110,13 @@ bool VRML_WriterImpl::WriteFile(std::ostream& theStream)
   aFormatter.UnitCoefficient() = myParameters.UnitCoef();
   aFormatter.WriteTextures() = myParameters.WriteTextures();
   aFormatter.Textures() = &myTextureRepository;
+  aFormatter.IsCompact() = myParameters.Layout() == VRML_WriterLayout_Compact;
+  aFormatter.Progress() = ProgressStatus();
   AddDrivers(aFormatter.Drivers());
   try {
     aFormatter.Format(myDocument);
+  } catch (const VRMLBase_Cancelled&) {
+    return false; // the caller asked for it: nothing to report
   } catch (const VRMLBase_Exception& anError) {
     Base_Logger& aLogger = Base_Logger::GlobalInstance();
     if (aLogger.CanAccept(Base_LogLevel_Error)) {
@@ -140,7 +157,14 @@ bool VRML_WriterImpl::WriteFile(const Base_UTF16String& thePath)
     if (hasDir) {
       myTextureRepository.Place(aDir);
     }
-    isWritten = WriteFile(aStream.Stream());
+    if (IsGzipPath(aTarget)) {
+      VRMLBase_GzipStreamBuf aCompressor(aStream.Stream());
+      std::ostream aCompressed(&aCompressor);
+      isWritten = WriteFile(aCompressed);
+      isWritten = aCompressor.Finish() && isWritten;
+    } else {
+      isWritten = WriteFile(aStream.Stream());
+    }
     const bool isClosed = aStream.Close();
     // A write cancelled meanwhile leaves the file as it was, and copies no texture.
     isWritten = isWritten && isClosed && !ProgressStatus().WasCanceled();

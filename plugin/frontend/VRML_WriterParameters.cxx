@@ -19,6 +19,16 @@ bool VRML_WriterParameters::SaveViewpoint() const
   return VRMLImpl().SaveViewpoint();
 }
 
+void VRML_WriterParameters::SetLayout(VRML_WriterLayout theLayout)
+{
+  VRMLImpl().Layout() = theLayout;
+}
+
+VRML_WriterLayout VRML_WriterParameters::Layout() const
+{
+  return VRMLImpl().Layout();
+}
+
 VRML_WriterParametersImpl& VRML_WriterParameters::VRMLImpl() const
 {
   return static_cast<VRML_WriterParametersImpl&>(*Impl());

@@ -3,6 +3,7 @@
 
 #include <Base_WriterParameters.hxx>
 #include <frontend/VRML_Export.hxx>
+#include <frontend/VRML_WriterLayout.hxx>
 
 namespace tevra {
 
@@ -19,6 +20,10 @@ public:
   //! Whether a viewpoint that frames the model is appended to the scene.
   bool& SaveViewpoint();
   bool SaveViewpoint() const;
+
+  //! The layout of the written text; VRML_WriterLayout_Reference when made.
+  void SetLayout(VRML_WriterLayout theLayout);
+  VRML_WriterLayout Layout() const;
 
 private:
   VRML_WriterParametersImpl& VRMLImpl() const;

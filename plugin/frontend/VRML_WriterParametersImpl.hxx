@@ -3,11 +3,12 @@
 
 #include <Base_Settings.hxx>
 #include <Base_WriterParametersImpl.hxx>
+#include <frontend/VRML_WriterLayout.hxx>
 
 namespace tevra {
 
 //! The values behind VRML_WriterParameters: the core's writer parameters and whether a
-//! viewpoint that shows the whole model is written.
+//! viewpoint that shows the whole model is written, and the layout of the text.
 class VRML_WriterParametersImpl : public Base_WriterParametersImpl
 {
 public:
@@ -15,9 +16,12 @@ public:
 
   bool& SaveViewpoint() noexcept { return mySaveViewpoint; }
   bool SaveViewpoint() const noexcept { return mySaveViewpoint; }
+  VRML_WriterLayout& Layout() noexcept { return myLayout; }
+  VRML_WriterLayout Layout() const noexcept { return myLayout; }
 
 private:
   bool mySaveViewpoint;
+  VRML_WriterLayout myLayout = VRML_WriterLayout_Reference;
 };
 
 } // namespace tevra

@@ -169,6 +169,8 @@ opencascade::handle<X3DRendering_X3DGeometryNode> VRMLBase_IndexedGeometryModifi
 
   opencascade::handle<X3DGeometry3D_IndexedFaceSet> aResult = new X3DGeometry3D_IndexedFaceSet();
   aResult->Coord() = aSource.Coord();
+  aResult->Solid() = aSource.Solid();
+  aResult->CreaseAngle() = aSource.CreaseAngle();
 
   SplitResult aSplit = SplitIndex(aSource.CoordIndex()->Values());
   // Concave faces are cut into ears; the rest are fanned.
@@ -235,8 +237,11 @@ opencascade::handle<X3DRendering_X3DGeometryNode> VRMLBase_IndexedGeometryModifi
   }
   // The transfer reads an IndexedLineSet by the same rule: both roads give one model.
   const X3DBase_MFVec3d::container_type& aPoints = aSource.Coord()->Values();
-  ModelAlgo_PolylineIndex::Result aPolylines = ModelAlgo_PolylineIndex::Split(aSource.CoordIndex()->Values(), aPoints);
+  const IndexList& anIndex = aSource.CoordIndex()->Values();
+  ModelAlgo_PolylineIndex::Result aPolylines = ModelAlgo_PolylineIndex::Split(anIndex, aPoints, !aSource.Colors().IsNull());
   theSkipped += aPolylines.NbBad;
+  const opencascade::handle<X3DBase_MFColor> aColors =
+    ModelAlgo_PolylineIndex::Colors(anIndex, aPolylines, aSource.Colors(), aSource.ColorIndex(), aSource.ColorPerVertex(), theSkipped);
   X3DBase_MFVec3d::container_type aLinePoints;
   aLinePoints.reserve(aPolylines.Points.size());
   for (const int32_t aPoint : aPolylines.Points) {
@@ -246,6 +251,10 @@ opencascade::handle<X3DRendering_X3DGeometryNode> VRMLBase_IndexedGeometryModifi
   opencascade::handle<X3DRendering_LineSet> aResult = new X3DRendering_LineSet();
   aResult->Coord() = new X3DBase_MFVec3d(std::move(aLinePoints));
   aResult->VertexCount() = ToArray(std::move(aPolylines.Counts));
+  if (!aColors.IsNull()) {
+    aResult->Color() = new X3DRendering_Color();
+    aResult->Color()->Color() = aColors;
+  }
   return aResult;
 }
 
@@ -267,7 +276,7 @@ void VRMLBase_IndexedGeometryModifier::Replace(X3DShape_Shape& theShape, Met& th
     return;
   }
   if (aGeometry->GetRefCount() == 1) {
-    theMet.OwnJobs.push_back(OwnJob{&theShape, isFaceSet, 0}); // no other shape waits for it
+    theMet.OwnJobs.push_back(OwnJob{&theShape, isFaceSet, 0, aGeometry.get()}); // no other shape waits for it
     return;
   }
   theMet.SharedShapes.emplace_back(&theShape, isFaceSet);
@@ -310,6 +319,14 @@ void VRMLBase_IndexedGeometryModifier::Convert()
   }
   for (const SharedUse& aUse : mySharedUses) {
     aUse.Shape->Geometry() = mySharedJobs[aUse.Replacement].Conversion.Result;
+  }
+  if (myReplaced != nullptr) {
+    for (const OwnJob& aJob : myOwnJobs) {
+      myReplaced->push_back(Replaced{aJob.Source, aJob.Shape->Geometry().get(), aJob.Skipped});
+    }
+    for (const SharedJob& aJob : mySharedJobs) {
+      myReplaced->push_back(Replaced{aJob.Conversion.Source.get(), aJob.Conversion.Result.get(), aJob.Skipped});
+    }
   }
   myOwnJobs.clear();
   mySharedUses.clear();

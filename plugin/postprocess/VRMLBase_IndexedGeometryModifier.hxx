@@ -47,6 +47,17 @@ public:
   //! Line-set indices outside their point array met so far; they were skipped.
   std::size_t SkippedLineIndices() const noexcept { return mySkippedLineIndices; }
 
+  //! A geometry node Apply replaced (the source may be gone: its address only names it),
+  //! with what its replacement is (null: nothing) and the line-set indices it skipped.
+  struct Replaced
+  {
+    const void* Source;
+    const void* Result;
+    std::size_t Skipped;
+  };
+  //! When set before Apply, theList (not owned; null: none) receives every replacement.
+  void KeepReplacements(std::vector<Replaced>* theList) noexcept { myReplaced = theList; }
+
   static SplitResult SplitIndex(const IndexList& theIndex);
 
   //! Fans every face of theSizes over the corners in theFlat: (c0, cj, cj+1) in face
@@ -96,6 +107,7 @@ private:
     X3DShape_Shape* Shape;
     bool IsFaceSet;
     std::size_t Skipped;
+    const void* Source; //!< the geometry replaced
   };
 
   //! A shape whose geometry other shapes hold as well: it gets the one conversion.
@@ -131,6 +143,7 @@ private:
   std::vector<SharedUse> mySharedUses;
   std::vector<OwnJob> myOwnJobs;
   std::size_t mySkippedLineIndices = 0;
+  std::vector<Replaced>* myReplaced = nullptr;
 };
 
 } // namespace internal

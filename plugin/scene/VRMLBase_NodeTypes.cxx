@@ -1,5 +1,6 @@
 #include <scene/VRMLBase_NodeTypes.hxx>
 
+#include <algorithm>
 #include <cstring>
 #include <unordered_map>
 
@@ -11,12 +12,14 @@ namespace {
 typedef VRMLBase_WarningKind Kind;
 
 //! A row of the tables below: the type, the kind it is warned about as (UnknownNode: it
-//! is converted), its fields separated by blanks.
+//! is converted), its fields separated by blanks, and those of its fields that do not
+//! reach the model, each as name=default (the default's numbers separated by commas).
 struct Row
 {
   const char* Name;
   Kind NotConverted;
   const char* Fields;
+  const char* Unconverted = "";
 };
 
 constexpr Kind THE_CONVERTED = Kind::UnknownNode;
@@ -53,7 +56,8 @@ const Row THE_VRML2_TYPES[] = {
   {"Fog", Kind::Background, "color fogType visibilityRange set_bind isBound"},
   {"FontStyle", THE_CONVERTED, "family horizontal justify language leftToRight size spacing style topToBottom"},
   {"Group", THE_CONVERTED, THE_GROUP_FIELDS},
-  {"ImageTexture", THE_CONVERTED, "url repeatS repeatT"},
+  // The model's textures repeat.
+  {"ImageTexture", THE_CONVERTED, "url repeatS repeatT", "repeatS=TRUE repeatT=TRUE"},
   {"IndexedFaceSet", THE_CONVERTED,
    "color coord normal texCoord ccw colorIndex colorPerVertex convex coordIndex creaseAngle normalIndex normalPerVertex "
    "solid texCoordIndex set_colorIndex set_coordIndex set_normalIndex set_texCoordIndex"},
@@ -125,8 +129,9 @@ const Row THE_VRML1_TYPES[] = {
   {"Sphere", THE_CONVERTED, "fields radius"},
   {"SpotLight", Kind::Light, "fields on intensity color location direction dropOffRate cutOffAngle"},
   {"Switch", THE_CONVERTED, "fields whichChild"},
-  {"Texture2", THE_CONVERTED, "fields filename image wrapS wrapT"},
-  {"Texture2Transform", THE_CONVERTED, "fields translation rotation scaleFactor center"},
+  // An image given in the file has no file for the model to name.
+  {"Texture2", THE_CONVERTED, "fields filename image wrapS wrapT", "image=0,0,0 wrapS=REPEAT wrapT=REPEAT"},
+  {"Texture2Transform", Kind::TextureTransform, "fields translation rotation scaleFactor center"},
   {"TextureCoordinate2", THE_CONVERTED, "fields point"},
   {"Transform", THE_CONVERTED, "fields translation rotation scaleFactor scaleOrientation center"},
   {"TransformSeparator", THE_CONVERTED, "fields"},
@@ -136,6 +141,19 @@ const Row THE_VRML1_TYPES[] = {
 };
 
 typedef std::unordered_map<std::string, VRMLBase_NodeType> TypeMap;
+
+//! The words of theText separated by theSeparator.
+std::vector<VRMLBase_View> Split(const VRMLBase_View& theText, char theSeparator)
+{
+  std::vector<VRMLBase_View> aWords;
+  std::size_t aStart = 0;
+  while (aStart < theText.size()) {
+    const std::size_t anEnd = std::min(theText.find(theSeparator, aStart), theText.size());
+    aWords.push_back(theText.substr(aStart, anEnd - aStart));
+    aStart = anEnd + 1;
+  }
+  return aWords;
+}
 
 template <std::size_t N>
 TypeMap MakeTypes(const Row (&theRows)[N])
@@ -147,13 +165,13 @@ TypeMap MakeTypes(const Row (&theRows)[N])
     aType.IsConverted = aRow.NotConverted == THE_CONVERTED;
     aType.NotConverted = aRow.NotConverted;
     aType.IsStandard = std::strcmp(aRow.Name, "EditableTransform") != 0;
-    for (const char* p = aRow.Fields; *p != '\0';) {
-      const char* anEnd = p;
-      while (*anEnd != '\0' && *anEnd != ' ') {
-        ++anEnd;
-      }
-      aType.Fields.emplace_back(p, static_cast<std::size_t>(anEnd - p));
-      p = *anEnd == ' ' ? anEnd + 1 : anEnd;
+    aType.Fields = Split(aRow.Fields, ' ');
+    for (const VRMLBase_View& anEntry : Split(aRow.Unconverted, ' ')) {
+      const std::size_t anEqual = anEntry.find('=');
+      VRMLBase_UnconvertedField aField;
+      aField.Name = anEntry.substr(0, anEqual);
+      aField.Default = Split(anEntry.substr(anEqual + 1), ',');
+      aType.Unconverted.push_back(aField);
     }
     aTypes.emplace(aRow.Name, std::move(aType));
   }
@@ -191,6 +209,16 @@ bool VRMLBase_NodeType::HasField(const VRMLBase_View& theName) const noexcept
     return isListed(theName.substr(0, theName.size() - aChanged));
   }
   return false;
+}
+
+const VRMLBase_UnconvertedField* VRMLBase_NodeType::FindUnconverted(const VRMLBase_View& theName) const noexcept
+{
+  for (const VRMLBase_UnconvertedField& aField : Unconverted) {
+    if (aField.Name == theName) {
+      return &aField;
+    }
+  }
+  return nullptr;
 }
 
 const VRMLBase_NodeType* VRMLBase_FindNodeType(int theVersion, const std::string& theName)

@@ -10,6 +10,15 @@
 namespace tevra {
 namespace internal {
 
+//! A field of a converted node whose value the model does not keep (the wrapping of a
+//! texture, the crease angle that would make normals): a value other than its default
+//! is a warning.
+struct VRMLBase_UnconvertedField
+{
+  VRMLBase_View Name;
+  std::vector<VRMLBase_View> Default; //!< the tokens of the default value
+};
+
 //! One node type a version of VRML defines: its fields, and whether it reaches the model.
 struct VRMLBase_NodeType
 {
@@ -21,6 +30,10 @@ struct VRMLBase_NodeType
   VRMLBase_WarningKind NotConverted = VRMLBase_WarningKind::UnknownNode;
   bool IsStandard = true; //!< false for the extensions read beside the standard's types
   std::vector<VRMLBase_View> Fields; //!< fields, exposed fields and events
+  std::vector<VRMLBase_UnconvertedField> Unconverted; //!< fields among them that do not reach the model
+
+  //! The field theName among Unconverted, or null.
+  const VRMLBase_UnconvertedField* FindUnconverted(const VRMLBase_View& theName) const noexcept;
 
   //! Whether theName is a field or an event of the type: one of Fields, or an exposed
   //! field's set_ and _changed events.

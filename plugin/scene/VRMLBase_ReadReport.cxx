@@ -16,9 +16,14 @@ void LogWarning(const std::string& theText)
 } // namespace
 
 VRMLBase_ReadReport::VRMLBase_ReadReport(const Base_UTF16String& thePath, const VRMLBase_View& theText,
-                                         Base_ReadDiagnostics& theDiagnostics)
-  : myPath(thePath), myLocator(theText.data(), theText.data() + theText.size()), myDiagnostics(theDiagnostics)
-{}
+                                         Base_ReadDiagnostics& theDiagnostics, VRMLBase_GeometryPlaces* thePlaces)
+  : myPath(thePath), myLocator(theText.data(), theText.data() + theText.size()), myDiagnostics(theDiagnostics), myText(theText),
+    myPlaces(thePlaces)
+{
+  if (myPlaces != nullptr) {
+    myFile = myPlaces->AddFile(thePath, theText.size());
+  }
+}
 
 VRMLBase_ReadReport::~VRMLBase_ReadReport()
 {

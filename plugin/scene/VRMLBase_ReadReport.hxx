@@ -3,6 +3,7 @@
 
 #include <Base_ReadDiagnostics.hxx>
 #include <Base_UTF16String.hxx>
+#include <scene/VRMLBase_GeometryPlaces.hxx>
 #include <scene/VRMLBase_TextLocation.hxx>
 #include <scene/VRMLBase_WarningKind.hxx>
 
@@ -23,7 +24,9 @@ class VRMLBase_ReadReport
 public:
   static constexpr std::size_t THE_LOGGED_PER_KIND = 5;
 
-  VRMLBase_ReadReport(const Base_UTF16String& thePath, const VRMLBase_View& theText, Base_ReadDiagnostics& theDiagnostics);
+  //! thePlaces (optional): the read's table of geometry places, which the file joins.
+  VRMLBase_ReadReport(const Base_UTF16String& thePath, const VRMLBase_View& theText, Base_ReadDiagnostics& theDiagnostics,
+                      VRMLBase_GeometryPlaces* thePlaces = nullptr);
   //! Counts what Finish has not.
   ~VRMLBase_ReadReport();
   VRMLBase_ReadReport(const VRMLBase_ReadReport&) = delete;
@@ -37,6 +40,17 @@ public:
   //! each kind with more than were logged.
   void Finish();
 
+  //! Notes where theNode stands when the read's table keeps such nodes (see
+  //! VRMLBase_GeometryPlaces::Holds): at thePosition in the file's text. Safe on several
+  //! threads at once.
+  void NoteGeometry(const X3DCore_X3DNode& theNode, const char* thePosition)
+  {
+    if (myPlaces != nullptr && thePosition >= myText.data() && thePosition <= myText.data() + myText.size()
+        && VRMLBase_GeometryPlaces::Holds(theNode)) {
+      myPlaces->Record(theNode, myFile, static_cast<std::size_t>(thePosition - myText.data()));
+    }
+  }
+
   //! The location of a position in the file's text.
   VRMLBase_TextLocation Locate(const char* thePosition) { return myLocator.Locate(thePosition); }
   const Base_UTF16String& Path() const noexcept { return myPath; }
@@ -48,6 +62,9 @@ private:
   Base_UTF16String myPath;
   VRMLBase_LineLocator myLocator;
   Base_ReadDiagnostics& myDiagnostics;
+  VRMLBase_View myText;
+  VRMLBase_GeometryPlaces* myPlaces;
+  std::size_t myFile = 0; //!< its number in myPlaces
   std::array<std::size_t, VRMLBase_NB_WARNING_KINDS> myCounts{};   // of this file
   std::array<std::size_t, VRMLBase_NB_WARNING_KINDS> myUnhanded{}; // counted here, not yet in the diagnostics
 };

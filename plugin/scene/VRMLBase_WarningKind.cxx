@@ -34,6 +34,7 @@ const char* const THE_NAMES[] = {
   "texture not converted",
   "texture transform not converted",
   "dropped index",
+  "field not converted",
 };
 
 static_assert(sizeof(THE_NAMES) / sizeof(THE_NAMES[0]) == VRMLBase_NB_WARNING_KINDS, "a name for every kind");

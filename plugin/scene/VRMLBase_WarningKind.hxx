@@ -38,6 +38,7 @@ enum class VRMLBase_WarningKind : std::uint8_t
   UnconvertedTexture, //!< MovieTexture, PixelTexture
   TextureTransform,   //!< TextureTransform
   DroppedIndex,       //!< an index pointing outside its values, left out by the transfer
+  UnconvertedField,   //!< a field of a converted node set to what the model does not keep
   NbKinds
 };
 

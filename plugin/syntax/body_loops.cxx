@@ -96,6 +96,47 @@ std::string UnknownFieldMessage(const VRMLBase_View& theName, const VRMLBase_Nod
   return Quoted(theName) + " is no field of " + std::string(theNode.Name.data(), theNode.Name.size()) + ": passed over with its value";
 }
 
+bool IsDefaultValue(VRMLBase_View theValue, const VRMLBase_UnconvertedField& theField, VRMLBase_View& theShown)
+{
+  Trash(theValue);
+  const char* const aFirst = theValue.data();
+  const char* aLast = aFirst;
+  bool isDefault = true;
+  for (VRMLBase_View aDefault : theField.Default) {
+    double aNumber = 0.;
+    if (ReadDouble(aDefault, aNumber)) {
+      double aGiven = 0.;
+      if (!ReadDouble(theValue, aGiven)) {
+        return true; // IS, or a value the field's reader warns about
+      }
+      isDefault = isDefault && aGiven == aNumber;
+    } else {
+      VRMLBase_View aWord = theValue;
+      const VRMLBase_View aGiven = ReadFieldName(aWord);
+      if (aGiven.empty() || aGiven == "IS") {
+        return true;
+      }
+      isDefault = isDefault && aGiven == aDefault;
+      VRMLRM_MoveTo(theValue, aGiven.data() + aGiven.size());
+    }
+    aLast = theValue.data();
+  }
+  // what the value reads as, without the trash after it
+  VRMLBase_View aShown(aFirst, static_cast<std::size_t>(aLast - aFirst));
+  aShown = aShown.substr(0, aShown.find('#'));
+  while (!aShown.empty() && (aShown.back() == ' ' || aShown.back() == ',' || aShown.back() == '\t' || aShown.back() == '\n' || aShown.back() == '\r')) {
+    aShown.remove_suffix(1);
+  }
+  theShown = aShown;
+  return isDefault;
+}
+
+std::string UnconvertedFieldMessage(const VRMLBase_View& theName, const VRMLBase_NodeType& theNode, const VRMLBase_View& theShown)
+{
+  return Quoted(theName) + " of " + std::string(theNode.Name.data(), theNode.Name.size()) + " set to " + Quoted(theShown)
+         + ": the model does not keep it";
+}
+
 std::string UnreadValueMessage(const VRMLBase_View& theToken)
 {
   return Quoted(theToken) + " is no number of this list: it keeps its place as a missing value";

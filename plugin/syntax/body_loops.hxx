@@ -33,6 +33,34 @@ void CheckFieldName(Context& theContext, const VRMLBase_View& theName, const cha
   }
 }
 
+//! Whether theValue (the text after a field name) begins with the default of theField,
+//! or with nothing it can compare (IS, a value it cannot read); theShown receives the
+//! value's text.
+bool IsDefaultValue(VRMLBase_View theValue, const VRMLBase_UnconvertedField& theField, VRMLBase_View& theShown);
+
+//! The warning text for a field set to theShown that the model does not keep.
+std::string UnconvertedFieldMessage(const VRMLBase_View& theName, const VRMLBase_NodeType& theNode, const VRMLBase_View& theShown);
+
+//! Warns when theName, a field of the node being read met at thePosition (the name's
+//! place in theText, which holds the rest of the file), is one the model does not keep
+//! and its value is not the default. Context is the parse context of either version.
+template <typename Context>
+void CheckUnconvertedField(Context& theContext, const VRMLBase_View& theName, const char* thePosition, const VRMLBase_View& theText)
+{
+  const VRMLBase_NodeType* aNode = theContext.BodyNode();
+  const VRMLBase_UnconvertedField* aField = aNode != nullptr ? aNode->FindUnconverted(theName) : nullptr;
+  const char* const anEnd = VRMLRM_End(theText);
+  if (aField == nullptr || thePosition == nullptr || anEnd - thePosition < static_cast<std::ptrdiff_t>(theName.size())
+      || VRMLBase_View(thePosition, theName.size()) != theName) {
+    return;
+  }
+  const char* const aValue = thePosition + theName.size();
+  VRMLBase_View aShown;
+  if (!IsDefaultValue(VRMLBase_View(aValue, static_cast<std::size_t>(anEnd - aValue)), *aField, aShown)) {
+    theContext.Warn(VRMLBase_WarningKind::UnconvertedField, thePosition, UnconvertedFieldMessage(theName, *aNode, aShown));
+  }
+}
+
 //! Whether a name follows IS, which maps a field to one of a PROTO's: it is the PROTO's.
 inline bool IsMappedName(bool& theIsAfterIs, const VRMLBase_View& theWord) noexcept
 {
@@ -81,6 +109,7 @@ void ReadFields(VRMLBase_View& theText, Context& theContext, OnField&& theOnFiel
     theContext.Guard().Update(theText);
     if (!theContext.ReadFieldProto(aName, theText)) {
       const char* const aValue = theText.data();
+      CheckUnconvertedField(theContext, aName, aName.data(), theText);
       theOnField(aName);
       if (!IsMappedName(isAfterIs, aName) && theText.data() == aValue) {
         CheckFieldName(theContext, aName, aName.data());
@@ -110,6 +139,7 @@ void ReadNodeStatements(VRMLBase_View& theText, Context& theContext, OnStatement
     StatementHeader aHeader;
     ReadStatementHeader(aHeader, theText, theContext.Guard());
     const char* const aValue = theText.data();
+    CheckUnconvertedField(theContext, VRMLBase_View(!aHeader.field.empty() ? aHeader.field : aHeader.type), aHeader.position, theText);
     theOnStatement(static_cast<const StatementHeader&>(aHeader));
     // (a statement the driver read a value or a body of names a field it knows)
     if (theText.data() == aValue) {

@@ -7,6 +7,7 @@
 #include <syntax/VRMLBase_ProgressStatusHelper.hxx>
 #include <syntax/rules.hxx>
 #include <vrml1/def_container.hxx>
+#include <vrml1/schema/VRMLV1Schema_PlacedEntity.hxx>
 #include <vrml1/drivers/VRMLV1RM_AsciiTextDriver.hxx>
 #include <vrml1/drivers/VRMLV1RM_ConeDriver.hxx>
 #include <vrml1/drivers/VRMLV1RM_Coordinate3Driver.hxx>
@@ -115,11 +116,14 @@ VRMLV1Schema_EntityHandle ParseNode(const StatementHeader& theHeader, VRMLBase_V
   }
   const VRMLV1RM_DriverMap& aRegistry = VRMLV1RM_DriverRegistry();
   const auto aDriver = aRegistry.find(theHeader.type);
+  const VRMLBase_NodeType* aKnown =
+    aDriver != aRegistry.end() ? aDriver->second->NodeType() : VRMLBase_FindNodeType(1, theHeader.type);
+  if (aKnown != nullptr && !aKnown->IsConverted) {
+    // (a type read for its state, as Texture2Transform, reaches the model no more)
+    theContext.Warn(aKnown->NotConverted, theText.data(), "\"" + theHeader.type + "\" passed over: it does not reach the model");
+  }
   if (aDriver == aRegistry.end()) {
-    const VRMLBase_NodeType* aKnown = VRMLBase_FindNodeType(1, theHeader.type);
-    if (aKnown != nullptr && !aKnown->IsConverted) {
-      theContext.Warn(aKnown->NotConverted, theText.data(), "\"" + theHeader.type + "\" passed over: it does not reach the model");
-    } else if (aKnown == nullptr && !theHeader.type.empty()
+    if (aKnown == nullptr && !theHeader.type.empty()
                && (theContext.BodyNode() == nullptr || IsNext(theText, VRMLRM_Token::OpenBrace))) {
       // (a word without a body, in a group's body, is a field its loop checks)
       theContext.Warn(VRMLBase_WarningKind::UnknownNode, theText.data(), "unknown node type \"" + theHeader.type + "\" passed over");
@@ -127,9 +131,13 @@ VRMLV1Schema_EntityHandle ParseNode(const StatementHeader& theHeader, VRMLBase_V
     return anEntity;
   }
   {
-    const VRMLBase_DepthScope aDepth = theContext.Deeper(theText.data());
+    const char* aPosition = theText.data();
+    const VRMLBase_DepthScope aDepth = theContext.Deeper(aPosition);
     const VRMLBase_NodeScope aBody(theContext.BodyNode(), aDriver->second->NodeType());
     aDriver->second->Paste(theText, theContext, anEntity);
+    if (auto* aPlaced = dynamic_cast<VRMLV1Schema_PlacedEntity*>(anEntity.get())) {
+      aPlaced->Position = aPosition; // for the places of the values its geometry may drop
+    }
   }
   if (!theHeader.name.empty()) {
     anEntity->Name = Base_String(theHeader.name);

@@ -99,6 +99,13 @@ void VRMLRM_ParserContext::Warn(VRMLBase_WarningKind theKind, const char* thePos
   }
 }
 
+void VRMLRM_ParserContext::NoteGeometry(const X3DCore_X3DNode& theNode, const char* thePosition)
+{
+  if (myPlaces != nullptr) {
+    myPlaces->NoteGeometry(theNode, myScopes.empty() ? thePosition : FilePosition(thePosition));
+  }
+}
+
 void VRMLRM_ParserContext::RouteAt(const char* thePosition) noexcept
 {
   if (myRoutes < THE_KEPT_ROUTES) {
@@ -409,6 +416,9 @@ void PasteStatement(const StatementHeader& theHeader, VRMLBase_View& theText, VR
       aProto->PasteAs(theText, theContext, theNode, theHeader.field);
     } else {
       aDriver->Paste(theText, theContext, theNode);
+      if (theNode) {
+        theContext.NoteGeometry(*theNode, aPosition); // (an instance's node was noted in its body)
+      }
     }
     if (theNode) {
       theContext.CountNode(aPosition);

@@ -75,7 +75,7 @@ public:
                        const VRMLBase_ReadOptions& theOptions = VRMLBase_ReadOptions(), VRMLBase_ReadReport* theReport = nullptr,
                        VRMLBase_InlineLoader* theInlines = nullptr, int theDepth = 0)
     : myGuard(theText), myFilePath(theFilePath), myDEFContainer(&theDEFContainer), myOptions(theOptions), myReport(theReport),
-      myInlines(theInlines), myDepth(theDepth),
+      myPlaces(theReport), myInlines(theInlines), myDepth(theDepth),
       myExpandedCharsLeft(THE_EXPANDED_CHARS + THE_EXPANDED_CHARS_PER_CHAR * theText.size()),
       myExpandedNodesLeft(THE_EXPANDED_NODES + theText.size())
   {}
@@ -115,7 +115,7 @@ public:
   VRMLRM_ParserContext(const VRMLRM_ParserContext& theParent, VRMLRM_DEFContainer& theDEFContainer, WarningLog& theWarnings,
                        bool theIsFirstPart)
     : myGuard(theIsFirstPart ? theParent.myGuard.Unwatched() : VRMLBase_ParserHangupDetector()), myFilePath(theParent.myFilePath),
-      myDEFContainer(&theDEFContainer), myOptions(theParent.myOptions), myReport(nullptr),
+      myDEFContainer(&theDEFContainer), myOptions(theParent.myOptions), myReport(nullptr), myPlaces(theParent.myPlaces),
       myWarnings(&theWarnings), myInlines(theParent.myInlines), myProtoDrivers(theParent.myProtoDrivers),
       myFirstProto(theParent.myFirstProto), myDepth(theParent.myDepth),
       myExpandedCharsLeft(theParent.myExpandedCharsLeft), myExpandedNodesLeft(theParent.myExpandedNodesLeft), myIsPart(true)
@@ -132,6 +132,10 @@ public:
   //! parse has no report.
   void Warn(VRMLBase_WarningKind theKind, const char* thePosition, const std::string& theMessage);
   VRMLRM_DEFContainer& DEFContainer() { return *myDEFContainer; }
+  //! Notes where theNode, read by a driver at thePosition, stands (inside an expansion:
+  //! the place in the file the text came from), for the geometry whose dropped values
+  //! are told with a place.
+  void NoteGeometry(const X3DCore_X3DNode& theNode, const char* thePosition);
 
   //! The node whose body is being read (null between statements and in lists of
   //! children): the fields its body may have. Set by VRMLBase_NodeScope.
@@ -257,6 +261,7 @@ private:
   VRMLRM_DEFContainer* myDEFContainer;
   VRMLBase_ReadOptions myOptions;
   VRMLBase_ReadReport* myReport;
+  VRMLBase_ReadReport* myPlaces; //!< notes geometry places; that of the parent in a part (thread-safe)
   WarningLog* myWarnings = nullptr; //!< kept here instead of reported, when set
   VRMLBase_InlineLoader* myInlines;
   VRMLRM_ProtoMap myProtoDrivers;

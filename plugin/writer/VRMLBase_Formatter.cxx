@@ -2,12 +2,15 @@
 
 #include <writer/VRMLBase_WMDriver.hxx>
 
+#include <scene/VRMLBase_Cancelled.hxx>
 #include <scene/VRMLBase_Exception.hxx>
 
 #include <Base_DepthScope.hxx>
+#include <Base_Threads.hxx>
 
 #include <algorithm>
 #include <iterator>
+#include <thread>
 #include <string>
 
 namespace tevra {
@@ -16,6 +19,17 @@ namespace internal {
 namespace {
 
 constexpr int THE_MAX_INDENTATION = 80;
+//! Text is handed to the stream in pieces of about this size.
+constexpr std::size_t THE_OUT_CHUNK = std::size_t(1) << 20;
+//! A node longer than this is not tried on one line.
+constexpr std::size_t THE_MAX_JOINED = 16 * VRMLBase_Formatter::THE_LINE_WIDTH;
+//! A flush keeps this much text back: a node that fits a line once joined (at most 64
+//! values, each on a line of 80 blanks at worst before joining) starts within it, so
+//! whether a node is joined never depends on where the text was flushed.
+constexpr std::size_t THE_KEPT = 8192;
+//! Children whose subtrees weigh less than this (nodes and values) are written in order on
+//! this thread; a run of children written on a core of its own weighs about as much.
+constexpr std::size_t THE_PARALLEL_WEIGHT = 1 << 15;
 const char THE_SPACES[THE_MAX_INDENTATION + 1] = "                                                                                ";
 
 //! True for the bytes that a VRML name cannot hold (at the given position). Bytes of
@@ -71,7 +85,20 @@ void AppendStringText(std::string& theLine, std::string_view theText, bool theIs
 
 } // namespace
 
-VRMLBase_Formatter::VRMLBase_Formatter(std::ostream& theStream) : myStream(&theStream) {}
+VRMLBase_Formatter::VRMLBase_Formatter(std::ostream& theStream) : myStream(&theStream), myThread(std::this_thread::get_id()) {}
+
+VRMLBase_Formatter::VRMLBase_Formatter(VRMLBase_Formatter& theRoot, std::size_t theVisit, int theIndentation, int theDepth)
+  : myRoot(&theRoot),
+    myIsCompact(theRoot.myIsCompact),
+    myIsPlanned(true),
+    myVisit(theVisit),
+    myUnitCoefficient(theRoot.myUnitCoefficient),
+    myWriteTextures(theRoot.myWriteTextures),
+    myTextures(theRoot.myTextures),
+    myStream(theRoot.myStream),
+    myIndentation(theIndentation),
+    myDepth(theDepth)
+{}
 
 VRMLBase_Formatter::~VRMLBase_Formatter() = default;
 
@@ -80,6 +107,10 @@ void VRMLBase_Formatter::Format(const opencascade::handle<X3DBase_Document>& the
   myWrittenNodes.Clear();
   if (theDocument.IsNull()) {
     return;
+  }
+  const bool hasRoot = !theDocument->SceneGraph().IsNull() && !theDocument->SceneGraph()->Root().IsNull();
+  if (hasRoot) {
+    Plan(theDocument->SceneGraph()->Root());
   }
   WriteLine("#VRML V2.0 utf8");
   std::string aLine;
@@ -91,11 +122,125 @@ void VRMLBase_Formatter::Format(const opencascade::handle<X3DBase_Document>& the
     aLine.push_back('"');
     WriteLine(aLine);
   }
-  if (!theDocument->SceneGraph().IsNull()) {
+  if (hasRoot) {
     Paste(theDocument->SceneGraph()->Root());
   }
-  // Lines go through the stream's buffer; one flush at the end instead of one per line.
+  myIsPlanned = false;
+  // The text goes to the stream in large pieces, and the stream is flushed once, at the end.
+  Flush();
   myStream->flush();
+  if (!myProgress.IsNull() && myTotal > 0) {
+    myProgress.SetValue(100.);
+  }
+}
+
+void VRMLBase_Formatter::Plan(const opencascade::handle<X3DCore_X3DNode>& theRoot)
+{
+  myPlans = Base_IdentityMap<NodePlan>();
+  myDriverCache.clear();
+  mySubtreeVisits.clear();
+  mySubtreeWeights.clear();
+  myFirstVisits.clear();
+  myVisit = 0;
+  myTotal = 0;
+  myDone = 0;
+  myReported = 0;
+  {
+    struct CountingScope
+    {
+      bool& Flag;
+      explicit CountingScope(bool& theFlag) : Flag(theFlag) { Flag = true; }
+      ~CountingScope() { Flag = false; }
+    } aCounting(myIsCounting);
+    Paste(theRoot);
+  }
+  // Names are given in the order the nodes are first written, as the writing would.
+  int aDefined = 0;
+  myUsedNames.reserve(myUsedNames.size() + myFirstVisits.size());
+  for (const X3DCore_X3DNode* aNode : myFirstVisits) {
+    NodePlan& aPlan = *myPlans.Find(aNode);
+    aPlan.IsDefined = IsDefined(*aNode, aPlan.Reaches);
+    if (aPlan.IsDefined) {
+      aPlan.Name = UniqueName(*aNode, ++aDefined);
+    }
+  }
+  std::vector<const X3DCore_X3DNode*>().swap(myFirstVisits);
+  myVisit = 0;
+  myIsPlanned = true;
+}
+
+void VRMLBase_Formatter::Advance(std::size_t theCount)
+{
+  if (myIsCounting) {
+    myTotal += theCount;
+    return;
+  }
+  if (myRoot != nullptr) {
+    // A run tells its root now and then: a counter shared by every thread at each node
+    // would cost more than the node.
+    myPending += theCount;
+    if (myPending >= (std::size_t(1) << 14)) {
+      ReportPending();
+    }
+    return;
+  }
+  AdvanceRoot(theCount);
+}
+
+void VRMLBase_Formatter::AdvanceRoot(std::size_t theCount)
+{
+  const std::size_t aDone = myDone += theCount;
+  VRMLBase_Formatter& aRoot = *this;
+  if (aRoot.myProgress.IsNull()) {
+    return;
+  }
+  if (aRoot.myProgress.WasCanceled()) {
+    if (std::this_thread::get_id() == myThread) {
+      Flush();
+      myStream->flush();
+    }
+    throw VRMLBase_Cancelled();
+  }
+  // Reported in steps of a percent: observers (a progress bar) are called seldom.
+  const std::size_t aPercent = aRoot.myTotal > 0 ? std::min<std::size_t>(100, aDone * 100 / aRoot.myTotal) : 0;
+  if (aPercent > aRoot.myReported) {
+    const std::lock_guard<std::mutex> aLock(aRoot.myReportMutex);
+    if (aPercent > aRoot.myReported) {
+      aRoot.myReported = aPercent;
+      aRoot.myProgress.SetValue(double(aPercent));
+    }
+  }
+}
+
+void VRMLBase_Formatter::ReportPending()
+{
+  const std::size_t aPending = myPending;
+  myPending = 0;
+  myRoot->AdvanceRoot(aPending);
+}
+
+bool VRMLBase_Formatter::IsDefined(const X3DCore_X3DNode& theNode, int theReaches) const
+{
+  return !myIsCompact || !theNode.Name().IsEmpty() || theReaches > 1;
+}
+
+opencascade::handle<VRMLBase_WMDriver> VRMLBase_Formatter::DriverOf(const X3DCore_X3DNode& theNode)
+{
+  // The plan meets every node: it asks the shared table once per type.
+  if (myIsCounting) {
+    const auto aFound = myDriverCache.find(theNode.DynamicType().get());
+    if (aFound != myDriverCache.end()) {
+      return aFound->second;
+    }
+  }
+  opencascade::handle<VRMLBase_WMDriver> aDriver;
+  if (!Drivers().Find(theNode.DynamicType(), aDriver)) {
+    aDriver.Nullify();
+  }
+  if (myIsCounting) {
+    myDriverCache.emplace(theNode.DynamicType().get(), aDriver);
+  }
+  return aDriver;
 }
 
 void VRMLBase_Formatter::Paste(const opencascade::handle<X3DCore_X3DNode>& theNode, const char* theField)
@@ -103,47 +248,165 @@ void VRMLBase_Formatter::Paste(const opencascade::handle<X3DCore_X3DNode>& theNo
   if (theNode.IsNull()) {
     return;
   }
-  opencascade::handle<VRMLBase_WMDriver> aDriver;
-  if (!myDrivers.Find(theNode->DynamicType(), aDriver) || aDriver.IsNull()) {
+  VRMLBase_Formatter& aRoot = myRoot != nullptr ? *myRoot : *this;
+  // Once planned, the plan holds each node's driver: no lookup in the shared table.
+  const NodePlan* aPlanned = nullptr;
+  opencascade::handle<VRMLBase_WMDriver> aDriverHandle;
+  const VRMLBase_WMDriver* aDriver = nullptr;
+  if (myIsPlanned && !myIsCounting) {
+    aPlanned = aRoot.myPlans.Find(theNode.get());
+    if (aPlanned == nullptr) {
+      return;
+    }
+    aDriver = aPlanned->Driver;
+  } else {
+    aDriverHandle = DriverOf(*theNode);
+    aDriver = aDriverHandle.get();
+  }
+  if (aDriver == nullptr) {
     return;
   }
-  std::string aLine;
-  if (theField) {
-    aLine.append(theField);
-    aLine.push_back(' ');
-  }
-  if (myWrittenNodes.Contains(theNode)) {
-    aLine.append("USE ");
-    aLine.append(myNodeNames.Find(theNode).View());
+  Advance(1);
+  const std::size_t aStart = myFlushed + myOut.size();
+  const std::size_t aVisit = myVisit++;
+  const std::size_t aWeightBefore = myTotal;
+  if (myIsCounting) {
+    NodePlan& aPlan = *myPlans.Emplace(theNode.get()).first;
+    aPlan.Driver = aDriver;
+    mySubtreeVisits.push_back(1);
+    mySubtreeWeights.push_back(1);
+    if (aPlan.Reaches++ > 0) {
+      return;
+    }
+    aPlan.FirstVisit = aVisit;
+    myFirstVisits.push_back(theNode.get());
+  } else {
+    std::string aLine;
+    if (theField) {
+      aLine.append(theField);
+      aLine.push_back(' ');
+    }
+    bool isDefined = false;
+    const Base_String* aName = nullptr;
+    if (aPlanned != nullptr) {
+      const NodePlan& aPlan = *aPlanned;
+      if (aPlan.FirstVisit != aVisit) {
+        aLine.append("USE ");
+        aLine.append(aPlan.Name.View());
+        WriteLine(aLine);
+        return;
+      }
+      isDefined = aPlan.IsDefined;
+      aName = &aPlan.Name;
+    } else if (myWrittenNodes.Contains(theNode)) {
+      aLine.append("USE ");
+      aLine.append(myNodeNames.Find(theNode).View());
+      WriteLine(aLine);
+      return;
+    } else {
+      isDefined = IsDefined(*theNode, 2);
+    }
+    if (isDefined) {
+      Base_String aGiven;
+      if (aName == nullptr) {
+        myWrittenNodes.Add(theNode);
+        RegisterName(theNode, aGiven);
+        aName = &aGiven;
+      }
+      aLine.append("DEF ");
+      aLine.append(aName->View());
+      aLine.push_back(' ');
+    }
+    aLine.append(aDriver->NodeKeyword());
+    aLine.append(" {");
     WriteLine(aLine);
-    return;
   }
-  myWrittenNodes.Add(theNode);
-  Base_String aName;
-  RegisterName(theNode, aName);
-  aLine.append("DEF ");
-  aLine.append(aName.View());
-  aLine.push_back(' ');
-  aLine.append(aDriver->NodeKeyword());
-  aLine.append(" {");
-  WriteLine(aLine);
   // Drivers come back here for what a node holds: bound the depth of that recursion.
   if (myDepth >= THE_MAX_DEPTH) {
     throw VRMLBase_Exception(Base_UTF16String("The scene is nested more than " + std::to_string(THE_MAX_DEPTH) + " levels deep"));
   }
   {
     const Base_DepthScope aScope(myDepth);
-    myIndentation += 2;
+    myIndentation += IndentStep();
     aDriver->Paste(theNode, this, theField);
-    myIndentation -= 2;
+    myIndentation -= IndentStep();
   }
   WriteLine("}");
+  if (myIsCounting) {
+    mySubtreeVisits[aVisit] = myVisit - aVisit;
+    mySubtreeWeights[aVisit] = myTotal - aWeightBefore;
+  } else if (myIsCompact) {
+    JoinShortNode(aStart);
+  }
+}
+
+void VRMLBase_Formatter::PasteChildren(const X3DBase_ChildList& theChildren)
+{
+  VRMLBase_Formatter& aRoot = myRoot != nullptr ? *myRoot : *this;
+  if (!myIsPlanned || myIsCounting || theChildren.size() < 2 || Base_MaxThreads() <= 1) {
+    for (const auto& aChild : theChildren) {
+      Paste(aChild);
+    }
+    return;
+  }
+  // Where each child's visits start, and what its subtree weighs, from the plan.
+  std::vector<std::size_t> aStarts(theChildren.size() + 1);
+  std::vector<std::size_t> aWeights(theChildren.size(), 0);
+  std::size_t aVisit = myVisit;
+  std::size_t aTotal = 0;
+  for (std::size_t i = 0; i < theChildren.size(); ++i) {
+    aStarts[i] = aVisit;
+    if (!theChildren[i].IsNull() && aRoot.myPlans.Contains(theChildren[i].get())) {
+      aWeights[i] = aRoot.mySubtreeWeights[aVisit];
+      aVisit += aRoot.mySubtreeVisits[aVisit];
+      aTotal += aWeights[i];
+    }
+  }
+  aStarts.back() = aVisit;
+  if (aTotal < THE_PARALLEL_WEIGHT) {
+    for (const auto& aChild : theChildren) {
+      Paste(aChild);
+    }
+    return;
+  }
+  // Runs of consecutive children of about equal weight, a few per thread.
+  const std::size_t aRunWeight = std::max(THE_PARALLEL_WEIGHT / 4, aTotal / (Base_MaxThreads() * 8));
+  std::vector<std::size_t> aRunFirsts(1, 0);
+  std::size_t aWeight = 0;
+  for (std::size_t i = 0; i < theChildren.size(); ++i) {
+    aWeight += aWeights[i];
+    if (aWeight >= aRunWeight && i + 1 < theChildren.size()) {
+      aRunFirsts.push_back(i + 1);
+      aWeight = 0;
+    }
+  }
+  aRunFirsts.push_back(theChildren.size());
+  std::vector<std::string> aTexts(aRunFirsts.size() - 1);
+  Base_ForRanges(aTexts.size(), 1, [&](std::size_t theFirst, std::size_t theLast) {
+    for (std::size_t r = theFirst; r < theLast; ++r) {
+      VRMLBase_Formatter aRun(aRoot, aStarts[aRunFirsts[r]], myIndentation, myDepth);
+      for (std::size_t i = aRunFirsts[r]; i < aRunFirsts[r + 1]; ++i) {
+        aRun.Paste(theChildren[i]);
+      }
+      aRun.ReportPending();
+      aTexts[r] = std::move(aRun.myOut);
+    }
+  });
+  for (std::string& aText : aTexts) {
+    WriteRaw(aText);
+    std::string().swap(aText);
+  }
+  myVisit = aVisit;
 }
 
 bool VRMLBase_Formatter::FormatString(const char* theA, const char* theB, const char* theC, int theStep)
 {
   if (theStep < 0) {
-    myIndentation -= 2;
+    myIndentation -= IndentStep();
+  }
+  if (myIsCounting) {
+    myIndentation += theStep > 0 ? IndentStep() : 0;
+    return true;
   }
   std::string aLine(theA ? theA : "");
   if (theB) {
@@ -156,19 +419,88 @@ bool VRMLBase_Formatter::FormatString(const char* theA, const char* theB, const 
   }
   WriteLine(aLine);
   if (theStep > 0) {
-    myIndentation += 2;
+    myIndentation += IndentStep();
   }
   return myStream->good();
 }
 
+std::size_t VRMLBase_Formatter::OpenInlineNode(const char* theField, const char* theKeyword)
+{
+  const std::size_t aMark = myFlushed + myOut.size();
+  FormatString(theField, theKeyword, "{", 1);
+  return aMark;
+}
+
+void VRMLBase_Formatter::CloseInlineNode(std::size_t theMark)
+{
+  FormatString("}", nullptr, nullptr, -1);
+  if (myIsCompact && !myIsCounting) {
+    JoinShortNode(theMark);
+  }
+}
+
+void VRMLBase_Formatter::JoinShortNode(std::size_t theStart)
+{
+  constexpr int THE_MAX_LINES = 16;
+  const std::size_t anEnd = myFlushed + myOut.size();
+  if (anEnd - theStart > THE_MAX_JOINED || theStart < myFlushed) {
+    return;
+  }
+  const std::size_t aFirst = theStart - myFlushed;
+  // Line breaks and the indentation after them become single blanks; a node holding
+  // quoted text is left as it is.
+  std::string aJoined;
+  aJoined.reserve(myOut.size() - aFirst);
+  int aLines = 0;
+  for (std::size_t i = aFirst; i < myOut.size(); ++i) {
+    const char aChar = myOut[i];
+    if (aChar == '"' || (aChar == '\n' && ++aLines > THE_MAX_LINES)) {
+      return;
+    }
+    if (aChar != '\n') {
+      aJoined.push_back(aChar);
+      continue;
+    }
+    if (i + 1 == myOut.size()) {
+      break;
+    }
+    aJoined.push_back(' ');
+    while (i + 1 < myOut.size() && myOut[i + 1] == ' ') {
+      ++i;
+    }
+  }
+  if (aJoined.size() > THE_LINE_WIDTH) {
+    return;
+  }
+  aJoined.push_back('\n');
+  myOut.replace(aFirst, std::string::npos, aJoined);
+}
+
+void VRMLBase_Formatter::Flush(bool theIsAll)
+{
+  if (myRoot != nullptr) {
+    return; // a run's text is joined into its root's
+  }
+  const std::size_t aSize = theIsAll ? myOut.size() : (myOut.size() > THE_KEPT ? myOut.size() - THE_KEPT : 0);
+  myStream->write(myOut.data(), static_cast<std::streamsize>(aSize));
+  myFlushed += aSize;
+  myOut.erase(0, aSize);
+}
+
 void VRMLBase_Formatter::RegisterName(const opencascade::handle<X3DCore_X3DNode>& theNode, Base_String& theName)
 {
+  theName = UniqueName(*theNode, myWrittenNodes.FindIndex(theNode));
+  myNodeNames.Bind(theNode, theName);
+}
+
+Base_String VRMLBase_Formatter::UniqueName(const X3DCore_X3DNode& theNode, int theIndex)
+{
   std::string aBase;
-  if (!theNode->Name().IsEmpty()) {
-    AppendWrittenName(aBase, theNode->Name().View());
+  if (!theNode.Name().IsEmpty()) {
+    AppendWrittenName(aBase, theNode.Name().View());
   } else {
     aBase.assign("__");
-    aBase.append(std::to_string(myWrittenNodes.FindIndex(theNode)));
+    aBase.append(std::to_string(theIndex));
   }
   // Names are made unique in their written form: two stored names that write alike
   // ("a b" and "a_b") would otherwise give two DEFs of one name and a USE of the wrong node.
@@ -182,8 +514,7 @@ void VRMLBase_Formatter::RegisterName(const opencascade::handle<X3DCore_X3DNode>
     } while (myUsedNames.count(aName) != 0);
   }
   myUsedNames.insert(aName);
-  myNodeNames.Bind(theNode, aName);
-  theName = aName;
+  return aName;
 }
 
 void VRMLBase_Formatter::AppendWrittenName(std::string& theLine, std::string_view theName)
@@ -214,15 +545,32 @@ std::string_view VRMLBase_Formatter::IndentText()
 
 void VRMLBase_Formatter::WriteLine(std::string_view theText)
 {
+  if (myIsCounting) {
+    return;
+  }
   const std::string_view anIndent = IndentText();
-  myStream->write(anIndent.data(), static_cast<std::streamsize>(anIndent.size()));
-  myStream->write(theText.data(), static_cast<std::streamsize>(theText.size()));
-  myStream->put('\n');
+  myOut.append(anIndent.data(), anIndent.size());
+  myOut.append(theText.data(), theText.size());
+  myOut.push_back('\n');
+  // Outside any node (the header, a caller's own lines) the text goes on at once.
+  if (myDepth == 0) {
+    Flush();
+  } else if (myOut.size() >= THE_OUT_CHUNK) {
+    Flush(false);
+  }
 }
 
 void VRMLBase_Formatter::WriteRaw(std::string_view theText)
 {
-  myStream->write(theText.data(), static_cast<std::streamsize>(theText.size()));
+  if (myIsCounting) {
+    return;
+  }
+  myOut.append(theText.data(), theText.size());
+  if (myDepth == 0) {
+    Flush();
+  } else if (myOut.size() >= THE_OUT_CHUNK) {
+    Flush(false);
+  }
 }
 
 } // namespace internal

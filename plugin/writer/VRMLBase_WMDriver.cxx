@@ -1,6 +1,7 @@
 #include <writer/VRMLBase_WMDriver.hxx>
 
 #include <writer/VRMLBase_Formatter.hxx>
+#include <writer/VRMLBase_ListPrinter.hxx>
 #include <writer/VRMLBase_TextBuffer.hxx>
 
 #include <cmath>
@@ -12,50 +13,14 @@ IMPLEMENT_STANDARD_RTTIEXT(VRMLBase_WMDriver, Standard_Transient)
 
 namespace {
 
-//! Text is handed to the stream in pieces of about this size.
-constexpr std::size_t THE_CHUNK = 1 << 16;
-
-//! "<field> [", the lines laid out by theAppendLines, "]". The text goes to the stream in
-//! pieces: theAppendLines calls the spill it is given after each line or value.
-template <typename AppendLines>
-void PasteList(VRMLBase_Formatter* theFormatter, const char* theField, AppendLines theAppendLines)
+template <typename Real>
+void AppendTriple(VRMLBase_TextBuffer& theText, Real theX, Real theY, Real theZ, int thePrecision, bool theIsShortest)
 {
-  theFormatter->FormatString(theField, "[", nullptr, 1);
-  VRMLBase_TextBuffer aText;
-  aText.Reserve(THE_CHUNK + 256);
-  theAppendLines(aText, theFormatter->IndentText(), [&]() {
-    if (aText.Size() >= THE_CHUNK) {
-      theFormatter->WriteRaw(aText.View());
-      aText.Clear();
-    }
-  });
-  theFormatter->WriteRaw(aText.View());
-  theFormatter->FormatString("]", nullptr, nullptr, -1);
-}
-
-//! One line per element: "," after all but the last, an empty line after the last.
-//! theAppend lays out one element.
-template <typename Array, typename AppendElement>
-void PasteElementLines(const Array& theArray, VRMLBase_Formatter* theFormatter, const char* theField, AppendElement theAppend)
-{
-  PasteList(theFormatter, theField, [&](VRMLBase_TextBuffer& theText, std::string_view theIndent, auto theSpill) {
-    const std::size_t aSize = theArray.Size();
-    for (std::size_t i = 0; i < aSize; ++i) {
-      theText.Append(theIndent);
-      theAppend(theText, theArray[i]);
-      theText.Append(i + 1 < aSize ? ",\n" : "\n\n");
-      theSpill();
-    }
-  });
-}
-
-void AppendTriple(VRMLBase_TextBuffer& theText, double theX, double theY, double theZ, int thePrecision)
-{
-  theText.AppendNumber(theX, thePrecision);
+  theText.AppendReal(theX, thePrecision, theIsShortest);
   theText.Append(' ');
-  theText.AppendNumber(theY, thePrecision);
+  theText.AppendReal(theY, thePrecision, theIsShortest);
   theText.Append(' ');
-  theText.AppendNumber(theZ, thePrecision);
+  theText.AppendReal(theZ, thePrecision, theIsShortest);
 }
 
 bool IsSameComponents(double theDX, double theDY, double theDZ)
@@ -78,11 +43,15 @@ void VRMLBase_WMDriver::Paste(const opencascade::handle<X3DBase_MFVec2f>& theArr
   if (theArray.IsNull()) {
     return;
   }
-  PasteElementLines(*theArray, theFormatter, theField, [](VRMLBase_TextBuffer& theText, const ModelData_Point2d& theValue) {
-    theText.AppendNumber(theValue.x, 12);
-    theText.Append(' ');
-    theText.AppendNumber(theValue.y, 12);
-  });
+  const X3DBase_MFVec2f& anArray = *theArray;
+  const bool isShortest = theFormatter->IsCompact();
+  VRMLBase_ListPrinter::Paste(*theFormatter, theField, anArray.Size(), VRMLBase_ListKind::Tuples,
+                              [&anArray, isShortest](VRMLBase_TextBuffer& theText, std::size_t i) {
+                                const ModelData_Point2d& aValue = anArray[i];
+                                theText.AppendReal(aValue.x, 12, isShortest);
+                                theText.Append(' ');
+                                theText.AppendReal(aValue.y, 12, isShortest);
+                              });
 }
 
 void VRMLBase_WMDriver::Paste(const opencascade::handle<X3DBase_MFVec3d>& theArray, VRMLBase_Formatter* theFormatter, const char* theField)
@@ -90,10 +59,15 @@ void VRMLBase_WMDriver::Paste(const opencascade::handle<X3DBase_MFVec3d>& theArr
   if (theArray.IsNull()) {
     return;
   }
+  const X3DBase_MFVec3d& anArray = *theArray;
   const double aCoefficient = theFormatter->UnitCoefficient();
-  PasteElementLines(*theArray, theFormatter, theField, [aCoefficient](VRMLBase_TextBuffer& theText, const ModelData_Point& theValue) {
-    AppendTriple(theText, theValue.x / aCoefficient, theValue.y / aCoefficient, theValue.z / aCoefficient, 12);
-  });
+  const bool isShortest = theFormatter->IsCompact();
+  VRMLBase_ListPrinter::Paste(*theFormatter, theField, anArray.Size(), VRMLBase_ListKind::Tuples,
+                              [&anArray, aCoefficient, isShortest](VRMLBase_TextBuffer& theText, std::size_t i) {
+                                const ModelData_Point& aValue = anArray[i];
+                                AppendTriple(theText, aValue.x / aCoefficient, aValue.y / aCoefficient, aValue.z / aCoefficient, 12,
+                                             isShortest);
+                              });
 }
 
 void VRMLBase_WMDriver::Paste(const opencascade::handle<X3DBase_MFVec3f>& theArray, VRMLBase_Formatter* theFormatter, const char* theField)
@@ -101,9 +75,13 @@ void VRMLBase_WMDriver::Paste(const opencascade::handle<X3DBase_MFVec3f>& theArr
   if (theArray.IsNull()) {
     return;
   }
-  PasteElementLines(*theArray, theFormatter, theField, [](VRMLBase_TextBuffer& theText, const X3DBase_Vec3f& theValue) {
-    AppendTriple(theText, theValue.x, theValue.y, theValue.z, 8);
-  });
+  const X3DBase_MFVec3f& anArray = *theArray;
+  const bool isShortest = theFormatter->IsCompact();
+  VRMLBase_ListPrinter::Paste(*theFormatter, theField, anArray.Size(), VRMLBase_ListKind::Tuples,
+                              [&anArray, isShortest](VRMLBase_TextBuffer& theText, std::size_t i) {
+                                const X3DBase_Vec3f& aValue = anArray[i];
+                                AppendTriple(theText, aValue.x, aValue.y, aValue.z, 8, isShortest);
+                              });
 }
 
 void VRMLBase_WMDriver::Paste(const opencascade::handle<X3DBase_MFColor>& theArray, VRMLBase_Formatter* theFormatter, const char* theField)
@@ -111,9 +89,13 @@ void VRMLBase_WMDriver::Paste(const opencascade::handle<X3DBase_MFColor>& theArr
   if (theArray.IsNull()) {
     return;
   }
-  PasteElementLines(*theArray, theFormatter, theField, [](VRMLBase_TextBuffer& theText, const ModelData_Color& theValue) {
-    AppendTriple(theText, theValue.r, theValue.g, theValue.b, 8);
-  });
+  const X3DBase_MFColor& anArray = *theArray;
+  const bool isShortest = theFormatter->IsCompact();
+  VRMLBase_ListPrinter::Paste(*theFormatter, theField, anArray.Size(), VRMLBase_ListKind::Tuples,
+                              [&anArray, isShortest](VRMLBase_TextBuffer& theText, std::size_t i) {
+                                const ModelData_Color& aValue = anArray[i];
+                                AppendTriple(theText, aValue.r, aValue.g, aValue.b, 8, isShortest);
+                              });
 }
 
 void VRMLBase_WMDriver::Paste(const opencascade::handle<X3DBase_MFInt32>& theArray, VRMLBase_Formatter* theFormatter, const char* theField)
@@ -121,15 +103,9 @@ void VRMLBase_WMDriver::Paste(const opencascade::handle<X3DBase_MFInt32>& theArr
   if (theArray.IsNull()) {
     return;
   }
-  PasteList(theFormatter, theField, [&theArray](VRMLBase_TextBuffer& theText, std::string_view theIndent, auto theSpill) {
-    theText.Append(theIndent);
-    for (const std::int32_t aValue : theArray->Values()) {
-      theText.AppendInt(aValue);
-      theText.Append(' ');
-      theSpill();
-    }
-    theText.Append('\n');
-  });
+  const auto& aValues = theArray->Values();
+  VRMLBase_ListPrinter::Paste(*theFormatter, theField, aValues.size(), VRMLBase_ListKind::Values,
+                              [&aValues](VRMLBase_TextBuffer& theText, std::size_t i) { theText.AppendInt(aValues[i]); });
 }
 
 void VRMLBase_WMDriver::PasteWithSeparator(const opencascade::handle<X3DBase_MFInt32>& theArray,
@@ -139,56 +115,87 @@ void VRMLBase_WMDriver::PasteWithSeparator(const opencascade::handle<X3DBase_MFI
   if (theArray.IsNull()) {
     return;
   }
-  PasteList(theFormatter, theField, [&theArray](VRMLBase_TextBuffer& theText, std::string_view theIndent, auto theSpill) {
-    const auto& aValues = theArray->Values();
-    for (std::size_t i = 0; i < aValues.size(); i += 3) {
-      theText.Append(theIndent);
-      for (std::size_t j = i; j < i + 3 && j < aValues.size(); ++j) {
-        theText.AppendInt(aValues[j]);
-        theText.Append(' ');
-      }
-      theText.Append("-1 \n");
-      theSpill();
-    }
-  });
+  const auto& aValues = theArray->Values();
+  VRMLBase_ListPrinter::Paste(*theFormatter, theField, (aValues.size() + 2) / 3, VRMLBase_ListKind::Groups,
+                              [&aValues](VRMLBase_TextBuffer& theText, std::size_t i) {
+                                const std::size_t aLast = std::min(aValues.size(), 3 * i + 3);
+                                for (std::size_t j = 3 * i; j < aLast; ++j) {
+                                  if (j > 3 * i) {
+                                    theText.Append(' ');
+                                  }
+                                  theText.AppendInt(aValues[j]);
+                                }
+                              });
 }
 
 void VRMLBase_WMDriver::PasteNumber(VRMLBase_Formatter* theFormatter, const char* theField, double theValue)
 {
+  if (theFormatter->IsCounting()) {
+    return; // the plan writes nothing
+  }
   VRMLBase_TextBuffer aText;
   aText.Append(theField);
   aText.Append(' ');
-  aText.AppendNumber(theValue, 12);
+  aText.AppendReal(theValue, 12, theFormatter->IsCompact());
+  theFormatter->WriteLine(aText.View());
+}
+
+void VRMLBase_WMDriver::PasteNumber(VRMLBase_Formatter* theFormatter, const char* theField, float theValue)
+{
+  if (theFormatter->IsCounting()) {
+    return; // the plan writes nothing
+  }
+  VRMLBase_TextBuffer aText;
+  aText.Append(theField);
+  aText.Append(' ');
+  aText.AppendReal(theValue, 12, theFormatter->IsCompact());
   theFormatter->WriteLine(aText.View());
 }
 
 void VRMLBase_WMDriver::PasteVector(VRMLBase_Formatter* theFormatter, const char* theField, double theX, double theY, double theZ)
 {
+  if (theFormatter->IsCounting()) {
+    return; // the plan writes nothing
+  }
   VRMLBase_TextBuffer aText;
   aText.Append(theField);
   aText.Append(' ');
-  AppendTriple(aText, theX, theY, theZ, 12);
+  AppendTriple(aText, theX, theY, theZ, 12, theFormatter->IsCompact());
   theFormatter->WriteLine(aText.View());
 }
 
 void VRMLBase_WMDriver::PasteColor(VRMLBase_Formatter* theFormatter, const char* theField, const ModelData_Color& theValue)
 {
-  PasteVector(theFormatter, theField, theValue.r, theValue.g, theValue.b);
+  if (theFormatter->IsCounting()) {
+    return; // the plan writes nothing
+  }
+  VRMLBase_TextBuffer aText;
+  aText.Append(theField);
+  aText.Append(' ');
+  AppendTriple(aText, theValue.r, theValue.g, theValue.b, 12, theFormatter->IsCompact());
+  theFormatter->WriteLine(aText.View());
 }
 
 void VRMLBase_WMDriver::PasteRotation(VRMLBase_Formatter* theFormatter, const char* theField, const X3DBase_SFRotation& theValue)
 {
+  if (theFormatter->IsCounting()) {
+    return; // the plan writes nothing
+  }
   VRMLBase_TextBuffer aText;
   aText.Append(theField);
   aText.Append(' ');
-  AppendTriple(aText, theValue.x, theValue.y, theValue.z, 12);
+  const bool isShortest = theFormatter->IsCompact();
+  AppendTriple(aText, theValue.x, theValue.y, theValue.z, 12, isShortest);
   aText.Append(' ');
-  aText.AppendNumber(theValue.angle, 12);
+  aText.AppendReal(theValue.angle, 12, isShortest);
   theFormatter->WriteLine(aText.View());
 }
 
 void VRMLBase_WMDriver::PasteInt(VRMLBase_Formatter* theFormatter, const char* theField, std::int32_t theValue)
 {
+  if (theFormatter->IsCounting()) {
+    return; // the plan writes nothing
+  }
   VRMLBase_TextBuffer aText;
   aText.Append(theField);
   aText.Append(' ');

@@ -48,8 +48,9 @@ public:
 protected:
   VRMLBase_WMDriver();
 
-  //! "<field> %.12g"
+  //! "<field> %.12g"; the compact layout writes the shortest text at the value's precision.
   static void PasteNumber(VRMLBase_Formatter* theFormatter, const char* theField, double theValue);
+  static void PasteNumber(VRMLBase_Formatter* theFormatter, const char* theField, float theValue);
   //! "<field> %.12g %.12g %.12g"
   static void PasteVector(VRMLBase_Formatter* theFormatter, const char* theField, double theX, double theY, double theZ);
   static void PasteVector(VRMLBase_Formatter* theFormatter, const char* theField, const ModelData_Point& theValue)

@@ -1,7 +1,8 @@
 // Read -> transfer -> write -> read -> transfer gives the same model: the same counts
 // (triangles carrying normals, colours and texture coordinates among them) and the same
 // extent, with shared parts still shared. Runs over the writer fixtures (one per
-// node kind) and over every file of the shared corpus that the reader accepts.
+// node kind) and over every file of the shared corpus that the reader accepts, in both
+// written layouts.
 
 #include <Base_Logger.hxx>
 #include <ModelData_Model.hxx>
@@ -13,12 +14,14 @@
 #include <gtest/gtest.h>
 
 #include <support/CorpusFiles.hxx>
+#include <support/PeerCounts.hxx>
 #include <support/TempFolder.hxx>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -78,7 +81,8 @@ class RoundTrip : public ::testing::Test
 {
 protected:
   //! Round trip of thePath: "" when the models agree, else what went wrong.
-  std::string Check(const fs::path& thePath, ModelData_ModelStatistics& theFirst)
+  std::string Check(const fs::path& thePath, ModelData_ModelStatistics& theFirst, VRML_WriterLayout theLayout = VRML_WriterLayout_Reference,
+                    ModelData_ModelStatistics* theSecond = nullptr)
   {
     ModelData_Model aFirst;
     if (!ReadModel(thePath, aFirst)) {
@@ -86,6 +90,7 @@ protected:
     }
     theFirst = ModelData_ModelStatistics::Compute(aFirst);
     VRML_Writer aWriter;
+    aWriter.Parameters().SetLayout(theLayout);
     if (!aWriter.Transfer(aFirst, ModelData_SceneGraphElementFilter())) {
       return "not converted";
     }
@@ -103,7 +108,11 @@ protected:
     if (!ReadModel(anOutput, aSecond)) {
       return "written file not read";
     }
-    return Compare(theFirst, ModelData_ModelStatistics::Compute(aSecond));
+    const ModelData_ModelStatistics aStatistics = ModelData_ModelStatistics::Compute(aSecond);
+    if (theSecond != nullptr) {
+      *theSecond = aStatistics;
+    }
+    return Compare(theFirst, aStatistics);
   }
 
   const test::TempFolder myFolder{"tevra_roundtrip"};
@@ -125,6 +134,7 @@ TEST_F(RoundTrip, FixturesOfEveryNodeKind)
   for (const fs::path& aPath : aFiles) {
     ModelData_ModelStatistics aStatistics;
     EXPECT_EQ(Check(aPath, aStatistics), "") << aPath.filename();
+    EXPECT_EQ(Check(aPath, aStatistics, VRML_WriterLayout_Compact), "") << aPath.filename() << " (compact)";
     EXPECT_TRUE(aStatistics.Parts > 0) << aPath.filename() << " holds nothing to compare";
     aTotal.Segments += aStatistics.Segments;
     aTotal.Points += aStatistics.Points;
@@ -139,6 +149,7 @@ TEST_F(RoundTrip, FixturesOfEveryNodeKind)
 TEST_F(RoundTrip, SharedPartsStayShared)
 {
   ModelData_ModelStatistics aStatistics;
+  ASSERT_EQ(Check(fs::path(TEVRA_FIXTURES_DIR) / "writer" / "shared.wrl", aStatistics, VRML_WriterLayout_Compact), "");
   ASSERT_EQ(Check(fs::path(TEVRA_FIXTURES_DIR) / "writer" / "shared.wrl", aStatistics), "");
   EXPECT_LT(aStatistics.UniqueTriangles, aStatistics.Triangles);
   EXPECT_LT(aStatistics.Parts, aStatistics.Instances);
@@ -148,8 +159,10 @@ TEST_F(RoundTrip, EveryCorpusFileTheReaderAccepts)
 {
   TEVRA_SKIP_WITHOUT_CORPUS();
   const fs::path aCorpus(TEVRA_CORPUS_DIR);
+  const std::map<std::string, test::PeerCounts> aPeers = test::LoadPeerCounts(aCorpus / "PEER-COUNTS.tsv");
   std::size_t aChecked = 0;
   std::size_t aCheckedVersion1 = 0;
+  std::size_t aComparedWithPeer = 0;
   std::size_t aSkipped = 0;
   for (const fs::path& aPath : test::FilesBelow(aCorpus)) {
     Base_ScopedLogCapture aQuiet(Base_LogLevel_Off);
@@ -167,9 +180,18 @@ TEST_F(RoundTrip, EveryCorpusFileTheReaderAccepts)
     ++aChecked;
     aCheckedVersion1 += aVersion == 1 ? 1 : 0;
     EXPECT_EQ(aResult, "") << fs::relative(aPath, aCorpus).string();
+    ModelData_ModelStatistics aCompact;
+    EXPECT_EQ(Check(aPath, aStatistics, VRML_WriterLayout_Compact, &aCompact), "") << fs::relative(aPath, aCorpus).string() << " (compact)";
+    // The compact text draws what the independent reader draws of the file it came from.
+    const auto aPeer = aPeers.find(fs::relative(aPath, aCorpus).generic_string());
+    if (aPeer != aPeers.end() && aPeer->second.Reads && aPeer->second.PlainFaceSets) {
+      EXPECT_EQ(aCompact.Triangles, aPeer->second.Triangles) << fs::relative(aPath, aCorpus).string() << " (compact)";
+      ++aComparedWithPeer;
+    }
   }
   std::cout << aChecked << " corpus files round-tripped (" << aCheckedVersion1 << " of them VRML 1.0 written as VRML 2.0), "
-            << aSkipped << " skipped\n";
+            << aSkipped << " skipped; " << aComparedWithPeer << " compact outputs compared with the independent reader\n";
+  EXPECT_GT(aComparedWithPeer, 50u);
   EXPECT_GT(aChecked, 100u);
   EXPECT_GT(aCheckedVersion1, 30u);
 }

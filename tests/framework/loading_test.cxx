@@ -65,7 +65,8 @@ TEST(Base_ConverterFramework, DefaultFolderIsBesideTheCoreLibraryAndHoldsTheVRML
   EXPECT_TRUE(SameFile(aPlugin->Path(), THE_VRML_PLUGIN));
   const std::vector<Base_UTF16String> aRead = {Base_UTF16String(".wrl"), Base_UTF16String(".wrz"), Base_UTF16String(".vrml")};
   EXPECT_EQ(aPlugin->ReadExtensions(), aRead);
-  EXPECT_EQ(aPlugin->WriteExtensions(), std::vector<Base_UTF16String>{Base_UTF16String(".wrl")});
+  const std::vector<Base_UTF16String> aWritten = {Base_UTF16String(".wrl"), Base_UTF16String(".wrz"), Base_UTF16String(".wrl.gz")};
+  EXPECT_EQ(aPlugin->WriteExtensions(), aWritten);
   EXPECT_FALSE(Logged(aCapture.Sink(), "libTevraCore.so")) << "the core library is not a plug-in candidate";
 }
 
@@ -118,11 +119,11 @@ TEST(Base_ConverterFramework, RecognisesVrmlByTheFileNamesExtensionInAnyCase)
     {"dir/sub/Model.Wrl", true, true},
     {"C:\\models\\box.wRl", true, true},
     {"/a.b/c.wrl", true, true},
-    {"model.wrz", true, false},
-    {"model.WRZ", true, false},
+    {"model.wrz", true, true},
+    {"model.WRZ", true, true},
     {"model.vrml", true, false},
-    {"model.wrl.gz", true, false},
-    {"model.WRL.GZ", true, false},
+    {"model.wrl.gz", true, true},
+    {"model.WRL.GZ", true, true},
     {"model.wrz.gz", true, false},
     {"model.vrml.gz", true, false},
     {"model.gz", false, false},

@@ -16,6 +16,7 @@
 
 #include <set>
 #include <string>
+#include <tuple>
 
 using namespace tevra;
 
@@ -70,9 +71,34 @@ TEST(VRML_ReaderWarnings, EachKindIsCountedWithItsFirstPlace)
     {v2 + "Shape { appearance Appearance { material Material { diffuseColor 1 0 } } geometry Box { } }\n",
      "wrong count of numbers", 1, 2, 53},
     {v1 + "Separator { Translation { translation 1 2 } Cube { } }\n", "wrong count of numbers", 1, 2, 27},
-    // indices the transfer drops: counted, no place in the text
+    // indices and values the transfer drops: counted, at the first node in the scene's
+    // order that dropped any (post-processing, the transfer, a PROTO's body, shared)
     {v2 + "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0, 1 0 0, 0 1 0 ] } coordIndex [ 0 1 7 -1 0 1 2 ] } }\n",
-     "dropped index", 1, 0, 0},
+     "dropped index", 1, 2, 32},
+    {v2 + aBox + "Shape { geometry IndexedLineSet { coord Coordinate { point [ 0 0 0, 1 0 0, 0 1 0 ] } coordIndex [ 0 1 9 2 ] } }\n",
+     "dropped index", 1, 3, 32},
+    {v2 + aBox + aBox + "Shape { geometry PointSet { coord Coordinate { point [ 0 0 0, nan 0 0, 1 1 1 ] } } }\n", "dropped index", 1, 4,
+     26},
+    {v2 + "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0, 1 0 0, 0 1 0 ] } coordIndex [ 0 1 2 ]\n"
+            "  color Color { color [ 1 0 0 ] } colorIndex [ 3 ] colorPerVertex FALSE } }\n"
+            "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0 ] } coordIndex [ 0 0 4 ] } }\n",
+     "dropped index", 4, 2, 32},
+    {v2 + "Shape { geometry IndexedLineSet { coord Coordinate { point [ 0 0 0 ] } coordIndex [ 0 3 0 ] } }\n"
+            "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0 ] } coordIndex [ 0 0 4 ] } }\n",
+     "dropped index", 2, 2, 32},
+    {v2 + "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0 ] } coordIndex [ 0 0 4 ] } }\n"
+            "Shape { geometry IndexedLineSet { coord Coordinate { point [ 0 0 0 ] } coordIndex [ 0 3 0 ] } }\n",
+     "dropped index", 2, 2, 32},
+    {v2 + "Transform { children [ " + aBox + " ] }\nDEF L Shape { geometry IndexedLineSet { coord Coordinate { point [ 0 0 0 ] } "
+            "coordIndex [ 0 -5 0 ] } }\nUSE L\n",
+     "dropped index", 1, 4, 38},
+    {v2 + "PROTO P [ field MFInt32 i [ ] ] { Shape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0, 1 0 0, 0 1 0 ] } "
+            "coordIndex IS i } } }\n" + aBox + "  P { i [ 0 1 5 ] }\n",
+     "dropped index", 1, 4, 5},
+    {v1 + "Separator { Coordinate3 { point [ 0 0 0, 1 0 0, 0 1 0 ] } IndexedFaceSet { coordIndex [ 0, 1, 7, -1, 0, 1, 2 ] } }\n",
+     "dropped index", 1, 2, 74},
+    {v1 + "Separator { Coordinate3 { point [ 0 0 0, 1 0 0 ] } Cube { } IndexedLineSet { coordIndex [ 0, 1, 5, 0 ] } }\n", "dropped index", 1, 2,
+     76},
   };
   const test::TempFolder aFolder("tevra_reader_warning_kinds");
   int anIndex = 0;
@@ -117,7 +143,7 @@ TEST(VRML_ReaderWarnings, KnownThingsAreNoWarning)
     "WorldInfo { title \"t\" info [ \"i\" ] }\nShape { geometry Box { } }\n",
     "Collision { collide FALSE proxy Group { } bboxSize 1 1 1 children [ Shape { geometry Box { } } ] }\n",
     "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0, 1 0 0, 0 1 0 ] } coordIndex [ 0 1 2 ] solid FALSE "
-    "creaseAngle 0.5 convex TRUE } }\n",
+    "creaseAngle 0 convex TRUE } }\n",
     "PROTO P [ field SFVec3f t 1 2 3 eventIn SFVec3f move ] { Transform { translation IS t set_translation IS move "
     "children Shape { geometry Box { } } } }\nP { t 4 5 6 }\n",
   };
@@ -130,6 +156,71 @@ TEST(VRML_ReaderWarnings, KnownThingsAreNoWarning)
     VRML_Reader aReader;
     ASSERT_TRUE(aReader.ReadFile(Base_UTF16String(aPath)));
     EXPECT_TRUE(aReader.Diagnostics().IsEmpty()) << aReader.Diagnostics().Counts().front().first;
+  }
+}
+
+// A field of a converted node whose value the model does not keep warns when the file
+// sets it other than to its default, at the field's name; the default spelt out, a
+// PROTO mapping or an unreadable value (warned about as such) do not.
+TEST(VRML_ReaderWarnings, FieldsTheModelDoesNotKeep)
+{
+  const std::string v2(V2);
+  const std::string v1(V1);
+  const std::string aFace = "coord Coordinate { point [ 0 0 0, 1 0 0, 0 1 0 ] } coordIndex [ 0 1 2 ]";
+  const auto aTexture = [&v2](const std::string& theFields) {
+    return v2 + "Shape { appearance Appearance { texture ImageTexture { " + theFields + " } } geometry Box { } }\n";
+  };
+  const auto aHinted = [&v1](const std::string& theFields) {
+    return v1 + "Separator { ShapeHints { " + theFields + " } Coordinate3 { point [ 0 0 0, 1 0 0, 0 1 0 ] } "
+                "IndexedFaceSet { coordIndex [ 0, 1, 2 ] } }\n";
+  };
+  const struct
+  {
+    std::string Text;
+    std::size_t Count;
+    std::size_t Line;
+    std::size_t Column;
+    const char* Message; //!< of the first
+  } THE_CASES[] = {
+    {aTexture("repeatS FALSE repeatT FALSE"), 2, 2, 56, "\"repeatS\" of ImageTexture set to \"FALSE\": the model does not keep it"},
+    {aTexture("repeatS TRUE repeatT TRUE"), 0, 0, 0, nullptr},
+    // the model keeps a crease angle
+    {v2 + "Shape { geometry IndexedFaceSet { " + aFace + " creaseAngle 0.5 # smooth\n } }\n", 0, 0, 0, nullptr},
+    {v2 + "Shape { geometry ElevationGrid { xDimension 2 zDimension 2 height [ 0 0 0 0 ] creaseAngle 1.57 } }\n", 0, 0, 0, nullptr},
+    {v2 + "Shape { geometry Extrusion { creaseAngle 3.14 } }\n", 0, 0, 0, nullptr},
+    {v2 + "PROTO T [ field SFBool r TRUE ] { Shape { appearance Appearance { texture ImageTexture { repeatS IS r } } "
+            "geometry Box { } } }\nT { }\n",
+     0, 0, 0, nullptr},
+    {aHinted("creaseAngle 1.2 vertexOrdering COUNTERCLOCKWISE"), 0, 0, 0, nullptr},
+    {v1 + "Separator { Texture2 { wrapS CLAMP wrapT REPEAT } Cube { } }\n", 1, 2, 24, nullptr},
+    {v1 + "Separator { Texture2 { image 1 1 3 0xFF0000 } Cube { } }\n", 1, 2, 24,
+     "\"image\" of Texture2 set to \"1 1 3\": the model does not keep it"},
+    {v1 + "Separator { Texture2 { image 0 0 0 wrapS REPEAT } Cube { } }\n", 0, 0, 0, nullptr},
+  };
+  const test::TempFolder aFolder("tevra_reader_unconverted_fields");
+  int anIndex = 0;
+  for (const auto& aCase : THE_CASES) {
+    SCOPED_TRACE(aCase.Text);
+    const std::string aPath = aFolder.Write("case" + std::to_string(anIndex++) + ".wrl", aCase.Text);
+    Base_ScopedLogCapture aCapture(Base_LogLevel_Warning);
+    VRML_Reader aReader;
+    ModelData_Model aModel;
+    ASSERT_TRUE(aReader.ReadFile(Base_UTF16String(aPath)));
+    ASSERT_TRUE(aReader.Transfer(aModel));
+    const Base_ReadDiagnostics& aDiagnostics = aReader.Diagnostics();
+    EXPECT_EQ(aDiagnostics.Count("field not converted"), aCase.Count);
+    if (aCase.Count == 0) {
+      EXPECT_TRUE(aDiagnostics.IsEmpty()) << aDiagnostics.Counts().front().first;
+      continue;
+    }
+    const Base_ReadDiagnostics::Place& aFirst = aDiagnostics.FirstPlace("field not converted");
+    EXPECT_EQ(aFirst.Line, aCase.Line);
+    EXPECT_EQ(aFirst.Column, aCase.Column);
+    if (aCase.Message != nullptr) {
+      ASSERT_FALSE(aCapture.Sink().Records().empty());
+      const std::string aText = aCapture.Sink().Records().front().Text.ToUTF8();
+      EXPECT_NE(aText.find(aCase.Message), std::string::npos) << aText;
+    }
   }
 }
 
@@ -189,4 +280,79 @@ TEST(VRML_ReaderWarnings, ManyAreCountedNotLoggedAndThreadsChangeNone)
     EXPECT_EQ(aMany.First.Line, aOne.First.Line);
     EXPECT_EQ(aMany.First.Column, aOne.First.Column);
   }
+}
+
+// The first dropped index is the first in the scene's order, not the first a thread met:
+// each kind of geometry late in a file read in parts, and in an inlined file.
+TEST(VRML_ReaderWarnings, DroppedIndexPlaceIsTheSameOnAnyNumberOfThreads)
+{
+  const std::string aGood = "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0, 1 0 0, 0 1 0 ] } coordIndex [ 0 1 2 ] } }\n";
+  const std::string aPoints = "coord Coordinate { point [ 0 0 0, 1 0 0, 0 1 0 ] }";
+  const struct
+  {
+    std::string Bad;
+    std::size_t Column;
+  } THE_CASES[] = {
+    {"Shape { geometry IndexedFaceSet { " + aPoints + " coordIndex [ 0 1 3 ] } }\n", 32},
+    {"Shape { geometry IndexedLineSet { " + aPoints + " coordIndex [ 0 1 -2 2 ] } }\n", 32},
+    {"Shape { geometry PointSet { coord Coordinate { point [ 0 0 0, inf 0 0 ] } } }\n", 26},
+  };
+  const test::TempFolder aFolder("tevra_reader_dropped_threads");
+  internal::VRMLRM_ParallelSizes& aSizes = internal::VRMLRM_ParallelSizes::Active();
+  const std::size_t aTextSize = aSizes.Text.exchange(1);
+  const std::size_t aLeastPart = aSizes.LeastPart.exchange(64);
+  const auto aRepeat = [](const std::string& theText, int theTimes) {
+    std::string aResult;
+    for (int i = 0; i < theTimes; ++i) {
+      aResult += theText;
+    }
+    return aResult;
+  };
+  int anIndex = 0;
+  for (const auto& aCase : THE_CASES) {
+    SCOPED_TRACE(aCase.Bad);
+    // the bad node on line 1502 and again on line 2003
+    const std::string aPath = aFolder.Write("case" + std::to_string(anIndex) + ".wrl", std::string(V2) + aRepeat(aGood, 1500) + aCase.Bad
+                                                                                          + aRepeat(aGood, 500) + aCase.Bad + aGood);
+    // an inlined file holding it on its line 3, inlined on line 4, before a bad node of its own
+    const std::string anInlining = aFolder.Write("inlining" + std::to_string(anIndex) + ".wrl",
+                                                 std::string(V2) + aGood + aGood + "Inline { url \"part" + std::to_string(anIndex)
+                                                   + ".wrl\" }\n" + aCase.Bad);
+    const std::string aPart = aFolder.Write("part" + std::to_string(anIndex) + ".wrl", std::string(V2) + aGood + aCase.Bad);
+    ++anIndex;
+    for (const int aThreads : {1, 4}) {
+      SCOPED_TRACE(aThreads);
+      const tbb::global_control aControl(tbb::global_control::max_allowed_parallelism, aThreads);
+      for (const auto& [aFile, aLine, aPlace] : {std::make_tuple(aPath, std::size_t(1502), aPath), std::make_tuple(anInlining, std::size_t(3), aPart)}) {
+        VRML_Reader aReader;
+        ModelData_Model aModel;
+        ASSERT_TRUE(aReader.ReadFile(Base_UTF16String(aFile)));
+        ASSERT_TRUE(aReader.Transfer(aModel));
+        EXPECT_EQ(aReader.Diagnostics().Count("dropped index"), 2u);
+        const Base_ReadDiagnostics::Place& aFirst = aReader.Diagnostics().FirstPlace("dropped index");
+        EXPECT_EQ(aFirst.File, aPlace);
+        EXPECT_EQ(aFirst.Line, aLine);
+        EXPECT_EQ(aFirst.Column, aCase.Column);
+      }
+    }
+  }
+  aSizes.Text = aTextSize;
+  aSizes.LeastPart = aLeastPart;
+}
+
+// A read that fails keeps the scene before it, and so the places of its geometry.
+TEST(VRML_ReaderWarnings, FailedReadKeepsThePlacesOfTheSceneBefore)
+{
+  const test::TempFolder aFolder("tevra_reader_dropped_kept");
+  const std::string aPath = aFolder.Write("bad.wrl", std::string(V2) + "Shape { geometry PointSet { coord Coordinate { point [ nan 0 0, 0 0 0 ] } } }\n");
+  const std::string aBroken = aFolder.Write("broken.wrl", std::string(V2) + "Shape { geometry PointSet { coord Coordinate { point [ 0 0 0 ] } }\n");
+  Base_ScopedLogCapture aCapture(Base_LogLevel_Error);
+  VRML_Reader aReader;
+  ASSERT_TRUE(aReader.ReadFile(Base_UTF16String(aPath)));
+  ASSERT_FALSE(aReader.ReadFile(Base_UTF16String(aBroken)));
+  ModelData_Model aModel;
+  ASSERT_TRUE(aReader.Transfer(aModel));
+  EXPECT_EQ(aReader.Diagnostics().Count("dropped index"), 1u);
+  EXPECT_EQ(aReader.Diagnostics().FirstPlace("dropped index").Line, 2u);
+  EXPECT_EQ(aReader.Diagnostics().FirstPlace("dropped index").File, aPath);
 }

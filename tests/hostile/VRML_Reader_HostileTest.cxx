@@ -296,6 +296,13 @@ TEST_F(HostileTest, Numbers)
                         "Shape { geometry Cylinder { radius 1e-400 height 1e400 } }\n"
                         "Shape { geometry Box { size " + aHuge + " 1e" + Repeat("9", 30) + " -1e-" + Repeat("9", 30) + " } }\n] }\n");
     }, 1, 100000, 3),
+    // surface flags that are no numbers or booleans: read as what they give, written back
+    Accepted("odd_surface_flags", [=] {
+      return WithHeader("Shape { geometry IndexedFaceSet { solid maybe creaseAngle nan coord Coordinate { point [ 0 0 0, 1 0 0, 0 1 0 ] }"
+                        " coordIndex [ 0 1 2 -1 ] } }\n"
+                        "Shape { geometry IndexedFaceSet { creaseAngle " + aHuge + " solid creaseAngle -1e400 coord Coordinate {"
+                        " point [ 0 0 0, 1 0 0, 0 1 0 ] } coordIndex [ 0 1 2 -1 ] } }\n");
+    }, 1, 2, 2),
     // a million tokens the lists cannot take, each in its place: only the finite face stays
     Accepted("words_in_lists", [] {
       return WithHeader("Shape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0, 1 0 0, 0 1 0, "
@@ -496,6 +503,7 @@ TEST_F(HostileTest, ProtoExpansion)
 TEST_F(HostileTest, Warnings)
 {
   const std::string aBox = "Shape { geometry Box { } }\n";
+  const std::string aDropping = "geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0, 1 0 0, 0 1 0 ] } coordIndex [ 0 1 2 -1 0 1 9 ] }\n";
   std::vector<HostileCase> aCases = {
     Accepted("million_unknown_fields", [&] { return WithHeader("Shape { geometry Box { " + Repeat("sise 1 ", 1000000) + "} }\n"); },
              12, 12, 1, false),
@@ -513,7 +521,24 @@ TEST_F(HostileTest, Warnings)
              12, 12, 1, false),
     Accepted("set_prefixes", [&] { return WithHeader("Shape { geometry Box { " + Repeat("set_", 250000) + "size 1 } }\n"); }, 12, 12,
              1, false),
+    // every geometry drops an index: each is noted where it stands, the first alone is placed
+    Accepted("dropping_face_sets", [&] { return WithHeader(Repeat("Shape { " + aDropping + "}\n", 100000)); }, 100000, 100000, 100000,
+             false),
+    // geometry read and then replaced by the next: the notes of those left out go
+    Accepted("replaced_geometry", [&] { return WithHeader("Shape {\n" + Repeat(aDropping, 200000) + "}\n"); }, 1, 1, 1, false),
+    Accepted("million_unconverted_fields", [&] {
+      return WithHeader("Shape { appearance Appearance { texture ImageTexture { " + Repeat("repeatS FALSE creaseAngle ", 1000000)
+                        + "} } geometry Box { } }\n");
+    }, 12, 12, 1, false),
+    // colours per polyline at the ends of the int32 range, one polyline in two: each is
+    // counted once, none is read, the set keeps its lines without colours
+    Accepted("line_colors_outside", [&] {
+      return WithHeader("Shape { geometry IndexedLineSet { coord Coordinate { point [ 0 0 0, 1 0 0 ] } colorPerVertex FALSE "
+                        "color Color { color [ 1 0 0 ] } coordIndex [ " + Repeat("0 1 -1 ", 500000) + "] colorIndex [ "
+                        + Repeat("0 2147483647 -2147483648 ", 166667) + "] } }\n");
+    }, 0, 0, 1, false),
   };
+  aCases.back().MaxSegments = 500000;
   for (HostileCase& aCase : aCases) {
     aCase.HangSeconds = 20;
   }
@@ -669,6 +694,11 @@ TEST_F(HostileTest, Version1)
       return WithV1Header("Unknown { field " + Repeat("[ {", THE_MILLION / 2) + Repeat("} ]", THE_MILLION / 2) + " }" + aCube);
     }, 12, 12, 1),
     anIndices,
+    // every face set drops an index: each is noted where it stands, the first alone is placed
+    Accepted("v1_dropping_face_sets", [] {
+      return WithV1Header("Separator { Coordinate3 { point [ 0 0 0, 1 0 0, 0 1 0 ] }\n"
+                          + Repeat("IndexedFaceSet { coordIndex [ 0, 1, 2, -1, 0, 1, 9 ] }\n", 100000) + "}\n");
+    }, 100000, 100000, 100000, false),
     Refused("v1_unclosed_mask", [] { return WithV1Header("Separator { Cone { parts (SIDES | BOTTOM\n"); }),
     Refused("v1_enumeration_stall", [] { return WithV1Header("Separator { MaterialBinding { value} Cube { } }\n"); }),
     Accepted("v1_self_use", [] { return WithV1Header("DEF A Separator { Cube { }\nUSE A\n}\nDEF B Group {\nUSE C\n}\nDEF C Group {\nUSE B\n}\n"); },

@@ -419,7 +419,7 @@ TEST_F(V1Reader, TextureFilesAreFoundBesideTheFile)
   EXPECT_TRUE(aTexture->RepeatT());
   EXPECT_FALSE(anAppearance->Material().IsNull());
   EXPECT_EQ(aFound.Stats.Textures, 1u);
-  EXPECT_EQ(aFound.Warnings, 0u);
+  EXPECT_EQ(aFound.Warnings, 1u); // the model's textures repeat: wrapS is warned about
 
   // written without quotes, as older exporters do
   EXPECT_EQ(Read("Separator { Texture2 { filename maps/wood.png wrapS REPEAT }" + aCube).Stats.Textures, 1u);

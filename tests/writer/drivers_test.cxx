@@ -267,22 +267,32 @@ TEST(VRMLWM_Drivers, Geometry)
      "  normalIndex [\n    0 \n  ]\n"
      "}\n",
      1000., false},
-    {"line set: coordIndex from counts, colours left out",
+    {"line set: coordIndex from counts, a colour per point",
      Make<X3DRendering_LineSet>([](X3DRendering_LineSet& l) {
        l.Coord() = new X3DBase_MFVec3d();
-       for (int i = 0; i < 5; ++i) {
-         l.Coord()->Append({double(i), 0., 0.});
-       }
        l.Color() = new X3DRendering_Color();
        l.GetColors() = new X3DBase_MFColor();
-       l.GetColors()->Append({1.f, 0.f, 0.f});
+       for (int i = 0; i < 5; ++i) {
+         l.Coord()->Append({double(i), 0., 0.});
+         l.GetColors()->Append({i < 3 ? 1.f : 0.f, 0.f, 0.f});
+       }
        l.VertexCount() = Indices({3, 2});
      }),
      "DEF __1 IndexedLineSet {\n"
      "  coord Coordinate {\n    point [\n      0 0 0,\n      1 0 0,\n      2 0 0,\n      3 0 0,\n      4 0 0\n\n    ]\n  }\n"
+     "  color Color {\n    color [\n      1 0 0,\n      1 0 0,\n      1 0 0,\n      0 0 0,\n      0 0 0\n\n    ]\n  }\n"
      "  coordIndex [\n    0 1 2 -1 3 4 -1 \n  ]\n"
      "}\n"},
-    {"point set: coordinates only",
+    {"line set: coordinates only",
+     Make<X3DRendering_LineSet>([](X3DRendering_LineSet& l) {
+       l.Coord() = new X3DBase_MFVec3d();
+       l.Coord()->Append({0., 0., 0.});
+       l.Coord()->Append({1., 0., 0.});
+       l.VertexCount() = Indices({2});
+     }),
+     "DEF __1 IndexedLineSet {\n  coord Coordinate {\n    point [\n      0 0 0,\n      1 0 0\n\n    ]\n  }\n"
+     "  coordIndex [\n    0 1 -1 \n  ]\n}\n"},
+    {"point set: a colour per point",
      Make<X3DRendering_PointSet>([](X3DRendering_PointSet& p) {
        p.Coord() = new X3DBase_MFVec3d();
        p.Coord()->Append({1., 2., 3.});
@@ -290,7 +300,8 @@ TEST(VRMLWM_Drivers, Geometry)
        p.GetColors() = new X3DBase_MFColor();
        p.GetColors()->Append({1.f, 0.f, 0.f});
      }),
-     "DEF __1 PointSet {\n  coord Coordinate {\n    point [\n      1 2 3\n\n    ]\n  }\n}\n"},
+     "DEF __1 PointSet {\n  coord Coordinate {\n    point [\n      1 2 3\n\n    ]\n  }\n"
+     "  color Color {\n    color [\n      1 0 0\n\n    ]\n  }\n}\n"},
     {"geometry without arrays", Make<X3DRendering_PointSet>([](X3DRendering_PointSet&) {}), "DEF __1 PointSet {\n}\n"},
   };
   for (const DriverCase& aCase : aCases) {

@@ -10,7 +10,7 @@ _tevra_vrml()
   local topics="units lists messages"
   local reading="--unit --scale --segments --allow-outside --threads --files-from --null -0 --json --strict --verbose -v --quiet -q --help -h"
   local info_options="$reading --summary"
-  local convert_options="$reading --force -f --skip-existing -s --jobs -j --base --out-unit --viewpoint --no-textures"
+  local convert_options="$reading --force -f --skip-existing -s --jobs -j --base --out-unit --layout --viewpoint --no-textures"
 
   if [[ $cword -eq 1 ]]; then
     COMPREPLY=($(compgen -W "$commands --help --version" -- "$cur"))
@@ -20,6 +20,10 @@ _tevra_vrml()
   case $prev in
     --unit | --out-unit)
       COMPREPLY=($(compgen -W "mm cm m in ft 0.1in" -- "$cur"))
+      return
+      ;;
+    --layout)
+      COMPREPLY=($(compgen -W "compact reference" -- "$cur"))
       return
       ;;
     --scale | --segments | --threads | --jobs | -j)

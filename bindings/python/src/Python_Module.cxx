@@ -151,8 +151,7 @@ struct InstanceRef
   const Python_Placement& Placement() const { return Model.cast<Python_Model&>().Placements()[Index]; }
 };
 
-//! One kind of warning of the read, with the place of the first where it has one (the
-//! transfer's, such as dropped indices, have none).
+//! One kind of warning of the read, with the place of the first where one is known.
 struct WarningRef
 {
   std::string Kind;
@@ -209,6 +208,8 @@ py::dict StatisticsOf(const ModelData_ModelStatistics& s)
   d["materials"] = s.Materials;
   d["textures"] = s.Textures;
   d["dropped_indices"] = s.DroppedIndices;
+  d["color_segments"] = s.ColorSegments;
+  d["color_points"] = s.ColorPoints;
   d["bbox_min"] = s.HasBox ? Point(s.BoxMin) : py::object(py::none());
   d["bbox_max"] = s.HasBox ? Point(s.BoxMax) : py::object(py::none());
   return d;

@@ -35,31 +35,16 @@ Base_LengthUnit UnitOf(const std::string& theName)
   throw py::value_error("unit must be one of \"mm\", \"cm\", \"m\", \"in\", \"ft\", not \"" + theName + "\"");
 }
 
-//! The written layout; the values are those of the writer's layout parameter.
-enum class Layout
-{
-  Reference = 0,
-  Compact = 1
-};
-
-Layout LayoutOf(const std::string& theName)
+//! The writer's layout named theName.
+VRML_WriterLayout LayoutOf(const std::string& theName)
 {
   if (theName == "reference") {
-    return Layout::Reference;
+    return VRML_WriterLayout_Reference;
   }
   if (theName == "compact") {
-    return Layout::Compact;
+    return VRML_WriterLayout_Compact;
   }
   throw py::value_error("layout must be \"reference\" or \"compact\", not \"" + theName + "\"");
-}
-
-void SetLayout(VRML_WriterParameters& theParameters, Layout theLayout)
-{
-  // The writer of this library writes the reference layout only.
-  (void)theParameters;
-  if (theLayout != Layout::Reference) {
-    throw py::value_error("this build of the library writes the reference layout only");
-  }
 }
 
 //! Runs theWork on theThreads threads at most (all cores when empty).
@@ -214,7 +199,7 @@ void Write(Python_Model& theModel, const std::string& thePath, const Python_Writ
   aParameters.SetLengthUnit(aUnit);
   aParameters.SaveViewpoint() = theOptions.Viewpoint;
   aParameters.WriteTextures() = theOptions.Textures;
-  SetLayout(aParameters, LayoutOf(theOptions.Layout));
+  aParameters.SetLayout(LayoutOf(theOptions.Layout));
   const Base_ProgressStatus aStatus = Base_ProgressStatus::Create();
   aWriter.SetProgressStatus(aStatus);
   bool isConverted = false, isWritten = false;

@@ -104,12 +104,8 @@ def test_from_arrays_refuses_bad_arrays(points, triangles, message):
 
 def test_both_layouts_write_the_same_model(tmp_path):
     model = tevra.read(fixture("model/shared.wrl"))
-    tevra.write(model, tmp_path / "reference.wrl")
-    try:
-        tevra.write(model, tmp_path / "compact.wrl", layout="compact")
-    except ValueError as error:
-        assert "reference layout only" in str(error)
-        pytest.skip("this build writes the reference layout only")
+    tevra.write(model, tmp_path / "reference.wrl", layout="reference")
+    tevra.write(model, tmp_path / "compact.wrl")
     assert (tmp_path / "compact.wrl").read_bytes() != (tmp_path / "reference.wrl").read_bytes()
     for name in ("reference.wrl", "compact.wrl"):
         assert tevra.read(tmp_path / name).statistics == model.statistics

@@ -75,14 +75,14 @@ def read(path, *, unit="m", threads=None, inlines=True, outside_paths=False, seg
     return _tevra._read(_path(path, _open_error), options, progress)
 
 
-def write(model, path, *, layout="reference", unit="m", textures=True, viewpoint=False, progress=None):
+def write(model, path, *, layout="compact", unit="m", textures=True, viewpoint=False, progress=None):
     """Writes a Model as a VRML 2.0 file, as ``tevra-vrml convert`` does.
 
     Args:
         model: a Model (from read or Model.from_arrays).
         path: str or os.PathLike; an existing file is replaced only once the new one is
             complete.
-        layout: "reference" (the default) or "compact".
+        layout: "compact" (the default, as the tool writes) or "reference".
         unit: length unit of the file written ("m": the model's millimetres / 1000).
         textures: copy the texture images into "Textures/" beside the file.
         viewpoint: add a viewpoint that frames the model.

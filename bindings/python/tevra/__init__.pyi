@@ -169,5 +169,5 @@ class Model:
 
 def read(path: PathLike, *, unit: str = "m", threads: Optional[int] = None, inlines: bool = True,
          outside_paths: bool = False, segments: int = 32, progress: Progress = None) -> Model: ...
-def write(model: Model, path: PathLike, *, layout: str = "reference", unit: str = "m", textures: bool = True,
+def write(model: Model, path: PathLike, *, layout: str = "compact", unit: str = "m", textures: bool = True,
           viewpoint: bool = False, progress: Progress = None) -> None: ...

@@ -67,6 +67,33 @@ bool HasCoordinates(const VRMLV1RM_AccumulatorData& theState, const opencascade:
   return theState.Coordinates && HasValues(theState.Coordinates->Point) && HasValues(theIndex);
 }
 
+//! Whether the state's materials are more than one material can say, and give colours.
+bool HasMaterialColors(const VRMLV1RM_AccumulatorData& theState)
+{
+  return theState.Material && !VRMLV1RM_X3DAppearanceBuilder::IsSupportedMaterial(theState) && !theState.Material->DiffuseColor.IsEmpty();
+}
+
+//! The materials of the state as the colours of theSet, when they are more than one
+//! material can say, bound as the state's MaterialBinding says, with theMaterialIndex;
+//! false when there are none to give. A line set takes a part (a polyline) as a face.
+template <typename Geometry>
+bool PasteMaterialColors(const VRMLV1RM_AccumulatorData& theState, const opencascade::handle<X3DBase_MFInt32>& theMaterialIndex,
+                         Geometry& theSet)
+{
+  if (!HasMaterialColors(theState)) {
+    return false;
+  }
+  const BindingFlags aFlags = ColorFlags(theState.MaterialBinding ? theState.MaterialBinding->Value : VRMLV1RM_Binding_DEFAULT);
+  theSet.ColorPerVertex() = aFlags.IsPerVertex;
+  opencascade::handle<X3DRendering_Color> aColor = new X3DRendering_Color();
+  aColor->Color() = VRMLV1RM_X3DAppearanceBuilder::BuildColors(*theState.Material);
+  theSet.Color() = aColor;
+  if (aFlags.IsIndexed && HasValues(theMaterialIndex)) {
+    theSet.ColorIndex() = theMaterialIndex;
+  }
+  return true;
+}
+
 } // namespace
 
 opencascade::handle<X3DRendering_X3DGeometryNode> VRMLV1RM_X3DGeometryBuilder::Build(const VRMLV1RM_AccumulatorData&,
@@ -119,6 +146,12 @@ opencascade::handle<X3DRendering_X3DGeometryNode> VRMLV1RM_X3DGeometryBuilder::B
 {
   opencascade::handle<X3DGeometry3D_IndexedFaceSet> aSet = new X3DGeometry3D_IndexedFaceSet();
   aSet->Label() = theEntity.Name;
+  if (theState.ShapeHints) {
+    // Faces are culled from the back only when the hints say which way they turn.
+    aSet->Solid() = theState.ShapeHints->ShapeType == VRMLV1RM_ShapeType_SOLID
+                 && theState.ShapeHints->VertexOrdering != VRMLV1RM_VertexOrdering_UNKNOWN_ORDERING;
+    aSet->CreaseAngle() = theState.ShapeHints->CreaseAngle;
+  }
   if (HasCoordinates(theState, theEntity.CoordIndex)) {
     aSet->Coord() = theState.Coordinates->Point;
     aSet->CoordIndex() = theEntity.CoordIndex;
@@ -145,16 +178,7 @@ opencascade::handle<X3DRendering_X3DGeometryNode> VRMLV1RM_X3DGeometryBuilder::B
     aSet->TexCoordIndex() = theEntity.TextureCoordIndex;
   }
 
-  if (theState.Material && !VRMLV1RM_X3DAppearanceBuilder::IsSupportedMaterial(theState) && !theState.Material->DiffuseColor.IsEmpty()) {
-    const BindingFlags aFlags = ColorFlags(theState.MaterialBinding ? theState.MaterialBinding->Value : VRMLV1RM_Binding_DEFAULT);
-    aSet->ColorPerVertex() = aFlags.IsPerVertex;
-    opencascade::handle<X3DRendering_Color> aColor = new X3DRendering_Color();
-    aColor->Color() = VRMLV1RM_X3DAppearanceBuilder::BuildColors(*theState.Material);
-    aSet->Color() = aColor;
-    if (aFlags.IsIndexed && HasValues(theEntity.MaterialIndex)) {
-      aSet->ColorIndex() = theEntity.MaterialIndex;
-    }
-  }
+  PasteMaterialColors(theState, theEntity.MaterialIndex, *aSet);
   return aSet;
 }
 
@@ -169,6 +193,7 @@ opencascade::handle<X3DRendering_X3DGeometryNode> VRMLV1RM_X3DGeometryBuilder::B
   if (HasCoordinates(theState, theEntity.CoordIndex)) {
     aSet->Coord() = theState.Coordinates->Point;
     aSet->CoordIndex() = theEntity.CoordIndex;
+    PasteMaterialColors(theState, theEntity.MaterialIndex, *aSet);
   }
   return aSet;
 }
@@ -198,6 +223,11 @@ opencascade::handle<X3DRendering_X3DGeometryNode> VRMLV1RM_X3DGeometryBuilder::B
   aSet->Name() = theEntity.Name;
   const auto aFirst = aPoints.Values().begin() + static_cast<std::ptrdiff_t>(aStart);
   aSet->Coord() = new X3DBase_MFVec3d(X3DBase_MFVec3d::container_type(aFirst, aFirst + static_cast<std::ptrdiff_t>(aCount)));
+  // Several materials colour the points in turn, from the first.
+  if (HasMaterialColors(theState)) {
+    aSet->Color() = new X3DRendering_Color();
+    aSet->Color()->Color() = VRMLV1RM_X3DAppearanceBuilder::BuildColors(*theState.Material);
+  }
   return aSet;
 }
 

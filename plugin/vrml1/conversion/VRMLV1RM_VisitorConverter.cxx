@@ -1,9 +1,11 @@
 #include <vrml1/conversion/VRMLV1RM_VisitorConverter.hxx>
 
+#include <scene/VRMLBase_ReadReport.hxx>
 #include <syntax/VRMLBase_DepthScope.hxx>
 #include <syntax/VRMLBase_InvalidFile.hxx>
 #include <vrml1/builders/VRMLV1RM_X3DShapeBuilder.hxx>
 
+#include <type_traits>
 #include <typeinfo>
 #include <unordered_set>
 
@@ -58,7 +60,7 @@ const std::size_t THE_MIN_BUDGET = 1000000;
 
 } // namespace
 
-VRMLV1RM_VisitorConverter::VRMLV1RM_VisitorConverter() = default;
+VRMLV1RM_VisitorConverter::VRMLV1RM_VisitorConverter(VRMLBase_ReadReport* theReport) : myReport(theReport) {}
 
 VRMLV1RM_VisitorConverter::~VRMLV1RM_VisitorConverter() = default;
 
@@ -129,7 +131,13 @@ void VRMLV1RM_VisitorConverter::AddShape(const Entity& theEntity)
   Step();
   opencascade::handle<X3DCore_X3DChildNode>& aShape = myShared[KeyOf(theEntity)];
   if (aShape.IsNull()) {
-    aShape = VRMLV1RM_X3DShapeBuilder::Build(State(), theEntity);
+    const opencascade::handle<X3DShape_Shape> aBuilt = VRMLV1RM_X3DShapeBuilder::Build(State(), theEntity);
+    if constexpr (std::is_base_of_v<VRMLV1Schema_PlacedEntity, Entity>) {
+      if (myReport != nullptr && theEntity.Position != nullptr && !aBuilt->Geometry().IsNull()) {
+        myReport->NoteGeometry(*aBuilt->Geometry(), theEntity.Position);
+      }
+    }
+    aShape = aBuilt;
   }
   AddChild(aShape);
 }

@@ -11,6 +11,8 @@
 namespace tevra {
 namespace internal {
 
+class VRMLBase_ReadReport;
+
 //! Turns a tree of VRML 1.0 entities into scene-graph nodes. Property nodes change the
 //! state that the shapes after them see; a Separator (and a WWWAnchor) keeps the changes
 //! of its children to itself, a Group, Switch or LOD passes them on to what follows it.
@@ -29,7 +31,9 @@ namespace internal {
 class VRMLV1RM_VisitorConverter : public VRMLV1RM_EntityVisitor
 {
 public:
-  VRMLV1RM_VisitorConverter();
+  //! theReport (optional) notes where the geometry made of a face, line or point set
+  //! stands in the file.
+  explicit VRMLV1RM_VisitorConverter(VRMLBase_ReadReport* theReport = nullptr);
   ~VRMLV1RM_VisitorConverter() override;
 
   opencascade::handle<X3DGrouping_Transform> Convert(const boost::intrusive_ptr<VRMLV1Schema_Group>& theRoot);
@@ -123,6 +127,7 @@ private:
   std::map<const VRMLV1Schema_Group*, bool> myChangesState;
   std::size_t mySteps = 0;
   std::size_t myBudget = 0;
+  VRMLBase_ReadReport* myReport;
 };
 
 } // namespace internal

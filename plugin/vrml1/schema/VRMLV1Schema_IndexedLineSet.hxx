@@ -1,13 +1,13 @@
 #ifndef VRMLV1Schema_IndexedLineSet_HeaderFile
 #define VRMLV1Schema_IndexedLineSet_HeaderFile
 
-#include <vrml1/schema/VRMLV1Schema_BaseEntity.hxx>
+#include <vrml1/schema/VRMLV1Schema_PlacedEntity.hxx>
 
 namespace tevra {
 namespace internal {
 
 //! A VRML 1.0 IndexedLineSet node as read.
-class VRMLV1Schema_IndexedLineSet : public VRMLV1Schema_BaseEntity
+class VRMLV1Schema_IndexedLineSet : public VRMLV1Schema_PlacedEntity
 {
 public:
   void Accept(VRMLV1RM_EntityVisitor& theVisitor) const override { theVisitor.Visit(*this); }

@@ -14,6 +14,12 @@ void VRMLRM_IndexedLineSetDriver::Paste(VRMLBase_View& theText, VRMLRM_ParserCon
       PasteSharedArray(theHeader, theText, theContext, aSet, aSet->Coord());
     } else if (theHeader.type == "coordIndex") {
       AppendArray(theText, theContext, aSet->CoordIndex());
+    } else if (theHeader.type == "colorIndex") {
+      AppendArray(theText, theContext, aSet->ColorIndex());
+    } else if (theHeader.field == "colorPerVertex") {
+      aSet->ColorPerVertex() = theHeader.type == "TRUE";
+    } else {
+      PasteColorField(theHeader, theText, theContext, *aSet);
     }
   });
   theNode = aSet.get();

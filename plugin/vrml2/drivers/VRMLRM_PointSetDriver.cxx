@@ -12,6 +12,8 @@ void VRMLRM_PointSetDriver::Paste(VRMLBase_View& theText, VRMLRM_ParserContext& 
   ReadNodeStatements(theText, theContext, [&](const StatementHeader& theHeader) {
     if (theHeader.type == "coord" || theHeader.type == "Coordinate") {
       PasteSharedArray(theHeader, theText, theContext, aSet, aSet->Coord());
+    } else {
+      PasteColorField(theHeader, theText, theContext, *aSet);
     }
   });
   theNode = aSet.get();

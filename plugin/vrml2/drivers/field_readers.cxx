@@ -24,9 +24,7 @@ bool PasteComposedGeometryField(const StatementHeader& theHeader, VRMLBase_View&
   if (aType == "normal" || aType == "Normal") {
     const opencascade::handle<X3DRendering_Normal> aNormal = Attach(theGeometry.Normal());
     PasteSharedArray(theHeader, theText, theContext, aNormal, aNormal->Vector());
-  } else if (aType == "color" || aType == "Color") {
-    const opencascade::handle<X3DRendering_Color> aColor = Attach(theGeometry.Color());
-    PasteSharedArray(theHeader, theText, theContext, aColor, aColor->Color());
+  } else if (PasteColorField(theHeader, theText, theContext, theGeometry)) {
   } else if (aType == "texCoord" || aType == "TextureCoordinate") {
     const opencascade::handle<X3DRendering_TextureCoordinate> aTexCoord = Attach(theGeometry.TexCoord());
     PasteSharedArray(theHeader, theText, theContext, aTexCoord, aTexCoord->Point());
@@ -39,6 +37,17 @@ bool PasteComposedGeometryField(const StatementHeader& theHeader, VRMLBase_View&
   } else {
     return false;
   }
+  return true;
+}
+
+bool PasteColorField(const StatementHeader& theHeader, VRMLBase_View& theText, VRMLRM_ParserContext& theContext,
+                     X3DRendering_X3DGeometryNode& theGeometry)
+{
+  if (theHeader.type != "color" && theHeader.type != "Color") {
+    return false;
+  }
+  const opencascade::handle<X3DRendering_Color> aColor = Attach(theGeometry.Color());
+  PasteSharedArray(theHeader, theText, theContext, aColor, aColor->Color());
   return true;
 }
 

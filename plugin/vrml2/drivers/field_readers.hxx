@@ -38,6 +38,11 @@ void PasteSharedArray(const StatementHeader& theHeader, VRMLBase_View& theText, 
 bool PasteComposedGeometryField(const StatementHeader& theHeader, VRMLBase_View& theText, VRMLRM_ParserContext& theContext,
                                 X3DRendering_X3DComposedGeometryNode& theGeometry);
 
+//! The colour node of a statement (`color Color { color [...] }`, a DEF or a USE) read
+//! into theGeometry's colour slot. False when the statement gives no colour node.
+bool PasteColorField(const StatementHeader& theHeader, VRMLBase_View& theText, VRMLRM_ParserContext& theContext,
+                     X3DRendering_X3DGeometryNode& theGeometry);
+
 //! Puts the node of a statement into a node slot of theOwner: a node replaces what the
 //! slot held; a USE makes the slot wait for its name.
 template <typename T>

@@ -29,21 +29,16 @@ void VRMLWM_X3DComposedGeometryNodeDriver::Paste(const opencascade::handle<X3DCo
     PasteBool(theFormatter, "normalPerVertex", false);
   }
   VRMLWM_X3DGeometryNodeDriver::Paste(theNode, theFormatter, theField);
-  // A colour, normal or texture-coordinate node without its array is left out.
-  if (!aGeometry.Colors().IsNull()) {
-    theFormatter->FormatString("color", "Color", "{", 1);
-    VRMLBase_WMDriver::Paste(aGeometry.Colors(), theFormatter, "color");
-    theFormatter->FormatString("}", nullptr, nullptr, -1);
-  }
+  // A normal or texture-coordinate node without its array is left out.
   if (!aGeometry.Normals().IsNull()) {
-    theFormatter->FormatString("normal", "Normal", "{", 1);
+    const std::size_t aMark = theFormatter->OpenInlineNode("normal", "Normal");
     VRMLBase_WMDriver::Paste(aGeometry.Normals(), theFormatter, "vector");
-    theFormatter->FormatString("}", nullptr, nullptr, -1);
+    theFormatter->CloseInlineNode(aMark);
   }
   if (!aGeometry.TexCoords().IsNull() && theFormatter->WriteTextures()) {
-    theFormatter->FormatString("texCoord", "TextureCoordinate", "{", 1);
+    const std::size_t aMark = theFormatter->OpenInlineNode("texCoord", "TextureCoordinate");
     VRMLBase_WMDriver::Paste(aGeometry.TexCoords(), theFormatter, "point");
-    theFormatter->FormatString("}", nullptr, nullptr, -1);
+    theFormatter->CloseInlineNode(aMark);
   }
 }
 

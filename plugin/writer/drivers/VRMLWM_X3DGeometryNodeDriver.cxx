@@ -17,7 +17,14 @@ void VRMLWM_X3DGeometryNodeDriver::Paste(const opencascade::handle<X3DCore_X3DNo
                                          VRMLBase_Formatter* theFormatter,
                                          const char*) const
 {
-  VRMLWM_X3DGeometryNodeDriverHelper::PasteCoordinates(static_cast<const X3DRendering_X3DGeometryNode&>(*theNode), theFormatter);
+  const X3DRendering_X3DGeometryNode& aGeometry = static_cast<const X3DRendering_X3DGeometryNode&>(*theNode);
+  VRMLWM_X3DGeometryNodeDriverHelper::PasteCoordinates(aGeometry, theFormatter);
+  // A colour node without its array is left out.
+  if (!aGeometry.Colors().IsNull()) {
+    const std::size_t aMark = theFormatter->OpenInlineNode("color", "Color");
+    VRMLBase_WMDriver::Paste(aGeometry.Colors(), theFormatter, "color");
+    theFormatter->CloseInlineNode(aMark);
+  }
 }
 
 } // namespace internal

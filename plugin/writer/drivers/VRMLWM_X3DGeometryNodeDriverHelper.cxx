@@ -12,9 +12,9 @@ void VRMLWM_X3DGeometryNodeDriverHelper::PasteCoordinates(const X3DRendering_X3D
   if (theGeometry.Coord().IsNull()) {
     return;
   }
-  theFormatter->FormatString("coord", "Coordinate", "{", 1);
+  const std::size_t aMark = theFormatter->OpenInlineNode("coord", "Coordinate");
   VRMLBase_WMDriver::Paste(theGeometry.Coord(), theFormatter, "point");
-  theFormatter->FormatString("}", nullptr, nullptr, -1);
+  theFormatter->CloseInlineNode(aMark);
 }
 
 } // namespace internal

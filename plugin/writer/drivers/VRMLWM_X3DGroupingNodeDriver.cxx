@@ -15,11 +15,12 @@ void VRMLWM_X3DGroupingNodeDriver::Paste(const opencascade::handle<X3DCore_X3DNo
                                          VRMLBase_Formatter* theFormatter,
                                          const char*) const
 {
-  theFormatter->FormatString("children", "[", nullptr, 1);
-  for (const auto& aChild : static_cast<const X3DGrouping_X3DGroupingNode&>(*theNode).Children()) {
-    theFormatter->Paste(aChild);
-  }
-  theFormatter->FormatString("]", nullptr, nullptr, -1);
+  // The compact layout writes the children at the level of their list: nesting is shown
+  // once per group, not twice.
+  const int aStep = theFormatter->IsCompact() ? 0 : 1;
+  theFormatter->FormatString("children", "[", nullptr, aStep);
+  theFormatter->PasteChildren(static_cast<const X3DGrouping_X3DGroupingNode&>(*theNode).Children());
+  theFormatter->FormatString("]", nullptr, nullptr, -aStep);
 }
 
 } // namespace internal

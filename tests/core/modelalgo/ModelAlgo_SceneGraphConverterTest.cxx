@@ -1,5 +1,6 @@
 #include "SceneBuilder.hxx"
 
+#include <ModelAlgo_GeometryObserver.hxx>
 #include <ModelAlgo_SceneGraphConverter.hxx>
 #include <ModelData_Assembly.hxx>
 #include <ModelData_IndexedTriangleSet.hxx>
@@ -10,6 +11,8 @@
 #include <ModelData_PolyPointSet.hxx>
 
 #include <gtest/gtest.h>
+
+#include <oneapi/tbb/global_control.h>
 
 #include <functional>
 #include <limits>
@@ -446,6 +449,46 @@ TEST(ModelAlgo_SceneGraphConverter, LinesAndPoints)
   }
 }
 
+// An indexed line set given to the converter as it is (not post-processed) lays its
+// colours by the face sets' rule, a polyline being a face.
+TEST(ModelAlgo_SceneGraphConverter, IndexedLineSetColors)
+{
+  const ModelData_Color r(1.f, 0.f, 0.f), g(0.f, 1.f, 0.f), b(0.f, 0.f, 1.f);
+  const struct
+  {
+    const char* Name;
+    std::vector<int32_t> CoordIndex;
+    std::vector<int32_t> ColorIndex;
+    bool PerVertex;
+    std::vector<ModelData_Color> Colors;
+    std::size_t Dropped;
+  } THE_CASES[] = {
+    {"per vertex by coordIndex", {0, 1, 2}, {}, true, {r, g, b}, 0},
+    {"per vertex by colorIndex", {0, 1, -1, 2, 3}, {2, 2, -1, 0, 1}, true, {b, b, r, g}, 0},
+    {"per polyline in order", {0, 1, -1, 2, 3}, {}, false, {r, r, g, g}, 0},
+    {"per polyline by colorIndex", {0, 1, -1, 2, 3}, {1, 2}, false, {g, g, b, b}, 0},
+    {"a bad point keeps the colours in step", {0, 1, 9, 2, 3}, {0, 1, 0, 2, 1}, true, {r, g, b, g}, 1},
+    {"a bad colour index, once a polyline", {0, 1, 2, -1, 2, 3}, {0, 5}, false, {}, 1},
+    {"bad colour indices per vertex, each", {0, 1, 2}, {0, 7, 8}, true, {}, 2},
+  };
+  for (const auto& aCase : THE_CASES) {
+    SCOPED_TRACE(aCase.Name);
+    opencascade::handle<X3DRendering_IndexedLineSet> aSet = new X3DRendering_IndexedLineSet();
+    aSet->Coord() = Square();
+    aSet->CoordIndex() = Ints(aCase.CoordIndex);
+    if (!aCase.ColorIndex.empty()) {
+      aSet->ColorIndex() = Ints(aCase.ColorIndex);
+    }
+    aSet->ColorPerVertex() = aCase.PerVertex;
+    SetColors(*aSet, {r, g, b});
+    const ModelData_Model aModel = Convert(Shape(aSet));
+    const auto aLines = OnlyShape<ModelData_PolyLineSet>(aModel);
+    ASSERT_FALSE(aLines.IsNull());
+    EXPECT_EQ(aLines->Colors(), aCase.Colors);
+    EXPECT_EQ(aModel.NbDroppedIndices(), aCase.Dropped);
+  }
+}
+
 TEST(ModelAlgo_SceneGraphConverter, SharedNodesStayShared)
 {
   const auto aFaces = TriangleList(Square(), {0, 1, 2, 0, 2, 3});
@@ -598,4 +641,45 @@ TEST(ModelAlgo_SceneGraphConverter, DeepNestingDoesNotOverflowTheStack)
   for (int i = aDepth - 1; i >= 0; --i) {
     aLevels[i]->Children().clear();
   }
+}
+
+// The observer hears of every geometry in the order of the walk, with what each left out,
+// however many cores built them; a geometry shared by several shapes is built once.
+TEST(ModelAlgo_SceneGraphConverter, ObserverHearsOfEachGeometryInWalkOrder)
+{
+  struct Heard final : ModelAlgo_GeometryObserver
+  {
+    std::vector<std::pair<const X3DRendering_X3DGeometryNode*, std::size_t>> Geometry;
+    std::size_t Stop = static_cast<std::size_t>(-1);
+    bool Converted(const X3DRendering_X3DGeometryNode& theGeometry, std::size_t theNbDropped) override
+    {
+      Geometry.emplace_back(&theGeometry, theNbDropped);
+      return Geometry.size() < Stop;
+    }
+  };
+  std::vector<opencascade::handle<X3DCore_X3DChildNode>> aShapes;
+  std::vector<std::pair<const X3DRendering_X3DGeometryNode*, std::size_t>> anExpected;
+  const opencascade::handle<X3DGeometry3D_IndexedFaceSet> aShared = FaceSet(Square(), {0, 1, 8});
+  for (int i = 0; i < 3000; ++i) {
+    const opencascade::handle<X3DGeometry3D_IndexedFaceSet> aSet = i % 7 == 3 ? FaceSet(Square(), {0, 1, 9, -1, 9, 2, 3}) : FaceSet(Square(), {0, 1, 2});
+    aShapes.push_back(Grouping<X3DGrouping_Transform>({Shape(aSet), Shape(aShared)}));
+    anExpected.emplace_back(aSet.get(), i % 7 == 3 ? 2 : 0);
+    if (i == 0) {
+      anExpected.emplace_back(aShared.get(), 1);
+    }
+  }
+  const opencascade::handle<X3DBase_SceneGraph> aScene = Scene(Grouping<X3DGrouping_Group>(aShapes));
+  for (const int aThreads : {1, 4}) {
+    const tbb::global_control aControl(tbb::global_control::max_allowed_parallelism, aThreads);
+    Heard anObserver;
+    ModelData_Model aModel;
+    ASSERT_TRUE(ModelAlgo_SceneGraphConverter::AddPoly(aScene, aModel, 32, ModelAlgo_TextTessellator::DefaultTolerance, &anObserver));
+    EXPECT_EQ(anObserver.Geometry, anExpected);
+    EXPECT_EQ(aModel.NbDroppedIndices(), 1u + 2u * 429u);
+  }
+  Heard aFirstOnly;
+  aFirstOnly.Stop = 1;
+  ModelData_Model aModel;
+  ASSERT_TRUE(ModelAlgo_SceneGraphConverter::AddPoly(aScene, aModel, 32, ModelAlgo_TextTessellator::DefaultTolerance, &aFirstOnly));
+  EXPECT_EQ(aFirstOnly.Geometry.size(), 1u) << "told no more once it said so";
 }

@@ -50,6 +50,25 @@ TEST_F(ConvertTool, WritesVrml2WithTextures)
   EXPECT_TRUE(fs::is_regular_file(aFolder / "shared.wrl"));
 }
 
+TEST_F(ConvertTool, StandardInputAndOutputAndLayouts)
+{
+  // To standard output: the file alone there, the summary and the warning on standard error.
+  const std::string aPiped = Temp("piped.wrl");
+  ASSERT_EQ(RunTool("convert " + Quoted(ToolFixture("writer/meshes.wrl")) + " - > " + Quoted(aPiped), " 2>/dev/null").ExitCode, 0);
+  const std::string aText = ReadText(aPiped);
+  EXPECT_EQ(aText.rfind("#VRML V2.0 utf8\n", 0), 0u) << aText;
+  EXPECT_FALSE(Contains(aText, "DEF __")) << "the compact layout is the default: " << aText;
+  const ToolRun aWarned = RunTool("convert " + Quoted(ToolFixture("writer/meshes.wrl")) + " -", " 2>&1 >/dev/null");
+  ASSERT_EQ(aWarned.ExitCode, 0) << aWarned.Output;
+  EXPECT_TRUE(Contains(aWarned.Output, "texture images are not copied")) << aWarned.Output;
+  // From standard input, in the reference layout: what the file gives.
+  const std::string aFromInput = Temp("from_input.wrl");
+  ASSERT_EQ(Convert("--layout reference - " + Quoted(aFromInput) + " < " + Quoted(aPiped)), 0) << Output();
+  EXPECT_TRUE(Contains(Output(), "2 parts, 3 instances, 8 triangles")) << Output();
+  EXPECT_TRUE(Contains(ReadText(aFromInput), "DEF __")) << ReadText(aFromInput);
+  EXPECT_EQ(Convert("--layout tight " + Quoted(ToolFixture("writer/meshes.wrl")) + " " + Temp("x.wrl")), 2) << Output();
+}
+
 TEST_F(ConvertTool, Options)
 {
   const std::string anOutput = Temp("shape.wrl");
@@ -130,7 +149,7 @@ TEST_F(ConvertTool, OutputProblemsAreNamedBeforeReading)
   } THE_CASES[] = {
     {Temp("no/such/x.wrl"), Temp("no/such/x.wrl") + ": no such folder " + Temp("no/such") + " (mkdir -p " + Temp("no/such") + " creates it)"},
     {Temp("x.obj"), Temp("x.obj") + ": VRML files are written with the extension .wrl (name the output " + Temp("x.wrl") + ")"},
-    {Temp("x.wrl.gz"), Temp("x.wrl.gz") + ": VRML files are written with the extension .wrl (name the output " + Temp("x.wrl") + ")"},
+    {Temp("x.vrml.gz"), Temp("x.vrml.gz") + ": VRML files are written with the extension .wrl (name the output " + Temp("x.wrl") + ")"},
     // A name that ends with a slash is a folder, to be made first.
     {Temp("out1/"), Temp("out1/") + ": no such folder (mkdir -p " + Temp("out1") + " creates it)"},
     {myFolder.Path().string(), ""}, // an existing folder: the output is named after the input

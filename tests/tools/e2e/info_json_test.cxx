@@ -54,7 +54,7 @@ TEST(ToolInfoJson, ReportsTheModelStatistics)
   }
   const std::vector<std::string> aCounts = {"shapes", "parts", "instances", "triangles", "unique_triangles", "normal_triangles",
                                             "color_triangles", "textured_triangles", "segments", "points", "materials", "textures",
-                                            "dropped_indices"};
+                                            "dropped_indices", "color_segments", "color_points"};
   for (const std::string& aKey : aCounts) {
     EXPECT_EQ(aTree.get_child("counts").count(aKey), 1u) << aKey;
   }
@@ -181,6 +181,19 @@ TEST(ToolInfo, WarningsGiveTheirFirstPlaceAndStrictFailsALossyRead)
   const tevra::test::TempFolder aFolder("tevra_tool_strict");
   const std::string aClean = aFolder.Write("clean.wrl", "#VRML V2.0 utf8\nShape { geometry Box { } }\n");
   const std::string aLossy = aFolder.Write("lossy.wrl", "#VRML V2.0 utf8\nDirectionalLight { }\nShape { geometry Box { sise 1 } }\n");
+  // an index only the transfer finds bad, placed at its geometry node
+  const std::string aDropping = aFolder.Write("dropping.wrl", "#VRML V2.0 utf8\nShape { geometry Box { } }\nShape { geometry IndexedFaceSet "
+                                                              "{ coord Coordinate { point [ 0 0 0 ] } coordIndex [ 0 0 3 ] } }\n");
+  const ToolRun aDroppingText = RunTool("info " + Quoted(aDropping), " 2>/dev/null");
+  EXPECT_TRUE(Contains(aDroppingText.Output, "  dropped index: 1, first at " + aDropping + ":3:32\n")) << aDroppingText.Output;
+  const ToolRun aDroppingVerbose = RunTool("info -v " + Quoted(aDropping));
+  EXPECT_TRUE(Contains(aDroppingVerbose.Output, "tevra-vrml: " + aDropping + ":3:32: warning: an index or point left out"))
+    << aDroppingVerbose.Output;
+  const std::vector<pt::ptree> aDroppingJson = InfoJson(Quoted(aDropping), 0);
+  ASSERT_EQ(aDroppingJson.size(), 1u);
+  EXPECT_EQ(aDroppingJson[0].get<std::string>("warning_places.dropped index.file"), aDropping);
+  EXPECT_EQ(aDroppingJson[0].get<int>("warning_places.dropped index.line"), 3);
+  EXPECT_EQ(aDroppingJson[0].get<int>("warning_places.dropped index.column"), 32);
   const struct
   {
     std::string Arguments;
@@ -189,6 +202,7 @@ TEST(ToolInfo, WarningsGiveTheirFirstPlaceAndStrictFailsALossyRead)
     {"info --strict " + Quoted(aClean), 0},
     {"info --strict " + Quoted(aLossy), 1},
     {"info " + Quoted(aLossy), 0},
+    {"info --strict " + Quoted(aDropping), 1},
     {"info --strict --json " + Quoted(aClean) + " " + Quoted(aLossy), 1},
     {"convert --strict --force " + Quoted(aClean) + " " + Quoted(aFolder.Path().string() + "/clean-out.wrl"), 0},
     {"convert --strict --force " + Quoted(aLossy) + " " + Quoted(aFolder.Path().string() + "/lossy-out.wrl"), 1},

@@ -137,7 +137,7 @@ TEST(ToolTerminal, ProgressBarAndCtrlCDuringALargeRead)
     }
     // ".../large.wrl.gz [####.......]   3%", redrawn in place on one line
     EXPECT_EQ(aRun.Output().front(), '\r') << aRun.Output();
-    EXPECT_TRUE(Contains(aRun.Output(), "large.wrl.gz [")) << aRun.Output();
+    EXPECT_TRUE(Contains(aRun.Output(), "large.wrl.gz (reading) [")) << aRun.Output();
     aRun.Type("\x03");
     EXPECT_EQ(aRun.Finish(60.0), 130) << aRun.Output();
     EXPECT_TRUE(Contains(aRun.Output(), "tevra-vrml: " + anOutput + ": cancelled; not written")) << aRun.Output();

@@ -12,7 +12,7 @@ TEST(ToolUsage, HelpAndVersion)
   const ToolRun aHelp = RunTool("--help");
   EXPECT_EQ(aHelp.ExitCode, 0);
   for (const char* aPart : {"info FILE|DIR...", "convert IN OUT", "help topics:", "  units ", "  lists ", "  messages ", "examples:", "exit codes: 0 done, 1 ", "130 cancelled",
-                            "read .wrl .wrz .vrml (each also .gz), write .wrl  (libTevraVRML.so)"}) {
+                            "read .wrl .wrz .vrml (each also .gz), write .wrl .wrz .wrl.gz  (libTevraVRML.so)"}) {
     EXPECT_TRUE(Contains(aHelp.Output, aPart)) << aPart << "\n" << aHelp.Output;
   }
   // The libraries of the language bindings beside the plug-in are no news on every run.

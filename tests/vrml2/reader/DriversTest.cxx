@@ -227,11 +227,14 @@ TEST(VRML2Drivers, IndexedGeometryWithSharedArrays)
   auto aLines = GeometryOf<X3DRendering_IndexedLineSet>(*aRoot, 3);
   EXPECT_EQ(aLines->Coord(), aFull->Coord());
   EXPECT_EQ(aLines->CoordIndex()->Values(), X3DBase_MFInt32::container_type({0, 1, -1}));
-  EXPECT_TRUE(aLines->Color().IsNull());
+  ASSERT_FALSE(aLines->Colors().IsNull());
+  EXPECT_EQ(aLines->Colors()->Values(), X3DBase_MFColor::container_type({{1.f, 0.f, 0.f}}));
+  EXPECT_TRUE(aLines->ColorPerVertex());
 
   auto aPoints = GeometryOf<X3DRendering_PointSet>(*aRoot, 4);
   EXPECT_EQ(aPoints->Coord()->Values(), X3DBase_MFVec3d::container_type({{1, 2, 3}}));
-  EXPECT_TRUE(aPoints->Color().IsNull());
+  ASSERT_FALSE(aPoints->Colors().IsNull());
+  EXPECT_EQ(aPoints->Colors()->Size(), 1u);
 
   // forward uses of arrays defined further down
   auto aForward = GeometryOf<X3DGeometry3D_IndexedFaceSet>(*aRoot, 5);

@@ -191,18 +191,6 @@ void VRMLBase_WMDriver::PasteRotation(VRMLBase_Formatter* theFormatter, const ch
   theFormatter->WriteLine(aText.View());
 }
 
-void VRMLBase_WMDriver::PasteInt(VRMLBase_Formatter* theFormatter, const char* theField, std::int32_t theValue)
-{
-  if (theFormatter->IsCounting()) {
-    return; // the plan writes nothing
-  }
-  VRMLBase_TextBuffer aText;
-  aText.Append(theField);
-  aText.Append(' ');
-  aText.AppendInt(theValue);
-  theFormatter->WriteLine(aText.View());
-}
-
 void VRMLBase_WMDriver::PasteBool(VRMLBase_Formatter* theFormatter, const char* theField, bool theValue)
 {
   theFormatter->FormatString(theField, theValue ? "TRUE" : "FALSE");

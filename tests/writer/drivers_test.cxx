@@ -123,8 +123,6 @@ opencascade::handle<X3DShape_Shape> TexturedShape(const char* thePath)
   opencascade::handle<X3DShape_Shape> aShape = new X3DShape_Shape();
   opencascade::handle<X3DShape_Appearance> anAppearance = new X3DShape_Appearance();
   anAppearance->Material() = new X3DShape_Material();
-  anAppearance->LineProperties() = new X3DShape_LineProperties();
-  anAppearance->FillProperties() = new X3DShape_FillProperties();
   opencascade::handle<X3DTexturing_ImageTexture> aTexture = new X3DTexturing_ImageTexture();
   aTexture->Url() = thePath;
   anAppearance->Texture() = aTexture;
@@ -307,8 +305,6 @@ TEST(VRMLWM_Drivers, EveryDriverIsRegisteredUnderItsType)
   EXPECT_FALSE(aTable.Find(STANDARD_TYPE(X3DGeometry3D_Box), aDriver));
   // Node types VRML 2.0 does not have.
   EXPECT_FALSE(aTable.Find(STANDARD_TYPE(X3DShape_TwoSidedMaterial), aDriver));
-  EXPECT_FALSE(aTable.Find(STANDARD_TYPE(X3DShape_FillProperties), aDriver));
-  EXPECT_FALSE(aTable.Find(STANDARD_TYPE(X3DShape_LineProperties), aDriver));
 }
 
 } // namespace

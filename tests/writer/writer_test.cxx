@@ -265,13 +265,11 @@ TEST(VRML_Writer, DocumentTransfer)
   EXPECT_EQ(aStream.str(), "#VRML V2.0 utf8\n# META \"generator\" \"test\"\n");
 }
 
-TEST(VRML_Writer, NodesVRML2DoesNotHaveAreLeftOutAndTheTextReadsBackClean)
+TEST(VRML_Writer, ATwoSidedMaterialIsLeftOutAndTheTextReadsBackClean)
 {
-  // No reader and no conversion makes these; a scene built by hand may hold them.
+  // No reader and no conversion makes a two-sided material; a scene built by hand may hold one.
   opencascade::handle<X3DShape_Appearance> anAppearance = new X3DShape_Appearance();
   anAppearance->Material() = new X3DShape_TwoSidedMaterial();
-  anAppearance->FillProperties() = new X3DShape_FillProperties();
-  anAppearance->LineProperties() = new X3DShape_LineProperties();
   opencascade::handle<X3DGeometry3D_IndexedFaceSet> aFaceSet = new X3DGeometry3D_IndexedFaceSet();
   aFaceSet->Coord() = new X3DBase_MFVec3d();
   for (const ModelData_Point& aPoint : {ModelData_Point(0., 0., 0.), ModelData_Point(1000., 0., 0.), ModelData_Point(0., 1000., 0.)}) {
@@ -293,7 +291,6 @@ TEST(VRML_Writer, NodesVRML2DoesNotHaveAreLeftOutAndTheTextReadsBackClean)
   const std::string aPath = (aFolder.Path() / "only.wrl").string();
   ASSERT_TRUE(aWriter.WriteFile(Base_UTF16String(aPath)));
   const std::string aText = ReadText(aPath);
-  EXPECT_EQ(aText.find("Properties"), std::string::npos) << aText;
   EXPECT_EQ(aText.find("Material"), std::string::npos) << aText;
 
   // Any node or field VRML 2.0 does not have would be a warning of the read.

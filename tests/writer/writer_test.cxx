@@ -116,6 +116,12 @@ TEST(VRML_Writer, OptionsChangeWhatIsWritten)
   const std::string anEnd = " Viewpoint {\n      position 1500 500 4131.71476643\n      centerOfRotation 1500 500 0\n    }\n  ]\n}\n";
   ASSERT_GT(aText.size(), anEnd.size());
   EXPECT_EQ(aText.substr(aText.size() - anEnd.size()), anEnd) << aText;
+
+  // The compact layout writes VRML 2.0's Viewpoint only: no centre of rotation.
+  aWriter.Parameters().SetLayout(VRML_WriterLayout_Compact);
+  const std::string aCompact = WriteToText(aWriter);
+  EXPECT_NE(aCompact.find("Viewpoint { position 1500 500 4131.71476642838 }"), std::string::npos) << aCompact;
+  EXPECT_EQ(aCompact.find("centerOfRotation"), std::string::npos) << aCompact;
 }
 
 TEST(VRML_Writer, NothingIsWrittenBeforeTransfer)

@@ -154,16 +154,41 @@ void VRMLBase_Formatter::Plan(const opencascade::handle<X3DCore_X3DNode>& theRoo
     } aCounting(myIsCounting);
     Paste(theRoot);
   }
-  // Names are given in the order the nodes are first written, as the writing would.
+  // Which nodes are defined, and the written form of their own names, on the cores; the
+  // names are then made unique in the order the nodes are first written, as the writing
+  // would, and handed to the plans on the cores again. (The nodes and their plans lie all
+  // over the heap: one thread would wait on memory at each.)
+  const std::size_t aNbNodes = myFirstVisits.size();
+  std::vector<NodePlan*> aPlans(aNbNodes);
+  std::vector<std::string> aNames(aNbNodes);
+  std::vector<char> isDefined(aNbNodes);
+  Base_ForRanges(aNbNodes, 1024, [&](std::size_t theFirst, std::size_t theLast) {
+    for (std::size_t i = theFirst; i < theLast; ++i) {
+      const X3DCore_X3DNode& aNode = *myFirstVisits[i];
+      NodePlan& aPlan = *myPlans.Find(&aNode);
+      aPlan.IsDefined = IsDefined(aNode, aPlan.Reaches);
+      if (aPlan.IsDefined && !aNode.Name().IsEmpty()) {
+        AppendWrittenName(aNames[i], aNode.Name().View());
+      }
+      isDefined[i] = aPlan.IsDefined;
+      aPlans[i] = &aPlan;
+    }
+  });
   int aDefined = 0;
-  myUsedNames.reserve(myUsedNames.size() + myFirstVisits.size());
-  for (const X3DCore_X3DNode* aNode : myFirstVisits) {
-    NodePlan& aPlan = *myPlans.Find(aNode);
-    aPlan.IsDefined = IsDefined(*aNode, aPlan.Reaches);
-    if (aPlan.IsDefined) {
-      aPlan.Name = UniqueName(*aNode, ++aDefined);
+  myUsedNames.Reserve(std::size_t(std::count(isDefined.begin(), isDefined.end(), 1)));
+  for (std::size_t i = 0; i < aNbNodes; ++i) {
+    if (isDefined[i]) {
+      ++aDefined;
+      UniqueName(aNames[i].empty() ? (aNames[i] = GeneratedName(aDefined)) : aNames[i]);
     }
   }
+  Base_ForRanges(aNbNodes, 1024, [&](std::size_t theFirst, std::size_t theLast) {
+    for (std::size_t i = theFirst; i < theLast; ++i) {
+      if (isDefined[i]) {
+        aPlans[i]->Name = Base_String(std::move(aNames[i]));
+      }
+    }
+  });
   std::vector<const X3DCore_X3DNode*>().swap(myFirstVisits);
   myVisit = 0;
   myIsPlanned = true;
@@ -495,26 +520,36 @@ void VRMLBase_Formatter::RegisterName(const opencascade::handle<X3DCore_X3DNode>
 
 Base_String VRMLBase_Formatter::UniqueName(const X3DCore_X3DNode& theNode, int theIndex)
 {
-  std::string aBase;
+  std::string aName;
   if (!theNode.Name().IsEmpty()) {
-    AppendWrittenName(aBase, theNode.Name().View());
+    AppendWrittenName(aName, theNode.Name().View());
   } else {
-    aBase.assign("__");
-    aBase.append(std::to_string(theIndex));
+    aName = GeneratedName(theIndex);
   }
+  UniqueName(aName);
+  return Base_String(std::move(aName));
+}
+
+std::string VRMLBase_Formatter::GeneratedName(int theIndex)
+{
+  return "__" + std::to_string(theIndex);
+}
+
+void VRMLBase_Formatter::UniqueName(std::string& theName)
+{
   // Names are made unique in their written form: two stored names that write alike
   // ("a b" and "a_b") would otherwise give two DEFs of one name and a USE of the wrong node.
   // The count goes on from the last suffix given to this base: every suffix below it is
   // taken, and a search from 1 would cost the square of the nodes that share a name.
-  Base_String aName(aBase);
-  if (myUsedNames.count(aName) != 0) {
-    int& aSuffix = myLastSuffixes[aBase];
-    do {
-      aName = Base_String(aBase + "_" + std::to_string(++aSuffix));
-    } while (myUsedNames.count(aName) != 0);
+  if (myUsedNames.Insert(theName)) {
+    return;
   }
-  myUsedNames.insert(aName);
-  return aName;
+  int& aSuffix = myLastSuffixes[theName];
+  std::string aName;
+  do {
+    aName = theName + "_" + std::to_string(++aSuffix);
+  } while (!myUsedNames.Insert(aName));
+  theName = std::move(aName);
 }
 
 void VRMLBase_Formatter::AppendWrittenName(std::string& theLine, std::string_view theName)

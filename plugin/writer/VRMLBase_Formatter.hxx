@@ -2,6 +2,7 @@
 #define VRMLBase_Formatter_HeaderFile
 
 #include <scene/VRMLBase_Scene.hxx>
+#include <writer/VRMLBase_NameSet.hxx>
 
 #include <Base_IdentityMap.hxx>
 #include <Base_ProgressStatus.hxx>
@@ -20,7 +21,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace tevra {
 namespace internal {
@@ -141,6 +141,10 @@ private:
   //! The unique name of theNode, defined as the theIndex-th node: its own name or
   //! "__<theIndex>", made unique with "_<n>".
   Base_String UniqueName(const X3DCore_X3DNode& theNode, int theIndex);
+  //! Makes theName unique with "_<n>" when it is taken; the name is taken from then on.
+  void UniqueName(std::string& theName);
+  //! The name of an unnamed node defined as the theIndex-th: "__<theIndex>".
+  static std::string GeneratedName(int theIndex);
   //! The root's part of Advance: the progress moves, a cancelled status throws.
   void AdvanceRoot(std::size_t theCount);
   //! Hands the values written by a run on to the root's progress.
@@ -189,7 +193,7 @@ private:
   VRMLBase_WMDriverTable myDrivers;
   std::ostream* myStream;
   NCollection_IndexedMap<opencascade::handle<X3DCore_X3DNode>> myWrittenNodes;
-  std::unordered_set<Base_String, Base_StringHash> myUsedNames;
+  VRMLBase_NameSet myUsedNames;
   std::unordered_map<std::string, int> myLastSuffixes; //!< written name -> the last "_<n>" made for it
   NCollection_DataMap<opencascade::handle<X3DCore_X3DNode>, Base_String> myNodeNames;
   int myIndentation = 0;

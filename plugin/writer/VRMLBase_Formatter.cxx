@@ -136,10 +136,9 @@ void VRMLBase_Formatter::Format(const opencascade::handle<X3DBase_Document>& the
 
 void VRMLBase_Formatter::Plan(const opencascade::handle<X3DCore_X3DNode>& theRoot)
 {
-  myPlans = Base_IdentityMap<NodePlan>();
+  myShared = Base_IdentityMap<SharedPlan>();
   myDriverCache.clear();
-  mySubtreeVisits.clear();
-  mySubtreeWeights.clear();
+  myVisits.clear();
   myFirstVisits.clear();
   myVisit = 0;
   myTotal = 0;
@@ -156,40 +155,38 @@ void VRMLBase_Formatter::Plan(const opencascade::handle<X3DCore_X3DNode>& theRoo
   }
   // Which nodes are defined, and the written form of their own names, on the cores; the
   // names are then made unique in the order the nodes are first written, as the writing
-  // would, and handed to the plans on the cores again. (The nodes and their plans lie all
-  // over the heap: one thread would wait on memory at each.)
+  // would. (The nodes lie all over the heap: one thread would wait on memory at each.)
   const std::size_t aNbNodes = myFirstVisits.size();
-  std::vector<NodePlan*> aPlans(aNbNodes);
+  myNames.assign(aNbNodes, Base_String());
+  myIsDefined.assign(aNbNodes, 0);
   std::vector<std::string> aNames(aNbNodes);
-  std::vector<char> isDefined(aNbNodes);
   Base_ForRanges(aNbNodes, 1024, [&](std::size_t theFirst, std::size_t theLast) {
     for (std::size_t i = theFirst; i < theLast; ++i) {
-      const X3DCore_X3DNode& aNode = *myFirstVisits[i];
-      NodePlan& aPlan = *myPlans.Find(&aNode);
-      aPlan.IsDefined = IsDefined(aNode, aPlan.Reaches);
-      if (aPlan.IsDefined && !aNode.Name().IsEmpty()) {
+      const X3DCore_X3DNode& aNode = *myFirstVisits[i].Node;
+      const int aReaches = myFirstVisits[i].IsShared ? myShared.Find(&aNode)->Reaches : 1;
+      myIsDefined[i] = IsDefined(aNode, aReaches);
+      if (myIsDefined[i] && !aNode.Name().IsEmpty()) {
         AppendWrittenName(aNames[i], aNode.Name().View());
       }
-      isDefined[i] = aPlan.IsDefined;
-      aPlans[i] = &aPlan;
     }
   });
   int aDefined = 0;
-  myUsedNames.Reserve(std::size_t(std::count(isDefined.begin(), isDefined.end(), 1)));
+  myUsedNames.Reserve(std::size_t(std::count(myIsDefined.begin(), myIsDefined.end(), 1)));
   for (std::size_t i = 0; i < aNbNodes; ++i) {
-    if (isDefined[i]) {
+    if (myIsDefined[i]) {
       ++aDefined;
       UniqueName(aNames[i].empty() ? (aNames[i] = GeneratedName(aDefined)) : aNames[i]);
     }
   }
   Base_ForRanges(aNbNodes, 1024, [&](std::size_t theFirst, std::size_t theLast) {
     for (std::size_t i = theFirst; i < theLast; ++i) {
-      if (isDefined[i]) {
-        aPlans[i]->Name = Base_String(std::move(aNames[i]));
+      if (myIsDefined[i]) {
+        myNames[i] = Base_String(std::move(aNames[i]));
       }
     }
   });
-  std::vector<const X3DCore_X3DNode*>().swap(myFirstVisits);
+  std::vector<FirstVisit>().swap(myFirstVisits);
+  myShared = Base_IdentityMap<SharedPlan>();
   myVisit = 0;
   myIsPlanned = true;
 }
@@ -249,13 +246,15 @@ bool VRMLBase_Formatter::IsDefined(const X3DCore_X3DNode& theNode, int theReache
   return !myIsCompact || !theNode.Name().IsEmpty() || theReaches > 1;
 }
 
-opencascade::handle<VRMLBase_WMDriver> VRMLBase_Formatter::DriverOf(const X3DCore_X3DNode& theNode)
+const VRMLBase_WMDriver* VRMLBase_Formatter::DriverOf(const X3DCore_X3DNode& theNode)
 {
-  // The plan meets every node: it asks the shared table once per type.
-  if (myIsCounting) {
-    const auto aFound = myDriverCache.find(theNode.DynamicType().get());
-    if (aFound != myDriverCache.end()) {
-      return aFound->second;
+  // The plan meets every node: it asks the shared table once per type, and the writing
+  // (on any thread) reads what the plan found.
+  VRMLBase_Formatter& aRoot = myRoot != nullptr ? *myRoot : *this;
+  if (myIsCounting || myIsPlanned) {
+    const auto aFound = aRoot.myDriverCache.find(theNode.DynamicType().get());
+    if (aFound != aRoot.myDriverCache.end()) {
+      return aFound->second.get();
     }
   }
   opencascade::handle<VRMLBase_WMDriver> aDriver;
@@ -265,7 +264,7 @@ opencascade::handle<VRMLBase_WMDriver> VRMLBase_Formatter::DriverOf(const X3DCor
   if (myIsCounting) {
     myDriverCache.emplace(theNode.DynamicType().get(), aDriver);
   }
-  return aDriver;
+  return aDriver.get(); // the table holds it
 }
 
 void VRMLBase_Formatter::Paste(const opencascade::handle<X3DCore_X3DNode>& theNode, const char* theField)
@@ -274,20 +273,7 @@ void VRMLBase_Formatter::Paste(const opencascade::handle<X3DCore_X3DNode>& theNo
     return;
   }
   VRMLBase_Formatter& aRoot = myRoot != nullptr ? *myRoot : *this;
-  // Once planned, the plan holds each node's driver: no lookup in the shared table.
-  const NodePlan* aPlanned = nullptr;
-  opencascade::handle<VRMLBase_WMDriver> aDriverHandle;
-  const VRMLBase_WMDriver* aDriver = nullptr;
-  if (myIsPlanned && !myIsCounting) {
-    aPlanned = aRoot.myPlans.Find(theNode.get());
-    if (aPlanned == nullptr) {
-      return;
-    }
-    aDriver = aPlanned->Driver;
-  } else {
-    aDriverHandle = DriverOf(*theNode);
-    aDriver = aDriverHandle.get();
-  }
+  const VRMLBase_WMDriver* aDriver = DriverOf(*theNode);
   if (aDriver == nullptr) {
     return;
   }
@@ -296,15 +282,18 @@ void VRMLBase_Formatter::Paste(const opencascade::handle<X3DCore_X3DNode>& theNo
   const std::size_t aVisit = myVisit++;
   const std::size_t aWeightBefore = myTotal;
   if (myIsCounting) {
-    NodePlan& aPlan = *myPlans.Emplace(theNode.get()).first;
-    aPlan.Driver = aDriver;
-    mySubtreeVisits.push_back(1);
-    mySubtreeWeights.push_back(1);
-    if (aPlan.Reaches++ > 0) {
+    // A node held by one handle has one way to it: it is reached once, and not looked up.
+    const bool isShared = theNode->GetRefCount() > 1;
+    SharedPlan* aShared = isShared ? myShared.Emplace(theNode.get()).first : nullptr;
+    if (aShared != nullptr && aShared->Reaches++ > 0) {
+      myVisits.push_back(VisitPlan{aDriver, aShared->First, true, 1, 1});
       return;
     }
-    aPlan.FirstVisit = aVisit;
-    myFirstVisits.push_back(theNode.get());
+    if (aShared != nullptr) {
+      aShared->First = myFirstVisits.size();
+    }
+    myVisits.push_back(VisitPlan{aDriver, myFirstVisits.size(), false, 1, 1});
+    myFirstVisits.push_back(FirstVisit{theNode.get(), isShared});
   } else {
     std::string aLine;
     if (theField) {
@@ -313,16 +302,16 @@ void VRMLBase_Formatter::Paste(const opencascade::handle<X3DCore_X3DNode>& theNo
     }
     bool isDefined = false;
     const Base_String* aName = nullptr;
-    if (aPlanned != nullptr) {
-      const NodePlan& aPlan = *aPlanned;
-      if (aPlan.FirstVisit != aVisit) {
+    if (myIsPlanned) {
+      const VisitPlan& aPlan = aRoot.myVisits[aVisit];
+      if (aPlan.IsUse) {
         aLine.append("USE ");
-        aLine.append(aPlan.Name.View());
+        aLine.append(aRoot.myNames[aPlan.First].View());
         WriteLine(aLine);
         return;
       }
-      isDefined = aPlan.IsDefined;
-      aName = &aPlan.Name;
+      isDefined = aRoot.myIsDefined[aPlan.First] != 0;
+      aName = &aRoot.myNames[aPlan.First];
     } else if (myWrittenNodes.Contains(theNode)) {
       aLine.append("USE ");
       aLine.append(myNodeNames.Find(theNode).View());
@@ -358,8 +347,8 @@ void VRMLBase_Formatter::Paste(const opencascade::handle<X3DCore_X3DNode>& theNo
   }
   WriteLine("}");
   if (myIsCounting) {
-    mySubtreeVisits[aVisit] = myVisit - aVisit;
-    mySubtreeWeights[aVisit] = myTotal - aWeightBefore;
+    myVisits[aVisit].SubtreeVisits = myVisit - aVisit;
+    myVisits[aVisit].SubtreeWeight = myTotal - aWeightBefore;
   } else if (myIsCompact) {
     JoinShortNode(aStart);
   }
@@ -381,9 +370,9 @@ void VRMLBase_Formatter::PasteChildren(const X3DBase_ChildList& theChildren)
   std::size_t aTotal = 0;
   for (std::size_t i = 0; i < theChildren.size(); ++i) {
     aStarts[i] = aVisit;
-    if (!theChildren[i].IsNull() && aRoot.myPlans.Contains(theChildren[i].get())) {
-      aWeights[i] = aRoot.mySubtreeWeights[aVisit];
-      aVisit += aRoot.mySubtreeVisits[aVisit];
+    if (!theChildren[i].IsNull() && DriverOf(*theChildren[i]) != nullptr) {
+      aWeights[i] = aRoot.myVisits[aVisit].SubtreeWeight;
+      aVisit += aRoot.myVisits[aVisit].SubtreeVisits;
       aTotal += aWeights[i];
     }
   }

@@ -125,14 +125,26 @@ public:
   void Flush(bool theIsAll = true);
 
 private:
-  //! What the plan knows of a node.
-  struct NodePlan
+  //! What the plan knows of a node held by several handles, which may be reached again.
+  struct SharedPlan
   {
     int Reaches = 0;
-    std::size_t FirstVisit = 0;
-    bool IsDefined = false;
-    const VRMLBase_WMDriver* Driver = nullptr;
-    Base_String Name;
+    std::size_t First = 0; //!< the node's place in the order of first visits
+  };
+  //! What the plan knows of one visit: of a node written there, or of a USE.
+  struct VisitPlan
+  {
+    const VRMLBase_WMDriver* Driver;
+    std::size_t First;         //!< the node's place in the order of first visits
+    bool IsUse;                //!< the node was visited before
+    std::size_t SubtreeVisits; //!< visits of its subtree, itself included
+    std::size_t SubtreeWeight; //!< nodes and values of its subtree
+  };
+  //! A node in the order of first visits.
+  struct FirstVisit
+  {
+    const X3DCore_X3DNode* Node;
+    bool IsShared;
   };
 
   //! A formatter writing a run of children for theRoot, from visit theVisit on.
@@ -162,7 +174,7 @@ private:
   void Plan(const opencascade::handle<X3DCore_X3DNode>& theRoot);
 
   //! The driver of theNode's type, or null.
-  opencascade::handle<VRMLBase_WMDriver> DriverOf(const X3DCore_X3DNode& theNode);
+  const VRMLBase_WMDriver* DriverOf(const X3DCore_X3DNode& theNode);
 
   //! In the compact layout, the node whose text starts at theStart (an offset in the whole
   //! text) is put on one line when it fits the line width.
@@ -174,11 +186,13 @@ private:
   bool myIsCompact = false;
   bool myIsCounting = false;
   bool myIsPlanned = false;                //!< the plan is made: visits tell DEF from USE
-  Base_IdentityMap<NodePlan> myPlans;
+  //! Only nodes held by several handles are looked up: one held once is reached once.
+  Base_IdentityMap<SharedPlan> myShared;
   std::unordered_map<const Standard_Type*, opencascade::handle<VRMLBase_WMDriver>> myDriverCache; //!< of the plan
-  std::vector<std::size_t> mySubtreeVisits;   //!< per visit: visits of its subtree
-  std::vector<std::size_t> mySubtreeWeights;  //!< per visit: nodes and values of its subtree
-  std::vector<const X3DCore_X3DNode*> myFirstVisits; //!< nodes in the order of their first visit
+  std::vector<VisitPlan> myVisits;
+  std::vector<FirstVisit> myFirstVisits;
+  std::vector<char> myIsDefined;  //!< per first visit: the node is written with DEF
+  std::vector<Base_String> myNames; //!< per first visit: the name a defined node is written with
   std::size_t myVisit = 0;                    //!< visits so far (of this formatter's run)
   std::size_t myTotal = 0;                    //!< nodes and values to write
   std::atomic<std::size_t> myDone{0};

@@ -171,14 +171,16 @@ opencascade::handle<X3DBase_SceneGraph> ModelAlgo_PolySceneBuilder::Perform(cons
   aScope.SetRange(0., double(std::max<std::size_t>(theModel.Roots().size(), 1)));
   opencascade::handle<X3DGrouping_Transform> aRoot;
   const ModelData_Model::ElementList& aRoots = theModel.Roots();
+  // (asked before the handle below is taken, which would count as a second holder)
+  const bool isRootShared = aRoots.size() == 1 && !aRoots.front().IsNull() && aRoots.front()->GetRefCount() > 1;
   const auto aRootAssembly = aRoots.size() == 1 ? opencascade::handle<ModelData_Assembly>::DownCast(aRoots.front())
                                                 : opencascade::handle<ModelData_Assembly>();
   if (!aRootAssembly.IsNull() && myFilter.Accept(aRootAssembly)) {
-    aRoot = AssemblyNode(aRootAssembly, ModelData_Transformation());
+    aRoot = AssemblyNode(aRootAssembly, ModelData_Transformation(), isRootShared);
   } else {
     aRoot = new X3DGrouping_Transform();
     for (const auto& anElement : aRoots) {
-      aRoot->AddChildren(ElementNode(anElement, ModelData_Transformation()));
+      aRoot->AddChildren(ElementNode(anElement, ModelData_Transformation(), false));
       aScope.Increment();
     }
   }
@@ -221,71 +223,89 @@ opencascade::handle<X3DBase_SceneGraph> ModelAlgo_PolySceneBuilder::Perform(cons
 }
 
 opencascade::handle<X3DCore_X3DChildNode> ModelAlgo_PolySceneBuilder::ElementNode(const opencascade::handle<ModelData_SceneGraphElement>& theElement,
-                                                                                  const ModelData_Transformation& thePlacement)
+                                                                                  const ModelData_Transformation& thePlacement,
+                                                                                  bool theMayRepeat)
 {
   // A canceled status stays canceled: once it is, nothing more is converted.
-  if (theElement.IsNull() || myIsTooDeep || myProgress.WasCanceled() || !myFilter.Accept(theElement)
-      || myPath.count(theElement.get()) != 0) {
-    return nullptr; // left out, or a cycle back to an element being converted
+  if (theElement.IsNull() || myIsTooDeep || myProgress.WasCanceled() || !myFilter.Accept(theElement)) {
+    return nullptr; // left out
+  }
+  // An element held by one handle has one way to it. A cycle is entered through an element
+  // held twice (from outside it and from within), so only those are kept on the path; and
+  // an element is reached again only when it, or one above it, is held twice.
+  const bool isShared = theElement->GetRefCount() > 1;
+  const bool mayRepeat = theMayRepeat || isShared;
+  if (isShared && myPath.Contains(theElement.get())) {
+    return nullptr; // a cycle back to an element being converted
   }
   if (myDepth >= THE_MAX_DEPTH) {
     myIsTooDeep = true;
     return nullptr;
   }
   const Base_DepthScope aScope(myDepth);
-  if (const auto anInstance = opencascade::handle<ModelData_Instance>::DownCast(theElement)) {
-    myPath.insert(theElement.get());
+  if (theElement->IsKind(STANDARD_TYPE(ModelData_Instance))) {
+    const ModelData_Instance& anInstance = static_cast<const ModelData_Instance&>(*theElement);
+    if (isShared) {
+      myPath.Insert(theElement.get());
+    }
     const opencascade::handle<X3DCore_X3DChildNode> aNode =
-      ElementNode(anInstance->Reference(), thePlacement * anInstance->Transformation());
-    myPath.erase(theElement.get());
+      ElementNode(anInstance.Reference(), thePlacement * anInstance.Transformation(), mayRepeat);
+    if (isShared) {
+      myPath.Erase(theElement.get());
+    }
     return aNode;
   }
   if (const auto anAssembly = opencascade::handle<ModelData_Assembly>::DownCast(theElement)) {
-    return AssemblyNode(anAssembly, thePlacement);
+    return AssemblyNode(anAssembly, thePlacement, mayRepeat);
   }
   const auto aPart = opencascade::handle<ModelData_Part>::DownCast(theElement);
   if (aPart.IsNull()) {
     return nullptr;
   }
   if (thePlacement.IsIdentity(0.)) {
-    return PartNode(aPart);
+    return PartNode(aPart, mayRepeat);
   }
   bool isNew = false;
-  opencascade::handle<X3DGrouping_Transform> aTransform = PlacementNode(*aPart, thePlacement, isNew);
+  opencascade::handle<X3DGrouping_Transform> aTransform = PlacementNode(*aPart, thePlacement, mayRepeat, isNew);
   if (isNew) {
-    aTransform->AddChildren(PartNode(aPart));
+    aTransform->AddChildren(PartNode(aPart, mayRepeat));
   }
   return aTransform;
 }
 
 opencascade::handle<X3DGrouping_Transform> ModelAlgo_PolySceneBuilder::AssemblyNode(const opencascade::handle<ModelData_Assembly>& theAssembly,
-                                                                                    const ModelData_Transformation& thePlacement)
+                                                                                    const ModelData_Transformation& thePlacement,
+                                                                                    bool theMayRepeat)
 {
   bool isNew = false;
-  const opencascade::handle<X3DGrouping_Transform> aTransform = PlacementNode(*theAssembly, thePlacement, isNew);
+  const opencascade::handle<X3DGrouping_Transform> aTransform = PlacementNode(*theAssembly, thePlacement, theMayRepeat, isNew);
   if (!isNew) {
     return aTransform;
   }
   aTransform->Name() = theAssembly->Name();
   // On the path while it is filled, so the assembly is not met again below itself and its
   // transform, already registered, never holds itself.
-  myPath.insert(theAssembly.get());
+  if (theMayRepeat) {
+    myPath.Insert(theAssembly.get());
+  }
+  aTransform->Children().reserve(theAssembly->NbInstances());
   for (const auto& anInstance : theAssembly->Instances()) {
-    const opencascade::handle<X3DCore_X3DChildNode> aChild = ElementNode(anInstance, ModelData_Transformation());
+    const opencascade::handle<X3DCore_X3DChildNode> aChild = ElementNode(anInstance, ModelData_Transformation(), theMayRepeat);
     if (!aChild.IsNull()) {
       aTransform->AddChildren(aChild);
     }
   }
-  myPath.erase(theAssembly.get());
+  if (theMayRepeat) {
+    myPath.Erase(theAssembly.get());
+  }
   return aTransform;
 }
 
-opencascade::handle<X3DCore_X3DChildNode> ModelAlgo_PolySceneBuilder::PartNode(const opencascade::handle<ModelData_Part>& thePart)
+opencascade::handle<X3DCore_X3DChildNode> ModelAlgo_PolySceneBuilder::PartNode(const opencascade::handle<ModelData_Part>& thePart, bool theMayRepeat)
 {
-  if (myKeepSharing) {
-    const auto aFound = myPartNodes.find(thePart.get());
-    if (aFound != myPartNodes.end()) {
-      return aFound->second;
+  if (myKeepSharing && theMayRepeat) {
+    if (const opencascade::handle<X3DCore_X3DChildNode>* aFound = myPartNodes.Find(thePart.get())) {
+      return *aFound;
     }
   }
   opencascade::handle<X3DCore_X3DChildNode> aNode;
@@ -306,8 +326,8 @@ opencascade::handle<X3DCore_X3DChildNode> ModelAlgo_PolySceneBuilder::PartNode(c
     }
     aNode = aGroup;
   }
-  if (myKeepSharing) {
-    myPartNodes.emplace(thePart.get(), aNode);
+  if (myKeepSharing && theMayRepeat) {
+    *myPartNodes.Emplace(thePart.get()).first = aNode;
   }
   return aNode;
 }
@@ -328,10 +348,11 @@ opencascade::handle<X3DRendering_X3DGeometryNode> ModelAlgo_PolySceneBuilder::Ge
   if (theShape.IsNull()) {
     return nullptr;
   }
-  if (myKeepSharing) {
-    const auto aFound = myGeometryNodes.find(theShape.get());
-    if (aFound != myGeometryNodes.end()) {
-      return aFound->second;
+  // A shape held by one representation is met once: its part is converted once.
+  const bool isShared = myKeepSharing && theShape->GetRefCount() > 1;
+  if (isShared) {
+    if (const opencascade::handle<X3DRendering_X3DGeometryNode>* aFound = myGeometryNodes.Find(theShape.get())) {
+      return *aFound;
     }
   }
   // The node is made here and filled once the walk is done, on the cores given.
@@ -346,8 +367,8 @@ opencascade::handle<X3DRendering_X3DGeometryNode> ModelAlgo_PolySceneBuilder::Ge
   if (!aNode.IsNull()) {
     myUnfilled.emplace_back(theShape.get(), aNode.get());
   }
-  if (myKeepSharing && !aNode.IsNull()) {
-    myGeometryNodes.emplace(theShape.get(), aNode);
+  if (isShared && !aNode.IsNull()) {
+    *myGeometryNodes.Emplace(theShape.get()).first = aNode;
   }
   return aNode;
 }
@@ -358,7 +379,7 @@ opencascade::handle<X3DShape_Appearance> ModelAlgo_PolySceneBuilder::AppearanceN
     return nullptr;
   }
   // Shared in the scene whatever the sharing flag: an appearance is not an element.
-  opencascade::handle<X3DShape_Appearance>& aSlot = myAppearanceNodes[theAppearance.get()];
+  opencascade::handle<X3DShape_Appearance>& aSlot = *myAppearanceNodes.Emplace(theAppearance.get()).first;
   if (!aSlot.IsNull()) {
     return aSlot;
   }
@@ -405,10 +426,11 @@ ModelAlgo_PolySceneBuilder::PlacementKey ModelAlgo_PolySceneBuilder::KeyOf(const
 
 opencascade::handle<X3DGrouping_Transform> ModelAlgo_PolySceneBuilder::PlacementNode(const ModelData_SceneGraphElement& theElement,
                                                                                      const ModelData_Transformation& thePlacement,
+                                                                                     bool theMayRepeat,
                                                                                      bool& theIsNew)
 {
   theIsNew = true;
-  if (!myKeepSharing) {
+  if (!myKeepSharing || !theMayRepeat) {
     return PlacedTransform(thePlacement);
   }
   opencascade::handle<X3DGrouping_Transform>& aSlot = myPlacedNodes[std::make_pair(&theElement, KeyOf(thePlacement))];

@@ -1,6 +1,7 @@
 #ifndef ModelAlgo_PolySceneBuilder_HeaderFile
 #define ModelAlgo_PolySceneBuilder_HeaderFile
 
+#include "Base_IdentityMap.hxx"
 #include "Base_ProgressStatus.hxx"
 #include "Base_WriterParametersImpl.hxx"
 #include "ModelData_Transformation.hxx"
@@ -8,7 +9,6 @@
 
 #include <array>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -56,11 +56,16 @@ public:
 private:
   typedef std::array<double, 12> PlacementKey;
 
+  //! theMayRepeat: an element above theElement is held twice, so it may be reached again.
   opencascade::handle<X3DCore_X3DChildNode> ElementNode(const opencascade::handle<ModelData_SceneGraphElement>& theElement,
-                                                        const ModelData_Transformation& thePlacement);
+                                                        const ModelData_Transformation& thePlacement,
+                                                        bool theMayRepeat);
+  //! theMayRepeat: the assembly may be reached again (it or an element above it is held twice).
   opencascade::handle<X3DGrouping_Transform> AssemblyNode(const opencascade::handle<ModelData_Assembly>& theAssembly,
-                                                          const ModelData_Transformation& thePlacement);
-  opencascade::handle<X3DCore_X3DChildNode> PartNode(const opencascade::handle<ModelData_Part>& thePart);
+                                                          const ModelData_Transformation& thePlacement,
+                                                          bool theMayRepeat);
+  //! theMayRepeat: the part may be reached again; only then is its node looked up and kept.
+  opencascade::handle<X3DCore_X3DChildNode> PartNode(const opencascade::handle<ModelData_Part>& thePart, bool theMayRepeat);
   opencascade::handle<X3DShape_Shape> ShapeNode(const opencascade::handle<ModelData_PolyShape>& theShape,
                                                 const opencascade::handle<ModelData_Appearance>& theDefaultAppearance);
   opencascade::handle<X3DRendering_X3DGeometryNode> GeometryNode(const opencascade::handle<ModelData_PolyShape>& theShape);
@@ -68,8 +73,10 @@ private:
 
   //! A transform placing theElement with thePlacement: with sharing kept, the one made
   //! before for the same element and placement (theIsNew false), else a new, empty one.
+  //! An element that is not reached again (theMayRepeat false) is not looked up.
   opencascade::handle<X3DGrouping_Transform> PlacementNode(const ModelData_SceneGraphElement& theElement,
                                                            const ModelData_Transformation& thePlacement,
+                                                           bool theMayRepeat,
                                                            bool& theIsNew);
 
   static PlacementKey KeyOf(const ModelData_Transformation& thePlacement);
@@ -84,7 +91,7 @@ private:
   bool myIsTooDeep = false;
   int myDepth = 0;
 
-  std::unordered_set<const ModelData_SceneGraphElement*> myPath;
+  Base_IdentitySet myPath; //!< elements held twice being converted
   typedef std::pair<const ModelData_SceneGraphElement*, PlacementKey> PlacedKey;
   //! Equal keys hash alike: -0 is taken as 0.
   struct PlacedKeyHash
@@ -92,9 +99,9 @@ private:
     std::size_t operator()(const PlacedKey& theKey) const noexcept;
   };
   std::unordered_map<PlacedKey, opencascade::handle<X3DGrouping_Transform>, PlacedKeyHash> myPlacedNodes;
-  std::unordered_map<const ModelData_Part*, opencascade::handle<X3DCore_X3DChildNode>> myPartNodes;
-  std::unordered_map<const ModelData_PolyShape*, opencascade::handle<X3DRendering_X3DGeometryNode>> myGeometryNodes;
-  std::unordered_map<const ModelData_Appearance*, opencascade::handle<X3DShape_Appearance>> myAppearanceNodes;
+  Base_IdentityMap<opencascade::handle<X3DCore_X3DChildNode>> myPartNodes;               //!< of parts reached again
+  Base_IdentityMap<opencascade::handle<X3DRendering_X3DGeometryNode>> myGeometryNodes;   //!< of shapes held twice
+  Base_IdentityMap<opencascade::handle<X3DShape_Appearance>> myAppearanceNodes;
   std::vector<std::pair<const ModelData_PolyShape*, X3DRendering_X3DGeometryNode*>> myUnfilled; //!< geometry nodes to fill
   std::vector<std::pair<ModelData_Transformation, X3DGrouping_Transform*>> myUnplaced; //!< transforms to decompose
 };

@@ -85,7 +85,7 @@ void AppendStringText(std::string& theLine, std::string_view theText, bool theIs
 
 } // namespace
 
-VRMLBase_Formatter::VRMLBase_Formatter(std::ostream& theStream) : myStream(&theStream), myThread(std::this_thread::get_id()) {}
+VRMLBase_Formatter::VRMLBase_Formatter(std::ostream& theStream) : myThread(std::this_thread::get_id()), myStream(&theStream) {}
 
 VRMLBase_Formatter::VRMLBase_Formatter(VRMLBase_Formatter& theRoot, std::size_t theVisit, int theIndentation, int theDepth)
   : myRoot(&theRoot),

@@ -267,12 +267,59 @@ const VRMLBase_WMDriver* VRMLBase_Formatter::DriverOf(const X3DCore_X3DNode& the
   return aDriver.get(); // the table holds it
 }
 
+// Kept out of Paste, which recurses through the drivers once per level: its frame is
+// what a deep scene multiplies.
+bool VRMLBase_Formatter::OpenNode(const opencascade::handle<X3DCore_X3DNode>& theNode, const char* theField,
+                                  const VRMLBase_WMDriver& theDriver, std::size_t theVisit)
+{
+  const VRMLBase_Formatter& aRoot = myRoot != nullptr ? *myRoot : *this;
+  std::string aLine;
+  if (theField) {
+    aLine.append(theField);
+    aLine.push_back(' ');
+  }
+  bool isDefined = false;
+  const Base_String* aName = nullptr;
+  if (myIsPlanned) {
+    const VisitPlan& aPlan = aRoot.myVisits[theVisit];
+    if (aPlan.IsUse) {
+      aLine.append("USE ");
+      aLine.append(aRoot.myNames[aPlan.First].View());
+      WriteLine(aLine);
+      return false;
+    }
+    isDefined = aRoot.myIsDefined[aPlan.First] != 0;
+    aName = &aRoot.myNames[aPlan.First];
+  } else if (myWrittenNodes.Contains(theNode)) {
+    aLine.append("USE ");
+    aLine.append(myNodeNames.Find(theNode).View());
+    WriteLine(aLine);
+    return false;
+  } else {
+    isDefined = IsDefined(*theNode, 2);
+  }
+  if (isDefined) {
+    Base_String aGiven;
+    if (aName == nullptr) {
+      myWrittenNodes.Add(theNode);
+      RegisterName(theNode, aGiven);
+      aName = &aGiven;
+    }
+    aLine.append("DEF ");
+    aLine.append(aName->View());
+    aLine.push_back(' ');
+  }
+  aLine.append(theDriver.NodeKeyword());
+  aLine.append(" {");
+  WriteLine(aLine);
+  return true;
+}
+
 void VRMLBase_Formatter::Paste(const opencascade::handle<X3DCore_X3DNode>& theNode, const char* theField)
 {
   if (theNode.IsNull()) {
     return;
   }
-  VRMLBase_Formatter& aRoot = myRoot != nullptr ? *myRoot : *this;
   const VRMLBase_WMDriver* aDriver = DriverOf(*theNode);
   if (aDriver == nullptr) {
     return;
@@ -294,46 +341,8 @@ void VRMLBase_Formatter::Paste(const opencascade::handle<X3DCore_X3DNode>& theNo
     }
     myVisits.push_back(VisitPlan{aDriver, myFirstVisits.size(), false, 1, 1});
     myFirstVisits.push_back(FirstVisit{theNode.get(), isShared});
-  } else {
-    std::string aLine;
-    if (theField) {
-      aLine.append(theField);
-      aLine.push_back(' ');
-    }
-    bool isDefined = false;
-    const Base_String* aName = nullptr;
-    if (myIsPlanned) {
-      const VisitPlan& aPlan = aRoot.myVisits[aVisit];
-      if (aPlan.IsUse) {
-        aLine.append("USE ");
-        aLine.append(aRoot.myNames[aPlan.First].View());
-        WriteLine(aLine);
-        return;
-      }
-      isDefined = aRoot.myIsDefined[aPlan.First] != 0;
-      aName = &aRoot.myNames[aPlan.First];
-    } else if (myWrittenNodes.Contains(theNode)) {
-      aLine.append("USE ");
-      aLine.append(myNodeNames.Find(theNode).View());
-      WriteLine(aLine);
-      return;
-    } else {
-      isDefined = IsDefined(*theNode, 2);
-    }
-    if (isDefined) {
-      Base_String aGiven;
-      if (aName == nullptr) {
-        myWrittenNodes.Add(theNode);
-        RegisterName(theNode, aGiven);
-        aName = &aGiven;
-      }
-      aLine.append("DEF ");
-      aLine.append(aName->View());
-      aLine.push_back(' ');
-    }
-    aLine.append(aDriver->NodeKeyword());
-    aLine.append(" {");
-    WriteLine(aLine);
+  } else if (!OpenNode(theNode, theField, *aDriver, aVisit)) {
+    return;
   }
   // Drivers come back here for what a node holds: bound the depth of that recursion.
   if (myDepth >= THE_MAX_DEPTH) {
@@ -356,13 +365,19 @@ void VRMLBase_Formatter::Paste(const opencascade::handle<X3DCore_X3DNode>& theNo
 
 void VRMLBase_Formatter::PasteChildren(const X3DBase_ChildList& theChildren)
 {
-  VRMLBase_Formatter& aRoot = myRoot != nullptr ? *myRoot : *this;
   if (!myIsPlanned || myIsCounting || theChildren.size() < 2 || Base_MaxThreads() <= 1) {
     for (const auto& aChild : theChildren) {
       Paste(aChild);
     }
     return;
   }
+  PasteChildrenOnCores(theChildren);
+}
+
+// Out of PasteChildren for the same reason as OpenNode: the recursion passes through it.
+void VRMLBase_Formatter::PasteChildrenOnCores(const X3DBase_ChildList& theChildren)
+{
+  VRMLBase_Formatter& aRoot = myRoot != nullptr ? *myRoot : *this;
   // Where each child's visits start, and what its subtree weighs, from the plan.
   std::vector<std::size_t> aStarts(theChildren.size() + 1);
   std::vector<std::size_t> aWeights(theChildren.size(), 0);

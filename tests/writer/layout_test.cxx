@@ -196,8 +196,8 @@ ModelData_Model GridModel(int theSide)
 }
 
 //! A board of theParts small parts, each in a component of its own, as exporters give
-//! them: names repeated and names that write alike, appearances shared by many parts and
-//! parts placed again, so that the components are written on several cores with DEF and
+//! them: names repeated and names that write alike, appearances shared by many parts,
+//! shapes drawn by two parts and parts placed again, so that the components are written on several cores with DEF and
 //! USE among them.
 ModelData_Model BoardModel(int theParts)
 {
@@ -219,7 +219,8 @@ ModelData_Model BoardModel(int theParts)
     }
     aSet->Triangles() = {{0, 1, 2}, {1, 3, 2}};
     opencascade::handle<ModelData_Part> aPart = new ModelData_Part(Base_String(THE_NAMES[i % 6]));
-    aPart->PolyRepresentation()->AddShape(aSet);
+    // a shape of an earlier part drawn again by this one
+    aPart->PolyRepresentation()->AddShape(i % 13 == 12 ? aParts[std::size_t(i / 3)]->PolyRepresentation()->Shapes().front() : aSet);
     aPart->SetAppearance(anAppearances[std::size_t(i % 7)]);
     opencascade::handle<ModelData_Assembly> aComponent = new ModelData_Assembly();
     aComponent->SetName(Base_String(i % 4 == 0 ? "" : "C"));
@@ -250,6 +251,7 @@ TEST(VRML_WriterThreads, TheTextIsTheSameOnEveryNumberOfThreads)
       if (&aModel == &aModels[1]) {
         // the fixture shares nodes and repeats names, as it is meant to
         EXPECT_GT(Count(aTexts[0], "USE "), 1000u);
+        EXPECT_GT(Count(aTexts[0], "geometry USE "), 100u);
         EXPECT_EQ(Count(aTexts[0], "DEF a_b_1 "), 1u);
       }
       EXPECT_EQ(aTexts[0], aTexts[1]);

@@ -23,6 +23,7 @@
 #include "X3DTexturing_ImageTexture.hxx"
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace tevra {
 
@@ -300,7 +301,10 @@ opencascade::handle<X3DGrouping_Transform> ModelAlgo_PolySceneBuilder::AssemblyN
   }
   aTransform->Name() = theAssembly->Name();
   aTransform->Children().reserve(theAssembly->NbInstances());
-  if (!theMayRepeat && !theWalk.IsOnCore && theAssembly->NbInstances() >= THE_SPLIT_SIZE && Base_MaxThreads() > 1) {
+  // A filter of the application's own may not expect calls from several threads.
+  const bool isFilterShared = typeid(myFilter) == typeid(ModelData_SceneGraphElementFilter);
+  if (!theMayRepeat && !theWalk.IsOnCore && isFilterShared && theAssembly->NbInstances() >= THE_SPLIT_SIZE
+      && Base_MaxThreads() > 1) {
     AddChildrenOnCores(*aTransform, *theAssembly);
     return aTransform;
   }

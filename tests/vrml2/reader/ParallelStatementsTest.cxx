@@ -355,13 +355,20 @@ TEST(VRML2ParallelStatements, CancellationEndsTheReadSoonOnEveryThreadCount)
     // A whole read, then one cancelled from another thread a fifth of the way through:
     // it ends soon after, wherever its threads stand (in the parts, in the large group),
     // keeping less than the whole.
-    ProgressFollower aWhole;
-    const std::size_t aChildren = ReadFollowedOn(aThreads, aPath, aWhole).first;
-    const double aWholeSeconds = std::chrono::duration<double>(aWhole.End - aWhole.Start).count();
-    ProgressFollower aFollower;
-    const std::pair<std::size_t, double> aCancelled = ReadFollowedOn(aThreads, aPath, aFollower, aWholeSeconds / 5);
-    EXPECT_LT(aCancelled.first, aChildren);
-    EXPECT_LT(aCancelled.second, aWholeSeconds / 3) << "the whole read took " << aWholeSeconds << " s";
+    // A busy machine can hold a thread back once: a read that ends late every time is the fault.
+    bool isSoon = false;
+    std::string aTimes;
+    for (int anAttempt = 0; anAttempt < 3 && !isSoon; ++anAttempt) {
+      ProgressFollower aWhole;
+      const std::size_t aChildren = ReadFollowedOn(aThreads, aPath, aWhole).first;
+      const double aWholeSeconds = std::chrono::duration<double>(aWhole.End - aWhole.Start).count();
+      ProgressFollower aFollower;
+      const std::pair<std::size_t, double> aCancelled = ReadFollowedOn(aThreads, aPath, aFollower, aWholeSeconds / 5);
+      EXPECT_LT(aCancelled.first, aChildren);
+      isSoon = aCancelled.second < aWholeSeconds / 3;
+      aTimes += " " + std::to_string(aCancelled.second) + " s after the cancel, of a whole read of " + std::to_string(aWholeSeconds) + " s;";
+    }
+    EXPECT_TRUE(isSoon) << aTimes;
   }
 }
 

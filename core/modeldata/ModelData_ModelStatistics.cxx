@@ -10,6 +10,7 @@
 #include "ModelData_PolyLineSet.hxx"
 #include "ModelData_PolyPointSet.hxx"
 
+#include <oneapi/tbb/enumerable_thread_specific.h>
 
 #include <algorithm>
 #include <atomic>
@@ -257,6 +258,15 @@ private:
   Base_ConcurrentIdentityMap<Value> myShared;
 };
 
+//! What the walks on one thread found.
+struct Found
+{
+  ModelData_ModelStatistics Unique; //!< the counts of the elements met first
+  Box PlacedBox;
+  std::vector<Placement> PlacedAgain; //!< of shared elements whose sum was known
+  std::unordered_set<std::string> Textures;
+};
+
 //! What the walks of one count share, on one thread or several.
 class SharedCounts
 {
@@ -277,40 +287,35 @@ public:
   bool FirstShape(const void* theShape) { return myShapes.Insert(theShape); }
   bool FirstAppearance(const void* theAppearance) { return myAppearances.Insert(theAppearance); }
 
-  void AddTexture(std::string thePath)
-  {
-    const std::lock_guard<std::mutex> aLock(myMutex);
-    myTextures.insert(std::move(thePath));
-  }
+  //! What the walks on this thread found. A walk runs on one thread from its start to its
+  //! end, and another walk on that thread runs only while it waits for its pieces.
+  Found& Local() { return myFound.local(); }
 
-  std::size_t NbTextures() const { return myTextures.size(); }
-
-  //! What a walk found, added when it ends: the counts of the elements it met first, its
-  //! box and the placements it left to the box walks.
-  void Add(const ModelData_ModelStatistics& theCounts, const Box& theBox, std::vector<Placement>& thePlacedAgain)
-  {
-    const std::lock_guard<std::mutex> aLock(myMutex);
-    myUnique.Parts += theCounts.Parts;
-    myUnique.Instances += theCounts.Instances;
-    myUnique.Shapes += theCounts.Shapes;
-    myUnique.Materials += theCounts.Materials;
-    myUnique.UniqueTriangles += theCounts.UniqueTriangles;
-    myBox.Unite(theBox);
-    if (myPlacedAgain.empty()) {
-      myPlacedAgain.swap(thePlacedAgain);
-    } else {
-      myPlacedAgain.insert(myPlacedAgain.end(), thePlacedAgain.begin(), thePlacedAgain.end());
-    }
-  }
-
-  //! The counts of the elements met first; the placed sums and the box are not in it.
-  const ModelData_ModelStatistics& Unique() const { return myUnique; }
-  const Box& PlacedBox() const { return myBox; }
+  //! The placements of all threads left to the box walks, taken from them.
   std::vector<Placement> TakePlacedAgain()
   {
     std::vector<Placement> aResult;
-    aResult.swap(myPlacedAgain);
+    for (Found& aFound : myFound) {
+      aResult.insert(aResult.end(), aFound.PlacedAgain.begin(), aFound.PlacedAgain.end());
+      aFound.PlacedAgain.clear();
+    }
     return aResult;
+  }
+
+  //! The counts of the elements met first and the box of all threads.
+  void Gather(ModelData_ModelStatistics& theUnique, Box& theBox)
+  {
+    std::unordered_set<std::string> aTextures;
+    for (const Found& aFound : myFound) {
+      theUnique.Parts += aFound.Unique.Parts;
+      theUnique.Instances += aFound.Unique.Instances;
+      theUnique.Shapes += aFound.Unique.Shapes;
+      theUnique.Materials += aFound.Unique.Materials;
+      theUnique.UniqueTriangles += aFound.Unique.UniqueTriangles;
+      theBox.Unite(aFound.PlacedBox);
+      aTextures.insert(aFound.Textures.begin(), aFound.Textures.end());
+    }
+    theUnique.Textures = aTextures.size();
   }
 
   //! Whether large assemblies are shared out among the threads.
@@ -325,11 +330,7 @@ private:
   WalkMap<Placed> myKnown;
   WalkMap<bool> myShapes;
   WalkMap<bool> myAppearances;
-  std::mutex myMutex; //!< of the textures, the counts, the box and the placements
-  std::unordered_set<std::string> myTextures;
-  ModelData_ModelStatistics myUnique;
-  Box myBox;
-  std::vector<Placement> myPlacedAgain;
+  tbb::enumerable_thread_specific<Found> myFound;
 };
 
 //! Assemblies of this many instances are shared out among the threads, down to this
@@ -375,11 +376,8 @@ class Walker
 {
 public:
   Walker(SharedCounts& theShared, const OpenPath* theParentPath, int theLevel)
-  : myShared(theShared), myPath{&myOpen, theParentPath}, myLevel(theLevel)
+  : myShared(theShared), myFound(theShared.Local()), myPath{&myOpen, theParentPath}, myLevel(theLevel)
   {}
-
-  //! Adds what the walks of this walker found to the shared counts (once they are done).
-  void Finish() { myShared.Add(myUnique, myBox, myPlacedAgain); }
 
   //! The sum of theElement placed by thePlacement, taken as theMode says.
   Placed Walk(const ModelData_SceneGraphElement& theElement, const ModelData_Transformation& thePlacement, WalkMode theMode)
@@ -421,15 +419,15 @@ private:
       Placed aKnown;
       if (aMode == WalkMode::Sum && myShared.FindKnown(&theElement, aKnown)) {
         theParent.Add(aKnown);
-        myPlacedAgain.emplace_back(&theElement, thePlacement);
+        myFound.PlacedAgain.emplace_back(&theElement, thePlacement);
         return;
       }
     }
     const ElementKind aKind = KindOf(theElement);
     if (aMode == WalkMode::Count) {
       NoteAppearance(theElement.Appearance());
-      myUnique.Parts += aKind == ElementKind::Part ? 1 : 0;
-      myUnique.Instances += aKind == ElementKind::Instance ? 1 : 0;
+      myFound.Unique.Parts += aKind == ElementKind::Part ? 1 : 0;
+      myFound.Unique.Instances += aKind == ElementKind::Instance ? 1 : 0;
     }
     if (aKind == ElementKind::Part) {
       const ModelData_Part& aPart = static_cast<const ModelData_Part&>(theElement);
@@ -511,7 +509,6 @@ private:
           aSum.Add(aPiece.Walk(*theInstances[i], thePlacement, theMode));
         }
       }
-      aPiece.Finish();
       const std::lock_guard<std::mutex> aLock(aMutex);
       aTotal.Add(aSum);
     });
@@ -525,7 +522,7 @@ private:
       for (const auto& aShape : aRepresentation->Shapes()) {
         if (theIsCounted) {
           if (aShape->GetRefCount() == 1 || myShared.FirstShape(aShape.get())) {
-            ++myUnique.Shapes;
+            ++myFound.Unique.Shapes;
           }
           NoteAppearance(aShape->Appearance());
         }
@@ -534,7 +531,7 @@ private:
       }
     }
     if (theIsCounted) {
-      myUnique.UniqueTriangles += theSum.Triangles;
+      myFound.Unique.UniqueTriangles += theSum.Triangles;
     }
   }
 
@@ -542,7 +539,7 @@ private:
   {
     for (const auto& aRepresentation : thePart.Representations()) {
       for (const auto& aShape : aRepresentation->Shapes()) {
-        myDrawn.ForEach(*aShape, [&](const ModelData_Point& thePoint) { myBox.Add(thePlacement.Transform(thePoint)); });
+        myDrawn.ForEach(*aShape, [&](const ModelData_Point& thePoint) { myFound.PlacedBox.Add(thePlacement.Transform(thePoint)); });
       }
     }
   }
@@ -552,21 +549,19 @@ private:
     if (theAppearance.IsNull() || (theAppearance->GetRefCount() > 1 && !myShared.FirstAppearance(theAppearance.get()))) {
       return;
     }
-    myUnique.Materials += theAppearance->HasMaterial() ? 1 : 0;
+    myFound.Unique.Materials += theAppearance->HasMaterial() ? 1 : 0;
     if (theAppearance->HasTexture()) {
-      myShared.AddTexture(theAppearance->TexturePath().ToStdString());
+      myFound.Textures.insert(theAppearance->TexturePath().ToStdString());
     }
   }
 
   SharedCounts& myShared;
+  Found& myFound;
   Base_IdentitySet myOpen; //!< shared elements being walked here
   const OpenPath myPath;
   const int myLevel;
   std::vector<Frame> myStack;
-  ModelData_ModelStatistics myUnique;
-  Box myBox;
   DrawnPoints myDrawn;
-  std::vector<Placement> myPlacedAgain; //!< of shared elements whose sum was known
 };
 
 //! The box of the placed boxes of the elements, each element's box made once in its own
@@ -668,12 +663,11 @@ bool Count(const ModelData_Model& theModel, bool theIsParallel, ModelData_ModelS
       aTotal.Add(aWalker.Walk(*aRoot, ModelData_Transformation(), WalkMode::Count));
     }
   }
-  aWalker.Finish();
   if (theIsParallel && aShared.IsCyclic) {
     return false;
   }
-  Box aBox;
-  if (aTotal.PlacedPoints <= THE_EXACT_BOX_BUDGET) {
+  const bool isBoxExact = aTotal.PlacedPoints <= THE_EXACT_BOX_BUDGET;
+  if (isBoxExact) {
     // Each placement is walked on its own: where an element holds itself, its loop is cut
     // where that walk meets it again.
     const std::vector<Placement> aPlacedAgain = aShared.TakePlacedAgain();
@@ -682,14 +676,14 @@ bool Count(const ModelData_Model& theModel, bool theIsParallel, ModelData_ModelS
       for (std::size_t i = theFirst; i != theLast; ++i) {
         aPiece.Walk(*aPlacedAgain[i].first, aPlacedAgain[i].second, WalkMode::Box);
       }
-      aPiece.Finish();
     });
-    aBox = aShared.PlacedBox();
-  } else {
+  }
+  theResult = ModelData_ModelStatistics();
+  Box aBox;
+  aShared.Gather(theResult, aBox);
+  if (!isBoxExact) {
     aBox = BoxOfBoxes().Run(theModel);
   }
-  theResult = aShared.Unique();
-  theResult.Textures = aShared.NbTextures();
   theResult.Triangles = aTotal.Triangles;
   theResult.NormalTriangles = aTotal.NormalTriangles;
   theResult.ColorTriangles = aTotal.ColorTriangles;

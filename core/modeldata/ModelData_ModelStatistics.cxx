@@ -430,17 +430,15 @@ private:
       myFound.Unique.Instances += aKind == ElementKind::Instance ? 1 : 0;
     }
     if (aKind == ElementKind::Part) {
-      const ModelData_Part& aPart = static_cast<const ModelData_Part&>(theElement);
+      Placed aSum;
+      aSum.PlacedPoints = 1; // the element itself
+      TakePart(static_cast<const ModelData_Part&>(theElement), thePlacement, aMode, aSum);
       if (aMode != WalkMode::Box) {
-        Placed aSum;
-        aSum.PlacedPoints = 1; // the element itself
-        CountPart(aPart, aMode == WalkMode::Count, aSum);
         if (isShared) {
           myShared.SetKnown(&theElement, aSum);
         }
         theParent.Add(aSum);
       }
-      AddToBox(aPart, thePlacement);
       return;
     }
     if (aKind == ElementKind::Other) {
@@ -515,32 +513,28 @@ private:
     return aTotal;
   }
 
-  void CountPart(const ModelData_Part& thePart, bool theIsCounted, Placed& theSum)
+  //! Adds the points of thePart placed by thePlacement to the box and, unless theMode is
+  //! Box, what it holds to theSum.
+  void TakePart(const ModelData_Part& thePart, const ModelData_Transformation& thePlacement, WalkMode theMode, Placed& theSum)
   {
     ShapeCounter aCounter(theSum);
     for (const auto& aRepresentation : thePart.Representations()) {
       for (const auto& aShape : aRepresentation->Shapes()) {
-        if (theIsCounted) {
+        if (theMode == WalkMode::Count) {
           if (aShape->GetRefCount() == 1 || myShared.FirstShape(aShape.get())) {
             ++myFound.Unique.Shapes;
           }
           NoteAppearance(aShape->Appearance());
         }
-        aShape->Accept(aCounter);
-        theSum.PlacedPoints += aShape->Points().size();
-      }
-    }
-    if (theIsCounted) {
-      myFound.Unique.UniqueTriangles += theSum.Triangles;
-    }
-  }
-
-  void AddToBox(const ModelData_Part& thePart, const ModelData_Transformation& thePlacement)
-  {
-    for (const auto& aRepresentation : thePart.Representations()) {
-      for (const auto& aShape : aRepresentation->Shapes()) {
+        if (theMode != WalkMode::Box) {
+          aShape->Accept(aCounter);
+          theSum.PlacedPoints += aShape->Points().size();
+        }
         myDrawn.ForEach(*aShape, [&](const ModelData_Point& thePoint) { myFound.PlacedBox.Add(thePlacement.Transform(thePoint)); });
       }
+    }
+    if (theMode == WalkMode::Count) {
+      myFound.Unique.UniqueTriangles += theSum.Triangles;
     }
   }
 

@@ -518,6 +518,7 @@ private:
   void TakePart(const ModelData_Part& thePart, const ModelData_Transformation& thePlacement, WalkMode theMode, Placed& theSum)
   {
     ShapeCounter aCounter(theSum);
+    Box aBox;
     for (const auto& aRepresentation : thePart.Representations()) {
       for (const auto& aShape : aRepresentation->Shapes()) {
         if (theMode == WalkMode::Count) {
@@ -530,9 +531,10 @@ private:
           aShape->Accept(aCounter);
           theSum.PlacedPoints += aShape->Points().size();
         }
-        myDrawn.ForEach(*aShape, [&](const ModelData_Point& thePoint) { myFound.PlacedBox.Add(thePlacement.Transform(thePoint)); });
+        myDrawn.ForEach(*aShape, [&](const ModelData_Point& thePoint) { aBox.Add(thePlacement.Transform(thePoint)); });
       }
     }
+    myFound.PlacedBox.Unite(aBox);
     if (theMode == WalkMode::Count) {
       myFound.Unique.UniqueTriangles += theSum.Triangles;
     }
@@ -663,7 +665,8 @@ bool Count(const ModelData_Model& theModel, bool theIsParallel, ModelData_ModelS
   const bool isBoxExact = aTotal.PlacedPoints <= THE_EXACT_BOX_BUDGET;
   if (isBoxExact) {
     // Each placement is walked on its own: where an element holds itself, its loop is cut
-    // where that walk meets it again.
+    // where that walk meets it again. Box walks share nothing but what their thread found,
+    // so they may run on the cores after a count on one thread too.
     const std::vector<Placement> aPlacedAgain = aShared.TakePlacedAgain();
     Base_ForRanges(aPlacedAgain.size(), 16, [&](std::size_t theFirst, std::size_t theLast) {
       Walker aPiece(aShared, nullptr, 0);

@@ -271,13 +271,36 @@ private:
   std::vector<std::size_t> myTriangles; //!< of each face set written, for its USEs
 };
 
+//! The output and the seeded numbers of the generators below.
+class SeededWriter
+{
+protected:
+  SeededWriter(Writer& theOut, uint64_t theSeed) : myOut(theOut), myRandom(theSeed) {}
+
+  double Uniform(double theLow, double theHigh) { return std::uniform_real_distribution<double>(theLow, theHigh)(myRandom); }
+
+  //! Three numbers from 0 to theRange.
+  void Triple(double theRange)
+  {
+    for (int i = 0; i < 3; ++i) {
+      if (i > 0) {
+        myOut.Char(' ');
+      }
+      myOut.Real(Uniform(0.0, theRange), 6);
+    }
+  }
+
+  Writer& myOut;
+  std::mt19937_64 myRandom;
+};
+
 //! Many small nodes, the way CAD and EDA exporters write parts: a named transform per
 //! part holding a few shapes with primitives, small face sets, materials defined and
 //! used again, comments, and every fourth part on one line without blanks before braces.
-class NodeGenerator
+class NodeGenerator : SeededWriter
 {
 public:
-  NodeGenerator(Writer& theOut, uint64_t theSeed) : myOut(theOut), myRandom(theSeed) {}
+  NodeGenerator(Writer& theOut, uint64_t theSeed) : SeededWriter(theOut, theSeed) {}
 
   void Header()
   {
@@ -337,28 +360,14 @@ private:
     ++theStats.Parts;
   }
 
-  double Uniform(double theLow, double theHigh) { return std::uniform_real_distribution<double>(theLow, theHigh)(myRandom); }
-
-  void Triple(double theRange)
-  {
-    for (int i = 0; i < 3; ++i) {
-      if (i > 0) {
-        myOut.Char(' ');
-      }
-      myOut.Real(Uniform(0.0, theRange), 6);
-    }
-  }
-
-  Writer& myOut;
-  std::mt19937_64 myRandom;
 };
 
 //! PROTO declarations at the top, then instances of them, as files of parts made from a
 //! library of PROTOs are.
-class ProtoGenerator
+class ProtoGenerator : SeededWriter
 {
 public:
-  ProtoGenerator(Writer& theOut, uint64_t theSeed) : myOut(theOut), myRandom(theSeed) {}
+  ProtoGenerator(Writer& theOut, uint64_t theSeed) : SeededWriter(theOut, theSeed) {}
 
   void Header()
   {
@@ -393,21 +402,6 @@ public:
     theStats.Nodes += 7;
   }
 
-private:
-  double Uniform(double theLow, double theHigh) { return std::uniform_real_distribution<double>(theLow, theHigh)(myRandom); }
-
-  void Triple(double theRange)
-  {
-    for (int i = 0; i < 3; ++i) {
-      if (i > 0) {
-        myOut.Char(' ');
-      }
-      myOut.Real(Uniform(0.0, theRange), 6);
-    }
-  }
-
-  Writer& myOut;
-  std::mt19937_64 myRandom;
 };
 
 } // namespace

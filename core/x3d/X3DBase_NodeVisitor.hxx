@@ -16,8 +16,6 @@ class X3DTexturing_ImageTexture;
 class X3DShape_Appearance;
 class X3DShape_Material;
 class X3DShape_TwoSidedMaterial;
-class X3DShape_FillProperties;
-class X3DShape_LineProperties;
 class X3DRendering_Color;
 class X3DRendering_Normal;
 class X3DRendering_TextureCoordinate;
@@ -52,8 +50,6 @@ public:
   virtual void Visit(X3DShape_Appearance&) {}
   virtual void Visit(X3DShape_Material&) {}
   virtual void Visit(X3DShape_TwoSidedMaterial&) {}
-  virtual void Visit(X3DShape_FillProperties&) {}
-  virtual void Visit(X3DShape_LineProperties&) {}
   virtual void Visit(X3DRendering_Color&) {}
   virtual void Visit(X3DRendering_Normal&) {}
   virtual void Visit(X3DRendering_TextureCoordinate&) {}

@@ -93,16 +93,6 @@ X3DShape_TwoSidedMaterial::X3DShape_TwoSidedMaterial() = default;
 X3DShape_TwoSidedMaterial::~X3DShape_TwoSidedMaterial() = default;
 void X3DShape_TwoSidedMaterial::Accept(X3DBase_NodeVisitor& theVisitor) { theVisitor.Visit(*this); }
 
-IMPLEMENT_STANDARD_RTTIEXT(X3DShape_FillProperties, X3DShape_X3DAppearanceChildNode)
-X3DShape_FillProperties::X3DShape_FillProperties() = default;
-X3DShape_FillProperties::~X3DShape_FillProperties() = default;
-void X3DShape_FillProperties::Accept(X3DBase_NodeVisitor& theVisitor) { theVisitor.Visit(*this); }
-
-IMPLEMENT_STANDARD_RTTIEXT(X3DShape_LineProperties, X3DShape_X3DAppearanceChildNode)
-X3DShape_LineProperties::X3DShape_LineProperties() = default;
-X3DShape_LineProperties::~X3DShape_LineProperties() = default;
-void X3DShape_LineProperties::Accept(X3DBase_NodeVisitor& theVisitor) { theVisitor.Visit(*this); }
-
 IMPLEMENT_STANDARD_RTTIEXT(X3DRendering_Color, X3DCore_X3DNode)
 X3DRendering_Color::X3DRendering_Color() = default;
 X3DRendering_Color::~X3DRendering_Color() = default;

@@ -24,8 +24,6 @@
 #include "X3DShape_Appearance.hxx"
 #include "X3DShape_Material.hxx"
 #include "X3DShape_TwoSidedMaterial.hxx"
-#include "X3DShape_FillProperties.hxx"
-#include "X3DShape_LineProperties.hxx"
 #include "X3DRendering_Color.hxx"
 #include "X3DRendering_Normal.hxx"
 #include "X3DRendering_TextureCoordinate.hxx"

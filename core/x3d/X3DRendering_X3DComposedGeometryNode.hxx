@@ -2,7 +2,6 @@
 #define X3DRendering_X3DComposedGeometryNode_HeaderFile
 
 #include "Base_Export.hxx"
-#include "Base_String.hxx"
 #include "X3DRendering_Normal.hxx"
 #include "X3DRendering_TextureCoordinate.hxx"
 #include "X3DRendering_X3DGeometryNode.hxx"
@@ -26,12 +25,6 @@ public:
   bool ColorPerVertex() const { return myColorPerVertex; }
   bool& NormalPerVertex() { return myNormalPerVertex; }
   bool NormalPerVertex() const { return myNormalPerVertex; }
-  //! free text, not used by the VRML 2.0 reader or the writer
-  Base_String& Label() { return myLabel; }
-  const Base_String& Label() const { return myLabel; }
-  //! free text, not used by the VRML plug-in
-  Base_String& Comment() { return myComment; }
-  const Base_String& Comment() const { return myComment; }
   bool& Solid() { return mySolid; }
   bool Solid() const { return mySolid; }
 
@@ -53,8 +46,6 @@ private:
   bool myCcw{true};
   bool myColorPerVertex{true};
   bool myNormalPerVertex{true};
-  Base_String myLabel;
-  Base_String myComment;
   bool mySolid{false};
 };
 

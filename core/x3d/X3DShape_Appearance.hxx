@@ -2,8 +2,6 @@
 #define X3DShape_Appearance_HeaderFile
 
 #include "Base_Export.hxx"
-#include "X3DShape_FillProperties.hxx"
-#include "X3DShape_LineProperties.hxx"
 #include "X3DShape_X3DAppearanceNode.hxx"
 #include "X3DShape_X3DMaterialNode.hxx"
 #include "X3DTexturing_X3DTextureNode.hxx"
@@ -11,7 +9,7 @@
 namespace tevra {
 class X3DCore_X3DNode;
 
-//! Material, texture and line / fill properties of a shape.
+//! Material and texture of a shape.
 class TEVRA_CORE_EXPORT X3DShape_Appearance : public X3DShape_X3DAppearanceNode
 {
   DEFINE_STANDARD_RTTIEXT(X3DShape_Appearance, X3DShape_X3DAppearanceNode)
@@ -22,10 +20,6 @@ public:
 
   void Accept(X3DBase_NodeVisitor& theVisitor) override;
 
-  opencascade::handle<X3DShape_FillProperties>& FillProperties() { return myFillProperties; }
-  const opencascade::handle<X3DShape_FillProperties>& FillProperties() const { return myFillProperties; }
-  opencascade::handle<X3DShape_LineProperties>& LineProperties() { return myLineProperties; }
-  const opencascade::handle<X3DShape_LineProperties>& LineProperties() const { return myLineProperties; }
   opencascade::handle<X3DShape_X3DMaterialNode>& Material() { return myMaterial; }
   const opencascade::handle<X3DShape_X3DMaterialNode>& Material() const { return myMaterial; }
   opencascade::handle<X3DTexturing_X3DTextureNode>& Texture() { return myTexture; }
@@ -35,8 +29,6 @@ public:
   const opencascade::handle<X3DCore_X3DNode>& TextureTransform() const { return myTextureTransform; }
 
 private:
-  opencascade::handle<X3DShape_FillProperties> myFillProperties;
-  opencascade::handle<X3DShape_LineProperties> myLineProperties;
   opencascade::handle<X3DShape_X3DMaterialNode> myMaterial;
   opencascade::handle<X3DTexturing_X3DTextureNode> myTexture;
   opencascade::handle<X3DCore_X3DNode> myTextureTransform;

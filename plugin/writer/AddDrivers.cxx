@@ -1,17 +1,14 @@
 #include <writer/AddDrivers.hxx>
 
 #include <writer/drivers/VRMLWM_AppearanceDriver.hxx>
-#include <writer/drivers/VRMLWM_FillPropertiesDriver.hxx>
 #include <writer/drivers/VRMLWM_GroupDriver.hxx>
 #include <writer/drivers/VRMLWM_ImageTextureDriver.hxx>
 #include <writer/drivers/VRMLWM_IndexedFaceSetDriver.hxx>
-#include <writer/drivers/VRMLWM_LinePropertiesDriver.hxx>
 #include <writer/drivers/VRMLWM_LineSetDriver.hxx>
 #include <writer/drivers/VRMLWM_MaterialDriver.hxx>
 #include <writer/drivers/VRMLWM_PointSetDriver.hxx>
 #include <writer/drivers/VRMLWM_ShapeDriver.hxx>
 #include <writer/drivers/VRMLWM_TransformDriver.hxx>
-#include <writer/drivers/VRMLWM_TwoSidedMaterialDriver.hxx>
 #include <writer/drivers/VRMLWM_ViewpointDriver.hxx>
 
 namespace tevra {
@@ -21,16 +18,13 @@ void AddDrivers(VRMLBase_WMDriverTable& theTable)
 {
   const opencascade::handle<VRMLBase_WMDriver> aDrivers[] = {
     new VRMLWM_AppearanceDriver(),
-    new VRMLWM_FillPropertiesDriver(),
     new VRMLWM_GroupDriver(),
     new VRMLWM_IndexedFaceSetDriver(),
-    new VRMLWM_LinePropertiesDriver(),
     new VRMLWM_LineSetDriver(),
     new VRMLWM_MaterialDriver(),
     new VRMLWM_PointSetDriver(),
     new VRMLWM_ShapeDriver(),
     new VRMLWM_TransformDriver(),
-    new VRMLWM_TwoSidedMaterialDriver(),
     new VRMLWM_ViewpointDriver(),
     new VRMLWM_ImageTextureDriver(),
   };

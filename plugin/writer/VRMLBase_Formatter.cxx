@@ -243,6 +243,53 @@ opencascade::handle<VRMLBase_WMDriver> VRMLBase_Formatter::DriverOf(const X3DCor
   return aDriver;
 }
 
+// Kept out of Paste, which recurses through the drivers once per level: its frame is
+// what a deep scene multiplies.
+bool VRMLBase_Formatter::OpenNode(const opencascade::handle<X3DCore_X3DNode>& theNode, const char* theField,
+                                  const VRMLBase_WMDriver& theDriver, const NodePlan* thePlanned, std::size_t theVisit)
+{
+  std::string aLine;
+  if (theField) {
+    aLine.append(theField);
+    aLine.push_back(' ');
+  }
+  bool isDefined = false;
+  const Base_String* aName = nullptr;
+  if (thePlanned != nullptr) {
+    const NodePlan& aPlan = *thePlanned;
+    if (aPlan.FirstVisit != theVisit) {
+      aLine.append("USE ");
+      aLine.append(aPlan.Name.View());
+      WriteLine(aLine);
+      return false;
+    }
+    isDefined = aPlan.IsDefined;
+    aName = &aPlan.Name;
+  } else if (myWrittenNodes.Contains(theNode)) {
+    aLine.append("USE ");
+    aLine.append(myNodeNames.Find(theNode).View());
+    WriteLine(aLine);
+    return false;
+  } else {
+    isDefined = IsDefined(*theNode, 2);
+  }
+  if (isDefined) {
+    Base_String aGiven;
+    if (aName == nullptr) {
+      myWrittenNodes.Add(theNode);
+      RegisterName(theNode, aGiven);
+      aName = &aGiven;
+    }
+    aLine.append("DEF ");
+    aLine.append(aName->View());
+    aLine.push_back(' ');
+  }
+  aLine.append(theDriver.NodeKeyword());
+  aLine.append(" {");
+  WriteLine(aLine);
+  return true;
+}
+
 void VRMLBase_Formatter::Paste(const opencascade::handle<X3DCore_X3DNode>& theNode, const char* theField)
 {
   if (theNode.IsNull()) {
@@ -280,46 +327,8 @@ void VRMLBase_Formatter::Paste(const opencascade::handle<X3DCore_X3DNode>& theNo
     }
     aPlan.FirstVisit = aVisit;
     myFirstVisits.push_back(theNode.get());
-  } else {
-    std::string aLine;
-    if (theField) {
-      aLine.append(theField);
-      aLine.push_back(' ');
-    }
-    bool isDefined = false;
-    const Base_String* aName = nullptr;
-    if (aPlanned != nullptr) {
-      const NodePlan& aPlan = *aPlanned;
-      if (aPlan.FirstVisit != aVisit) {
-        aLine.append("USE ");
-        aLine.append(aPlan.Name.View());
-        WriteLine(aLine);
-        return;
-      }
-      isDefined = aPlan.IsDefined;
-      aName = &aPlan.Name;
-    } else if (myWrittenNodes.Contains(theNode)) {
-      aLine.append("USE ");
-      aLine.append(myNodeNames.Find(theNode).View());
-      WriteLine(aLine);
-      return;
-    } else {
-      isDefined = IsDefined(*theNode, 2);
-    }
-    if (isDefined) {
-      Base_String aGiven;
-      if (aName == nullptr) {
-        myWrittenNodes.Add(theNode);
-        RegisterName(theNode, aGiven);
-        aName = &aGiven;
-      }
-      aLine.append("DEF ");
-      aLine.append(aName->View());
-      aLine.push_back(' ');
-    }
-    aLine.append(aDriver->NodeKeyword());
-    aLine.append(" {");
-    WriteLine(aLine);
+  } else if (!OpenNode(theNode, theField, *aDriver, aPlanned, aVisit)) {
+    return;
   }
   // Drivers come back here for what a node holds: bound the depth of that recursion.
   if (myDepth >= THE_MAX_DEPTH) {
@@ -342,13 +351,19 @@ void VRMLBase_Formatter::Paste(const opencascade::handle<X3DCore_X3DNode>& theNo
 
 void VRMLBase_Formatter::PasteChildren(const X3DBase_ChildList& theChildren)
 {
-  VRMLBase_Formatter& aRoot = myRoot != nullptr ? *myRoot : *this;
   if (!myIsPlanned || myIsCounting || theChildren.size() < 2 || Base_MaxThreads() <= 1) {
     for (const auto& aChild : theChildren) {
       Paste(aChild);
     }
     return;
   }
+  PasteChildrenOnCores(theChildren);
+}
+
+// Out of PasteChildren for the same reason as OpenNode: the recursion passes through it.
+void VRMLBase_Formatter::PasteChildrenOnCores(const X3DBase_ChildList& theChildren)
+{
+  VRMLBase_Formatter& aRoot = myRoot != nullptr ? *myRoot : *this;
   // Where each child's visits start, and what its subtree weighs, from the plan.
   std::vector<std::size_t> aStarts(theChildren.size() + 1);
   std::vector<std::size_t> aWeights(theChildren.size(), 0);

@@ -135,6 +135,12 @@ private:
     Base_String Name;
   };
 
+  //! The line that opens theNode, or its USE; false when it was a USE (nothing more to write).
+  [[gnu::noinline]] bool OpenNode(const opencascade::handle<X3DCore_X3DNode>& theNode, const char* theField,
+                                  const VRMLBase_WMDriver& theDriver, const NodePlan* thePlanned, std::size_t theVisit);
+  //! The children in runs of about equal weight formatted on the cores, joined in order.
+  [[gnu::noinline]] void PasteChildrenOnCores(const X3DBase_ChildList& theChildren);
+
   //! A formatter writing a run of children for theRoot, from visit theVisit on.
   VRMLBase_Formatter(VRMLBase_Formatter& theRoot, std::size_t theVisit, int theIndentation, int theDepth);
 

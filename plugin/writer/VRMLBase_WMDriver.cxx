@@ -128,7 +128,11 @@ void VRMLBase_WMDriver::PasteWithSeparator(const opencascade::handle<X3DBase_MFI
                               });
 }
 
-void VRMLBase_WMDriver::PasteNumber(VRMLBase_Formatter* theFormatter, const char* theField, double theValue)
+namespace {
+
+//! "field value", the value at the precision it is held in.
+template <typename Real>
+void PasteReal(VRMLBase_Formatter* theFormatter, const char* theField, Real theValue)
 {
   if (theFormatter->IsCounting()) {
     return; // the plan writes nothing
@@ -140,16 +144,16 @@ void VRMLBase_WMDriver::PasteNumber(VRMLBase_Formatter* theFormatter, const char
   theFormatter->WriteLine(aText.View());
 }
 
+} // namespace
+
+void VRMLBase_WMDriver::PasteNumber(VRMLBase_Formatter* theFormatter, const char* theField, double theValue)
+{
+  PasteReal(theFormatter, theField, theValue);
+}
+
 void VRMLBase_WMDriver::PasteNumber(VRMLBase_Formatter* theFormatter, const char* theField, float theValue)
 {
-  if (theFormatter->IsCounting()) {
-    return; // the plan writes nothing
-  }
-  VRMLBase_TextBuffer aText;
-  aText.Append(theField);
-  aText.Append(' ');
-  aText.AppendReal(theValue, 12, theFormatter->IsCompact());
-  theFormatter->WriteLine(aText.View());
+  PasteReal(theFormatter, theField, theValue);
 }
 
 void VRMLBase_WMDriver::PasteVector(VRMLBase_Formatter* theFormatter, const char* theField, double theX, double theY, double theZ)
@@ -188,18 +192,6 @@ void VRMLBase_WMDriver::PasteRotation(VRMLBase_Formatter* theFormatter, const ch
   AppendTriple(aText, theValue.x, theValue.y, theValue.z, 12, isShortest);
   aText.Append(' ');
   aText.AppendReal(theValue.angle, 12, isShortest);
-  theFormatter->WriteLine(aText.View());
-}
-
-void VRMLBase_WMDriver::PasteInt(VRMLBase_Formatter* theFormatter, const char* theField, std::int32_t theValue)
-{
-  if (theFormatter->IsCounting()) {
-    return; // the plan writes nothing
-  }
-  VRMLBase_TextBuffer aText;
-  aText.Append(theField);
-  aText.Append(' ');
-  aText.AppendInt(theValue);
   theFormatter->WriteLine(aText.View());
 }
 

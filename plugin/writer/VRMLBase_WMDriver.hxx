@@ -61,8 +61,6 @@ protected:
   static void PasteColor(VRMLBase_Formatter* theFormatter, const char* theField, const ModelData_Color& theValue);
   //! "<field> %.12g %.12g %.12g %.12g": axis and angle.
   static void PasteRotation(VRMLBase_Formatter* theFormatter, const char* theField, const X3DBase_SFRotation& theValue);
-  //! "<field> %d"
-  static void PasteInt(VRMLBase_Formatter* theFormatter, const char* theField, std::int32_t theValue);
   //! "<field> TRUE" or "<field> FALSE"
   static void PasteBool(VRMLBase_Formatter* theFormatter, const char* theField, bool theValue);
 

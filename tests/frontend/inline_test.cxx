@@ -428,6 +428,6 @@ TEST(VRML_ReaderInline, HeaderlessPartFilesReadInTheIncludingVersion)
   ASSERT_TRUE(aReading.IsRead);
   EXPECT_EQ(aReading.Statistics.Triangles, 3 * THE_BOX);
   EXPECT_EQ(aReading.Diagnostics.Count("part file without a header"), 2u);
-  EXPECT_NE(WarningWith(aReading, "part2.wrl\" has no header line").find("main.wrl:6:"), std::string::npos);
+  EXPECT_NE(WarningWith(aReading, "moved_box.wrl\" has no header line").find("main.wrl:6:"), std::string::npos);
   EXPECT_FALSE(Read(Fixture("parts/top.wrl")).IsRead);
 }

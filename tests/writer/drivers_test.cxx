@@ -57,39 +57,6 @@ TEST(VRMLWM_Drivers, Materials)
      }),
      "DEF __1 Material {\n  ambientIntensity 0.5\n  diffuseColor 1 0 0\n  emissiveColor 0 0.25 0\n  shininess 1\n"
      "  specularColor 1 1 1\n  transparency 0.75\n}\n"},
-    {"two-sided: back left out unless separate",
-     Make<X3DShape_TwoSidedMaterial>([](X3DShape_TwoSidedMaterial& m) {
-       m.Transparency() = 0.5f;
-       m.BackTransparency() = 0.25f;
-     }),
-     "DEF __1 TwoSidedMaterial {\n  transparency 0.5\n}\n"},
-    {"two-sided with a separate back",
-     Make<X3DShape_TwoSidedMaterial>([](X3DShape_TwoSidedMaterial& m) {
-       m.Shininess() = 0.5f;
-       m.SeparateBackColor() = true;
-       m.BackAmbientIntensity() = 0.f;
-       m.BackDiffuseColor() = {0.f, 0.f, 1.f};
-       m.BackTransparency() = 0.25f;
-     }),
-     "DEF __1 TwoSidedMaterial {\n  shininess 0.5\n  separateBackColor TRUE\n  backAmbientIntensity 0\n"
-     "  backDiffuseColor 0 0 1\n  backTransparency 0.25\n}\n"},
-    {"fill properties",
-     Make<X3DShape_FillProperties>([](X3DShape_FillProperties& p) {
-       p.Filled() = false;
-       p.HatchColor() = {0.5f, 0.5f, 0.5f};
-       p.Hatched() = false;
-       p.HatchStyle() = 3;
-     }),
-     "DEF __1 FillProperties {\n  filled FALSE\n  hatchColor 0.5 0.5 0.5\n  hatched FALSE\n  hatchStyle 3\n}\n"},
-    {"fill properties at defaults", Make<X3DShape_FillProperties>([](X3DShape_FillProperties&) {}), "DEF __1 FillProperties {\n}\n"},
-    {"line properties",
-     Make<X3DShape_LineProperties>([](X3DShape_LineProperties& p) {
-       p.Applied() = false;
-       p.Linetype() = 2;
-       p.LinewidthScaleFactor() = 1.5f;
-     }),
-     "DEF __1 LineProperties {\n  applied FALSE\n  linetype 2\n  linewidthScaleFactor 1.5\n}\n"},
-    {"line properties at defaults", Make<X3DShape_LineProperties>([](X3DShape_LineProperties&) {}), "DEF __1 LineProperties {\n}\n"},
   };
   for (const DriverCase& aCase : aCases) {
     Check(aCase);
@@ -156,8 +123,6 @@ opencascade::handle<X3DShape_Shape> TexturedShape(const char* thePath)
   opencascade::handle<X3DShape_Shape> aShape = new X3DShape_Shape();
   opencascade::handle<X3DShape_Appearance> anAppearance = new X3DShape_Appearance();
   anAppearance->Material() = new X3DShape_Material();
-  anAppearance->LineProperties() = new X3DShape_LineProperties();
-  anAppearance->FillProperties() = new X3DShape_FillProperties();
   opencascade::handle<X3DTexturing_ImageTexture> aTexture = new X3DTexturing_ImageTexture();
   aTexture->Url() = thePath;
   anAppearance->Texture() = aTexture;
@@ -172,26 +137,29 @@ TEST(VRMLWM_Drivers, ShapesAppearancesAndTextures)
      [] { return TexturedShape("C:\\tex\\wood.png"); },
      "DEF __1 Shape {\n"
      "  appearance DEF __2 Appearance {\n"
-     "    lineProperties DEF __3 LineProperties {\n    }\n"
-     "    fillProperties DEF __4 FillProperties {\n    }\n"
-     "    material DEF __5 Material {\n    }\n"
-     "    texture DEF __6 ImageTexture {\n"
+     "    material DEF __3 Material {\n    }\n"
+     "    texture DEF __4 ImageTexture {\n"
      "      url [ \"wood.png\" \"C:\\\\tex\\\\wood.png\" ]\n"
      "    }\n"
      "  }\n"
      "}\n"},
     {"url of a forward-slash path", [] { return TexturedShape("Textures/a b.jpg"); },
-     "DEF __1 Shape {\n  appearance DEF __2 Appearance {\n    lineProperties DEF __3 LineProperties {\n    }\n"
-     "    fillProperties DEF __4 FillProperties {\n    }\n    material DEF __5 Material {\n    }\n"
-     "    texture DEF __6 ImageTexture {\n      url [ \"a b.jpg\" \"Textures/a b.jpg\" ]\n    }\n  }\n}\n"},
+     "DEF __1 Shape {\n  appearance DEF __2 Appearance {\n    material DEF __3 Material {\n    }\n"
+     "    texture DEF __4 ImageTexture {\n      url [ \"a b.jpg\" \"Textures/a b.jpg\" ]\n    }\n  }\n}\n"},
     {"a bare file name writes no url", [] { return TexturedShape("wood.png"); },
-     "DEF __1 Shape {\n  appearance DEF __2 Appearance {\n    lineProperties DEF __3 LineProperties {\n    }\n"
-     "    fillProperties DEF __4 FillProperties {\n    }\n    material DEF __5 Material {\n    }\n"
-     "    texture DEF __6 ImageTexture {\n    }\n  }\n}\n"},
+     "DEF __1 Shape {\n  appearance DEF __2 Appearance {\n    material DEF __3 Material {\n    }\n"
+     "    texture DEF __4 ImageTexture {\n    }\n  }\n}\n"},
     {"no texture without the texture flag", [] { return TexturedShape("C:\\tex\\wood.png"); },
-     "DEF __1 Shape {\n  appearance DEF __2 Appearance {\n    lineProperties DEF __3 LineProperties {\n    }\n"
-     "    fillProperties DEF __4 FillProperties {\n    }\n    material DEF __5 Material {\n    }\n  }\n}\n",
-     1., false},
+     "DEF __1 Shape {\n  appearance DEF __2 Appearance {\n    material DEF __3 Material {\n    }\n  }\n}\n", 1., false},
+    {"a two-sided material has no VRML 2.0 node: left out",
+     [] {
+       opencascade::handle<X3DShape_Shape> aShape = TexturedShape("");
+       opencascade::handle<X3DShape_TwoSidedMaterial> aMaterial = new X3DShape_TwoSidedMaterial();
+       aMaterial->Transparency() = 0.5f;
+       opencascade::handle<X3DShape_Appearance>::DownCast(aShape->Appearance())->Material() = aMaterial;
+       return aShape;
+     },
+     "DEF __1 Shape {\n  appearance DEF __2 Appearance {\n    texture DEF __3 ImageTexture {\n    }\n  }\n}\n"},
   };
   for (const DriverCase& aCase : aCases) {
     Check(aCase);
@@ -313,19 +281,16 @@ TEST(VRMLWM_Drivers, EveryDriverIsRegisteredUnderItsType)
 {
   VRMLBase_WMDriverTable aTable;
   AddDrivers(aTable);
-  EXPECT_EQ(aTable.Extent(), 13u);
+  EXPECT_EQ(aTable.Extent(), 10u);
   const std::pair<opencascade::handle<Standard_Type>, const char*> aKeywords[] = {
     {STANDARD_TYPE(X3DShape_Appearance), "Appearance"},
-    {STANDARD_TYPE(X3DShape_FillProperties), "FillProperties"},
     {STANDARD_TYPE(X3DGrouping_Group), "Group"},
     {STANDARD_TYPE(X3DGeometry3D_IndexedFaceSet), "IndexedFaceSet"},
-    {STANDARD_TYPE(X3DShape_LineProperties), "LineProperties"},
     {STANDARD_TYPE(X3DRendering_LineSet), "IndexedLineSet"},
     {STANDARD_TYPE(X3DShape_Material), "Material"},
     {STANDARD_TYPE(X3DRendering_PointSet), "PointSet"},
     {STANDARD_TYPE(X3DShape_Shape), "Shape"},
     {STANDARD_TYPE(X3DGrouping_Transform), "Transform"},
-    {STANDARD_TYPE(X3DShape_TwoSidedMaterial), "TwoSidedMaterial"},
     {STANDARD_TYPE(X3DNavigation_Viewpoint), "Viewpoint"},
     {STANDARD_TYPE(X3DTexturing_ImageTexture), "ImageTexture"},
   };
@@ -338,6 +303,8 @@ TEST(VRMLWM_Drivers, EveryDriverIsRegisteredUnderItsType)
   opencascade::handle<VRMLBase_WMDriver> aDriver;
   EXPECT_FALSE(aTable.Find(STANDARD_TYPE(X3DRendering_IndexedLineSet), aDriver));
   EXPECT_FALSE(aTable.Find(STANDARD_TYPE(X3DGeometry3D_Box), aDriver));
+  // Node types VRML 2.0 does not have.
+  EXPECT_FALSE(aTable.Find(STANDARD_TYPE(X3DShape_TwoSidedMaterial), aDriver));
 }
 
 } // namespace

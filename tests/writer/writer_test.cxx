@@ -1,3 +1,4 @@
+#include <frontend/VRML_Reader.hxx>
 #include <frontend/VRML_Writer.hxx>
 #include <frontend/VRML_WriterImpl.hxx>
 
@@ -6,6 +7,7 @@
 #include <ModelData_Assembly.hxx>
 #include <ModelData_IndexedTriangleSet.hxx>
 #include <ModelData_Model.hxx>
+#include <ModelData_ModelStatistics.hxx>
 #include <ModelData_Part.hxx>
 #include <ModelData_SceneGraphElementFilter.hxx>
 
@@ -114,6 +116,12 @@ TEST(VRML_Writer, OptionsChangeWhatIsWritten)
   const std::string anEnd = " Viewpoint {\n      position 1500 500 4131.71476643\n      centerOfRotation 1500 500 0\n    }\n  ]\n}\n";
   ASSERT_GT(aText.size(), anEnd.size());
   EXPECT_EQ(aText.substr(aText.size() - anEnd.size()), anEnd) << aText;
+
+  // The compact layout writes VRML 2.0's Viewpoint only: no centre of rotation.
+  aWriter.Parameters().SetLayout(VRML_WriterLayout_Compact);
+  const std::string aCompact = WriteToText(aWriter);
+  EXPECT_NE(aCompact.find("Viewpoint { position 1500 500 4131.71476642838 }"), std::string::npos) << aCompact;
+  EXPECT_EQ(aCompact.find("centerOfRotation"), std::string::npos) << aCompact;
 }
 
 TEST(VRML_Writer, NothingIsWrittenBeforeTransfer)
@@ -261,6 +269,42 @@ TEST(VRML_Writer, DocumentTransfer)
   std::ostringstream aStream;
   EXPECT_TRUE(aWriter.WriteFile(aStream));
   EXPECT_EQ(aStream.str(), "#VRML V2.0 utf8\n# META \"generator\" \"test\"\n");
+}
+
+TEST(VRML_Writer, ATwoSidedMaterialIsLeftOutAndTheTextReadsBackClean)
+{
+  // No reader and no conversion makes a two-sided material; a scene built by hand may hold one.
+  opencascade::handle<X3DShape_Appearance> anAppearance = new X3DShape_Appearance();
+  anAppearance->Material() = new X3DShape_TwoSidedMaterial();
+  opencascade::handle<X3DGeometry3D_IndexedFaceSet> aFaceSet = new X3DGeometry3D_IndexedFaceSet();
+  aFaceSet->Coord() = new X3DBase_MFVec3d();
+  for (const ModelData_Point& aPoint : {ModelData_Point(0., 0., 0.), ModelData_Point(1000., 0., 0.), ModelData_Point(0., 1000., 0.)}) {
+    aFaceSet->Coord()->Append(aPoint);
+  }
+  aFaceSet->CoordIndex() = new X3DBase_MFInt32();
+  for (const int32_t anIndex : {0, 1, 2}) {
+    aFaceSet->CoordIndex()->Append(anIndex);
+  }
+  opencascade::handle<X3DShape_Shape> aShape = new X3DShape_Shape();
+  aShape->Appearance() = anAppearance;
+  aShape->Geometry() = aFaceSet;
+  opencascade::handle<X3DGrouping_Group> aRoot = new X3DGrouping_Group();
+  aRoot->AddChildren(aShape);
+
+  internal::VRML_WriterImpl aWriter;
+  ASSERT_TRUE(aWriter.Transfer(new X3DBase_Document(new X3DBase_SceneGraph(aRoot))));
+  const TempFolder aFolder("tevra_writer_vrml2_only");
+  const std::string aPath = (aFolder.Path() / "only.wrl").string();
+  ASSERT_TRUE(aWriter.WriteFile(Base_UTF16String(aPath)));
+  const std::string aText = ReadText(aPath);
+  EXPECT_EQ(aText.find("Material"), std::string::npos) << aText;
+
+  // Any node or field VRML 2.0 does not have would be a warning of the read.
+  VRML_Reader aReader;
+  ModelData_Model aModel;
+  ASSERT_TRUE(aReader.ReadFile(Base_UTF16String(aPath)) && aReader.Transfer(aModel)) << aText;
+  EXPECT_TRUE(aReader.Diagnostics().IsEmpty()) << aText;
+  EXPECT_EQ(ModelData_ModelStatistics::Compute(aModel).Triangles, 1u) << aText;
 }
 
 } // namespace

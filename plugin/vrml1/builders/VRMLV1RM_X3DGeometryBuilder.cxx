@@ -145,7 +145,6 @@ opencascade::handle<X3DRendering_X3DGeometryNode> VRMLV1RM_X3DGeometryBuilder::B
                                                                                      const VRMLV1Schema_IndexedFaceSet& theEntity)
 {
   opencascade::handle<X3DGeometry3D_IndexedFaceSet> aSet = new X3DGeometry3D_IndexedFaceSet();
-  aSet->Label() = theEntity.Name;
   if (theState.ShapeHints) {
     // Faces are culled from the back only when the hints say which way they turn.
     aSet->Solid() = theState.ShapeHints->ShapeType == VRMLV1RM_ShapeType_SOLID

@@ -26,8 +26,6 @@ void VRMLWM_AppearanceDriver::Paste(const opencascade::handle<X3DCore_X3DNode>& 
                                     const char*) const
 {
   const X3DShape_Appearance& anAppearance = static_cast<const X3DShape_Appearance&>(*theNode);
-  theFormatter->Paste(anAppearance.LineProperties(), "lineProperties");
-  theFormatter->Paste(anAppearance.FillProperties(), "fillProperties");
   theFormatter->Paste(anAppearance.Material(), "material");
   if (theFormatter->WriteTextures()) {
     theFormatter->Paste(anAppearance.Texture(), "texture");

@@ -6,7 +6,7 @@
 namespace tevra {
 namespace internal {
 
-//! Writes an appearance: its line and fill properties, material and (when textures are written) texture.
+//! Writes an appearance: its material and (when textures are written) texture.
 class VRMLWM_AppearanceDriver : public VRMLBase_WMDriver
 {
   DEFINE_STANDARD_RTTIEXT(VRMLWM_AppearanceDriver, VRMLBase_WMDriver)

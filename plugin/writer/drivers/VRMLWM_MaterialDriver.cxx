@@ -25,32 +25,25 @@ void VRMLWM_MaterialDriver::Paste(const opencascade::handle<X3DCore_X3DNode>& th
                                   VRMLBase_Formatter* theFormatter,
                                   const char*) const
 {
-  PasteSide(theFormatter, VRMLWM_MaterialSide::Front(static_cast<const X3DShape_Material&>(*theNode)), false);
-}
-
-void VRMLWM_MaterialDriver::PasteSide(VRMLBase_Formatter* theFormatter, const VRMLWM_MaterialSide& theSide, bool theIsBack)
-{
-  static const char* const THE_FRONT[] = {"ambientIntensity", "diffuseColor", "emissiveColor", "shininess", "specularColor", "transparency"};
-  static const char* const THE_BACK[] = {"backAmbientIntensity", "backDiffuseColor", "backEmissiveColor", "backShininess", "backSpecularColor", "backTransparency"};
-  const char* const* aNames = theIsBack ? THE_BACK : THE_FRONT;
+  const X3DShape_Material& aMaterial = static_cast<const X3DShape_Material&>(*theNode);
   const ModelData_Color aBlack(0.f, 0.f, 0.f);
-  if (theSide.AmbientIntensity != 0.2f) {
-    PasteNumber(theFormatter, aNames[0], theSide.AmbientIntensity);
+  if (aMaterial.AmbientIntensity() != 0.2f) {
+    PasteNumber(theFormatter, "ambientIntensity", aMaterial.AmbientIntensity());
   }
-  if (!IsSameColor(theSide.DiffuseColor, ModelData_Color(0.8f, 0.8f, 0.8f))) {
-    PasteColor(theFormatter, aNames[1], theSide.DiffuseColor);
+  if (!IsSameColor(aMaterial.DiffuseColor(), ModelData_Color(0.8f, 0.8f, 0.8f))) {
+    PasteColor(theFormatter, "diffuseColor", aMaterial.DiffuseColor());
   }
-  if (!IsSameColor(theSide.EmissiveColor, aBlack)) {
-    PasteColor(theFormatter, aNames[2], theSide.EmissiveColor);
+  if (!IsSameColor(aMaterial.EmissiveColor(), aBlack)) {
+    PasteColor(theFormatter, "emissiveColor", aMaterial.EmissiveColor());
   }
-  if (theSide.Shininess != 0.2f) {
-    PasteNumber(theFormatter, aNames[3], theSide.Shininess);
+  if (aMaterial.Shininess() != 0.2f) {
+    PasteNumber(theFormatter, "shininess", aMaterial.Shininess());
   }
-  if (!IsSameColor(theSide.SpecularColor, aBlack)) {
-    PasteColor(theFormatter, aNames[4], theSide.SpecularColor);
+  if (!IsSameColor(aMaterial.SpecularColor(), aBlack)) {
+    PasteColor(theFormatter, "specularColor", aMaterial.SpecularColor());
   }
-  if (theSide.Transparency != 0.f) {
-    PasteNumber(theFormatter, aNames[5], theSide.Transparency);
+  if (aMaterial.Transparency() != 0.f) {
+    PasteNumber(theFormatter, "transparency", aMaterial.Transparency());
   }
 }
 

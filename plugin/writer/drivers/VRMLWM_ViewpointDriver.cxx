@@ -37,9 +37,11 @@ void VRMLWM_ViewpointDriver::Paste(const opencascade::handle<X3DCore_X3DNode>& t
   if (!IsSameVector(aPosition, ModelData_Point())) {
     PasteVector(theFormatter, "position", aPosition);
   }
+  // VRML 2.0's Viewpoint has no centre of rotation: the compact layout, meant for other
+  // readers too, leaves it out; the reference layout keeps it as it always wrote it.
   const X3DBase_Vec3f& aCenter = aViewpoint.CenterOfRotation();
   const ModelData_Point aCenterLength = ToLength(theFormatter, ModelData_Point(aCenter.x, aCenter.y, aCenter.z));
-  if (!IsSameVector(aCenterLength, ModelData_Point())) {
+  if (!theFormatter->IsCompact() && !IsSameVector(aCenterLength, ModelData_Point())) {
     PasteVector(theFormatter, "centerOfRotation", aCenterLength);
   }
   if (!IsSameRotation(aViewpoint.Orientation(), X3DBase_SFRotation())) {

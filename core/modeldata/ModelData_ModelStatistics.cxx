@@ -514,8 +514,9 @@ private:
   }
 
   //! Adds the points of thePart placed by thePlacement to the box and, unless theMode is
-  //! Box, what it holds to theSum.
-  void TakePart(const ModelData_Part& thePart, const ModelData_Transformation& thePlacement, WalkMode theMode, Placed& theSum)
+  //! Box, what it holds to theSum. (Kept out of Enter: inlined there, it made the step of
+  //! every element, part or not, slower.)
+  [[gnu::noinline]] void TakePart(const ModelData_Part& thePart, const ModelData_Transformation& thePlacement, WalkMode theMode, Placed& theSum)
   {
     ShapeCounter aCounter(theSum);
     Box aBox;

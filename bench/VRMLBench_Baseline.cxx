@@ -1,6 +1,6 @@
 #include "VRMLBench_Baseline.hxx"
 
-#include <vrml2/rules.hxx>
+#include <syntax/rules.hxx>
 
 #include <fast_float/fast_float.h>
 

@@ -27,7 +27,7 @@
 #include <frontend/VRML_ReaderImpl.hxx>
 #include <postprocess/VRMLBase_IndexedGeometryModifier.hxx>
 #include <postprocess/VRMLBase_UnitCoefficientApplier.hxx>
-#include <vrml2/rules.hxx>
+#include <syntax/rules.hxx>
 
 #include <Standard_Failure.hxx>
 

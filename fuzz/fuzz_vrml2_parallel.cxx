@@ -13,9 +13,9 @@
 #include <X3DBase_Document.hxx>
 #include <frontend/VRML_ReaderImpl.hxx>
 #include <frontend/VRML_Writer.hxx>
-#include <vrml2/parser.hxx>
-#include <vrml2/rules.hxx>
 #include <scene/VRMLBase_Exception.hxx>
+#include <syntax/rules.hxx>
+#include <vrml2/parser.hxx>
 #include <writer/AddDrivers.hxx>
 #include <writer/VRMLBase_Formatter.hxx>
 

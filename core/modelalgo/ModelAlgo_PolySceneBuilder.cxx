@@ -23,12 +23,19 @@
 #include "X3DTexturing_ImageTexture.hxx"
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace tevra {
 
 namespace {
 
 typedef ModelData_IndexedTriangleSet::TriangleList TriangleList;
+
+//! Assemblies reached once with this many instances are converted on the cores.
+constexpr std::size_t THE_SPLIT_SIZE = 64;
+//! Into this many shares of their instances.
+constexpr std::size_t THE_SHARES = 256;
+constexpr std::size_t THE_NONE = ~std::size_t(0);
 
 opencascade::handle<X3DBase_MFVec3d> PointsOf(const ModelData_PolyShape& theShape)
 {
@@ -171,14 +178,16 @@ opencascade::handle<X3DBase_SceneGraph> ModelAlgo_PolySceneBuilder::Perform(cons
   aScope.SetRange(0., double(std::max<std::size_t>(theModel.Roots().size(), 1)));
   opencascade::handle<X3DGrouping_Transform> aRoot;
   const ModelData_Model::ElementList& aRoots = theModel.Roots();
+  // (asked before the handle below is taken, which would count as a second holder)
+  const bool isRootShared = aRoots.size() == 1 && !aRoots.front().IsNull() && aRoots.front()->GetRefCount() > 1;
   const auto aRootAssembly = aRoots.size() == 1 ? opencascade::handle<ModelData_Assembly>::DownCast(aRoots.front())
                                                 : opencascade::handle<ModelData_Assembly>();
   if (!aRootAssembly.IsNull() && myFilter.Accept(aRootAssembly)) {
-    aRoot = AssemblyNode(aRootAssembly, ModelData_Transformation());
+    aRoot = AssemblyNode(aRootAssembly, ModelData_Transformation(), isRootShared, myWalk);
   } else {
     aRoot = new X3DGrouping_Transform();
     for (const auto& anElement : aRoots) {
-      aRoot->AddChildren(ElementNode(anElement, ModelData_Transformation()));
+      aRoot->AddChildren(ElementNode(anElement, ModelData_Transformation(), false, myWalk));
       aScope.Increment();
     }
   }
@@ -192,10 +201,10 @@ opencascade::handle<X3DBase_SceneGraph> ModelAlgo_PolySceneBuilder::Perform(cons
     return nullptr;
   }
   // Each geometry node is filled from its own shape alone: in any order.
-  Base_ForRanges(myUnfilled.size(), 16, [this](std::size_t theFirst, std::size_t theLast) {
+  Base_ForRanges(myWalk.Unfilled.size(), 16, [this](std::size_t theFirst, std::size_t theLast) {
     for (std::size_t i = theFirst; i < theLast; ++i) {
-      const ModelData_PolyShape* aShape = myUnfilled[i].first;
-      X3DRendering_X3DGeometryNode* aNode = myUnfilled[i].second;
+      const ModelData_PolyShape* aShape = myWalk.Unfilled[i].first;
+      X3DRendering_X3DGeometryNode* aNode = myWalk.Unfilled[i].second;
       if (const auto* aTriangles = dynamic_cast<const ModelData_IndexedTriangleSet*>(aShape)) {
         FillFaceSet(static_cast<X3DGeometry3D_IndexedFaceSet*>(aNode), *aTriangles);
       } else if (const auto* aLines = dynamic_cast<const ModelData_PolyLineSet*>(aShape)) {
@@ -205,133 +214,261 @@ opencascade::handle<X3DBase_SceneGraph> ModelAlgo_PolySceneBuilder::Perform(cons
       }
     }
   });
-  myUnfilled.clear();
-  Base_ForRanges(myUnplaced.size(), 256, [this](std::size_t theFirst, std::size_t theLast) {
+  myWalk.Unfilled.clear();
+  Base_ForRanges(myWalk.Unplaced.size(), 256, [this](std::size_t theFirst, std::size_t theLast) {
     for (std::size_t i = theFirst; i < theLast; ++i) {
-      X3DGrouping_Transform& aTransform = *myUnplaced[i].second;
-      const ModelAlgo_TransformDecomposition aFields = ModelAlgo_TransformDecomposition::Decompose(myUnplaced[i].first);
+      X3DGrouping_Transform& aTransform = *myWalk.Unplaced[i].second;
+      const ModelAlgo_TransformDecomposition aFields = ModelAlgo_TransformDecomposition::Decompose(myWalk.Unplaced[i].first);
       aTransform.Translation() = aFields.Translation;
       aTransform.Rotation() = aFields.Rotation;
       aTransform.Scale() = aFields.Scale;
       aTransform.ScaleOrientation() = aFields.ScaleOrientation;
     }
   });
-  myUnplaced.clear();
+  myWalk.Unplaced.clear();
   return new X3DBase_SceneGraph(aRoot);
 }
 
 opencascade::handle<X3DCore_X3DChildNode> ModelAlgo_PolySceneBuilder::ElementNode(const opencascade::handle<ModelData_SceneGraphElement>& theElement,
-                                                                                  const ModelData_Transformation& thePlacement)
+                                                                                  const ModelData_Transformation& thePlacement,
+                                                                                  bool theMayRepeat,
+                                                                                  Walk& theWalk)
 {
   // A canceled status stays canceled: once it is, nothing more is converted.
-  if (theElement.IsNull() || myIsTooDeep || myProgress.WasCanceled() || !myFilter.Accept(theElement)
-      || myPath.count(theElement.get()) != 0) {
-    return nullptr; // left out, or a cycle back to an element being converted
+  if (theElement.IsNull() || myIsTooDeep || myProgress.WasCanceled() || !myFilter.Accept(theElement)) {
+    return nullptr; // left out
   }
-  if (myDepth >= THE_MAX_DEPTH) {
+  // An element held by one handle has one way to it. A cycle is entered through an element
+  // held twice (from outside it and from within), so only those are kept on the path; and
+  // an element is reached again only when it, or one above it, is held twice.
+  const bool isShared = theElement->GetRefCount() > 1;
+  if (isShared && theWalk.IsOnCore) {
+    Deferred aDeferred;
+    aDeferred.Element = &theElement;
+    aDeferred.Placement = thePlacement;
+    aDeferred.Depth = theWalk.Depth;
+    theWalk.Deferreds.push_back(aDeferred);
+    return nullptr; // converted in order, into the place the caller keeps for it
+  }
+  const bool mayRepeat = theMayRepeat || isShared;
+  if (isShared && myPath.Contains(theElement.get())) {
+    return nullptr; // a cycle back to an element being converted
+  }
+  if (theWalk.Depth >= THE_MAX_DEPTH) {
     myIsTooDeep = true;
     return nullptr;
   }
-  const Base_DepthScope aScope(myDepth);
-  if (const auto anInstance = opencascade::handle<ModelData_Instance>::DownCast(theElement)) {
-    myPath.insert(theElement.get());
+  const Base_DepthScope aScope(theWalk.Depth);
+  if (theElement->IsKind(STANDARD_TYPE(ModelData_Instance))) {
+    const ModelData_Instance& anInstance = static_cast<const ModelData_Instance&>(*theElement);
+    if (isShared) {
+      myPath.Insert(theElement.get());
+    }
     const opencascade::handle<X3DCore_X3DChildNode> aNode =
-      ElementNode(anInstance->Reference(), thePlacement * anInstance->Transformation());
-    myPath.erase(theElement.get());
+      ElementNode(anInstance.Reference(), thePlacement * anInstance.Transformation(), mayRepeat, theWalk);
+    if (isShared) {
+      myPath.Erase(theElement.get());
+    }
     return aNode;
   }
   if (const auto anAssembly = opencascade::handle<ModelData_Assembly>::DownCast(theElement)) {
-    return AssemblyNode(anAssembly, thePlacement);
+    return AssemblyNode(anAssembly, thePlacement, mayRepeat, theWalk);
   }
   const auto aPart = opencascade::handle<ModelData_Part>::DownCast(theElement);
   if (aPart.IsNull()) {
     return nullptr;
   }
   if (thePlacement.IsIdentity(0.)) {
-    return PartNode(aPart);
+    return PartNode(aPart, mayRepeat, theWalk);
   }
   bool isNew = false;
-  opencascade::handle<X3DGrouping_Transform> aTransform = PlacementNode(*aPart, thePlacement, isNew);
+  opencascade::handle<X3DGrouping_Transform> aTransform = PlacementNode(*aPart, thePlacement, mayRepeat, isNew, theWalk);
   if (isNew) {
-    aTransform->AddChildren(PartNode(aPart));
+    aTransform->AddChildren(PartNode(aPart, mayRepeat, theWalk));
   }
   return aTransform;
 }
 
 opencascade::handle<X3DGrouping_Transform> ModelAlgo_PolySceneBuilder::AssemblyNode(const opencascade::handle<ModelData_Assembly>& theAssembly,
-                                                                                    const ModelData_Transformation& thePlacement)
+                                                                                    const ModelData_Transformation& thePlacement,
+                                                                                    bool theMayRepeat,
+                                                                                    Walk& theWalk)
 {
   bool isNew = false;
-  const opencascade::handle<X3DGrouping_Transform> aTransform = PlacementNode(*theAssembly, thePlacement, isNew);
+  const opencascade::handle<X3DGrouping_Transform> aTransform = PlacementNode(*theAssembly, thePlacement, theMayRepeat, isNew, theWalk);
   if (!isNew) {
     return aTransform;
   }
   aTransform->Name() = theAssembly->Name();
+  aTransform->Children().reserve(theAssembly->NbInstances());
+  // A filter of the application's own may not expect calls from several threads.
+  const bool isFilterShared = typeid(myFilter) == typeid(ModelData_SceneGraphElementFilter);
+  if (!theMayRepeat && !theWalk.IsOnCore && isFilterShared && theAssembly->NbInstances() >= THE_SPLIT_SIZE
+      && Base_MaxThreads() > 1) {
+    AddChildrenOnCores(*aTransform, *theAssembly);
+    return aTransform;
+  }
   // On the path while it is filled, so the assembly is not met again below itself and its
   // transform, already registered, never holds itself.
-  myPath.insert(theAssembly.get());
+  if (theMayRepeat) {
+    myPath.Insert(theAssembly.get());
+  }
   for (const auto& anInstance : theAssembly->Instances()) {
-    const opencascade::handle<X3DCore_X3DChildNode> aChild = ElementNode(anInstance, ModelData_Transformation());
+    const std::size_t aNbDeferred = theWalk.Deferreds.size();
+    const opencascade::handle<X3DCore_X3DChildNode> aChild = ElementNode(anInstance, ModelData_Transformation(), theMayRepeat, theWalk);
     if (!aChild.IsNull()) {
       aTransform->AddChildren(aChild);
+    } else if (theWalk.Deferreds.size() > aNbDeferred && theWalk.Deferreds.back().Element != nullptr
+               && theWalk.Deferreds.back().Parent == nullptr) {
+      // the child comes once the walk on the core is done: its place is kept
+      theWalk.Deferreds.back().Parent = aTransform.get();
+      theWalk.Deferreds.back().Place = aTransform->Children().size();
+      aTransform->AddChildren(nullptr);
     }
   }
-  myPath.erase(theAssembly.get());
+  if (theMayRepeat) {
+    myPath.Erase(theAssembly.get());
+  }
   return aTransform;
 }
 
-opencascade::handle<X3DCore_X3DChildNode> ModelAlgo_PolySceneBuilder::PartNode(const opencascade::handle<ModelData_Part>& thePart)
+void ModelAlgo_PolySceneBuilder::AddChildrenOnCores(X3DGrouping_Transform& theTransform, const ModelData_Assembly& theAssembly)
 {
-  if (myKeepSharing) {
-    const auto aFound = myPartNodes.find(thePart.get());
-    if (aFound != myPartNodes.end()) {
-      return aFound->second;
+  // Shares of the instances in a number that does not depend on the threads: the nodes
+  // and the deferred work come out the same whatever runs where.
+  const ModelData_Assembly::InstanceList& anInstances = theAssembly.Instances();
+  const std::size_t aNbShares = std::min<std::size_t>(anInstances.size(), THE_SHARES);
+  std::vector<Walk> aWalks(aNbShares);
+  std::vector<opencascade::handle<X3DCore_X3DChildNode>> aChildren(anInstances.size());
+  std::vector<std::size_t> aDeferredOf(anInstances.size(), THE_NONE);
+  Base_ForRanges(aNbShares, 1, [&](std::size_t theFirst, std::size_t theLast) {
+    for (std::size_t aShare = theFirst; aShare < theLast; ++aShare) {
+      Walk& aWalk = aWalks[aShare];
+      aWalk.IsOnCore = true;
+      aWalk.Depth = myWalk.Depth;
+      for (std::size_t i = anInstances.size() * aShare / aNbShares; i < anInstances.size() * (aShare + 1) / aNbShares; ++i) {
+        const std::size_t aNbDeferred = aWalk.Deferreds.size();
+        aChildren[i] = ElementNode(anInstances[i], ModelData_Transformation(), false, aWalk);
+        if (aChildren[i].IsNull() && aWalk.Deferreds.size() > aNbDeferred && aWalk.Deferreds.back().Element != nullptr
+            && aWalk.Deferreds.back().Parent == nullptr) {
+          aDeferredOf[i] = aWalk.Deferreds.size() - 1;
+        }
+      }
+    }
+  });
+  for (std::size_t aShare = 0, i = 0; aShare < aNbShares; ++aShare) {
+    for (; i < anInstances.size() * (aShare + 1) / aNbShares; ++i) {
+      if (!aChildren[i].IsNull()) {
+        theTransform.AddChildren(aChildren[i]);
+      } else if (aDeferredOf[i] != THE_NONE) {
+        aWalks[aShare].Deferreds[aDeferredOf[i]].Parent = &theTransform;
+        aWalks[aShare].Deferreds[aDeferredOf[i]].Place = theTransform.Children().size();
+        theTransform.AddChildren(nullptr);
+      }
     }
   }
+  // What the walks deferred, in the order of the walk: what is shared is met in the order
+  // a walk on one thread meets it.
+  std::vector<X3DGrouping_Transform*> aKept;
+  const int aDepth = myWalk.Depth;
+  for (Walk& aWalk : aWalks) {
+    for (const Deferred& aDeferred : aWalk.Deferreds) {
+      if (aDeferred.Element != nullptr) {
+        myWalk.Depth = aDeferred.Depth;
+        aDeferred.Parent->Children()[aDeferred.Place] = ElementNode(*aDeferred.Element, aDeferred.Placement, false, myWalk);
+        if (aKept.empty() || aKept.back() != aDeferred.Parent) {
+          aKept.push_back(aDeferred.Parent);
+        }
+        continue;
+      }
+      aDeferred.Shape->Appearance() = AppearanceNode(*aDeferred.Appearance);
+      if (aDeferred.Geometry != nullptr) {
+        aDeferred.Shape->Geometry() = GeometryNode(*aDeferred.Geometry, myWalk);
+      }
+    }
+    myWalk.Depth = aDepth;
+    myWalk.Unfilled.insert(myWalk.Unfilled.end(), aWalk.Unfilled.begin(), aWalk.Unfilled.end());
+    myWalk.Unplaced.insert(myWalk.Unplaced.end(), aWalk.Unplaced.begin(), aWalk.Unplaced.end());
+    aWalk = Walk();
+  }
+  // A kept place whose element gave nothing is closed up.
+  for (X3DGrouping_Transform* aParent : aKept) {
+    X3DBase_ChildList& aList = aParent->Children();
+    aList.erase(std::remove(aList.begin(), aList.end(), opencascade::handle<X3DCore_X3DChildNode>()), aList.end());
+  }
+}
+
+opencascade::handle<X3DCore_X3DChildNode> ModelAlgo_PolySceneBuilder::PartNode(const opencascade::handle<ModelData_Part>& thePart,
+                                                                               bool theMayRepeat,
+                                                                               Walk& theWalk)
+{
+  if (myKeepSharing && theMayRepeat) {
+    if (const opencascade::handle<X3DCore_X3DChildNode>* aFound = myPartNodes.Find(thePart.get())) {
+      return *aFound;
+    }
+  }
+  static const opencascade::handle<ModelData_PolyShape> THE_NO_SHAPE;
   opencascade::handle<X3DCore_X3DChildNode> aNode;
   const opencascade::handle<ModelData_PolyRepresentation> aRepresentation = ChosenRepresentation(*thePart, myRepresentation);
   const std::size_t aNbShapes = aRepresentation.IsNull() ? 0 : aRepresentation->Shapes().size();
   if (aNbShapes <= 1) {
     opencascade::handle<X3DShape_Shape> aShape =
-      ShapeNode(aNbShapes == 0 ? opencascade::handle<ModelData_PolyShape>() : aRepresentation->Shapes().front(), thePart->Appearance());
+      ShapeNode(aNbShapes == 0 ? THE_NO_SHAPE : aRepresentation->Shapes().front(), thePart->Appearance(), theWalk);
     aShape->Name() = thePart->Name();
     aNode = aShape;
   } else {
     opencascade::handle<X3DGrouping_Group> aGroup = new X3DGrouping_Group();
     aGroup->Name() = thePart->Name();
     for (const auto& aPolyShape : aRepresentation->Shapes()) {
-      opencascade::handle<X3DShape_Shape> aShape = ShapeNode(aPolyShape, thePart->Appearance());
+      opencascade::handle<X3DShape_Shape> aShape = ShapeNode(aPolyShape, thePart->Appearance(), theWalk);
       aShape->Name() = aPolyShape->Name();
       aGroup->AddChildren(aShape);
     }
     aNode = aGroup;
   }
-  if (myKeepSharing) {
-    myPartNodes.emplace(thePart.get(), aNode);
+  if (myKeepSharing && theMayRepeat) {
+    *myPartNodes.Emplace(thePart.get()).first = aNode;
   }
   return aNode;
 }
 
 opencascade::handle<X3DShape_Shape> ModelAlgo_PolySceneBuilder::ShapeNode(const opencascade::handle<ModelData_PolyShape>& theShape,
-                                                                          const opencascade::handle<ModelData_Appearance>& theDefaultAppearance)
+                                                                          const opencascade::handle<ModelData_Appearance>& theDefaultAppearance,
+                                                                          Walk& theWalk)
 {
   opencascade::handle<X3DShape_Shape> aShape = new X3DShape_Shape();
   const opencascade::handle<ModelData_Appearance>& anAppearance =
     !theShape.IsNull() && !theShape->Appearance().IsNull() ? theShape->Appearance() : theDefaultAppearance;
-  aShape->Appearance() = AppearanceNode(anAppearance);
-  aShape->Geometry() = GeometryNode(theShape);
+  if (!theWalk.IsOnCore) {
+    aShape->Appearance() = AppearanceNode(anAppearance);
+    aShape->Geometry() = GeometryNode(theShape, theWalk);
+    return aShape;
+  }
+  // Appearances are shared whatever holds them, and so is a shape held twice: both are
+  // made in order by the builder's walk.
+  Deferred aDeferred;
+  aDeferred.Shape = aShape.get();
+  aDeferred.Appearance = &anAppearance;
+  if (!theShape.IsNull() && myKeepSharing && theShape->GetRefCount() > 1) {
+    aDeferred.Geometry = &theShape;
+  } else {
+    aShape->Geometry() = GeometryNode(theShape, theWalk);
+  }
+  theWalk.Deferreds.push_back(aDeferred);
   return aShape;
 }
 
-opencascade::handle<X3DRendering_X3DGeometryNode> ModelAlgo_PolySceneBuilder::GeometryNode(const opencascade::handle<ModelData_PolyShape>& theShape)
+opencascade::handle<X3DRendering_X3DGeometryNode> ModelAlgo_PolySceneBuilder::GeometryNode(const opencascade::handle<ModelData_PolyShape>& theShape,
+                                                                                           Walk& theWalk)
 {
   if (theShape.IsNull()) {
     return nullptr;
   }
-  if (myKeepSharing) {
-    const auto aFound = myGeometryNodes.find(theShape.get());
-    if (aFound != myGeometryNodes.end()) {
-      return aFound->second;
+  // A shape held by one representation is met once: its part is converted once.
+  const bool isShared = myKeepSharing && theShape->GetRefCount() > 1;
+  if (isShared) {
+    if (const opencascade::handle<X3DRendering_X3DGeometryNode>* aFound = myGeometryNodes.Find(theShape.get())) {
+      return *aFound;
     }
   }
   // The node is made here and filled once the walk is done, on the cores given.
@@ -344,10 +481,10 @@ opencascade::handle<X3DRendering_X3DGeometryNode> ModelAlgo_PolySceneBuilder::Ge
     aNode = new X3DRendering_PointSet();
   }
   if (!aNode.IsNull()) {
-    myUnfilled.emplace_back(theShape.get(), aNode.get());
+    theWalk.Unfilled.emplace_back(theShape.get(), aNode.get());
   }
-  if (myKeepSharing && !aNode.IsNull()) {
-    myGeometryNodes.emplace(theShape.get(), aNode);
+  if (isShared && !aNode.IsNull()) {
+    *myGeometryNodes.Emplace(theShape.get()).first = aNode;
   }
   return aNode;
 }
@@ -358,7 +495,7 @@ opencascade::handle<X3DShape_Appearance> ModelAlgo_PolySceneBuilder::AppearanceN
     return nullptr;
   }
   // Shared in the scene whatever the sharing flag: an appearance is not an element.
-  opencascade::handle<X3DShape_Appearance>& aSlot = myAppearanceNodes[theAppearance.get()];
+  opencascade::handle<X3DShape_Appearance>& aSlot = *myAppearanceNodes.Emplace(theAppearance.get()).first;
   if (!aSlot.IsNull()) {
     return aSlot;
   }
@@ -405,25 +542,27 @@ ModelAlgo_PolySceneBuilder::PlacementKey ModelAlgo_PolySceneBuilder::KeyOf(const
 
 opencascade::handle<X3DGrouping_Transform> ModelAlgo_PolySceneBuilder::PlacementNode(const ModelData_SceneGraphElement& theElement,
                                                                                      const ModelData_Transformation& thePlacement,
-                                                                                     bool& theIsNew)
+                                                                                     bool theMayRepeat,
+                                                                                     bool& theIsNew,
+                                                                                     Walk& theWalk)
 {
   theIsNew = true;
-  if (!myKeepSharing) {
-    return PlacedTransform(thePlacement);
+  if (!myKeepSharing || !theMayRepeat) {
+    return PlacedTransform(thePlacement, theWalk);
   }
   opencascade::handle<X3DGrouping_Transform>& aSlot = myPlacedNodes[std::make_pair(&theElement, KeyOf(thePlacement))];
   if (!aSlot.IsNull()) {
     theIsNew = false;
     return aSlot;
   }
-  aSlot = PlacedTransform(thePlacement);
+  aSlot = PlacedTransform(thePlacement, theWalk);
   return aSlot;
 }
 
-opencascade::handle<X3DGrouping_Transform> ModelAlgo_PolySceneBuilder::PlacedTransform(const ModelData_Transformation& thePlacement)
+opencascade::handle<X3DGrouping_Transform> ModelAlgo_PolySceneBuilder::PlacedTransform(const ModelData_Transformation& thePlacement, Walk& theWalk)
 {
   opencascade::handle<X3DGrouping_Transform> aTransform = new X3DGrouping_Transform();
-  myUnplaced.emplace_back(thePlacement, aTransform.get());
+  theWalk.Unplaced.emplace_back(thePlacement, aTransform.get());
   return aTransform;
 }
 

@@ -1,7 +1,7 @@
 #include <frontend/VRML_Reader.hxx>
 
 #include <frontend/VRML_ReaderImpl.hxx>
-#include <vrml2/rules.hxx>
+#include <syntax/rules.hxx>
 
 #include <Base_IFStream.hxx>
 

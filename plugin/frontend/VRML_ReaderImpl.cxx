@@ -6,17 +6,17 @@
 #include <ModelAlgo_GeometryObserver.hxx>
 #include <ModelAlgo_SceneGraphConverter.hxx>
 #include <ModelData_Model.hxx>
-#include <postprocess/VRMLBase_IndexedGeometryModifier.hxx>
-#include <postprocess/VRMLBase_UnitCoefficientApplier.hxx>
-#include <scene/VRMLBase_ReferenceResolver.hxx>
 #include <frontend/VRML_InlineReader.hxx>
 #include <frontend/VRML_ReaderParametersImpl.hxx>
+#include <postprocess/VRMLBase_IndexedGeometryModifier.hxx>
+#include <postprocess/VRMLBase_UnitCoefficientApplier.hxx>
 #include <scene/VRMLBase_Exception.hxx>
 #include <scene/VRMLBase_ReadReport.hxx>
+#include <scene/VRMLBase_ReferenceResolver.hxx>
+#include <syntax/rules.hxx>
 #include <vrml1/conversion/VRMLV1RM_ConverterV1ToV2.hxx>
 #include <vrml1/parser.hxx>
 #include <vrml2/parser.hxx>
-#include <vrml2/rules.hxx>
 
 #include <oneapi/tbb/mutex.h>
 

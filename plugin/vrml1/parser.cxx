@@ -3,6 +3,9 @@
 #include <scene/VRMLBase_Exception.hxx>
 #include <scene/VRMLBase_NodeTypes.hxx>
 #include <scene/VRMLBase_ReadReport.hxx>
+#include <syntax/VRMLBase_InvalidFile.hxx>
+#include <syntax/VRMLBase_ProgressStatusHelper.hxx>
+#include <syntax/rules.hxx>
 #include <vrml1/def_container.hxx>
 #include <vrml1/schema/VRMLV1Schema_PlacedEntity.hxx>
 #include <vrml1/drivers/VRMLV1RM_AsciiTextDriver.hxx>
@@ -34,9 +37,6 @@
 #include <vrml1/drivers/VRMLV1RM_TranslationDriver.hxx>
 #include <vrml1/drivers/VRMLV1RM_WWWAnchorDriver.hxx>
 #include <vrml1/drivers/VRMLV1RM_WWWInlineDriver.hxx>
-#include <vrml2/VRMLRM_InvalidFile.hxx>
-#include <vrml2/VRMLRM_ProgressStatusHelper.hxx>
-#include <vrml2/rules.hxx>
 
 namespace tevra {
 namespace internal {
@@ -108,14 +108,6 @@ void VRMLV1RM_ParserContext::TickProgress()
   }
 }
 
-VRMLV1RM_ParserContext::DepthScope::DepthScope(VRMLV1RM_ParserContext& theContext, const char* thePosition) : myContext(theContext)
-{
-  if (++myContext.myDepth > VRMLRM_ParserContext::THE_MAX_DEPTH) {
-    --myContext.myDepth;
-    throw VRMLRM_InvalidFile::TooDeepAt(thePosition, VRMLRM_ParserContext::THE_MAX_DEPTH);
-  }
-}
-
 VRMLV1Schema_EntityHandle ParseNode(const StatementHeader& theHeader, VRMLBase_View& theText, VRMLV1RM_ParserContext& theContext)
 {
   VRMLV1Schema_EntityHandle anEntity;
@@ -140,7 +132,7 @@ VRMLV1Schema_EntityHandle ParseNode(const StatementHeader& theHeader, VRMLBase_V
   }
   {
     const char* aPosition = theText.data();
-    VRMLV1RM_ParserContext::DepthScope aDepth(theContext, aPosition);
+    const VRMLBase_DepthScope aDepth = theContext.Deeper(aPosition);
     const VRMLBase_NodeScope aBody(theContext.BodyNode(), aDriver->second->NodeType());
     aDriver->second->Paste(theText, theContext, anEntity);
     if (auto* aPlaced = dynamic_cast<VRMLV1Schema_PlacedEntity*>(anEntity.get())) {
@@ -151,7 +143,7 @@ VRMLV1Schema_EntityHandle ParseNode(const StatementHeader& theHeader, VRMLBase_V
     anEntity->Name = Base_String(theHeader.name);
   }
   if (theHeader.keyword == "DEF") {
-    theContext.DEFContainer().AddDef(theHeader.name, anEntity);
+    theContext.DEFContainer().Define(theHeader.name, anEntity);
   }
   return anEntity;
 }
@@ -166,7 +158,8 @@ void ParseChildNode(const StatementHeader& theHeader, VRMLBase_View& theText, VR
   }
   theGroup.Children.push_back(std::move(anEntity));
   if (isUse) {
-    theContext.DEFContainer().AddUse(theHeader.name, theGroup.Children.back(), theHeader.position);
+    theContext.DEFContainer().RegisterChildUse(theHeader.name, boost::intrusive_ptr<VRMLV1Schema_Group>(&theGroup),
+                                               theGroup.Children.size() - 1, theHeader.position);
   }
 }
 
@@ -193,7 +186,7 @@ void VRMLV1RM_Parser::ParseStatements(VRMLBase_View& theText, VRMLV1RM_ParserCon
         aSeparator->Name = Base_String(aHeader.name);
       }
       if (aHeader.keyword == "DEF") {
-        theContext.DEFContainer().AddDef(aHeader.name, aSeparator);
+        theContext.DEFContainer().Define(aHeader.name, aSeparator);
       }
       theRoot.Children.push_back(std::move(aSeparator));
       continue;
@@ -208,25 +201,21 @@ boost::intrusive_ptr<VRMLV1Schema_Group> VRMLV1RM_Parser::Parse(VRMLBase_View& t
   static constexpr std::size_t THE_PROGRESS_INTERVAL = 5;
   myProgress.reset();
   if (!myStatus.IsNull()) {
-    myProgress = std::make_shared<VRMLRM_ProgressStatusHelper>(myStatus, theText, THE_PROGRESS_INTERVAL);
+    myProgress = std::make_shared<VRMLBase_ProgressStatusHelper>(myStatus, theText, THE_PROGRESS_INTERVAL);
   }
   boost::intrusive_ptr<VRMLV1Schema_Group> aRoot(new VRMLV1Schema_Group());
   VRMLV1RM_DEFContainer aDEFContainer;
   VRMLV1RM_ParserContext aContext(myFilePath, aDEFContainer, theText, myOptions, myReport, myProgress.get(), myInlines, myDepth);
   aContext.Guard().SetProgress(myProgress.get());
-  const VRMLRM_ListWatchScope aListWatch(myProgress ? &aContext.Guard() : nullptr);
+  const VRMLBase_ListWatchScope aListWatch(myProgress ? &aContext.Guard() : nullptr);
   const VRMLRM_RouteWatchScope aNoRoutes(nullptr); // VRML 1.0 has none: the word is no statement here
 
   try {
     ParseStatements(theText, aContext, *aRoot);
   } catch (const VRMLBase_Cancelled&) {
     // Cancelled inside a body: the statements read before it stay.
-  } catch (const VRMLBase_Exception&) {
-    // A name defined again may already have closed a cycle through the tree read so far.
-    aDEFContainer.BreakCycles(*aRoot);
-    throw;
   }
-  aDEFContainer.PerformAllConnections(*aRoot);
+  aDEFContainer.PerformAllConnections();
   for (const VRMLBase_UnresolvedUse& aName : aDEFContainer.UnresolvedNames()) {
     aContext.Warn(VRMLBase_WarningKind::UnresolvedUse, aName.FirstUse, aName.Message());
   }

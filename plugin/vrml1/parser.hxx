@@ -4,8 +4,11 @@
 #include <Base_ProgressStatus.hxx>
 #include <Base_UTF16String.hxx>
 #include <scene/VRMLBase_ReadOptions.hxx>
+#include <scene/VRMLBase_WarningKind.hxx>
+#include <syntax/VRMLBase_DepthScope.hxx>
+#include <syntax/VRMLBase_ParserHangupDetector.hxx>
+#include <syntax/statement_header.hxx>
 #include <vrml1/schema/VRMLV1Schema_Group.hxx>
-#include <vrml2/parser.hxx>
 
 #include <memory>
 #include <string>
@@ -17,7 +20,7 @@ namespace internal {
 class VRMLBase_InlineLoader;
 struct VRMLBase_NodeType;
 class VRMLBase_ReadReport;
-class VRMLRM_ProgressStatusHelper;
+class VRMLBase_ProgressStatusHelper;
 class VRMLV1RM_DEFContainer;
 class VRMLV1RM_Driver;
 
@@ -36,13 +39,13 @@ public:
   //! the parse starts at (that of the inline node, for an inlined file).
   VRMLV1RM_ParserContext(const Base_UTF16String& theFilePath, VRMLV1RM_DEFContainer& theDEFContainer, const VRMLBase_View& theText,
                          const VRMLBase_ReadOptions& theOptions = VRMLBase_ReadOptions(), VRMLBase_ReadReport* theReport = nullptr,
-                         VRMLRM_ProgressStatusHelper* theProgress = nullptr, VRMLBase_InlineLoader* theInlines = nullptr,
+                         VRMLBase_ProgressStatusHelper* theProgress = nullptr, VRMLBase_InlineLoader* theInlines = nullptr,
                          int theDepth = 0)
     : myGuard(theText), myFilePath(theFilePath), myDEFContainer(&theDEFContainer), myOptions(theOptions), myReport(theReport),
       myProgress(theProgress), myInlines(theInlines), myDepth(theDepth)
   {}
 
-  VRMLRM_ParserHangupDetector& Guard() { return myGuard; }
+  VRMLBase_ParserHangupDetector& Guard() { return myGuard; }
   const Base_UTF16String& FilePath() const { return myFilePath; }
   //! The file the text at a position was written in: this one (VRML 1.0 has no PROTO).
   const Base_UTF16String& FileOf(const char*) const { return myFilePath; }
@@ -58,32 +61,25 @@ public:
   //! Counts a statement for the progress report (nothing when the read reports none).
   void TickProgress();
 
+  //! VRML 1.0 has no PROTO: a word between the fields is never one.
+  bool ReadFieldProto(const VRMLBase_View&, VRMLBase_View&) const noexcept { return false; }
+
   //! Reads inlined files; null when the read leaves WWWInline nodes out.
   VRMLBase_InlineLoader* Inlines() const { return myInlines; }
   //! How deep the statement being read nests.
   int Depth() const { return myDepth; }
 
-  //! Counts one more level of nesting for its lifetime; throws VRMLRM_InvalidFile past
-  //! the limit of the VRML 2.0 reader.
-  class DepthScope
-  {
-  public:
-    explicit DepthScope(VRMLV1RM_ParserContext& theContext, const char* thePosition = nullptr);
-    ~DepthScope() { --myContext.myDepth; }
-    DepthScope(const DepthScope&) = delete;
-    DepthScope& operator=(const DepthScope&) = delete;
-
-  private:
-    VRMLV1RM_ParserContext& myContext;
-  };
+  //! One more level of nesting for the lifetime of the scope, which throws past its
+  //! limit, naming thePosition.
+  VRMLBase_DepthScope Deeper(const char* thePosition) { return VRMLBase_DepthScope(myDepth, thePosition); }
 
 private:
-  VRMLRM_ParserHangupDetector myGuard;
+  VRMLBase_ParserHangupDetector myGuard;
   Base_UTF16String myFilePath;
   VRMLV1RM_DEFContainer* myDEFContainer;
   VRMLBase_ReadOptions myOptions;
   VRMLBase_ReadReport* myReport;
-  VRMLRM_ProgressStatusHelper* myProgress;
+  VRMLBase_ProgressStatusHelper* myProgress;
   VRMLBase_InlineLoader* myInlines;
   int myDepth;
   const VRMLBase_NodeType* myBodyNode = nullptr;
@@ -109,7 +105,7 @@ public:
   ~VRMLV1RM_Parser();
 
   //! Parses the text after the header line; never null. A cancelled parse returns what
-  //! it read; throws VRMLRM_InvalidFile when the text cannot be read.
+  //! it read; throws VRMLBase_InvalidFile when the text cannot be read.
   boost::intrusive_ptr<VRMLV1Schema_Group> Parse(VRMLBase_View& theText);
 
 private:
@@ -122,7 +118,7 @@ private:
   VRMLBase_ReadReport* myReport;
   VRMLBase_InlineLoader* myInlines;
   int myDepth;
-  std::shared_ptr<VRMLRM_ProgressStatusHelper> myProgress;
+  std::shared_ptr<VRMLBase_ProgressStatusHelper> myProgress;
 };
 
 } // namespace internal

@@ -1,6 +1,6 @@
 #include <vrml1/rules.hxx>
 
-#include <vrml2/VRMLRM_InvalidFile.hxx>
+#include <syntax/VRMLBase_InvalidFile.hxx>
 
 namespace tevra {
 namespace internal {
@@ -50,7 +50,7 @@ boost::string_view VRMLV1RM_ParserHelper::ReadEnumWord(VRMLBase_View& theText)
   const std::size_t aLength = theText.size();
   const VRMLBase_View aWord = ReadFieldName(theText);
   if (theText.size() == aLength && !theText.empty() && (theText.front() == '}' || theText.front() == ']')) {
-    throw VRMLRM_InvalidFile::StalledAt(theText);
+    throw VRMLBase_InvalidFile::StalledAt(theText);
   }
   return boost::string_view(aWord.data(), aWord.size());
 }

@@ -3,10 +3,10 @@
 
 // The value readers VRML 1.0 has of its own: enumeration words, bit masks and inline
 // images. Everything else (trash, numbers, strings, lists, brackets) is read through the
-// rules of vrml2/rules.hxx, shared by both versions.
+// rules of syntax/rules.hxx, shared by both versions.
 
+#include <syntax/rules.hxx>
 #include <vrml1/VRMLV1RM_SFEnumRecognizer.hxx>
-#include <vrml2/rules.hxx>
 
 namespace tevra {
 namespace internal {
@@ -14,7 +14,7 @@ namespace internal {
 class VRMLV1RM_ParserHelper
 {
 public:
-  //! A word read as ReadFieldName reads one, then recognised. Throws VRMLRM_InvalidFile
+  //! A word read as ReadFieldName reads one, then recognised. Throws VRMLBase_InvalidFile
   //! when nothing at all was consumed in front of `}` or `]` (`value}`): the field loop
   //! would stand there for ever.
   template <typename E>

@@ -2,8 +2,11 @@
 #include <vrml2/proto/VRMLRM_ExternProto.hxx>
 #include <vrml2/proto/VRMLRM_ProtoLibrary.hxx>
 
-#include <vrml2/VRMLRM_InvalidFile.hxx>
-#include <vrml2/VRMLRM_ProgressStatusHelper.hxx>
+#include <scene/VRMLBase_NodeTypes.hxx>
+#include <scene/VRMLBase_ReadReport.hxx>
+#include <syntax/VRMLBase_InvalidFile.hxx>
+#include <syntax/VRMLBase_ProgressStatusHelper.hxx>
+#include <syntax/rules.hxx>
 #include <vrml2/def_container.hxx>
 #include <vrml2/drivers/VRMLRM_AppearanceDriver.hxx>
 #include <vrml2/drivers/VRMLRM_BillboardDriver.hxx>
@@ -27,9 +30,6 @@
 #include <vrml2/drivers/VRMLRM_TextDriver.hxx>
 #include <vrml2/drivers/VRMLRM_TransformDriver.hxx>
 #include <vrml2/proto/VRMLRM_ProtoDriver.hxx>
-#include <vrml2/rules.hxx>
-#include <scene/VRMLBase_NodeTypes.hxx>
-#include <scene/VRMLBase_ReadReport.hxx>
 
 #include <cstring>
 
@@ -85,95 +85,7 @@ const VRMLRM_DriverMap& DriverRegistry()
 }
 
 // ---------------------------------------------------------------------------------------
-// Guard, context, progress
-
-VRMLRM_ParserHangupDetector::VRMLRM_ParserHangupDetector(const VRMLBase_View& theText)
-  : myLength(theText.size()), myEnd(theText.data() + theText.size())
-{
-  // (memchr must not see the null data of an empty default view)
-  const void* aNul = theText.empty() ? nullptr : std::memchr(theText.data(), '\0', theText.size());
-  if (aNul != nullptr) {
-    myLength = static_cast<std::size_t>(static_cast<const char*>(aNul) - theText.data());
-  }
-}
-
-void VRMLRM_ParserHangupDetector::Stalled(const VRMLBase_View& theText)
-{
-  throw VRMLRM_InvalidFile::StalledAt(theText);
-}
-
-void VRMLRM_ParserHangupDetector::SetProgress(VRMLRM_ProgressStatusHelper* theProgress)
-{
-  // The first report by position comes one interval into the text; a text shorter than
-  // that is reported by its statements alone.
-  const std::size_t aSize = theProgress != nullptr ? theProgress->Size() : 0;
-  myProgress = aSize > THE_REPORT_INTERVAL ? theProgress : nullptr;
-  myReportBelow = aSize > THE_REPORT_INTERVAL ? aSize - THE_REPORT_INTERVAL : 0;
-}
-
-namespace {
-
-//! Text given back at a time, and how far behind the parse it stays.
-constexpr std::size_t THE_RELEASE_STEP = std::size_t(8) << 20;
-constexpr std::size_t THE_RELEASE_MARGIN = std::size_t(1) << 20;
-
-} // namespace
-
-void VRMLRM_ParserHangupDetector::SetStream(const Base_IFStream* theStream) noexcept
-{
-  myStream = theStream;
-  myNextRelease = theStream != nullptr && theStream->MMapSize() > THE_RELEASE_STEP + THE_RELEASE_MARGIN
-                    ? reinterpret_cast<std::uintptr_t>(theStream->MMapData()) + THE_RELEASE_STEP + THE_RELEASE_MARGIN
-                    : THE_NO_RELEASE;
-}
-
-void VRMLRM_ParserHangupDetector::ReleaseBehind(const char* thePosition) noexcept
-{
-  if (myStream == nullptr) {
-    return;
-  }
-  const std::uintptr_t aBegin = reinterpret_cast<std::uintptr_t>(myStream->MMapData());
-  const std::uintptr_t aPosition = reinterpret_cast<std::uintptr_t>(thePosition);
-  if (aPosition < aBegin + THE_RELEASE_MARGIN || aPosition > aBegin + myStream->MMapSize()) {
-    return; // another text (an expansion), or too near the start
-  }
-  myStream->ReleaseBefore(thePosition - THE_RELEASE_MARGIN);
-  myNextRelease = aPosition + THE_RELEASE_STEP;
-}
-
-void VRMLRM_ParserHangupDetector::Watch(const char* thePosition)
-{
-  if (myProgress == nullptr || !myProgress->Follows(thePosition)) {
-    return;
-  }
-  const std::size_t aLeft = myProgress->LeftAt(thePosition);
-  if (aLeft > myReportBelow) {
-    return;
-  }
-  myReportBelow = aLeft > THE_REPORT_INTERVAL ? aLeft - THE_REPORT_INTERVAL : 0;
-  myProgress->Reach(thePosition);
-}
-
-namespace {
-
-thread_local VRMLRM_ListWatch* THE_LIST_WATCH = nullptr;
-
-} // namespace
-
-VRMLRM_ListWatch* VRMLRM_ListWatch::Current() noexcept
-{
-  return THE_LIST_WATCH;
-}
-
-VRMLRM_ListWatchScope::VRMLRM_ListWatchScope(VRMLRM_ListWatch* theWatch) noexcept : myPrevious(THE_LIST_WATCH)
-{
-  THE_LIST_WATCH = theWatch;
-}
-
-VRMLRM_ListWatchScope::~VRMLRM_ListWatchScope()
-{
-  THE_LIST_WATCH = myPrevious;
-}
+// Context, progress
 
 void VRMLRM_ParserContext::Warn(VRMLBase_WarningKind theKind, const char* thePosition, const std::string& theMessage)
 {
@@ -238,22 +150,14 @@ void VRMLRM_ParserContext::WarningLog::HandOn(VRMLRM_ParserContext& theContext, 
   }
 }
 
-VRMLRM_ParserContext::DepthScope::DepthScope(VRMLRM_ParserContext& theContext, const char* thePosition) : myContext(theContext)
-{
-  if (++myContext.myDepth > THE_MAX_DEPTH) {
-    --myContext.myDepth;
-    throw VRMLRM_InvalidFile::TooDeepAt(thePosition, THE_MAX_DEPTH);
-  }
-}
-
 VRMLRM_ParserContext::ExpansionScope::ExpansionScope(VRMLRM_ParserContext& theContext, const char* thePosition, std::size_t theChars)
   : myContext(theContext)
 {
   if (myContext.myExpansionDepth >= THE_MAX_EXPANSION_DEPTH) {
-    throw VRMLRM_InvalidFile(thePosition, "PROTO instances nested deeper than " + std::to_string(THE_MAX_EXPANSION_DEPTH) + " levels");
+    throw VRMLBase_InvalidFile(thePosition, "PROTO instances nested deeper than " + std::to_string(THE_MAX_EXPANSION_DEPTH) + " levels");
   }
   if (theChars > myContext.myExpandedCharsLeft) {
-    throw VRMLRM_InvalidFile(thePosition, "PROTO expansions larger than the file allows");
+    throw VRMLBase_InvalidFile(thePosition, "PROTO expansions larger than the file allows");
   }
   myContext.myExpandedCharsLeft -= theChars;
   ++myContext.myExpansionDepth;
@@ -265,7 +169,7 @@ void VRMLRM_ParserContext::CountNode(const char* thePosition)
     return;
   }
   if (myExpandedNodesLeft == 0) {
-    throw VRMLRM_InvalidFile(thePosition, "PROTO expansions make more nodes than the file allows");
+    throw VRMLBase_InvalidFile(thePosition, "PROTO expansions make more nodes than the file allows");
   }
   --myExpandedNodesLeft;
 }
@@ -505,7 +409,7 @@ void PasteStatement(const StatementHeader& theHeader, VRMLBase_View& theText, VR
 
   {
     const char* aPosition = theText.data();
-    VRMLRM_ParserContext::DepthScope aDepth(theContext, aPosition);
+    const VRMLBase_DepthScope aDepth = theContext.Deeper(aPosition);
     // a PROTO instance's fields are its interface's, which its expansion maps
     const VRMLBase_NodeScope aBody(theContext.BodyNode(), aDriver != nullptr ? aDriver->NodeType() : nullptr);
     if (aProto != nullptr) {
@@ -526,6 +430,24 @@ void PasteStatement(const StatementHeader& theHeader, VRMLBase_View& theText, VR
   if (theHeader.keyword == "DEF") {
     theContext.DEFContainer().Define(theContext.DefName(theHeader), ToHandle(theNode));
   }
+}
+
+bool VRMLRM_ParserContext::ReadFieldProto(const VRMLBase_View& theName, VRMLBase_View& theText)
+{
+  if (theName != "PROTO") {
+    return false;
+  }
+  // the statement reader reads it again from its keyword
+  VRMLBase_View aText(theName.data(), static_cast<std::size_t>(VRMLRM_End(theText) - theName.data()));
+  StatementHeader aHeader;
+  ReadStatementHeader(aHeader, aText, Guard());
+  if (aHeader.type != "PROTO") {
+    return false;
+  }
+  boost::intrusive_ptr<X3DCore_X3DNode> aNode;
+  PasteStatement(aHeader, aText, *this, aNode);
+  theText = aText;
+  return true;
 }
 
 void AppendStatementChild(const StatementHeader& theHeader, const boost::intrusive_ptr<X3DCore_X3DNode>& theNode,
@@ -557,14 +479,14 @@ boost::intrusive_ptr<X3DGrouping_Transform> VRMLRM_Parser::Parse(VRMLBase_View& 
 {
   myProgress.reset();
   if (!myStatus.IsNull()) {
-    myProgress = std::make_shared<VRMLRM_ProgressStatusHelper>(myStatus, theText, 3);
+    myProgress = std::make_shared<VRMLBase_ProgressStatusHelper>(myStatus, theText, 3);
   }
   boost::intrusive_ptr<X3DGrouping_Transform> aRoot(new X3DGrouping_Transform());
   VRMLRM_DEFContainer aDEFContainer;
   VRMLRM_ParserContext aContext(myFilePath, aDEFContainer, theText, myOptions, myReport, myInlines, myDepth);
   aContext.Guard().SetProgress(myProgress.get());
   aContext.Guard().SetStream(myStream);
-  const VRMLRM_ListWatchScope aListWatch(myProgress ? &aContext.Guard() : nullptr);
+  const VRMLBase_ListWatchScope aListWatch(myProgress ? &aContext.Guard() : nullptr);
   const VRMLRM_RouteWatchScope aRouteWatch(&aContext);
 
   try {

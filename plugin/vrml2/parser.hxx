@@ -7,8 +7,10 @@
 #include <scene/VRMLBase_ReadOptions.hxx>
 #include <scene/VRMLBase_Scene.hxx>
 #include <scene/VRMLBase_WarningKind.hxx>
-#include <vrml2/VRMLRM_ListWatch.hxx>
-#include <vrml2/rules.hxx>
+#include <syntax/VRMLBase_DepthScope.hxx>
+#include <syntax/VRMLBase_ParserHangupDetector.hxx>
+#include <syntax/rules.hxx>
+#include <syntax/statement_header.hxx>
 
 #include <array>
 #include <cstddef>
@@ -26,7 +28,7 @@ struct VRMLBase_NodeType;
 class VRMLBase_ReadReport;
 class VRMLRM_DEFContainer;
 class VRMLRM_Driver;
-class VRMLRM_ProgressStatusHelper;
+class VRMLBase_ProgressStatusHelper;
 class VRMLRM_ProtoDriver;
 class VRMLRM_ProtoLibrary;
 
@@ -39,93 +41,6 @@ typedef std::unordered_map<std::string, std::shared_ptr<VRMLRM_ProtoDriver>> VRM
 //! The process-wide node registry, built on first access (thread-safe) and never changed.
 const VRMLRM_DriverMap& DriverRegistry();
 
-//! Ends a parse that stops advancing. Every statement and field loop calls Update once
-//! per step; a step that consumed nothing since the previous call, in front of any
-//! character or at the end of the text, throws VRMLRM_InvalidFile.
-//! With a progress helper it also reports the position reached every so many characters
-//! and ends the parse (VRMLBase_Cancelled) once the status is cancelled: the loops of
-//! every body pass here, so a file of one large node reports and stops as well.
-class VRMLRM_ParserHangupDetector : public VRMLRM_ListWatch
-{
-public:
-  //! Characters read between two reports of the position: a report costs about as much
-  //! as reading a few hundred characters, so this keeps it well below one percent.
-  static constexpr std::size_t THE_REPORT_INTERVAL = std::size_t(1) << 18;
-
-  //! Starts with the length of theText up to its first NUL character.
-  explicit VRMLRM_ParserHangupDetector(const VRMLBase_View& theText);
-
-  //! Starts with no step seen: for a part of a text read on its own, whose first step
-  //! follows the step of the part before it.
-  VRMLRM_ParserHangupDetector() noexcept : myLength(static_cast<std::size_t>(-1)), myEnd(nullptr) {}
-
-  //! This guard as it stands, reporting no progress: for the part of a text that begins
-  //! where this guard's text begins, read on another thread.
-  VRMLRM_ParserHangupDetector Unwatched() const noexcept
-  {
-    VRMLRM_ParserHangupDetector aCopy(*this);
-    aCopy.myProgress = nullptr;
-    aCopy.myStream = nullptr;
-    aCopy.myNextRelease = THE_NO_RELEASE;
-    return aCopy;
-  }
-
-  void Update(const VRMLBase_View& theText)
-  {
-    const char* anEnd = theText.data() + theText.size();
-    if (theText.size() == myLength && anEnd == myEnd) {
-      Stalled(theText);
-    }
-    myLength = theText.size();
-    myEnd = anEnd;
-    if (myProgress != nullptr) {
-      Watch(theText.data());
-    } else if (myPartWatch != nullptr && reinterpret_cast<std::uintptr_t>(theText.data()) >= myNextPartReport) {
-      myNextPartReport = reinterpret_cast<std::uintptr_t>(theText.data()) + THE_REPORT_INTERVAL;
-      myPartWatch->ListAt(theText.data());
-    }
-    if (reinterpret_cast<std::uintptr_t>(theText.data()) >= myNextRelease) {
-      ReleaseBehind(theText.data());
-    }
-  }
-
-  //! Lets the parse give back the bytes of theStream (not owned; null: none), the text
-  //! it reads, as it goes: a read of a large file then holds little of its text at once.
-  void SetStream(const Base_IFStream* theStream) noexcept;
-
-  //! Gives back the text more than a step behind thePosition, when it lies in the stream.
-  void ReleaseBehind(const char* thePosition) noexcept;
-
-  //! Reports to theProgress (not owned; null: none) from now on, when its text is longer
-  //! than one interval.
-  void SetProgress(VRMLRM_ProgressStatusHelper* theProgress);
-
-  //! Tells theWatch (not owned; null: none) the position every interval from theFirst on,
-  //! for a part of a text read on another thread, which has no progress of its own.
-  void SetPartWatch(VRMLRM_ListWatch* theWatch, const char* theFirst) noexcept
-  {
-    myPartWatch = theWatch;
-    myNextPartReport = reinterpret_cast<std::uintptr_t>(theFirst) + THE_REPORT_INTERVAL;
-  }
-
-  //! Reports thePosition (in the text followed) when far enough from the last report.
-  void Watch(const char* thePosition);
-  void ListAt(const char* thePosition) override { Watch(thePosition); }
-
-private:
-  [[noreturn]] static void Stalled(const VRMLBase_View& theText);
-
-  std::size_t myLength;
-  const char* myEnd; // end of the text last seen: a step into another text (an expansion) is no stall
-  VRMLRM_ProgressStatusHelper* myProgress = nullptr;
-  std::size_t myReportBelow = 0; // the next report comes once no more than this is left to read
-  static constexpr std::uintptr_t THE_NO_RELEASE = ~std::uintptr_t(0);
-  const Base_IFStream* myStream = nullptr;
-  std::uintptr_t myNextRelease = THE_NO_RELEASE; // the position from which the text behind is given back
-  VRMLRM_ListWatch* myPartWatch = nullptr;
-  std::uintptr_t myNextPartReport = 0;
-};
-
 //! Thrown by the context of a part read on another thread (ParseStatementsInParallel) at
 //! what only the one-thread loop may read: a PROTO declaration, which the statements after
 //! it use, or an Inline, whose files are read once per parse. The loop then reads on from
@@ -134,18 +49,12 @@ class VRMLRM_NeedsTheLoop
 {
 };
 
-struct StatementHeader;
-
 //! What one parse hands to every driver. It is the ROUTE watch of its parse: the ROUTE
 //! statements passed over are kept (without allocating, inside the text readers) until
 //! ReportRoutes makes them warnings.
 class VRMLRM_ParserContext final : public VRMLRM_RouteWatch
 {
 public:
-  //! Statements nested deeper than this end the parse; the limit keeps the recursion of
-  //! the statement reader well inside the stack.
-  static constexpr int THE_MAX_DEPTH = 1000;
-
   //! PROTO instances nested deeper than this while they are expanded end the parse (an
   //! instance whose body instantiates its own PROTO would expand for ever).
   static constexpr int THE_MAX_EXPANSION_DEPTH = 100;
@@ -205,14 +114,14 @@ public:
   //! the text starts with the parent's guard as it is before the first statement.
   VRMLRM_ParserContext(const VRMLRM_ParserContext& theParent, VRMLRM_DEFContainer& theDEFContainer, WarningLog& theWarnings,
                        bool theIsFirstPart)
-    : myGuard(theIsFirstPart ? theParent.myGuard.Unwatched() : VRMLRM_ParserHangupDetector()), myFilePath(theParent.myFilePath),
+    : myGuard(theIsFirstPart ? theParent.myGuard.Unwatched() : VRMLBase_ParserHangupDetector()), myFilePath(theParent.myFilePath),
       myDEFContainer(&theDEFContainer), myOptions(theParent.myOptions), myReport(nullptr), myPlaces(theParent.myPlaces),
       myWarnings(&theWarnings), myInlines(theParent.myInlines), myProtoDrivers(theParent.myProtoDrivers),
       myFirstProto(theParent.myFirstProto), myDepth(theParent.myDepth),
       myExpandedCharsLeft(theParent.myExpandedCharsLeft), myExpandedNodesLeft(theParent.myExpandedNodesLeft), myIsPart(true)
   {}
 
-  VRMLRM_ParserHangupDetector& Guard() { return myGuard; }
+  VRMLBase_ParserHangupDetector& Guard() { return myGuard; }
   //! The file the text at thePosition was written in, against which its urls resolve:
   //! in the body of another file's PROTO that file, except in the values its instance
   //! gives, which are the text around the instance.
@@ -263,22 +172,12 @@ public:
   //! How deep the statement being read nests.
   int Depth() const { return myDepth; }
 
-  //! Counts one more level of statement nesting for its lifetime; throws
-  //! VRMLRM_InvalidFile past THE_MAX_DEPTH, naming thePosition (the body about to be read).
-  class DepthScope
-  {
-  public:
-    explicit DepthScope(VRMLRM_ParserContext& theContext, const char* thePosition = nullptr);
-    ~DepthScope() { --myContext.myDepth; }
-    DepthScope(const DepthScope&) = delete;
-    DepthScope& operator=(const DepthScope&) = delete;
-
-  private:
-    VRMLRM_ParserContext& myContext;
-  };
+  //! One more level of statement nesting for the lifetime of the scope, which throws
+  //! past its limit, naming thePosition (the body about to be read).
+  VRMLBase_DepthScope Deeper(const char* thePosition) { return VRMLBase_DepthScope(myDepth, thePosition); }
 
   //! One PROTO instance being expanded, for its lifetime: counts the nesting and charges
-  //! theChars of expansion text; throws VRMLRM_InvalidFile past either bound, naming
+  //! theChars of expansion text; throws VRMLBase_InvalidFile past either bound, naming
   //! thePosition (the instance).
   class ExpansionScope
   {
@@ -315,7 +214,7 @@ public:
   }
 
   //! Charges a node made by the statement at thePosition; inside an expansion it counts
-  //! against the bound of expanded nodes and throws VRMLRM_InvalidFile past it.
+  //! against the bound of expanded nodes and throws VRMLBase_InvalidFile past it.
   void CountNode(const char* thePosition);
 
   //! A stretch of an expanded PROTO body that holds a value the instance gave: its DEF
@@ -346,13 +245,18 @@ public:
     VRMLRM_ParserContext& myContext;
   };
 
+  //! A PROTO declared between the fields of a node body, as VRML allows, read when
+  //! theName (the word just read) is "PROTO": registered like one between statements.
+  //! False when theName is no PROTO keyword.
+  bool ReadFieldProto(const VRMLBase_View& theName, VRMLBase_View& theText);
+
   //! The name under which the DEF of theHeader enters the DEF/USE registry.
   std::string DefName(const StatementHeader& theHeader);
   //! The name under which the USE of theHeader waits in the DEF/USE registry.
   std::string UseName(const StatementHeader& theHeader);
 
 private:
-  VRMLRM_ParserHangupDetector myGuard;
+  VRMLBase_ParserHangupDetector myGuard;
   Base_UTF16String myFilePath;
   VRMLRM_DEFContainer* myDEFContainer;
   VRMLBase_ReadOptions myOptions;
@@ -394,23 +298,6 @@ private:
   std::size_t myRoutes = 0;
 };
 
-//! The head of one statement: `DEF name type`, `field USE name`, `field type`, ...
-struct StatementHeader
-{
-  std::string keyword; //!< "DEF", "USE" or empty
-  std::string name;    //!< DEF / USE name; the PROTO name of a PROTO statement
-  std::string type;    //!< node type; "PROTO"; the field name of `field USE name`
-  std::string field;   //!< the field name in front of a node given as a field value
-  const char* position = nullptr; //!< where the header starts in the text read
-  const char* namePosition = nullptr; //!< where the DEF or USE name starts
-
-  //! A `USE` with a name: whatever the statement fills waits for that name.
-  bool IsNamedUse() const { return keyword == "USE" && !name.empty(); }
-};
-
-//! Reads one statement header, advances the text past it and calls the guard.
-void ReadStatementHeader(StatementHeader& theHeader, VRMLBase_View& theText, VRMLRM_ParserHangupDetector& theGuard);
-
 //! Reads the node of a statement whose header was read; leaves theNode null when the
 //! statement yields none (a USE, an unknown type). Registers DEF names.
 void PasteStatement(const StatementHeader& theHeader, VRMLBase_View& theText, VRMLRM_ParserContext& theContext,
@@ -434,7 +321,7 @@ void AppendStatementChild(const StatementHeader& theHeader, const boost::intrusi
 //! theLastProto: when it returns false for the PROTO declarations of the text, the last
 //! of them; the loop reads up to past it and calls again. Null otherwise.
 bool ParseStatementsInParallel(VRMLBase_View& theText, X3DGrouping_X3DGroupingNode& theRoot, VRMLRM_ParserContext& theContext,
-                               const Base_ProgressStatus& theStatus, VRMLRM_ProgressStatusHelper* theProgress,
+                               const Base_ProgressStatus& theStatus, VRMLBase_ProgressStatusHelper* theProgress,
                                const char*& theLastProto);
 
 //! Reads the body of a VRML 2.0 file into a root transform.
@@ -453,7 +340,7 @@ public:
   void SetStream(const Base_IFStream* theStream) noexcept { myStream = theStream; }
 
   //! Parses the text after the header line. A cancelled parse returns what it read;
-  //! throws VRMLRM_InvalidFile when the text cannot be read.
+  //! throws VRMLBase_InvalidFile when the text cannot be read.
   boost::intrusive_ptr<X3DGrouping_Transform> Parse(VRMLBase_View& theText);
 
   //! The PROTOs the text parsed declared (also those of its EXTERNPROTOs).
@@ -467,7 +354,7 @@ private:
   VRMLBase_ReadReport* myReport;
   VRMLBase_InlineLoader* myInlines;
   int myDepth;
-  std::shared_ptr<VRMLRM_ProgressStatusHelper> myProgress;
+  std::shared_ptr<VRMLBase_ProgressStatusHelper> myProgress;
   const Base_IFStream* myStream = nullptr;
 };
 

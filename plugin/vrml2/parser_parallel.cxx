@@ -21,9 +21,9 @@
 #include <vrml2/parser.hxx>
 
 #include <Base_Threads.hxx>
-#include <vrml2/VRMLRM_ProgressStatusHelper.hxx>
+#include <syntax/VRMLBase_ProgressStatusHelper.hxx>
+#include <syntax/rules.hxx>
 #include <vrml2/def_container.hxx>
-#include <vrml2/rules.hxx>
 
 #include <oneapi/tbb/blocked_range.h>
 #include <oneapi/tbb/parallel_for.h>
@@ -240,7 +240,7 @@ struct Part
 class PartsProgress
 {
 public:
-  PartsProgress(VRMLRM_ProgressStatusHelper& theHelper, const char* theFirst, const char* theLast)
+  PartsProgress(VRMLBase_ProgressStatusHelper& theHelper, const char* theFirst, const char* theLast)
     : myHelper(theHelper), myFirst(theFirst), myMost(static_cast<std::size_t>(theLast - theFirst) / 100 * 99)
   {}
 
@@ -264,7 +264,7 @@ public:
   }
 
 private:
-  VRMLRM_ProgressStatusHelper& myHelper;
+  VRMLBase_ProgressStatusHelper& myHelper;
   const char* myFirst;
   std::size_t myMost;
   std::size_t myDone = 0;
@@ -275,7 +275,7 @@ private:
 //! What a part tells where it stands, on whichever thread reads it: its long lists and
 //! bodies (through the part's guard) every so often, and the loop after each statement.
 //! It keeps how far the part has read and ends the part once the read is cancelled.
-class PartWatch : public VRMLRM_ListWatch
+class PartWatch : public VRMLBase_ListWatch
 {
 public:
   PartWatch(Part& thePart, const char* theStart, const char* theLimit, const Base_ProgressStatus& theStatus, PartsProgress* theProgress)
@@ -322,7 +322,7 @@ void ReadPart(Part& thePart, const char* theStart, const char* theLimit, const c
   thePart.Limit = theLimit;
   const VRMLRM_RouteWatchScope aRouteWatch(&aContext);
   PartWatch aWatch(thePart, thePart.Start, theLimit, theStatus, theProgress);
-  const VRMLRM_ListWatchScope aListWatch(theStatus.IsNull() ? nullptr : &aWatch);
+  const VRMLBase_ListWatchScope aListWatch(theStatus.IsNull() ? nullptr : &aWatch);
   if (!theStatus.IsNull()) {
     aContext.Guard().SetPartWatch(&aWatch, thePart.Start);
   }
@@ -434,7 +434,7 @@ struct Loop
   X3DGrouping_X3DGroupingNode& Root;
   VRMLRM_ParserContext& Context;
   const Base_ProgressStatus& Status;
-  VRMLRM_ProgressStatusHelper* Progress;
+  VRMLBase_ProgressStatusHelper* Progress;
 
   void MoveTo(const char* thePosition) { Text = VRMLBase_View(thePosition, static_cast<std::size_t>(Last - thePosition)); }
 
@@ -487,7 +487,7 @@ struct Loop
 } // namespace
 
 bool ParseStatementsInParallel(VRMLBase_View& theText, X3DGrouping_X3DGroupingNode& theRoot, VRMLRM_ParserContext& theContext,
-                               const Base_ProgressStatus& theStatus, VRMLRM_ProgressStatusHelper* theProgress,
+                               const Base_ProgressStatus& theStatus, VRMLBase_ProgressStatusHelper* theProgress,
                                const char*& theLastProto)
 {
   theLastProto = nullptr;

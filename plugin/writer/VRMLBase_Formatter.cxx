@@ -85,7 +85,7 @@ void AppendStringText(std::string& theLine, std::string_view theText, bool theIs
 
 } // namespace
 
-VRMLBase_Formatter::VRMLBase_Formatter(std::ostream& theStream) : myStream(&theStream), myThread(std::this_thread::get_id()) {}
+VRMLBase_Formatter::VRMLBase_Formatter(std::ostream& theStream) : myThread(std::this_thread::get_id()), myStream(&theStream) {}
 
 VRMLBase_Formatter::VRMLBase_Formatter(VRMLBase_Formatter& theRoot, std::size_t theVisit, int theIndentation, int theDepth)
   : myRoot(&theRoot),
@@ -136,10 +136,9 @@ void VRMLBase_Formatter::Format(const opencascade::handle<X3DBase_Document>& the
 
 void VRMLBase_Formatter::Plan(const opencascade::handle<X3DCore_X3DNode>& theRoot)
 {
-  myPlans = Base_IdentityMap<NodePlan>();
+  myShared = Base_IdentityMap<SharedPlan>();
   myDriverCache.clear();
-  mySubtreeVisits.clear();
-  mySubtreeWeights.clear();
+  myVisits.clear();
   myFirstVisits.clear();
   myVisit = 0;
   myTotal = 0;
@@ -154,17 +153,40 @@ void VRMLBase_Formatter::Plan(const opencascade::handle<X3DCore_X3DNode>& theRoo
     } aCounting(myIsCounting);
     Paste(theRoot);
   }
-  // Names are given in the order the nodes are first written, as the writing would.
+  // Which nodes are defined, and the written form of their own names, on the cores; the
+  // names are then made unique in the order the nodes are first written, as the writing
+  // would. (The nodes lie all over the heap: one thread would wait on memory at each.)
+  const std::size_t aNbNodes = myFirstVisits.size();
+  myNames.assign(aNbNodes, Base_String());
+  myIsDefined.assign(aNbNodes, 0);
+  std::vector<std::string> aNames(aNbNodes);
+  Base_ForRanges(aNbNodes, 1024, [&](std::size_t theFirst, std::size_t theLast) {
+    for (std::size_t i = theFirst; i < theLast; ++i) {
+      const X3DCore_X3DNode& aNode = *myFirstVisits[i].Node;
+      const int aReaches = myFirstVisits[i].IsShared ? myShared.Find(&aNode)->Reaches : 1;
+      myIsDefined[i] = IsDefined(aNode, aReaches);
+      if (myIsDefined[i] && !aNode.Name().IsEmpty()) {
+        AppendWrittenName(aNames[i], aNode.Name().View());
+      }
+    }
+  });
   int aDefined = 0;
-  myUsedNames.reserve(myUsedNames.size() + myFirstVisits.size());
-  for (const X3DCore_X3DNode* aNode : myFirstVisits) {
-    NodePlan& aPlan = *myPlans.Find(aNode);
-    aPlan.IsDefined = IsDefined(*aNode, aPlan.Reaches);
-    if (aPlan.IsDefined) {
-      aPlan.Name = UniqueName(*aNode, ++aDefined);
+  myUsedNames.Reserve(std::size_t(std::count(myIsDefined.begin(), myIsDefined.end(), 1)));
+  for (std::size_t i = 0; i < aNbNodes; ++i) {
+    if (myIsDefined[i]) {
+      ++aDefined;
+      UniqueName(aNames[i].empty() ? (aNames[i] = GeneratedName(aDefined)) : aNames[i]);
     }
   }
-  std::vector<const X3DCore_X3DNode*>().swap(myFirstVisits);
+  Base_ForRanges(aNbNodes, 1024, [&](std::size_t theFirst, std::size_t theLast) {
+    for (std::size_t i = theFirst; i < theLast; ++i) {
+      if (myIsDefined[i]) {
+        myNames[i] = Base_String(std::move(aNames[i]));
+      }
+    }
+  });
+  std::vector<FirstVisit>().swap(myFirstVisits);
+  myShared = Base_IdentityMap<SharedPlan>();
   myVisit = 0;
   myIsPlanned = true;
 }
@@ -224,13 +246,15 @@ bool VRMLBase_Formatter::IsDefined(const X3DCore_X3DNode& theNode, int theReache
   return !myIsCompact || !theNode.Name().IsEmpty() || theReaches > 1;
 }
 
-opencascade::handle<VRMLBase_WMDriver> VRMLBase_Formatter::DriverOf(const X3DCore_X3DNode& theNode)
+const VRMLBase_WMDriver* VRMLBase_Formatter::DriverOf(const X3DCore_X3DNode& theNode)
 {
-  // The plan meets every node: it asks the shared table once per type.
-  if (myIsCounting) {
-    const auto aFound = myDriverCache.find(theNode.DynamicType().get());
-    if (aFound != myDriverCache.end()) {
-      return aFound->second;
+  // The plan meets every node: it asks the shared table once per type, and the writing
+  // (on any thread) reads what the plan found.
+  VRMLBase_Formatter& aRoot = myRoot != nullptr ? *myRoot : *this;
+  if (myIsCounting || myIsPlanned) {
+    const auto aFound = aRoot.myDriverCache.find(theNode.DynamicType().get());
+    if (aFound != aRoot.myDriverCache.end()) {
+      return aFound->second.get();
     }
   }
   opencascade::handle<VRMLBase_WMDriver> aDriver;
@@ -240,14 +264,15 @@ opencascade::handle<VRMLBase_WMDriver> VRMLBase_Formatter::DriverOf(const X3DCor
   if (myIsCounting) {
     myDriverCache.emplace(theNode.DynamicType().get(), aDriver);
   }
-  return aDriver;
+  return aDriver.get(); // the table holds it
 }
 
 // Kept out of Paste, which recurses through the drivers once per level: its frame is
 // what a deep scene multiplies.
 bool VRMLBase_Formatter::OpenNode(const opencascade::handle<X3DCore_X3DNode>& theNode, const char* theField,
-                                  const VRMLBase_WMDriver& theDriver, const NodePlan* thePlanned, std::size_t theVisit)
+                                  const VRMLBase_WMDriver& theDriver, std::size_t theVisit)
 {
+  const VRMLBase_Formatter& aRoot = myRoot != nullptr ? *myRoot : *this;
   std::string aLine;
   if (theField) {
     aLine.append(theField);
@@ -255,16 +280,16 @@ bool VRMLBase_Formatter::OpenNode(const opencascade::handle<X3DCore_X3DNode>& th
   }
   bool isDefined = false;
   const Base_String* aName = nullptr;
-  if (thePlanned != nullptr) {
-    const NodePlan& aPlan = *thePlanned;
-    if (aPlan.FirstVisit != theVisit) {
+  if (myIsPlanned) {
+    const VisitPlan& aPlan = aRoot.myVisits[theVisit];
+    if (aPlan.IsUse) {
       aLine.append("USE ");
-      aLine.append(aPlan.Name.View());
+      aLine.append(aRoot.myNames[aPlan.First].View());
       WriteLine(aLine);
       return false;
     }
-    isDefined = aPlan.IsDefined;
-    aName = &aPlan.Name;
+    isDefined = aRoot.myIsDefined[aPlan.First] != 0;
+    aName = &aRoot.myNames[aPlan.First];
   } else if (myWrittenNodes.Contains(theNode)) {
     aLine.append("USE ");
     aLine.append(myNodeNames.Find(theNode).View());
@@ -295,21 +320,7 @@ void VRMLBase_Formatter::Paste(const opencascade::handle<X3DCore_X3DNode>& theNo
   if (theNode.IsNull()) {
     return;
   }
-  VRMLBase_Formatter& aRoot = myRoot != nullptr ? *myRoot : *this;
-  // Once planned, the plan holds each node's driver: no lookup in the shared table.
-  const NodePlan* aPlanned = nullptr;
-  opencascade::handle<VRMLBase_WMDriver> aDriverHandle;
-  const VRMLBase_WMDriver* aDriver = nullptr;
-  if (myIsPlanned && !myIsCounting) {
-    aPlanned = aRoot.myPlans.Find(theNode.get());
-    if (aPlanned == nullptr) {
-      return;
-    }
-    aDriver = aPlanned->Driver;
-  } else {
-    aDriverHandle = DriverOf(*theNode);
-    aDriver = aDriverHandle.get();
-  }
+  const VRMLBase_WMDriver* aDriver = DriverOf(*theNode);
   if (aDriver == nullptr) {
     return;
   }
@@ -318,16 +329,19 @@ void VRMLBase_Formatter::Paste(const opencascade::handle<X3DCore_X3DNode>& theNo
   const std::size_t aVisit = myVisit++;
   const std::size_t aWeightBefore = myTotal;
   if (myIsCounting) {
-    NodePlan& aPlan = *myPlans.Emplace(theNode.get()).first;
-    aPlan.Driver = aDriver;
-    mySubtreeVisits.push_back(1);
-    mySubtreeWeights.push_back(1);
-    if (aPlan.Reaches++ > 0) {
+    // A node held by one handle has one way to it: it is reached once, and not looked up.
+    const bool isShared = theNode->GetRefCount() > 1;
+    SharedPlan* aShared = isShared ? myShared.Emplace(theNode.get()).first : nullptr;
+    if (aShared != nullptr && aShared->Reaches++ > 0) {
+      myVisits.push_back(VisitPlan{aDriver, aShared->First, true, 1, 1});
       return;
     }
-    aPlan.FirstVisit = aVisit;
-    myFirstVisits.push_back(theNode.get());
-  } else if (!OpenNode(theNode, theField, *aDriver, aPlanned, aVisit)) {
+    if (aShared != nullptr) {
+      aShared->First = myFirstVisits.size();
+    }
+    myVisits.push_back(VisitPlan{aDriver, myFirstVisits.size(), false, 1, 1});
+    myFirstVisits.push_back(FirstVisit{theNode.get(), isShared});
+  } else if (!OpenNode(theNode, theField, *aDriver, aVisit)) {
     return;
   }
   // Drivers come back here for what a node holds: bound the depth of that recursion.
@@ -342,8 +356,8 @@ void VRMLBase_Formatter::Paste(const opencascade::handle<X3DCore_X3DNode>& theNo
   }
   WriteLine("}");
   if (myIsCounting) {
-    mySubtreeVisits[aVisit] = myVisit - aVisit;
-    mySubtreeWeights[aVisit] = myTotal - aWeightBefore;
+    myVisits[aVisit].SubtreeVisits = myVisit - aVisit;
+    myVisits[aVisit].SubtreeWeight = myTotal - aWeightBefore;
   } else if (myIsCompact) {
     JoinShortNode(aStart);
   }
@@ -371,9 +385,9 @@ void VRMLBase_Formatter::PasteChildrenOnCores(const X3DBase_ChildList& theChildr
   std::size_t aTotal = 0;
   for (std::size_t i = 0; i < theChildren.size(); ++i) {
     aStarts[i] = aVisit;
-    if (!theChildren[i].IsNull() && aRoot.myPlans.Contains(theChildren[i].get())) {
-      aWeights[i] = aRoot.mySubtreeWeights[aVisit];
-      aVisit += aRoot.mySubtreeVisits[aVisit];
+    if (!theChildren[i].IsNull() && DriverOf(*theChildren[i]) != nullptr) {
+      aWeights[i] = aRoot.myVisits[aVisit].SubtreeWeight;
+      aVisit += aRoot.myVisits[aVisit].SubtreeVisits;
       aTotal += aWeights[i];
     }
   }
@@ -510,26 +524,36 @@ void VRMLBase_Formatter::RegisterName(const opencascade::handle<X3DCore_X3DNode>
 
 Base_String VRMLBase_Formatter::UniqueName(const X3DCore_X3DNode& theNode, int theIndex)
 {
-  std::string aBase;
+  std::string aName;
   if (!theNode.Name().IsEmpty()) {
-    AppendWrittenName(aBase, theNode.Name().View());
+    AppendWrittenName(aName, theNode.Name().View());
   } else {
-    aBase.assign("__");
-    aBase.append(std::to_string(theIndex));
+    aName = GeneratedName(theIndex);
   }
+  UniqueName(aName);
+  return Base_String(std::move(aName));
+}
+
+std::string VRMLBase_Formatter::GeneratedName(int theIndex)
+{
+  return "__" + std::to_string(theIndex);
+}
+
+void VRMLBase_Formatter::UniqueName(std::string& theName)
+{
   // Names are made unique in their written form: two stored names that write alike
   // ("a b" and "a_b") would otherwise give two DEFs of one name and a USE of the wrong node.
   // The count goes on from the last suffix given to this base: every suffix below it is
   // taken, and a search from 1 would cost the square of the nodes that share a name.
-  Base_String aName(aBase);
-  if (myUsedNames.count(aName) != 0) {
-    int& aSuffix = myLastSuffixes[aBase];
-    do {
-      aName = Base_String(aBase + "_" + std::to_string(++aSuffix));
-    } while (myUsedNames.count(aName) != 0);
+  if (myUsedNames.Insert(theName)) {
+    return;
   }
-  myUsedNames.insert(aName);
-  return aName;
+  int& aSuffix = myLastSuffixes[theName];
+  std::string aName;
+  do {
+    aName = theName + "_" + std::to_string(++aSuffix);
+  } while (!myUsedNames.Insert(aName));
+  theName = std::move(aName);
 }
 
 void VRMLBase_Formatter::AppendWrittenName(std::string& theLine, std::string_view theName)

@@ -2,6 +2,7 @@
 #define VRMLBase_Formatter_HeaderFile
 
 #include <scene/VRMLBase_Scene.hxx>
+#include <writer/VRMLBase_NameSet.hxx>
 
 #include <Base_IdentityMap.hxx>
 #include <Base_ProgressStatus.hxx>
@@ -20,7 +21,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace tevra {
 namespace internal {
@@ -125,19 +125,31 @@ public:
   void Flush(bool theIsAll = true);
 
 private:
-  //! What the plan knows of a node.
-  struct NodePlan
+  //! What the plan knows of a node held by several handles, which may be reached again.
+  struct SharedPlan
   {
     int Reaches = 0;
-    std::size_t FirstVisit = 0;
-    bool IsDefined = false;
-    const VRMLBase_WMDriver* Driver = nullptr;
-    Base_String Name;
+    std::size_t First = 0; //!< the node's place in the order of first visits
+  };
+  //! What the plan knows of one visit: of a node written there, or of a USE.
+  struct VisitPlan
+  {
+    const VRMLBase_WMDriver* Driver;
+    std::size_t First;         //!< the node's place in the order of first visits
+    bool IsUse;                //!< the node was visited before
+    std::size_t SubtreeVisits; //!< visits of its subtree, itself included
+    std::size_t SubtreeWeight; //!< nodes and values of its subtree
+  };
+  //! A node in the order of first visits.
+  struct FirstVisit
+  {
+    const X3DCore_X3DNode* Node;
+    bool IsShared;
   };
 
   //! The line that opens theNode, or its USE; false when it was a USE (nothing more to write).
   [[gnu::noinline]] bool OpenNode(const opencascade::handle<X3DCore_X3DNode>& theNode, const char* theField,
-                                  const VRMLBase_WMDriver& theDriver, const NodePlan* thePlanned, std::size_t theVisit);
+                                  const VRMLBase_WMDriver& theDriver, std::size_t theVisit);
   //! The children in runs of about equal weight formatted on the cores, joined in order.
   [[gnu::noinline]] void PasteChildrenOnCores(const X3DBase_ChildList& theChildren);
 
@@ -147,6 +159,10 @@ private:
   //! The unique name of theNode, defined as the theIndex-th node: its own name or
   //! "__<theIndex>", made unique with "_<n>".
   Base_String UniqueName(const X3DCore_X3DNode& theNode, int theIndex);
+  //! Makes theName unique with "_<n>" when it is taken; the name is taken from then on.
+  void UniqueName(std::string& theName);
+  //! The name of an unnamed node defined as the theIndex-th: "__<theIndex>".
+  static std::string GeneratedName(int theIndex);
   //! The root's part of Advance: the progress moves, a cancelled status throws.
   void AdvanceRoot(std::size_t theCount);
   //! Hands the values written by a run on to the root's progress.
@@ -164,7 +180,7 @@ private:
   void Plan(const opencascade::handle<X3DCore_X3DNode>& theRoot);
 
   //! The driver of theNode's type, or null.
-  opencascade::handle<VRMLBase_WMDriver> DriverOf(const X3DCore_X3DNode& theNode);
+  const VRMLBase_WMDriver* DriverOf(const X3DCore_X3DNode& theNode);
 
   //! In the compact layout, the node whose text starts at theStart (an offset in the whole
   //! text) is put on one line when it fits the line width.
@@ -176,11 +192,13 @@ private:
   bool myIsCompact = false;
   bool myIsCounting = false;
   bool myIsPlanned = false;                //!< the plan is made: visits tell DEF from USE
-  Base_IdentityMap<NodePlan> myPlans;
+  //! Only nodes held by several handles are looked up: one held once is reached once.
+  Base_IdentityMap<SharedPlan> myShared;
   std::unordered_map<const Standard_Type*, opencascade::handle<VRMLBase_WMDriver>> myDriverCache; //!< of the plan
-  std::vector<std::size_t> mySubtreeVisits;   //!< per visit: visits of its subtree
-  std::vector<std::size_t> mySubtreeWeights;  //!< per visit: nodes and values of its subtree
-  std::vector<const X3DCore_X3DNode*> myFirstVisits; //!< nodes in the order of their first visit
+  std::vector<VisitPlan> myVisits;
+  std::vector<FirstVisit> myFirstVisits;
+  std::vector<char> myIsDefined;  //!< per first visit: the node is written with DEF
+  std::vector<Base_String> myNames; //!< per first visit: the name a defined node is written with
   std::size_t myVisit = 0;                    //!< visits so far (of this formatter's run)
   std::size_t myTotal = 0;                    //!< nodes and values to write
   std::atomic<std::size_t> myDone{0};
@@ -195,7 +213,7 @@ private:
   VRMLBase_WMDriverTable myDrivers;
   std::ostream* myStream;
   NCollection_IndexedMap<opencascade::handle<X3DCore_X3DNode>> myWrittenNodes;
-  std::unordered_set<Base_String, Base_StringHash> myUsedNames;
+  VRMLBase_NameSet myUsedNames;
   std::unordered_map<std::string, int> myLastSuffixes; //!< written name -> the last "_<n>" made for it
   NCollection_DataMap<opencascade::handle<X3DCore_X3DNode>, Base_String> myNodeNames;
   int myIndentation = 0;

@@ -6,7 +6,7 @@
 #include <ModelData_ModelStatistics.hxx>
 #include <frontend/VRML_Reader.hxx>
 #include <scene/VRMLBase_WarningKind.hxx>
-#include <vrml2/rules.hxx>
+#include <syntax/rules.hxx>
 
 #include <oneapi/tbb/global_control.h>
 

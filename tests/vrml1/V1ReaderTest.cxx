@@ -536,6 +536,17 @@ TEST_F(V1Reader, SelfUseAndDoublingEnd)
   EXPECT_NE(aDoubled.Log.find("Invalid source"), std::string::npos);
 }
 
+// Both versions cut a cycle alike: of the USE entries that close it, each is kept in the
+// order the names were filled unless it leads back to its group. Here B keeps A and A
+// loses B (a depth-first cut from the top would keep A's and lose B's: 5 cubes).
+TEST_F(V1Reader, CycleIsCutAsInVrml2)
+{
+  const V1Result aResult = Read("Separator {\nDEF X Separator { USE A }\nDEF A Separator { USE B Cube { } }\n"
+                                "DEF B Separator { USE A Cube { } }\n}\n");
+  ASSERT_TRUE(aResult.IsRead) << aResult.Log;
+  EXPECT_EQ(aResult.Stats.Triangles, 4 * 12u); // X: A's cube; A: its cube; B: A's and its own
+}
+
 // Unknown node types are passed over whole, with a warning; the VRML 1.0 nodes that give
 // nothing to a model (cameras, lights) with one of their own kind.
 TEST_F(V1Reader, UnknownNodesArePassedOver)

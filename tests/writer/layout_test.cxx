@@ -195,26 +195,75 @@ ModelData_Model GridModel(int theSide)
   return aModel;
 }
 
+//! A board of theParts small parts, each in a component of its own, as exporters give
+//! them: names repeated and names that write alike, appearances shared by many parts,
+//! shapes drawn by two parts and parts placed again, so that the components are written on several cores with DEF and
+//! USE among them.
+ModelData_Model BoardModel(int theParts)
+{
+  std::vector<opencascade::handle<ModelData_Appearance>> anAppearances;
+  for (int i = 0; i < 7; ++i) {
+    ModelData_Material aMaterial;
+    aMaterial.DiffuseColor = ModelData_Color(0.1f * float(i), 0.5f, 0.25f, 1.f);
+    anAppearances.push_back(new ModelData_Appearance(aMaterial));
+    anAppearances.back()->Name() = Base_String(i % 3 == 0 ? "" : "PIN-01");
+  }
+  const char* const THE_NAMES[] = {"U1", "a b", "a_b", "", "DEF", "__4"};
+  opencascade::handle<ModelData_Assembly> aBoard = new ModelData_Assembly();
+  aBoard->SetName(Base_String("board"));
+  std::vector<opencascade::handle<ModelData_Part>> aParts;
+  for (int i = 0; i < theParts; ++i) {
+    opencascade::handle<ModelData_IndexedTriangleSet> aSet = new ModelData_IndexedTriangleSet();
+    for (int j = 0; j < 4; ++j) {
+      aSet->Points().push_back(ModelData_Point(i * 0.5 + (j & 1), 0.25 * (j >> 1), 0.));
+    }
+    aSet->Triangles() = {{0, 1, 2}, {1, 3, 2}};
+    opencascade::handle<ModelData_Part> aPart = new ModelData_Part(Base_String(THE_NAMES[i % 6]));
+    // a shape of an earlier part drawn again by this one
+    aPart->PolyRepresentation()->AddShape(i % 13 == 12 ? aParts[std::size_t(i / 3)]->PolyRepresentation()->Shapes().front() : aSet);
+    aPart->SetAppearance(anAppearances[std::size_t(i % 7)]);
+    opencascade::handle<ModelData_Assembly> aComponent = new ModelData_Assembly();
+    aComponent->SetName(Base_String(i % 4 == 0 ? "" : "C"));
+    aComponent->AddInstance(aPart, ModelData_Transformation(ModelData_Point(0., 0., 0.5)));
+    if (i % 10 == 9) {
+      aComponent->AddInstance(aParts[std::size_t(i / 2)]); // the same part placed again
+    }
+    aBoard->AddInstance(aComponent, ModelData_Transformation(ModelData_Point(i * 1.5, 0., 0.)));
+    aParts.push_back(aPart);
+  }
+  ModelData_Model aModel;
+  aModel.AddRoot(aBoard);
+  return aModel;
+}
+
 TEST(VRML_WriterThreads, TheTextIsTheSameOnEveryNumberOfThreads)
 {
-  const ModelData_Model aModel = GridModel(150);
-  for (const VRML_WriterLayout aLayout : {VRML_WriterLayout_Reference, VRML_WriterLayout_Compact}) {
-    std::string aTexts[3];
-    const int THE_THREADS[] = {1, 3, 8};
-    for (int i = 0; i < 3; ++i) {
-      tbb::task_arena anArena(THE_THREADS[i]);
-      anArena.execute([&]() { aTexts[i] = Written(aModel, aLayout); });
-    }
-    EXPECT_GT(aTexts[0].size(), 100000u);
-    EXPECT_EQ(aTexts[0], aTexts[1]);
-    EXPECT_EQ(aTexts[0], aTexts[2]);
-    if (aLayout == VRML_WriterLayout_Compact) {
-      // No blank at a line's end, no empty line, no line (but the header) over the width.
-      EXPECT_EQ(Count(aTexts[0], " \n"), 0u);
-      EXPECT_EQ(Count(aTexts[0], "\n\n"), 0u);
-      std::istringstream aLines(aTexts[0]);
-      for (std::string aLine; std::getline(aLines, aLine);) {
-        ASSERT_LE(aLine.size(), 128u) << aLine;
+  const ModelData_Model aModels[] = {GridModel(150), BoardModel(6000)};
+  for (const ModelData_Model& aModel : aModels) {
+    for (const VRML_WriterLayout aLayout : {VRML_WriterLayout_Reference, VRML_WriterLayout_Compact}) {
+      std::string aTexts[3];
+      const int THE_THREADS[] = {1, 3, 8};
+      for (int i = 0; i < 3; ++i) {
+        tbb::task_arena anArena(THE_THREADS[i]);
+        anArena.execute([&]() { aTexts[i] = Written(aModel, aLayout); });
+      }
+      EXPECT_GT(aTexts[0].size(), 100000u);
+      if (&aModel == &aModels[1]) {
+        // the fixture shares nodes and repeats names, as it is meant to
+        EXPECT_GT(Count(aTexts[0], "USE "), 1000u);
+        EXPECT_GT(Count(aTexts[0], "geometry USE "), 100u);
+        EXPECT_EQ(Count(aTexts[0], "DEF a_b_1 "), 1u);
+      }
+      EXPECT_EQ(aTexts[0], aTexts[1]);
+      EXPECT_EQ(aTexts[0], aTexts[2]);
+      if (aLayout == VRML_WriterLayout_Compact) {
+        // No blank at a line's end, no empty line, no line (but the header) over the width.
+        EXPECT_EQ(Count(aTexts[0], " \n"), 0u);
+        EXPECT_EQ(Count(aTexts[0], "\n\n"), 0u);
+        std::istringstream aLines(aTexts[0]);
+        for (std::string aLine; std::getline(aLines, aLine);) {
+          ASSERT_LE(aLine.size(), 128u) << aLine;
+        }
       }
     }
   }

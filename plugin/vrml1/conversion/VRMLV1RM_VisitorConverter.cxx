@@ -1,9 +1,9 @@
 #include <vrml1/conversion/VRMLV1RM_VisitorConverter.hxx>
 
-#include <vrml1/builders/VRMLV1RM_X3DShapeBuilder.hxx>
-#include <vrml2/VRMLRM_InvalidFile.hxx>
 #include <scene/VRMLBase_ReadReport.hxx>
-#include <vrml2/parser.hxx>
+#include <syntax/VRMLBase_DepthScope.hxx>
+#include <syntax/VRMLBase_InvalidFile.hxx>
+#include <vrml1/builders/VRMLV1RM_X3DShapeBuilder.hxx>
 
 #include <type_traits>
 #include <typeinfo>
@@ -88,7 +88,7 @@ opencascade::handle<X3DGrouping_Transform> VRMLV1RM_VisitorConverter::Convert(co
 void VRMLV1RM_VisitorConverter::Step()
 {
   if (++mySteps > myBudget) {
-    throw VRMLRM_InvalidFile();
+    throw VRMLBase_InvalidFile();
   }
 }
 
@@ -144,8 +144,8 @@ void VRMLV1RM_VisitorConverter::AddShape(const Entity& theEntity)
 
 void VRMLV1RM_VisitorConverter::BeginLevel(const VRMLV1Schema_Group& theEntity)
 {
-  if (myStates.size() >= static_cast<std::size_t>(VRMLRM_ParserContext::THE_MAX_DEPTH)) {
-    throw VRMLRM_InvalidFile();
+  if (myStates.size() >= static_cast<std::size_t>(VRMLBase_DepthScope::THE_MAX_DEPTH)) {
+    throw VRMLBase_InvalidFile();
   }
   opencascade::handle<X3DGrouping_Group> aGroup = new X3DGrouping_Group();
   aGroup->Name() = theEntity.Name;
@@ -162,8 +162,8 @@ void VRMLV1RM_VisitorConverter::EndLevel()
 
 bool VRMLV1RM_VisitorConverter::BeginInPlace()
 {
-  if (myOpenGroups.size() >= static_cast<std::size_t>(VRMLRM_ParserContext::THE_MAX_DEPTH)) {
-    throw VRMLRM_InvalidFile();
+  if (myOpenGroups.size() >= static_cast<std::size_t>(VRMLBase_DepthScope::THE_MAX_DEPTH)) {
+    throw VRMLBase_InvalidFile();
   }
   myOpenGroups.push_back({Opened::InPlace, {}});
   return true;
@@ -181,7 +181,7 @@ bool VRMLV1RM_VisitorConverter::ChangesState(const VRMLV1Schema_Group& theEntity
   if (aKnown != myChangesState.end()) {
     return aKnown->second;
   }
-  if (theDepth >= VRMLRM_ParserContext::THE_MAX_DEPTH) {
+  if (theDepth >= VRMLBase_DepthScope::THE_MAX_DEPTH) {
     return true; // too deep to tell: in place, where the walk's own limit applies
   }
   std::vector<const VRMLV1Schema_BaseEntity*> aVisited;
@@ -226,8 +226,8 @@ bool VRMLV1RM_VisitorConverter::BeginSeparated(const VRMLV1Schema_Group& theEnti
     myOpenGroups.push_back({Opened::Shared, aKey});
     return false;
   }
-  if (myOpenGroups.size() >= static_cast<std::size_t>(VRMLRM_ParserContext::THE_MAX_DEPTH)) {
-    throw VRMLRM_InvalidFile();
+  if (myOpenGroups.size() >= static_cast<std::size_t>(VRMLBase_DepthScope::THE_MAX_DEPTH)) {
+    throw VRMLBase_InvalidFile();
   }
   BeginLevel(theEntity);
   myOpenGroups.push_back({Opened::Level, aKey});

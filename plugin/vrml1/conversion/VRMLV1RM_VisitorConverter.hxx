@@ -27,7 +27,7 @@ class VRMLBase_ReadReport;
 //! A Separator or a shape met again (through USE) with the same state as before gives
 //! the same scene node again, so that what the file shares stays shared. The walk is as deep as
 //! the tree with its USE entries: deeper than the parser's nesting limit, or visiting
-//! many times more entries than the tree holds, ends it with VRMLRM_InvalidFile.
+//! many times more entries than the tree holds, ends it with VRMLBase_InvalidFile.
 class VRMLV1RM_VisitorConverter : public VRMLV1RM_EntityVisitor
 {
 public:

@@ -26,7 +26,7 @@ void VRMLV1RM_SeparatorDriver::Paste(VRMLBase_View& theText, VRMLV1RM_ParserCont
 
 VRMLV1Schema_EntityHandle VRMLV1RM_SeparatorDriver::PasteTopLevel(VRMLBase_View& theText, VRMLV1RM_ParserContext& theContext)
 {
-  VRMLV1RM_ParserContext::DepthScope aDepth(theContext, theText.data());
+  const VRMLBase_DepthScope aDepth = theContext.Deeper(theText.data());
   const VRMLBase_NodeScope aBody(theContext.BodyNode(), VRMLBase_FindNodeType(1, "Separator"));
   boost::intrusive_ptr<VRMLV1Schema_Separator> aSeparator(new VRMLV1Schema_Separator());
   ReadGroupStatements(theText, theContext, *aSeparator, ReadOwnField, true);

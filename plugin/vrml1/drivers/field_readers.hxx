@@ -1,13 +1,13 @@
 #ifndef VRMLV1RM_field_readers_HeaderFile
 #define VRMLV1RM_field_readers_HeaderFile
 
-// What the VRML 1.0 drivers read their bodies with: the body loops of the VRML 2.0
-// drivers, over the VRML 1.0 parse context.
+// What the VRML 1.0 drivers read their bodies with: the body loops both versions share,
+// over the VRML 1.0 parse context.
 
+#include <syntax/body_loops.hxx>
 #include <vrml1/parser.hxx>
 #include <vrml1/rules.hxx>
 #include <vrml1/schema/VRMLV1Schema_Entities.hxx>
-#include <vrml2/drivers/body_loops.hxx>
 
 namespace tevra {
 namespace internal {

@@ -1,8 +1,8 @@
 #ifndef VRMLV1RM_index_fields_HeaderFile
 #define VRMLV1RM_index_fields_HeaderFile
 
+#include <syntax/body_loops.hxx>
 #include <vrml1/parser.hxx>
-#include <vrml2/drivers/body_loops.hxx>
 
 namespace tevra {
 namespace internal {

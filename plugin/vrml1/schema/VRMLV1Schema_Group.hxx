@@ -9,8 +9,7 @@
 namespace tevra {
 namespace internal {
 
-//! Entries in file order. A deque: appending never moves the entries already there, so
-//! the DEF/USE registry may hold on to the entry of a USE until the parse ends.
+//! Entries in file order. A deque: appending never moves the entries already there.
 typedef std::deque<VRMLV1Schema_EntityHandle, Base_Allocator<VRMLV1Schema_EntityHandle>> VRMLV1Schema_Children;
 
 //! A node with children. An entry is null while it waits for the DEF of its USE, and

@@ -1,6 +1,6 @@
 #include <vrml2/drivers/VRMLRM_AppearanceDriver.hxx>
 
-#include <vrml2/drivers/body_loops.hxx>
+#include <vrml2/drivers/field_readers.hxx>
 
 namespace tevra {
 namespace internal {

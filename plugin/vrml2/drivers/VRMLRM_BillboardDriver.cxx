@@ -1,6 +1,6 @@
 #include <vrml2/drivers/VRMLRM_BillboardDriver.hxx>
 
-#include <vrml2/drivers/body_loops.hxx>
+#include <vrml2/drivers/field_readers.hxx>
 
 namespace tevra {
 namespace internal {
@@ -125,7 +125,7 @@ ShapeGeometry ReadShape(VRMLBase_View& theText, VRMLRM_ParserContext& theContext
   while (!IsNext(theText, VRMLRM_Token::CloseBrace)) {
     const auto aName = ReadFieldName(theText);
     theContext.Guard().Update(theText);
-    if (ReadFieldProto(aName, theText, theContext)) {
+    if (theContext.ReadFieldProto(aName, theText)) {
       continue;
     }
     if (aName == "appearance") {
@@ -149,7 +149,7 @@ ShapeGeometry ReadShape(VRMLBase_View& theText, VRMLRM_ParserContext& theContext
 bool ReadLabelShape(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, X3DGrouping_Billboard& theBillboard)
 {
   VRMLBase_View aText = theText;
-  const VRMLRM_ParserHangupDetector aGuard = theContext.Guard();
+  const VRMLBase_ParserHangupDetector aGuard = theContext.Guard();
   // read on trial, and maybe again as a child: it warns of nothing itself
   const VRMLBase_NodeScope aNoFields(theContext.BodyNode(), nullptr);
   const VRMLRM_RouteWatchScope aNoRoutes(nullptr);
@@ -181,7 +181,7 @@ void ReadChildren(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, X3DG
     ReadStatementHeader(aHeader, theText, theContext.Guard());
     // A text shape makes the label and, read once more as a child, the text's geometry.
     const VRMLBase_View aShape = theText;
-    const VRMLRM_ParserHangupDetector aGuard = theContext.Guard();
+    const VRMLBase_ParserHangupDetector aGuard = theContext.Guard();
     if (aHeader.type == "Shape" && aHeader.keyword != "USE" && ReadLabelShape(theText, theContext, theBillboard)) {
       theText = aShape;
       theContext.Guard() = aGuard;

@@ -1,6 +1,6 @@
 #include <vrml2/drivers/VRMLRM_ElevationGridDriver.hxx>
 
-#include <vrml2/drivers/body_loops.hxx>
+#include <vrml2/drivers/field_readers.hxx>
 
 #include <ModelAlgo_ElevationGridTessellator.hxx>
 #include <scene/VRMLBase_ReadReport.hxx>

@@ -1,6 +1,6 @@
 #include <vrml2/drivers/VRMLRM_ExtrusionDriver.hxx>
 
-#include <vrml2/drivers/body_loops.hxx>
+#include <vrml2/drivers/field_readers.hxx>
 
 #include <ModelAlgo_ExtrusionTessellator.hxx>
 #include <scene/VRMLBase_ReadReport.hxx>
@@ -31,7 +31,7 @@ void VRMLRM_ExtrusionDriver::Paste(VRMLBase_View& theText, VRMLRM_ParserContext&
   const char* aPosition = theText.data(); // warnings point at the body
   opencascade::handle<X3DGeometry3D_Extrusion> anExtrusion = new X3DGeometry3D_Extrusion();
   bool isRead[4] = {false, false, false, false};
-  VRMLRM_ListWarnings<VRMLRM_ParserContext> aWarnings(theContext);
+  VRMLBase_ListWarnings<VRMLRM_ParserContext> aWarnings(theContext);
   ReadNodeBody(theText, theContext, [&](const auto& theName) {
     if (theName == "crossSection") {
       VRMLRM_ParserHelper::Parse(theText, ListToRead(anExtrusion->CrossSection(), isRead[0]), &aWarnings);

@@ -1,6 +1,6 @@
 #include <vrml2/drivers/VRMLRM_ImageTextureDriver.hxx>
 
-#include <vrml2/drivers/body_loops.hxx>
+#include <vrml2/drivers/field_readers.hxx>
 
 #include <scene/VRMLBase_ReadReport.hxx>
 #include <scene/VRMLBase_ReferenceResolver.hxx>

@@ -4,10 +4,10 @@
 #include <scene/VRMLBase_InlineLoader.hxx>
 #include <scene/VRMLBase_ReadReport.hxx>
 #include <scene/VRMLBase_ReferenceResolver.hxx>
+#include <syntax/rules.hxx>
 #include <vrml2/proto/VRMLRM_ProtoDriver.hxx>
 #include <vrml2/proto/VRMLRM_ProtoLibrary.hxx>
 #include <vrml2/proto/VRMLRM_ProtoRules.hxx>
-#include <vrml2/rules.hxx>
 
 #include <cctype>
 #include <vector>

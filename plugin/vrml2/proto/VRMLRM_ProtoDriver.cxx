@@ -1,10 +1,10 @@
 #include <vrml2/proto/VRMLRM_ProtoDriver.hxx>
 
+#include <scene/VRMLBase_ReadReport.hxx>
+#include <syntax/VRMLBase_InvalidFile.hxx>
 #include <vrml2/drivers/VRMLRM_AppearanceDriver.hxx>
 #include <vrml2/drivers/VRMLRM_ShapeDriver.hxx>
-#include <vrml2/VRMLRM_InvalidFile.hxx>
 #include <vrml2/parser.hxx>
-#include <scene/VRMLBase_ReadReport.hxx>
 #include <vrml2/proto/VRMLRM_ProtoLibrary.hxx>
 
 #include <algorithm>
@@ -249,7 +249,7 @@ void VRMLRM_ProtoDriver::PasteAs(VRMLBase_View& theText, VRMLRM_ParserContext& t
   // The guard watches the expansion while it is read and the text around it again
   // afterwards, as if the expansion had not been there: a statement that expands an
   // instance but does not advance is a stall all the same.
-  const VRMLRM_ParserHangupDetector anOuterGuard = theContext.Guard();
+  const VRMLBase_ParserHangupDetector anOuterGuard = theContext.Guard();
   try {
     // (Urls in the body resolve against the file it was written in: see FileOf.)
     const VRMLRM_ParserContext::BodyScope aScope(theContext, aText, aValues, anInstance, myLibrary.get());
@@ -263,7 +263,7 @@ void VRMLRM_ProtoDriver::PasteAs(VRMLBase_View& theText, VRMLRM_ParserContext& t
       }
     }
     theNode = isFirstSeen && (aPlaced.Node || aPlaced.Header.keyword == "USE") ? Wrap(aPlaced, theField, theContext) : nullptr;
-  } catch (const VRMLRM_InvalidFile& anError) {
+  } catch (const VRMLBase_InvalidFile& anError) {
     if (myLibrary) {
       // The body of another file's PROTO: as for an Inline's file, what cannot be read
       // there is a warning of this file and the instance gives nothing.
@@ -274,7 +274,7 @@ void VRMLRM_ProtoDriver::PasteAs(VRMLBase_View& theText, VRMLRM_ParserContext& t
     }
     // The expansion is gone with this frame: the error points at the instance in the
     // text around it instead, and says what went wrong inside.
-    throw VRMLRM_InvalidFile(anInstance, InExpansion(myName, anError.Detail()));
+    throw VRMLBase_InvalidFile(anInstance, InExpansion(myName, anError.Detail()));
   }
   theContext.Guard() = anOuterGuard;
 }

@@ -7,7 +7,7 @@
 // Every rule works on [theFirst, theLast) and never reads outside it; the pieces it
 // hands back are slices of the text.
 
-#include <vrml2/rules.hxx>
+#include <syntax/rules.hxx>
 
 #include <cstddef>
 #include <string>

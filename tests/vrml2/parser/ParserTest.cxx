@@ -1,6 +1,6 @@
 #include "../ParseText.hxx"
 
-#include <vrml2/VRMLRM_InvalidFile.hxx>
+#include <syntax/VRMLBase_InvalidFile.hxx>
 
 #include <gtest/gtest.h>
 
@@ -81,7 +81,7 @@ TEST(ParserTest, StallsAndCutBodiesAreInvalid)
     try {
       ParseText(aText);
       ADD_FAILURE() << "no error for: " << aText;
-    } catch (const VRMLRM_InvalidFile& anError) {
+    } catch (const VRMLBase_InvalidFile& anError) {
       EXPECT_STREQ(anError.what(), "Invalid source") << aText;
     }
   }
@@ -101,16 +101,16 @@ std::string Nested(int theDepth)
 
 TEST(ParserTest, NestingIsLimited)
 {
-  auto aRoot = ParseText(Nested(VRMLRM_ParserContext::THE_MAX_DEPTH));
+  auto aRoot = ParseText(Nested(VRMLBase_DepthScope::THE_MAX_DEPTH));
   int aDepth = 0;
   const X3DGrouping_X3DGroupingNode* aGroup = aRoot.get();
   while (!aGroup->Children().empty()) {
     aGroup = Child<X3DGrouping_Group>(*aGroup, 0).get();
     ++aDepth;
   }
-  EXPECT_EQ(aDepth, VRMLRM_ParserContext::THE_MAX_DEPTH);
+  EXPECT_EQ(aDepth, VRMLBase_DepthScope::THE_MAX_DEPTH);
 
-  EXPECT_THROW(ParseText(Nested(VRMLRM_ParserContext::THE_MAX_DEPTH + 1)), VRMLRM_InvalidFile);
+  EXPECT_THROW(ParseText(Nested(VRMLBase_DepthScope::THE_MAX_DEPTH + 1)), VRMLBase_InvalidFile);
 }
 
 class CountingObserver : public Base_ProgressObserver

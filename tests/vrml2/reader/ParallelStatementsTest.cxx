@@ -6,8 +6,8 @@
 #include <writer/AddDrivers.hxx>
 #include <writer/VRMLBase_Formatter.hxx>
 
+#include <syntax/rules.hxx>
 #include <vrml2/parser.hxx>
-#include <vrml2/rules.hxx>
 
 #include <oneapi/tbb/task_arena.h>
 

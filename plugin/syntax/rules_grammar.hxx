@@ -4,7 +4,7 @@
 // The lexical rules as Boost.Spirit Qi rules, for grammars built on top of them.
 // Iterators are plain character pointers into the mapped text.
 
-#include <vrml2/rules.hxx>
+#include <syntax/rules.hxx>
 
 #include <boost/spirit/include/qi.hpp>
 

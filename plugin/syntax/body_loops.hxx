@@ -1,32 +1,20 @@
 #ifndef VRMLRM_body_loops_HeaderFile
 #define VRMLRM_body_loops_HeaderFile
 
-// The loops every VRML 2.0 driver reads its node body with: the field loop (field name,
-// then the value the driver reads), the statement loop (statement header, then what the
-// driver does with it), the children reader, and the reader of a shared array.
+// The loops every driver of either version reads its node body with: the field loop
+// (field name, then the value the driver reads), the statement loop (statement header,
+// then what the driver does with it), and the readers of fixed-size values and lists
+// with their warnings. Context is the parse context of either version.
 
-#include <vrml2/def_container.hxx>
-#include <vrml2/parser.hxx>
-#include <vrml2/rules.hxx>
 #include <scene/VRMLBase_NodeTypes.hxx>
 #include <scene/VRMLBase_ReadReport.hxx>
+#include <syntax/rules.hxx>
+#include <syntax/statement_header.hxx>
 
 #include <string>
 
 namespace tevra {
 namespace internal {
-
-//! A PROTO declared between the fields of a node body, as VRML allows, read when
-//! theName (the word just read) is "PROTO": registered like one between statements.
-//! False when theName is no PROTO keyword.
-bool ReadFieldProto(const VRMLBase_View& theName, VRMLBase_View& theText, VRMLRM_ParserContext& theContext);
-
-//! Other versions have no PROTO.
-template <typename Context>
-bool ReadFieldProto(const VRMLBase_View&, VRMLBase_View&, Context&)
-{
-  return false;
-}
 
 //! The warning text for a field the node type does not have.
 std::string UnknownFieldMessage(const VRMLBase_View& theName, const VRMLBase_NodeType& theNode);
@@ -119,7 +107,7 @@ void ReadFields(VRMLBase_View& theText, Context& theContext, OnField&& theOnFiel
   while (!IsNext(theText, VRMLRM_Token::CloseBrace)) {
     const auto aName = ReadFieldName(theText);
     theContext.Guard().Update(theText);
-    if (!ReadFieldProto(aName, theText, theContext)) {
+    if (!theContext.ReadFieldProto(aName, theText)) {
       const char* const aValue = theText.data();
       CheckUnconvertedField(theContext, aName, aName.data(), theText);
       theOnField(aName);
@@ -163,10 +151,6 @@ void ReadNodeStatements(VRMLBase_View& theText, Context& theContext, OnStatement
   ConsumeCloseBracket(theText);
 }
 
-//! The value of a multiple-node field (`children`, `choice`, `level`): one statement, or
-//! a bracketed list of them, appended to theGroup's children.
-void ParseChildren(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, X3DGrouping_X3DGroupingNode& theGroup);
-
 //! The warning texts for what a number list could not take.
 std::string UnreadValueMessage(const VRMLBase_View& theToken);
 std::string TakenAsIntegerMessage(const VRMLBase_View& theToken);
@@ -174,10 +158,10 @@ std::string TakenAsIntegerMessage(const VRMLBase_View& theToken);
 //! Gives the read's warnings for what a number list could not take. Context is the parse
 //! context of either version.
 template <typename Context>
-class VRMLRM_ListWarnings final : public VRMLRM_ListReport
+class VRMLBase_ListWarnings final : public VRMLRM_ListReport
 {
 public:
-  explicit VRMLRM_ListWarnings(Context& theContext) : myContext(theContext) {}
+  explicit VRMLBase_ListWarnings(Context& theContext) : myContext(theContext) {}
 
   void Unread(const VRMLBase_View& theToken) override
   {
@@ -259,49 +243,8 @@ void AppendArray(VRMLBase_View& theText, Context& theContext, opencascade::handl
   if (theSlot.IsNull()) {
     theSlot = new Array();
   }
-  VRMLRM_ListWarnings<Context> aWarnings(theContext);
+  VRMLBase_ListWarnings<Context> aWarnings(theContext);
   VRMLRM_ParserHelper::Parse(theText, *theSlot, &aWarnings);
-}
-
-//! The value of a property node (`coord Coordinate { point [...] }`, `coord USE C`) read
-//! into theSlot, a field of theOwner; DEF and USE name the array itself.
-template <typename Array>
-void PasteSharedArray(const StatementHeader& theHeader, VRMLBase_View& theText, VRMLRM_ParserContext& theContext,
-                      const opencascade::handle<Standard_Transient>& theOwner, opencascade::handle<Array>& theSlot)
-{
-  if (theHeader.IsNamedUse()) {
-    theContext.DEFContainer().RegisterUse(theContext.UseName(theHeader), theOwner, theSlot, theHeader.position);
-    return;
-  }
-  AppendArray(theText, theContext, theSlot);
-  if (theHeader.keyword == "DEF") {
-    theContext.DEFContainer().Define(theContext.DefName(theHeader), theSlot);
-  }
-}
-
-//! The statements every composed geometry reads alike: its property nodes (`normal`,
-//! `color`, `texCoord`, each a node, a DEF or a USE) and the flags ccw, colorPerVertex
-//! and normalPerVertex. False when the statement is none of these.
-bool PasteComposedGeometryField(const StatementHeader& theHeader, VRMLBase_View& theText, VRMLRM_ParserContext& theContext,
-                                X3DRendering_X3DComposedGeometryNode& theGeometry);
-
-//! The colour node of a statement (`color Color { color [...] }`, a DEF or a USE) read
-//! into theGeometry's colour slot. False when the statement gives no colour node.
-bool PasteColorField(const StatementHeader& theHeader, VRMLBase_View& theText, VRMLRM_ParserContext& theContext,
-                     X3DRendering_X3DGeometryNode& theGeometry);
-
-//! Puts the node of a statement into a node slot of theOwner: a node replaces what the
-//! slot held; a USE makes the slot wait for its name.
-template <typename T>
-void FillSlot(const StatementHeader& theHeader, const boost::intrusive_ptr<X3DCore_X3DNode>& theNode, VRMLRM_ParserContext& theContext,
-              const opencascade::handle<Standard_Transient>& theOwner, opencascade::handle<T>& theSlot)
-{
-  if (theNode) {
-    theSlot = opencascade::handle<T>::DownCast(ToHandle(theNode));
-  }
-  if (theHeader.IsNamedUse()) {
-    theContext.DEFContainer().RegisterUse(theContext.UseName(theHeader), theOwner, theSlot, theHeader.position);
-  }
 }
 
 } // namespace internal

@@ -1,9 +1,9 @@
 // The hot paths: numbers, trash, and the readers of numbers, scalars and lists. They live
 // in one unit so that the list loops inline the number and trash rules.
 
-#include <vrml2/VRMLRM_ListWatch.hxx>
-#include <vrml2/rules.hxx>
-#include <vrml2/rules_parallel_lists.hxx>
+#include <syntax/VRMLBase_ListWatch.hxx>
+#include <syntax/rules.hxx>
+#include <syntax/rules_parallel_lists.hxx>
 
 #include <Base_Threads.hxx>
 

@@ -1,5 +1,5 @@
-#include <vrml2/VRMLRM_InvalidFile.hxx>
-#include <vrml2/parser.hxx>
+#include <syntax/VRMLBase_InvalidFile.hxx>
+#include <syntax/statement_header.hxx>
 
 #include <gtest/gtest.h>
 
@@ -83,7 +83,7 @@ TEST_P(StatementHeaderTest, ReadsTheHeaderAndLeavesTheRest)
   std::unique_ptr<char[]> aBuffer(new char[aSize]);
   std::memcpy(aBuffer.get(), aCase.Text, aSize);
   VRMLBase_View aText(aBuffer.get(), aSize);
-  VRMLRM_ParserHangupDetector aGuard(VRMLBase_View("a longer text than every case, so the first step is no stall......."));
+  VRMLBase_ParserHangupDetector aGuard(VRMLBase_View("a longer text than every case, so the first step is no stall......."));
 
   StatementHeader aHeader;
   ReadStatementHeader(aHeader, aText, aGuard);
@@ -100,18 +100,18 @@ TEST(HangupDetectorTest, ThrowsOnASecondStepWithoutProgressInFrontOfAnyCharacter
 {
   for (const char* aText : {"}", "]", "+", "", "x"}) {
     const VRMLBase_View aView(aText);
-    VRMLRM_ParserHangupDetector aGuard(VRMLBase_View("longer"));
+    VRMLBase_ParserHangupDetector aGuard(VRMLBase_View("longer"));
     aGuard.Update(aView);
-    EXPECT_THROW(aGuard.Update(aView), VRMLRM_InvalidFile) << aText;
+    EXPECT_THROW(aGuard.Update(aView), VRMLBase_InvalidFile) << aText;
   }
 }
 
 TEST(HangupDetectorTest, StartsWithTheLengthUpToTheFirstNul)
 {
   const char aText[] = {'a', 'b', '\0', 'c'};
-  VRMLRM_ParserHangupDetector aGuard(VRMLBase_View(aText, sizeof(aText)));
-  EXPECT_THROW(aGuard.Update(VRMLBase_View(aText + 2, 2)), VRMLRM_InvalidFile);
-  VRMLRM_ParserHangupDetector anOther(VRMLBase_View(aText, sizeof(aText)));
+  VRMLBase_ParserHangupDetector aGuard(VRMLBase_View(aText, sizeof(aText)));
+  EXPECT_THROW(aGuard.Update(VRMLBase_View(aText + 2, 2)), VRMLBase_InvalidFile);
+  VRMLBase_ParserHangupDetector anOther(VRMLBase_View(aText, sizeof(aText)));
   EXPECT_NO_THROW(anOther.Update(VRMLBase_View(aText + 1, 3)));
 }
 
@@ -119,7 +119,7 @@ TEST(HangupDetectorTest, AStepIntoAnotherTextIsNoStall)
 {
   const char aFirst[] = "abc";
   const char aSecond[] = "xyz";
-  VRMLRM_ParserHangupDetector aGuard(VRMLBase_View("longer"));
+  VRMLBase_ParserHangupDetector aGuard(VRMLBase_View("longer"));
   aGuard.Update(VRMLBase_View(aFirst, 3));
   EXPECT_NO_THROW(aGuard.Update(VRMLBase_View(aSecond, 3)));
 }

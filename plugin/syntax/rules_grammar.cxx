@@ -1,6 +1,6 @@
 // The structural rules as Qi rules, and the lexer functions that run them.
 
-#include <vrml2/rules_grammar.hxx>
+#include <syntax/rules_grammar.hxx>
 
 namespace tevra {
 namespace internal {

@@ -1,8 +1,8 @@
 // The structural readers (strings, booleans, field names, brackets, the version header),
 // over the rules of rules_lexer.cxx and rules_grammar.cxx.
 
-#include <vrml2/rules.hxx>
-#include <vrml2/rules_grammar.hxx>
+#include <syntax/rules.hxx>
+#include <syntax/rules_grammar.hxx>
 
 namespace tevra {
 namespace internal {

@@ -14,7 +14,7 @@
 // with the array as it was: the values, the warnings and the position where the list
 // ends are those of one thread.
 
-#include <vrml2/rules.hxx>
+#include <syntax/rules.hxx>
 
 #include <oneapi/tbb/blocked_range.h>
 #include <oneapi/tbb/parallel_for.h>

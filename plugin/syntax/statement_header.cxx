@@ -2,9 +2,9 @@
 // of its body or value, `field Type`, `DEF name Type`, `field DEF name Type`, `USE name`,
 // `field USE name`, `PROTO name`. The header strings are the only copies made.
 
-#include <vrml2/parser.hxx>
+#include <syntax/statement_header.hxx>
 
-#include <vrml2/rules.hxx>
+#include <syntax/rules.hxx>
 
 #include <boost/container/small_vector.hpp>
 
@@ -275,7 +275,7 @@ void ReadHeader(VRMLRM_Iterator& theP, VRMLRM_Iterator theEnd, StatementHeader& 
 
 } // namespace
 
-void ReadStatementHeader(StatementHeader& theHeader, VRMLBase_View& theText, VRMLRM_ParserHangupDetector& theGuard)
+void ReadStatementHeader(StatementHeader& theHeader, VRMLBase_View& theText, VRMLBase_ParserHangupDetector& theGuard)
 {
   SkipOver(theText);
   VRMLRM_Iterator p = theText.data();

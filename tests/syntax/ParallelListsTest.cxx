@@ -2,7 +2,7 @@
 // never splits or drops a value, and a list holding anything the one-thread loop treats
 // otherwise gives that loop's values, warnings and end all the same.
 
-#include <vrml2/rules.hxx>
+#include <syntax/rules.hxx>
 
 #include <oneapi/tbb/task_arena.h>
 

@@ -3,7 +3,7 @@
 // bracket counting. Everything that passes over text passes comments and strings whole,
 // so that a bracket or a quote inside them is text.
 
-#include <vrml2/rules.hxx>
+#include <syntax/rules.hxx>
 
 #include <array>
 #include <climits>

@@ -1,5 +1,5 @@
-#include <vrml2/rules.hxx>
-#include <vrml2/rules_grammar.hxx>
+#include <syntax/rules.hxx>
+#include <syntax/rules_grammar.hxx>
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#ifndef VRMLRM_ProgressStatusHelper_HeaderFile
-#define VRMLRM_ProgressStatusHelper_HeaderFile
+#ifndef VRMLBase_ProgressStatusHelper_HeaderFile
+#define VRMLBase_ProgressStatusHelper_HeaderFile
 
 #include <Base_ProgressStatus.hxx>
 #include <scene/VRMLBase_Cancelled.hxx>
@@ -15,10 +15,10 @@ namespace internal {
 //! a report per statement would cost more than a small statement takes to read. Inside a
 //! long body or list the parse also reports by position (Reach), so a file of one large
 //! node moves its progress too and can be cancelled there.
-class VRMLRM_ProgressStatusHelper
+class VRMLBase_ProgressStatusHelper
 {
 public:
-  VRMLRM_ProgressStatusHelper(const Base_ProgressStatus& theStatus, const VRMLBase_View& theSource, std::size_t theInterval)
+  VRMLBase_ProgressStatusHelper(const Base_ProgressStatus& theStatus, const VRMLBase_View& theSource, std::size_t theInterval)
     : mySource(&theSource),
       myBegin(theSource.data()),
       myEnd(theSource.data() + theSource.size()),

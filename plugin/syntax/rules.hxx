@@ -12,7 +12,7 @@
 // - VRMLRM_Lexer: the named rules as hand-callable functions over [first, last).
 // - The readers (ReadInt32, ReadFieldName, ...) and VRMLRM_ParserHelper::Parse.
 // The same rules exist as Boost.Spirit Qi rules, for building grammars on top of them,
-// in vrml2/rules_grammar.hxx (VRMLRM_Grammar). Each rule has one definition: the hot
+// in syntax/rules_grammar.hxx (VRMLRM_Grammar). Each rule has one definition: the hot
 // ones (character classes, LineEnd, Comment, Trash, Identifier, quoted strings and their
 // values, the balanced blocks, NumberRun, RouteLine, SkipOver, numbers, BracketCounter,
 // the number and string lists, IsNext) are written by hand, and wrapped as Qi parsers
@@ -38,7 +38,7 @@ namespace internal {
 
 typedef const char* VRMLRM_Iterator;
 
-//! A rule without attribute over the mapped text (see vrml2/rules_grammar.hxx).
+//! A rule without attribute over the mapped text (see syntax/rules_grammar.hxx).
 typedef boost::spirit::qi::rule<VRMLRM_Iterator> VRMLRM_Rule;
 
 //! The type of the Trash rule, the skipper of the value readers.

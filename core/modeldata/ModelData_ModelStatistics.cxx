@@ -10,8 +10,7 @@
 #include "ModelData_PolyLineSet.hxx"
 #include "ModelData_PolyPointSet.hxx"
 
-#include <oneapi/tbb/blocked_range.h>
-#include <oneapi/tbb/parallel_reduce.h>
+#include <oneapi/tbb/enumerable_thread_specific.h>
 
 #include <algorithm>
 #include <atomic>
@@ -218,245 +217,120 @@ ElementKind KindOf(const ModelData_SceneGraphElement& theElement)
   return theElement.IsKind(STANDARD_TYPE(ModelData_Assembly)) ? ElementKind::Assembly : ElementKind::Other;
 }
 
-//! One walk down from the roots with the placement of every element: counts each element
-//! once where it is first met, reuses what is placed below a shared element wherever it
-//! is placed again, and adds the points of each part's first placement to the exact box.
-//! The other placements of shared elements are noted, and walked again for the box alone
-//! once the walk is done, if the placed points stay within the budget. Only shared
-//! elements are recorded: one held by a single handle is met once.
-class Walker
+//! A placement of an element in the model.
+using Placement = std::pair<const ModelData_SceneGraphElement*, ModelData_Transformation>;
+
+//! An identity map of the walks of one count: locked when they run on several threads.
+template <typename Value>
+class WalkMap
 {
 public:
-  explicit Walker(ModelData_ModelStatistics& theResult) : myResult(theResult) {}
+  explicit WalkMap(bool theIsParallel) : myIsParallel(theIsParallel) {}
 
-  void Run(const ModelData_Model& theModel)
+  //! Copies the value of theKey into theValue; false when theKey is absent.
+  bool Find(const void* theKey, Value& theValue)
   {
-    for (const auto& aRoot : theModel.Roots()) {
-      if (!aRoot.IsNull()) {
-        Enter(*aRoot, ModelData_Transformation(), false, myTotal);
-        Drain();
-      }
+    if (myIsParallel) {
+      return myShared.Find(theKey, theValue);
     }
-    myResult.Textures = myTextures.size();
-    if (IsBoxExact()) {
-      for (const auto& [anElement, aPlacement] : myPlacedAgain) {
-        Enter(*anElement, aPlacement, true, myTotal);
-        Drain();
-      }
+    const Value* aValue = myOwn.Find(theKey);
+    if (aValue != nullptr) {
+      theValue = *aValue;
     }
-    myPlacedAgain.clear();
+    return aValue != nullptr;
   }
 
-  const Placed& Total() const { return myTotal; }
-  bool IsBoxExact() const { return myTotal.PlacedPoints <= THE_EXACT_BOX_BUDGET; }
-  const Box& ExactBox() const { return myBox; }
+  void Set(const void* theKey, const Value& theValue)
+  {
+    if (myIsParallel) {
+      myShared.Set(theKey, theValue);
+    } else {
+      *myOwn.Emplace(theKey).first = theValue;
+    }
+  }
+
+  //! True when theKey was absent and is now there.
+  bool Insert(const void* theKey) { return myIsParallel ? myShared.Insert(theKey) : myOwn.Emplace(theKey).second; }
 
 private:
-  struct Frame
-  {
-    const ModelData_SceneGraphElement* Element;
-    ElementKind Kind;
-    ModelData_Transformation Placement; //!< of the element in the model
-    std::size_t Next;
-    bool IsShared;
-    bool IsBoxOnly; //!< walked again for the box; counted already
-    Placed Sum;
-  };
-
-  //! Where a finished frame adds its sum: the frame below it, or the model.
-  Placed& Parent() { return myStack.size() > 1 ? myStack[myStack.size() - 2].Sum : myTotal; }
-
-  void Enter(const ModelData_SceneGraphElement& theElement, const ModelData_Transformation& thePlacement, bool theIsBoxOnly,
-             Placed& theParent)
-  {
-    const bool isShared = theElement.GetRefCount() > 1;
-    bool isBoxOnly = theIsBoxOnly;
-    if (isShared) {
-      if (myOpen.Contains(&theElement)) {
-        return; // an element that contains itself: not followed again
-      }
-      if (const Placed* aKnown = myKnown.Find(&theElement)) {
-        if (!isBoxOnly) {
-          // placed again: counted from what it holds; its points are for the box later
-          theParent.Add(*aKnown);
-          myPlacedAgain.emplace_back(&theElement, thePlacement);
-          return;
-        }
-      }
-    }
-    const ElementKind aKind = KindOf(theElement);
-    if (!isBoxOnly) {
-      NoteAppearance(theElement.Appearance());
-      myResult.Parts += aKind == ElementKind::Part ? 1 : 0;
-      myResult.Instances += aKind == ElementKind::Instance ? 1 : 0;
-    }
-    if (aKind == ElementKind::Part) {
-      const ModelData_Part& aPart = static_cast<const ModelData_Part&>(theElement);
-      if (isBoxOnly) {
-        AddToBox(aPart, thePlacement);
-        return;
-      }
-      Placed aSum;
-      aSum.PlacedPoints = 1; // the element itself
-      CountPart(aPart, aSum);
-      AddToBox(aPart, thePlacement);
-      if (isShared) {
-        *myKnown.Emplace(&theElement).first = aSum;
-      }
-      theParent.Add(aSum);
-      return;
-    }
-    if (aKind == ElementKind::Other) {
-      return;
-    }
-    if (isShared) {
-      myOpen.Insert(&theElement);
-    }
-    Placed aSum;
-    aSum.PlacedPoints = 1; // the element itself
-    myStack.push_back(Frame{&theElement, aKind, thePlacement, 0, isShared, isBoxOnly, aSum});
-  }
-
-  void Drain()
-  {
-    while (!myStack.empty()) {
-      Frame& aTop = myStack.back();
-      const ModelData_SceneGraphElement* aChild = nullptr;
-      ModelData_Transformation aPlacement;
-      if (aTop.Kind == ElementKind::Assembly) {
-        const auto& anInstances = static_cast<const ModelData_Assembly&>(*aTop.Element).Instances();
-        while (aTop.Next < anInstances.size() && aChild == nullptr) {
-          aChild = anInstances[aTop.Next++].get();
-        }
-        aPlacement = aTop.Placement;
-      } else if (aTop.Next++ == 0) {
-        const ModelData_Instance& anInstance = static_cast<const ModelData_Instance&>(*aTop.Element);
-        aChild = anInstance.Reference().get();
-        aPlacement = aTop.Placement * anInstance.Transformation();
-      }
-      if (aChild != nullptr) {
-        // Enter may push: the frame is not used after it.
-        const bool isBoxOnly = aTop.IsBoxOnly;
-        Enter(*aChild, aPlacement, isBoxOnly, aTop.Sum);
-        continue;
-      }
-      Leave();
-    }
-  }
-
-  void Leave()
-  {
-    Frame& aTop = myStack.back();
-    if (aTop.IsShared) {
-      myOpen.Erase(aTop.Element);
-      if (!aTop.IsBoxOnly) {
-        *myKnown.Emplace(aTop.Element).first = aTop.Sum;
-      }
-    }
-    if (!aTop.IsBoxOnly) {
-      Parent().Add(aTop.Sum);
-    }
-    myStack.pop_back();
-  }
-
-  void CountPart(const ModelData_Part& thePart, Placed& theSum)
-  {
-    ShapeCounter aCounter(theSum);
-    for (const auto& aRepresentation : thePart.Representations()) {
-      for (const auto& aShape : aRepresentation->Shapes()) {
-        if (aShape->GetRefCount() == 1 || myShapes.Insert(aShape.get())) {
-          ++myResult.Shapes;
-        }
-        NoteAppearance(aShape->Appearance());
-        aShape->Accept(aCounter);
-        theSum.PlacedPoints += aShape->Points().size();
-      }
-    }
-    myResult.UniqueTriangles += theSum.Triangles;
-  }
-
-  void AddToBox(const ModelData_Part& thePart, const ModelData_Transformation& thePlacement)
-  {
-    for (const auto& aRepresentation : thePart.Representations()) {
-      for (const auto& aShape : aRepresentation->Shapes()) {
-        myDrawn.ForEach(*aShape, [&](const ModelData_Point& thePoint) { myBox.Add(thePlacement.Transform(thePoint)); });
-      }
-    }
-  }
-
-  void NoteAppearance(const opencascade::handle<ModelData_Appearance>& theAppearance)
-  {
-    if (theAppearance.IsNull() || !Base_IsFirstVisit(myAppearances, theAppearance.get())) {
-      return;
-    }
-    myResult.Materials += theAppearance->HasMaterial() ? 1 : 0;
-    if (theAppearance->HasTexture()) {
-      myTextures.insert(theAppearance->TexturePath().ToStdString());
-    }
-  }
-
-  ModelData_ModelStatistics& myResult;
-  std::vector<Frame> myStack;
-  Placed myTotal;
-  Box myBox;
-  DrawnPoints myDrawn;
-  std::vector<std::pair<const ModelData_SceneGraphElement*, ModelData_Transformation>> myPlacedAgain; //!< of shared elements
-  Base_IdentityMap<Placed> myKnown; //!< what is placed below each shared element met
-  Base_IdentitySet myOpen;          //!< shared elements being walked
-  Base_IdentitySet myShapes;        //!< shared poly shapes counted
-  Base_IdentitySet myAppearances;   //!< shared appearances counted
-  std::unordered_set<std::string> myTextures;
+  const bool myIsParallel;
+  Base_IdentityMap<Value> myOwn;
+  Base_ConcurrentIdentityMap<Value> myShared;
 };
 
-//! What the threads of a parallel count share.
+//! What the walks on one thread found.
+struct Found
+{
+  ModelData_ModelStatistics Unique; //!< the counts of the elements met first
+  Box PlacedBox;
+  std::vector<Placement> PlacedAgain; //!< of shared elements whose sum was known
+  std::unordered_set<std::string> Textures;
+};
+
+//! What the walks of one count share, on one thread or several.
 class SharedCounts
 {
 public:
-  //! True for the thread that meets theElement first: it counts what the element holds.
+  explicit SharedCounts(bool theIsParallel)
+  : IsParallel(theIsParallel), myCounted(theIsParallel), myKnown(theIsParallel), myShapes(theIsParallel), myAppearances(theIsParallel)
+  {}
+
+  //! True for the walk that meets theElement first: it counts what the element holds.
   bool FirstCount(const void* theElement) { return myCounted.Insert(theElement); }
 
-  //! The sum below theElement, if a thread has made it.
+  //! The sum below theElement, if a walk has made it.
   bool FindKnown(const void* theElement, Placed& theSum) { return myKnown.Find(theElement, theSum); }
 
-  //! (Two threads may make the same sum: it is the same.)
+  //! (Two walks may make the same sum: it is the same.)
   void SetKnown(const void* theElement, const Placed& theSum) { myKnown.Set(theElement, theSum); }
 
   bool FirstShape(const void* theShape) { return myShapes.Insert(theShape); }
   bool FirstAppearance(const void* theAppearance) { return myAppearances.Insert(theAppearance); }
 
-  void AddTexture(std::string thePath)
+  //! What the walks on this thread found. A walk runs on one thread from its start to its
+  //! end, and another walk on that thread runs only while it waits for its pieces.
+  Found& Local() { return myFound.local(); }
+
+  //! The placements of all threads left to the box walks, taken from them.
+  std::vector<Placement> TakePlacedAgain()
   {
-    const std::lock_guard<std::mutex> aLock(myMutex);
-    myTextures.insert(std::move(thePath));
+    std::vector<Placement> aResult;
+    for (Found& aFound : myFound) {
+      aResult.insert(aResult.end(), aFound.PlacedAgain.begin(), aFound.PlacedAgain.end());
+      aFound.PlacedAgain.clear();
+    }
+    return aResult;
   }
 
-  std::size_t NbTextures() const { return myTextures.size(); }
-
-  //! Counts of the elements met first, added by each walk when it ends.
-  void AddUnique(const ModelData_ModelStatistics& theCounts)
+  //! The counts of the elements met first and the box of all threads.
+  void Gather(ModelData_ModelStatistics& theUnique, Box& theBox)
   {
-    const std::lock_guard<std::mutex> aLock(myMutex);
-    myUnique.Parts += theCounts.Parts;
-    myUnique.Instances += theCounts.Instances;
-    myUnique.Shapes += theCounts.Shapes;
-    myUnique.Materials += theCounts.Materials;
-    myUnique.UniqueTriangles += theCounts.UniqueTriangles;
+    std::unordered_set<std::string> aTextures;
+    for (const Found& aFound : myFound) {
+      theUnique.Parts += aFound.Unique.Parts;
+      theUnique.Instances += aFound.Unique.Instances;
+      theUnique.Shapes += aFound.Unique.Shapes;
+      theUnique.Materials += aFound.Unique.Materials;
+      theUnique.UniqueTriangles += aFound.Unique.UniqueTriangles;
+      theBox.Unite(aFound.PlacedBox);
+      aTextures.insert(aFound.Textures.begin(), aFound.Textures.end());
+    }
+    theUnique.Textures = aTextures.size();
   }
 
-  const ModelData_ModelStatistics& Unique() const { return myUnique; }
+  //! Whether large assemblies are shared out among the threads.
+  const bool IsParallel;
 
   //! Set by a walk that finds an element inside itself: what such a model counts depends
-  //! on where each walk enters its loops, so it is counted again on one thread.
+  //! on where each walk enters its loops, so a parallel count is made again on one thread.
   std::atomic<bool> IsCyclic{false};
 
 private:
-  Base_ConcurrentIdentitySet myCounted;
-  Base_ConcurrentIdentityMap<Placed> myKnown;
-  Base_ConcurrentIdentitySet myShapes;
-  Base_ConcurrentIdentitySet myAppearances;
-  std::mutex myMutex; //!< of the textures and the counts
-  std::unordered_set<std::string> myTextures;
-  ModelData_ModelStatistics myUnique;
+  WalkMap<bool> myCounted;
+  WalkMap<Placed> myKnown;
+  WalkMap<bool> myShapes;
+  WalkMap<bool> myAppearances;
+  tbb::enumerable_thread_specific<Found> myFound;
 };
 
 //! Assemblies of this many instances are shared out among the threads, down to this
@@ -481,25 +355,35 @@ struct OpenPath
   }
 };
 
-//! The counts and placed sums of Walker, made on several threads: the instances of a
-//! large assembly are shared out, each piece walked on its own stack. Every element is
-//! counted by the thread that meets it first; a thread that needs the sum below a shared
-//! element another one is still walking makes that sum itself, without counting. The box
-//! is left to PlacedBox.
-class ParallelCounter
+//! How a walk takes what it meets.
+enum class WalkMode
+{
+  Count, //!< counts the elements it meets first, sums what is placed, adds to the box
+  Sum,   //!< sums what is placed and adds to the box, counting nothing
+  Box    //!< adds every placed point to the box, summing nothing
+};
+
+//! One walk down from an element with the placement of every element, on its own stack.
+//! Each element is counted where it is first met; what is placed below a shared element
+//! is reused wherever it is placed again, and that placement is left to a box walk once
+//! the count is done (if the placed points stay within the budget). The instances of a
+//! large assembly may be shared out among the threads, each piece walked by a walk of
+//! its own: a walk that needs the sum below a shared element another one is still
+//! walking makes that sum itself, without counting. An element met inside itself is not
+//! followed again. Only shared elements are recorded: one held by a single handle is met
+//! once.
+class Walker
 {
 public:
-  ParallelCounter(SharedCounts& theShared, const OpenPath* theParentPath, int theLevel)
-  : myShared(theShared), myPath{&myOpen, theParentPath}, myLevel(theLevel)
+  Walker(SharedCounts& theShared, const OpenPath* theParentPath, int theLevel)
+  : myShared(theShared), myFound(theShared.Local()), myPath{&myOpen, theParentPath}, myLevel(theLevel)
   {}
 
-  ~ParallelCounter() { myShared.AddUnique(myUnique); }
-
-  //! The sum of one placement of theElement, counting what it holds when theIsCounted.
-  Placed Walk(const ModelData_SceneGraphElement& theElement, bool theIsCounted)
+  //! The sum of theElement placed by thePlacement, taken as theMode says.
+  Placed Walk(const ModelData_SceneGraphElement& theElement, const ModelData_Transformation& thePlacement, WalkMode theMode)
   {
     Placed aSum;
-    Enter(theElement, theIsCounted, aSum);
+    Enter(theElement, thePlacement, theMode, aSum);
     Drain(aSum);
     return aSum;
   }
@@ -509,16 +393,19 @@ private:
   {
     const ModelData_SceneGraphElement* Element;
     ElementKind Kind;
+    ModelData_Transformation Placement; //!< of the element in the model
     std::size_t Next;
     bool IsShared;
-    bool IsCounted;
+    WalkMode Mode;
     Placed Sum;
   };
 
-  void Enter(const ModelData_SceneGraphElement& theElement, bool theIsCounted, Placed& theParent)
+  // Pushes last: theParent may be a frame's.
+  void Enter(const ModelData_SceneGraphElement& theElement, const ModelData_Transformation& thePlacement, WalkMode theMode,
+             Placed& theParent)
   {
     const bool isShared = theElement.GetRefCount() > 1;
-    bool isCounted = theIsCounted;
+    WalkMode aMode = theMode;
     if (isShared) {
       if (myPath.Contains(&theElement)) {
         myShared.IsCyclic = true;
@@ -526,27 +413,32 @@ private:
       }
       // The first counting walk to come walks the element, even when a walk that does not
       // count has made its sum already: what the element holds is counted by that walk.
-      isCounted = isCounted && myShared.FirstCount(&theElement);
+      if (aMode == WalkMode::Count && !myShared.FirstCount(&theElement)) {
+        aMode = WalkMode::Sum;
+      }
       Placed aKnown;
-      if (!isCounted && myShared.FindKnown(&theElement, aKnown)) {
+      if (aMode == WalkMode::Sum && myShared.FindKnown(&theElement, aKnown)) {
         theParent.Add(aKnown);
+        myFound.PlacedAgain.emplace_back(&theElement, thePlacement);
         return;
       }
     }
     const ElementKind aKind = KindOf(theElement);
-    if (isCounted) {
+    if (aMode == WalkMode::Count) {
       NoteAppearance(theElement.Appearance());
-      myUnique.Parts += aKind == ElementKind::Part ? 1 : 0;
-      myUnique.Instances += aKind == ElementKind::Instance ? 1 : 0;
+      myFound.Unique.Parts += aKind == ElementKind::Part ? 1 : 0;
+      myFound.Unique.Instances += aKind == ElementKind::Instance ? 1 : 0;
     }
     if (aKind == ElementKind::Part) {
       Placed aSum;
       aSum.PlacedPoints = 1; // the element itself
-      CountPart(static_cast<const ModelData_Part&>(theElement), isCounted, aSum);
-      if (isShared) {
-        myShared.SetKnown(&theElement, aSum);
+      TakePart(static_cast<const ModelData_Part&>(theElement), thePlacement, aMode, aSum);
+      if (aMode != WalkMode::Box) {
+        if (isShared) {
+          myShared.SetKnown(&theElement, aSum);
+        }
+        theParent.Add(aSum);
       }
-      theParent.Add(aSum);
       return;
     }
     if (aKind == ElementKind::Other) {
@@ -557,7 +449,7 @@ private:
     }
     Placed aSum;
     aSum.PlacedPoints = 1; // the element itself
-    myStack.push_back(Frame{&theElement, aKind, 0, isShared, isCounted, aSum});
+    myStack.push_back(Frame{&theElement, aKind, thePlacement, 0, isShared, aMode, aSum});
   }
 
   //! Walks what Enter pushed; the sum of the first frame goes to theOuter.
@@ -566,70 +458,86 @@ private:
     while (!myStack.empty()) {
       Frame& aTop = myStack.back();
       const ModelData_SceneGraphElement* aChild = nullptr;
+      ModelData_Transformation aPlacement;
       if (aTop.Kind == ElementKind::Assembly) {
         const auto& anInstances = static_cast<const ModelData_Assembly&>(*aTop.Element).Instances();
-        if (aTop.Next == 0 && anInstances.size() >= THE_SPLIT_SIZE && myLevel < THE_SPLIT_LEVELS) {
-          aTop.Sum.Add(SplitSum(anInstances, aTop.IsCounted));
+        if (aTop.Next == 0 && myShared.IsParallel && anInstances.size() >= THE_SPLIT_SIZE && myLevel < THE_SPLIT_LEVELS) {
+          aTop.Sum.Add(SplitSum(anInstances, aTop.Placement, aTop.Mode));
           aTop.Next = anInstances.size();
         }
         while (aTop.Next < anInstances.size() && aChild == nullptr) {
           aChild = anInstances[aTop.Next++].get();
         }
+        aPlacement = aTop.Placement;
       } else if (aTop.Next++ == 0) {
-        aChild = static_cast<const ModelData_Instance&>(*aTop.Element).Reference().get();
+        const ModelData_Instance& anInstance = static_cast<const ModelData_Instance&>(*aTop.Element);
+        aChild = anInstance.Reference().get();
+        aPlacement = aTop.Placement * anInstance.Transformation();
       }
       if (aChild != nullptr) {
-        // Enter may push: the frame is not used after it.
-        Enter(*aChild, aTop.IsCounted, aTop.Sum);
+        Enter(*aChild, aPlacement, aTop.Mode, aTop.Sum);
         continue;
       }
       if (aTop.IsShared) {
         myOpen.Erase(aTop.Element);
-        myShared.SetKnown(aTop.Element, aTop.Sum);
+        if (aTop.Mode != WalkMode::Box) {
+          myShared.SetKnown(aTop.Element, aTop.Sum);
+        }
       }
       const Placed aSum = aTop.Sum;
+      const bool isSummed = aTop.Mode != WalkMode::Box;
       myStack.pop_back();
-      (myStack.empty() ? theOuter : myStack.back().Sum).Add(aSum);
+      if (isSummed) {
+        (myStack.empty() ? theOuter : myStack.back().Sum).Add(aSum);
+      }
     }
   }
 
-  //! The sum of the instances, walked in pieces on the threads given.
-  Placed SplitSum(const ModelData_Assembly::InstanceList& theInstances, bool theIsCounted)
+  //! The sum of the instances placed by thePlacement, walked in pieces on the threads.
+  Placed SplitSum(const ModelData_Assembly::InstanceList& theInstances, const ModelData_Transformation& thePlacement,
+                  WalkMode theMode)
   {
-    return tbb::parallel_reduce(
-      tbb::blocked_range<std::size_t>(0, theInstances.size(), 16), Placed(),
-      [&](const tbb::blocked_range<std::size_t>& theRange, Placed theSum) {
-        ParallelCounter aPiece(myShared, &myPath, myLevel + 1);
-        for (std::size_t i = theRange.begin(); i != theRange.end(); ++i) {
-          if (!theInstances[i].IsNull()) {
-            theSum.Add(aPiece.Walk(*theInstances[i], theIsCounted));
-          }
+    Placed aTotal;
+    std::mutex aMutex;
+    Base_ForRanges(theInstances.size(), 16, [&](std::size_t theFirst, std::size_t theLast) {
+      Walker aPiece(myShared, &myPath, myLevel + 1);
+      Placed aSum;
+      for (std::size_t i = theFirst; i != theLast; ++i) {
+        if (!theInstances[i].IsNull()) {
+          aSum.Add(aPiece.Walk(*theInstances[i], thePlacement, theMode));
         }
-        return theSum;
-      },
-      [](Placed theLeft, const Placed& theRight) {
-        theLeft.Add(theRight);
-        return theLeft;
-      });
+      }
+      const std::lock_guard<std::mutex> aLock(aMutex);
+      aTotal.Add(aSum);
+    });
+    return aTotal;
   }
 
-  void CountPart(const ModelData_Part& thePart, bool theIsCounted, Placed& theSum)
+  //! Adds the points of thePart placed by thePlacement to the box and, unless theMode is
+  //! Box, what it holds to theSum. (Kept out of Enter: inlined there, it made the step of
+  //! every element, part or not, slower.)
+  [[gnu::noinline]] void TakePart(const ModelData_Part& thePart, const ModelData_Transformation& thePlacement, WalkMode theMode, Placed& theSum)
   {
     ShapeCounter aCounter(theSum);
+    Box aBox;
     for (const auto& aRepresentation : thePart.Representations()) {
       for (const auto& aShape : aRepresentation->Shapes()) {
-        if (theIsCounted) {
+        if (theMode == WalkMode::Count) {
           if (aShape->GetRefCount() == 1 || myShared.FirstShape(aShape.get())) {
-            ++myUnique.Shapes;
+            ++myFound.Unique.Shapes;
           }
           NoteAppearance(aShape->Appearance());
         }
-        aShape->Accept(aCounter);
-        theSum.PlacedPoints += aShape->Points().size();
+        if (theMode != WalkMode::Box) {
+          aShape->Accept(aCounter);
+          theSum.PlacedPoints += aShape->Points().size();
+        }
+        myDrawn.ForEach(*aShape, [&](const ModelData_Point& thePoint) { aBox.Add(thePlacement.Transform(thePoint)); });
       }
     }
-    if (theIsCounted) {
-      myUnique.UniqueTriangles += theSum.Triangles;
+    myFound.PlacedBox.Unite(aBox);
+    if (theMode == WalkMode::Count) {
+      myFound.Unique.UniqueTriangles += theSum.Triangles;
     }
   }
 
@@ -638,91 +546,18 @@ private:
     if (theAppearance.IsNull() || (theAppearance->GetRefCount() > 1 && !myShared.FirstAppearance(theAppearance.get()))) {
       return;
     }
-    myUnique.Materials += theAppearance->HasMaterial() ? 1 : 0;
+    myFound.Unique.Materials += theAppearance->HasMaterial() ? 1 : 0;
     if (theAppearance->HasTexture()) {
-      myShared.AddTexture(theAppearance->TexturePath().ToStdString());
+      myFound.Textures.insert(theAppearance->TexturePath().ToStdString());
     }
   }
 
   SharedCounts& myShared;
+  Found& myFound;
   Base_IdentitySet myOpen; //!< shared elements being walked here
   const OpenPath myPath;
   const int myLevel;
   std::vector<Frame> myStack;
-  ModelData_ModelStatistics myUnique;
-};
-
-//! The box of every placed point, on several threads: every placement is walked (the
-//! count has checked that they are within the budget, and that no element holds itself).
-class PlacedBox
-{
-public:
-  explicit PlacedBox(int theLevel) : myLevel(theLevel) {}
-
-  Box Walk(const ModelData_SceneGraphElement& theElement, const ModelData_Transformation& thePlacement)
-  {
-    Box aBox;
-    std::vector<std::pair<const ModelData_SceneGraphElement*, ModelData_Transformation>> aStack{{&theElement, thePlacement}};
-    while (!aStack.empty()) {
-      const ModelData_SceneGraphElement* anElement = aStack.back().first;
-      const ModelData_Transformation aPlacement = aStack.back().second;
-      aStack.pop_back();
-      switch (KindOf(*anElement)) {
-        case ElementKind::Part:
-          for (const auto& aRepresentation : static_cast<const ModelData_Part&>(*anElement).Representations()) {
-            for (const auto& aShape : aRepresentation->Shapes()) {
-              myDrawn.ForEach(*aShape, [&](const ModelData_Point& thePoint) { aBox.Add(aPlacement.Transform(thePoint)); });
-            }
-          }
-          break;
-        case ElementKind::Assembly: {
-          const auto& anInstances = static_cast<const ModelData_Assembly&>(*anElement).Instances();
-          if (anInstances.size() >= THE_SPLIT_SIZE && myLevel < THE_SPLIT_LEVELS) {
-            aBox.Unite(SplitBox(anInstances, aPlacement));
-            break;
-          }
-          for (auto anInstance = anInstances.rbegin(); anInstance != anInstances.rend(); ++anInstance) {
-            if (!anInstance->IsNull()) {
-              aStack.emplace_back(anInstance->get(), aPlacement);
-            }
-          }
-          break;
-        }
-        case ElementKind::Instance: {
-          const ModelData_Instance& anInstance = static_cast<const ModelData_Instance&>(*anElement);
-          if (!anInstance.Reference().IsNull()) {
-            aStack.emplace_back(anInstance.Reference().get(), aPlacement * anInstance.Transformation());
-          }
-          break;
-        }
-        case ElementKind::Other:
-          break;
-      }
-    }
-    return aBox;
-  }
-
-private:
-  Box SplitBox(const ModelData_Assembly::InstanceList& theInstances, const ModelData_Transformation& thePlacement) const
-  {
-    return tbb::parallel_reduce(
-      tbb::blocked_range<std::size_t>(0, theInstances.size(), 16), Box(),
-      [&](const tbb::blocked_range<std::size_t>& theRange, Box theBox) {
-        PlacedBox aPiece(myLevel + 1);
-        for (std::size_t i = theRange.begin(); i != theRange.end(); ++i) {
-          if (!theInstances[i].IsNull()) {
-            theBox.Unite(aPiece.Walk(*theInstances[i], thePlacement));
-          }
-        }
-        return theBox;
-      },
-      [](Box theLeft, const Box& theRight) {
-        theLeft.Unite(theRight);
-        return theLeft;
-      });
-  }
-
-  const int myLevel;
   DrawnPoints myDrawn;
 };
 
@@ -812,32 +647,53 @@ private:
   DrawnPoints myDrawn;
 };
 
-
-//! Counts on the threads given into theResult and theTotal; false (with nothing given)
-//! for a model in which an element holds itself.
-bool CountInParallel(const ModelData_Model& theModel, ModelData_ModelStatistics& theResult, Placed& theTotal)
+//! The statistics of theModel into theResult, the box exact when the placed points stay
+//! within the budget; false for a parallel count of a model in which an element holds
+//! itself.
+bool Count(const ModelData_Model& theModel, bool theIsParallel, ModelData_ModelStatistics& theResult)
 {
-  SharedCounts aShared;
+  SharedCounts aShared(theIsParallel);
   Placed aTotal;
-  {
-    ParallelCounter aCounter(aShared, nullptr, 0);
-    for (const auto& aRoot : theModel.Roots()) {
-      if (!aRoot.IsNull()) {
-        aTotal.Add(aCounter.Walk(*aRoot, true));
-      }
+  Walker aWalker(aShared, nullptr, 0);
+  for (const auto& aRoot : theModel.Roots()) {
+    if (!aRoot.IsNull()) {
+      aTotal.Add(aWalker.Walk(*aRoot, ModelData_Transformation(), WalkMode::Count));
     }
   }
-  if (aShared.IsCyclic) {
+  if (theIsParallel && aShared.IsCyclic) {
     return false;
   }
-  const ModelData_ModelStatistics& aUnique = aShared.Unique();
-  theResult.Parts = aUnique.Parts;
-  theResult.Instances = aUnique.Instances;
-  theResult.Shapes = aUnique.Shapes;
-  theResult.Materials = aUnique.Materials;
-  theResult.UniqueTriangles = aUnique.UniqueTriangles;
-  theResult.Textures = aShared.NbTextures();
-  theTotal = aTotal;
+  const bool isBoxExact = aTotal.PlacedPoints <= THE_EXACT_BOX_BUDGET;
+  if (isBoxExact) {
+    // Each placement is walked on its own: where an element holds itself, its loop is cut
+    // where that walk meets it again. Box walks share nothing but what their thread found,
+    // so they may run on the cores after a count on one thread too.
+    const std::vector<Placement> aPlacedAgain = aShared.TakePlacedAgain();
+    Base_ForRanges(aPlacedAgain.size(), 16, [&](std::size_t theFirst, std::size_t theLast) {
+      Walker aPiece(aShared, nullptr, 0);
+      for (std::size_t i = theFirst; i != theLast; ++i) {
+        aPiece.Walk(*aPlacedAgain[i].first, aPlacedAgain[i].second, WalkMode::Box);
+      }
+    });
+  }
+  theResult = ModelData_ModelStatistics();
+  Box aBox;
+  aShared.Gather(theResult, aBox);
+  if (!isBoxExact) {
+    aBox = BoxOfBoxes().Run(theModel);
+  }
+  theResult.Triangles = aTotal.Triangles;
+  theResult.NormalTriangles = aTotal.NormalTriangles;
+  theResult.ColorTriangles = aTotal.ColorTriangles;
+  theResult.TexturedTriangles = aTotal.TexturedTriangles;
+  theResult.Segments = aTotal.Segments;
+  theResult.Points = aTotal.Points;
+  theResult.ColorSegments = aTotal.ColorSegments;
+  theResult.ColorPoints = aTotal.ColorPoints;
+  theResult.HasBox = aBox.IsSet;
+  theResult.BoxMin = aBox.Min;
+  theResult.BoxMax = aBox.Max;
+  theResult.DroppedIndices = theModel.NbDroppedIndices();
   return true;
 }
 
@@ -845,40 +701,12 @@ bool CountInParallel(const ModelData_Model& theModel, ModelData_ModelStatistics&
 
 ModelData_ModelStatistics ModelData_ModelStatistics::Compute(const ModelData_Model& theModel)
 {
+  // A model whose elements hold themselves is counted again on one thread, which says
+  // where each loop is cut.
   ModelData_ModelStatistics aResult;
-  Placed aTotal;
-  Box aBox;
-  // On one thread a single walk counts and makes the box. On more, the count and the box
-  // are walks of their own, each shared out among the threads; a model whose elements
-  // hold themselves is left to the single walk, which says where each loop is cut.
-  if (Base_MaxThreads() > 1 && CountInParallel(theModel, aResult, aTotal)) {
-    if (aTotal.PlacedPoints <= THE_EXACT_BOX_BUDGET) {
-      for (const auto& aRoot : theModel.Roots()) {
-        if (!aRoot.IsNull()) {
-          aBox.Unite(PlacedBox(0).Walk(*aRoot, ModelData_Transformation()));
-        }
-      }
-    } else {
-      aBox = BoxOfBoxes().Run(theModel);
-    }
-  } else {
-    Walker aWalker(aResult);
-    aWalker.Run(theModel);
-    aTotal = aWalker.Total();
-    aBox = aWalker.IsBoxExact() ? aWalker.ExactBox() : BoxOfBoxes().Run(theModel);
+  if (!Count(theModel, Base_MaxThreads() > 1, aResult)) {
+    Count(theModel, false, aResult);
   }
-  aResult.Triangles = aTotal.Triangles;
-  aResult.NormalTriangles = aTotal.NormalTriangles;
-  aResult.ColorTriangles = aTotal.ColorTriangles;
-  aResult.TexturedTriangles = aTotal.TexturedTriangles;
-  aResult.Segments = aTotal.Segments;
-  aResult.Points = aTotal.Points;
-  aResult.ColorSegments = aTotal.ColorSegments;
-  aResult.ColorPoints = aTotal.ColorPoints;
-  aResult.HasBox = aBox.IsSet;
-  aResult.BoxMin = aBox.Min;
-  aResult.BoxMax = aBox.Max;
-  aResult.DroppedIndices = theModel.NbDroppedIndices();
   return aResult;
 }
 

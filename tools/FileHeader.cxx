@@ -86,12 +86,20 @@ FileHeader ParseFileHeader(const std::string& theStart)
   if (aLines.empty()) {
     return aHeader;
   }
-  // A byte-order mark may come first.
-  std::string aFirst = aLines.front();
-  if (aFirst.compare(0, 3, "\xEF\xBB\xBF") == 0) {
-    aFirst.erase(0, 3);
+  // A byte-order mark may come first, and other lines before the header line: the reader
+  // reads from the first "#VRML" on.
+  std::size_t aHeaderLine = 0;
+  std::string aFirst;
+  for (; aHeaderLine < aLines.size(); ++aHeaderLine) {
+    aFirst = aLines[aHeaderLine];
+    if (aHeaderLine == 0 && aFirst.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+      aFirst.erase(0, 3);
+    }
+    if (aFirst.compare(0, 5, "#VRML") == 0) {
+      break;
+    }
   }
-  if (aFirst.compare(0, 5, "#VRML") != 0) {
+  if (aHeaderLine == aLines.size()) {
     return aHeader;
   }
   aHeader.Line = Printable(aFirst.substr(0, aFirst.find_last_not_of(" \t") + 1));
@@ -109,7 +117,7 @@ FileHeader ParseFileHeader(const std::string& theStart)
     aHeader.Producer = Printable(Trimmed(aRest));
     return aHeader;
   }
-  for (std::size_t i = 1; i < aLines.size(); ++i) {
+  for (std::size_t i = aHeaderLine + 1; i < aLines.size(); ++i) {
     const std::size_t aStart = aLines[i].find_first_not_of(" \t");
     const bool isComment = aStart != std::string::npos && aLines[i][aStart] == '#';
     if (isComment && NamesProducer(aLines[i])) {

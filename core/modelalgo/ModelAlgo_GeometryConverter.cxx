@@ -196,9 +196,10 @@ opencascade::handle<ModelData_PolyShape> ConvertFaceSet(const X3DGeometry3D_Inde
     aTriangles.shrink_to_fit(); // triangles with bad indices were left out
   }
 
-  // Keep only the values the corners use: several face sets often share one large
-  // coordinate (or colour) array, and each would otherwise copy all of it.
-  theRemap.Compact(aTriangles, aCoords->Values(), aResult->Points(), [](const ModelData_Point& p) { return p; });
+  // A face set that uses every value of an array holds the scene's array itself; one that
+  // uses a part keeps only the values it uses: several face sets often share one large
+  // coordinate (or colour) array, and each would otherwise hold all of it.
+  theRemap.CompactOrShare(aResult->Triangles(), opencascade::handle<Base_ArrayBlock<ModelData_Point>>(aCoords), aResult->PointArray());
   aResult->NormalIndices() = aBindings[0].TakeCorners();
   if (aResult->HasNormals()) {
     theRemap.Compact(aResult->NormalIndices(), aNormals->Values(), aResult->Normals(),
@@ -206,11 +207,12 @@ opencascade::handle<ModelData_PolyShape> ConvertFaceSet(const X3DGeometry3D_Inde
   }
   aResult->ColorIndices() = aBindings[1].TakeCorners();
   if (aResult->HasColors()) {
-    theRemap.Compact(aResult->ColorIndices(), aColors->Values(), aResult->Colors(), [](const ModelData_Color& c) { return c; });
+    theRemap.CompactOrShare(aResult->ColorIndices(), opencascade::handle<Base_ArrayBlock<ModelData_Color>>(aColors), aResult->ColorArray());
   }
   aResult->TexCoordIndices() = aBindings[2].TakeCorners();
   if (aResult->HasTexCoords()) {
-    theRemap.Compact(aResult->TexCoordIndices(), aTexCoords->Values(), aResult->TexCoords(), [](const ModelData_Point2d& p) { return p; });
+    theRemap.CompactOrShare(aResult->TexCoordIndices(), opencascade::handle<Base_ArrayBlock<ModelData_Point2d>>(aTexCoords),
+                            aResult->TexCoordArray());
   }
   // Attributes indexed like the points (the usual case) keep no corner list of their own.
   for (const auto anAttribute : {ModelData_IndexedTriangleSet::Attribute_Normals, ModelData_IndexedTriangleSet::Attribute_Colors,

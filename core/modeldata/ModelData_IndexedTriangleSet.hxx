@@ -18,50 +18,59 @@ namespace tevra {
 //! index is within its value list (AddPoly and the tessellator guarantee both).
 //!
 //! An attribute whose corner indices are those of the points (normal i belongs to point
-//! i, as exporters often write them) keeps no list of its own: its indices are read from
-//! Triangles(), and a list of its own is made the first time it is written through the
-//! non-const accessor, or when the triangles are.
+//! i, as exporters often write them) keeps no list of its own: it holds the block of the
+//! triangles, and a list of its own is made the first time it is written through the
+//! non-const accessor, or when the triangles are (every list is copied on write).
 class TEVRA_CORE_EXPORT ModelData_IndexedTriangleSet : public ModelData_PolyShape
 {
   DEFINE_STANDARD_RTTIEXT(ModelData_IndexedTriangleSet, ModelData_PolyShape)
 
 public:
   typedef std::array<int32_t, 3> Triangle;
-  typedef std::vector<Triangle> TriangleList;
+  typedef Base_Vector<Triangle> TriangleList;
+  typedef Base_Vector<ModelData_Point> NormalList;
+  typedef Base_Vector<ModelData_Color> ColorList;
+  typedef Base_Vector<ModelData_Point2d> TexCoordList;
 
   ModelData_IndexedTriangleSet() = default;
 
   void Accept(ModelData_PolyShapeVisitor& theVisitor) override;
 
-  //! Point indices of the triangles.
-  TriangleList& Triangles()
-  {
-    Detach(Attribute_Normals);
-    Detach(Attribute_Colors);
-    Detach(Attribute_TexCoords);
-    return myTriangles;
-  }
-  const TriangleList& Triangles() const { return myTriangles; }
-  std::size_t NbTriangles() const { return myTriangles.size(); }
+  //! Point indices of the triangles; writing them leaves the attributes indexed by the
+  //! points with the indices they had.
+  TriangleList& Triangles() { return myTriangles.Edit(); }
+  //! The triangles for writing together with the attributes indexed by the points, which
+  //! go on reading them; copied first only when something outside this set holds them.
+  TriangleList& TrianglesWithAttributes();
+  const TriangleList& Triangles() const { return myTriangles.Values(); }
+  std::size_t NbTriangles() const { return myTriangles.Size(); }
 
   //! Normal vectors (unit length expected) and their index per corner.
-  std::vector<ModelData_Point>& Normals() { return myNormals; }
-  const std::vector<ModelData_Point>& Normals() const { return myNormals; }
-  TriangleList& NormalIndices() { return Detach(Attribute_Normals); }
-  const TriangleList& NormalIndices() const { return Indices(Attribute_Normals); }
-  bool HasNormals() const { return !NormalIndices().empty(); }
+  NormalList& Normals() { return myNormals.Edit(); }
+  const NormalList& Normals() const { return myNormals.Values(); }
+  TriangleList& NormalIndices() { return myNormalIndices.Edit(); }
+  const TriangleList& NormalIndices() const { return myNormalIndices.Values(); }
+  bool HasNormals() const { return myNormalIndices.Size() > 0; }
 
-  std::vector<ModelData_Color>& Colors() { return myColors; }
-  const std::vector<ModelData_Color>& Colors() const { return myColors; }
-  TriangleList& ColorIndices() { return Detach(Attribute_Colors); }
-  const TriangleList& ColorIndices() const { return Indices(Attribute_Colors); }
-  bool HasColors() const { return !ColorIndices().empty(); }
+  ColorList& Colors() { return myColors.Edit(); }
+  const ColorList& Colors() const { return myColors.Values(); }
+  TriangleList& ColorIndices() { return myColorIndices.Edit(); }
+  const TriangleList& ColorIndices() const { return myColorIndices.Values(); }
+  bool HasColors() const { return myColorIndices.Size() > 0; }
 
-  std::vector<ModelData_Point2d>& TexCoords() { return myTexCoords; }
-  const std::vector<ModelData_Point2d>& TexCoords() const { return myTexCoords; }
-  TriangleList& TexCoordIndices() { return Detach(Attribute_TexCoords); }
-  const TriangleList& TexCoordIndices() const { return Indices(Attribute_TexCoords); }
-  bool HasTexCoords() const { return !TexCoordIndices().empty(); }
+  TexCoordList& TexCoords() { return myTexCoords.Edit(); }
+  const TexCoordList& TexCoords() const { return myTexCoords.Values(); }
+  TriangleList& TexCoordIndices() { return myTexCoordIndices.Edit(); }
+  const TriangleList& TexCoordIndices() const { return myTexCoordIndices.Values(); }
+  bool HasTexCoords() const { return myTexCoordIndices.Size() > 0; }
+
+  //! The lists as shared arrays, for handing blocks over without copying them.
+  Base_Array<Triangle>& TriangleArray() noexcept { return myTriangles; }
+  const Base_Array<Triangle>& TriangleArray() const noexcept { return myTriangles; }
+  Base_Array<ModelData_Color>& ColorArray() noexcept { return myColors; }
+  const Base_Array<ModelData_Color>& ColorArray() const noexcept { return myColors; }
+  Base_Array<ModelData_Point2d>& TexCoordArray() noexcept { return myTexCoords; }
+  const Base_Array<ModelData_Point2d>& TexCoordArray() const noexcept { return myTexCoords; }
 
   //! The attributes with corner indices.
   enum Attribute
@@ -71,12 +80,15 @@ public:
     Attribute_TexCoords
   };
 
-  //! Drops theAttribute's own corner list when it equals the triangles' (the indices are
-  //! then read from those); true when it did. The values stay as they are.
+  //! Lets theAttribute's corner list hold the triangles' block when it equals them; true
+  //! when it does. The values stay as they are.
   bool ShareIndicesWithPoints(Attribute theAttribute);
 
   //! Whether theAttribute's corner indices are those of the points.
-  bool IsIndexedByPoints(Attribute theAttribute) const { return myIsByPoints[theAttribute]; }
+  bool IsIndexedByPoints(Attribute theAttribute) const
+  {
+    return myTriangles.Size() > 0 && IndexArray(theAttribute).IsSameBlock(myTriangles);
+  }
 
   //! Whether only the front of the triangles is seen (a closed body): viewers may cull
   //! the back. False when made: both sides are drawn.
@@ -88,39 +100,29 @@ public:
   float CreaseAngle() const { return myCreaseAngle; }
 
   //! The point at corner theCorner (0 to 2) of triangle theTriangle.
-  const ModelData_Point& Corner(std::size_t theTriangle, int theCorner) const { return Points()[myTriangles[theTriangle][theCorner]]; }
+  const ModelData_Point& Corner(std::size_t theTriangle, int theCorner) const
+  {
+    return PointArray().Values()[static_cast<std::size_t>(myTriangles.Values()[theTriangle][theCorner])];
+  }
 
 private:
-  TriangleList& OwnIndices(Attribute theAttribute)
+  Base_Array<Triangle>& IndexArray(Attribute theAttribute)
   {
     return theAttribute == Attribute_Normals ? myNormalIndices : theAttribute == Attribute_Colors ? myColorIndices : myTexCoordIndices;
   }
-  const TriangleList& Indices(Attribute theAttribute) const
+  const Base_Array<Triangle>& IndexArray(Attribute theAttribute) const
   {
-    return myIsByPoints[theAttribute] ? myTriangles
-         : theAttribute == Attribute_Normals ? myNormalIndices
-         : theAttribute == Attribute_Colors ? myColorIndices
-                                             : myTexCoordIndices;
-  }
-  //! theAttribute's own list, made from the triangles when it had none.
-  TriangleList& Detach(Attribute theAttribute)
-  {
-    if (myIsByPoints[theAttribute]) {
-      OwnIndices(theAttribute) = myTriangles;
-      myIsByPoints[theAttribute] = false;
-    }
-    return OwnIndices(theAttribute);
+    return theAttribute == Attribute_Normals ? myNormalIndices : theAttribute == Attribute_Colors ? myColorIndices : myTexCoordIndices;
   }
 
 private:
-  TriangleList myTriangles;
-  std::vector<ModelData_Point> myNormals;
-  TriangleList myNormalIndices;
-  std::vector<ModelData_Color> myColors;
-  TriangleList myColorIndices;
-  std::vector<ModelData_Point2d> myTexCoords;
-  TriangleList myTexCoordIndices;
-  bool myIsByPoints[3] = {false, false, false};
+  Base_Array<Triangle> myTriangles;
+  Base_Array<ModelData_Point> myNormals;
+  Base_Array<Triangle> myNormalIndices;
+  Base_Array<ModelData_Color> myColors;
+  Base_Array<Triangle> myColorIndices;
+  Base_Array<ModelData_Point2d> myTexCoords;
+  Base_Array<Triangle> myTexCoordIndices;
   bool myIsSolid = false;
   float myCreaseAngle = 0.f;
 };

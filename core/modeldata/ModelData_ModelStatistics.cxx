@@ -180,8 +180,8 @@ public:
   }
   void Visit(ModelData_PolyPointSet& theSet) override
   {
-    mySum.Points += theSet.Points().size();
-    mySum.ColorPoints += theSet.HasColors() ? theSet.Points().size() : 0;
+    mySum.Points += theSet.PointArray().Size();
+    mySum.ColorPoints += theSet.HasColors() ? theSet.PointArray().Size() : 0;
   }
 
 private:
@@ -530,7 +530,7 @@ private:
         }
         if (theMode != WalkMode::Box) {
           aShape->Accept(aCounter);
-          theSum.PlacedPoints += aShape->Points().size();
+          theSum.PlacedPoints += aShape->PointArray().Size();
         }
         myDrawn.ForEach(*aShape, [&](const ModelData_Point& thePoint) { aBox.Add(thePlacement.Transform(thePoint)); });
       }

@@ -3,12 +3,8 @@
 
 #include "SceneBuilders.hxx"
 
-#include <ModelData_ElementVisitor.hxx>
-#include <ModelData_IndexedTriangleSet.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_ModelStatistics.hxx>
-#include <ModelData_Part.hxx>
-#include <ModelData_PolyRepresentation.hxx>
 #include <frontend/VRML_ReaderImpl.hxx>
 
 #include <gtest/gtest.h>
@@ -36,30 +32,6 @@ void CollectShapes(const X3DGrouping_X3DGroupingNode& theGroup, std::vector<Shap
       CollectShapes(*aGroup, theShapes);
     }
   }
-}
-
-typedef opencascade::handle<ModelData_IndexedTriangleSet> TriangleSetHandle;
-
-//! The triangle sets of theModel's parts, in the order the parts are visited.
-std::vector<TriangleSetHandle> TriangleSets(const ModelData_Model& theModel)
-{
-  class Collector : public ModelData_ElementVisitor
-  {
-  public:
-    std::vector<TriangleSetHandle> Sets;
-    void Visit(const opencascade::handle<ModelData_Part>& thePart) override
-    {
-      for (const auto& aRepresentation : thePart->Representations()) {
-        for (const auto& aShape : aRepresentation->Shapes()) {
-          if (const TriangleSetHandle aSet = TriangleSetHandle::DownCast(aShape)) {
-            Sets.push_back(aSet);
-          }
-        }
-      }
-    }
-  } aCollector;
-  theModel.Accept(aCollector);
-  return aCollector.Sets;
 }
 
 class ReaderTransfer : public ::testing::Test

@@ -89,11 +89,13 @@ private:
   container_type myValues;
 };
 
-//! A list with value semantics over a shared block, copied on write: copies of it, and the
-//! scene it was taken from, hold one block until one of them is changed. Reading never
-//! copies; Edit() copies first when anything else holds the block, so nothing ever writes
-//! into a block another holder sees. A reference Edit() gives stays valid until the list
-//! is shared again.
+//! A list with value semantics that may hold a shared block instead of values of its own,
+//! copied on write: it and the scene it was taken from (or the copies made of it) hold
+//! one block until one of them is changed. A list of its own keeps its values inline, as
+//! a vector does, so reading it costs no visit to a block. Reading never copies; Edit()
+//! takes the block's values over first, copying them when anything else holds the block,
+//! so nothing ever writes into a block another holder sees. A reference Edit() gives
+//! stays valid until the list is shared again.
 template <typename T>
 class Base_Array
 {
@@ -103,36 +105,36 @@ public:
 
   Base_Array() = default;
 
-  const container_type& Values() const noexcept { return myBlock.IsNull() ? Empty() : myBlock->Values(); }
-  std::size_t Size() const noexcept { return myBlock.IsNull() ? 0 : myBlock->Size(); }
+  const container_type& Values() const noexcept { return myBlock.IsNull() ? myOwn : myBlock->Values(); }
+  std::size_t Size() const noexcept { return Values().size(); }
 
   //! The list for writing, held by this list alone.
   container_type& Edit()
   {
-    if (myBlock.IsNull()) {
-      myBlock = new block_type();
-    } else if (myBlock->GetRefCount() > 1) {
-      myBlock = new block_type(myBlock->Values());
+    if (!myBlock.IsNull()) {
+      if (myBlock->GetRefCount() > 1) {
+        myOwn = myBlock->Values();
+      } else {
+        myOwn.swap(myBlock->Values()); // the only holder: the values move, their memory stays
+      }
+      myBlock.Nullify();
     }
-    return myBlock->Values();
+    return myOwn;
   }
 
-  //! Holds theBlock (null: the empty list) instead of the list it held.
-  void Share(const opencascade::handle<block_type>& theBlock) noexcept { myBlock = theBlock; }
-  //! The block (null for a list never written), for sharing.
+  //! Holds theBlock (null: the empty list) instead of the values it had.
+  void Share(const opencascade::handle<block_type>& theBlock)
+  {
+    container_type().swap(myOwn);
+    myBlock = theBlock;
+  }
+  //! The block held, or null for a list of its own.
   const opencascade::handle<block_type>& Block() const noexcept { return myBlock; }
   //! Whether another holder (a copy, the scene) holds the same block.
   bool IsShared() const noexcept { return !myBlock.IsNull() && myBlock->GetRefCount() > 1; }
-  //! Whether both hold one block (two empty lists never written count as one).
-  bool IsSameBlock(const Base_Array& theOther) const noexcept { return myBlock == theOther.myBlock; }
 
 private:
-  static const container_type& Empty() noexcept
-  {
-    static const container_type THE_EMPTY;
-    return THE_EMPTY;
-  }
-
+  container_type myOwn;
   opencascade::handle<block_type> myBlock;
 };
 

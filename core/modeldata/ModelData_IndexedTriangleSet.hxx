@@ -18,9 +18,9 @@ namespace tevra {
 //! index is within its value list (AddPoly and the tessellator guarantee both).
 //!
 //! An attribute whose corner indices are those of the points (normal i belongs to point
-//! i, as exporters often write them) keeps no list of its own: it holds the block of the
-//! triangles, and a list of its own is made the first time it is written through the
-//! non-const accessor, or when the triangles are (every list is copied on write).
+//! i, as exporters often write them) keeps no list of its own: its indices are read from
+//! Triangles(), and a list of its own is made the first time it is written through the
+//! non-const accessor, or when the triangles are.
 class TEVRA_CORE_EXPORT ModelData_IndexedTriangleSet : public ModelData_PolyShape
 {
   DEFINE_STANDARD_RTTIEXT(ModelData_IndexedTriangleSet, ModelData_PolyShape)
@@ -38,31 +38,37 @@ public:
 
   //! Point indices of the triangles; writing them leaves the attributes indexed by the
   //! points with the indices they had.
-  TriangleList& Triangles() { return myTriangles.Edit(); }
+  TriangleList& Triangles()
+  {
+    Detach(Attribute_Normals);
+    Detach(Attribute_Colors);
+    Detach(Attribute_TexCoords);
+    return myTriangles.Edit();
+  }
   //! The triangles for writing together with the attributes indexed by the points, which
-  //! go on reading them; copied first only when something outside this set holds them.
-  TriangleList& TrianglesWithAttributes();
+  //! go on reading them.
+  TriangleList& TrianglesWithAttributes() { return myTriangles.Edit(); }
   const TriangleList& Triangles() const { return myTriangles.Values(); }
   std::size_t NbTriangles() const { return myTriangles.Size(); }
 
   //! Normal vectors (unit length expected) and their index per corner.
   NormalList& Normals() { return myNormals.Edit(); }
   const NormalList& Normals() const { return myNormals.Values(); }
-  TriangleList& NormalIndices() { return myNormalIndices.Edit(); }
-  const TriangleList& NormalIndices() const { return myNormalIndices.Values(); }
-  bool HasNormals() const { return myNormalIndices.Size() > 0; }
+  TriangleList& NormalIndices() { return Detach(Attribute_Normals); }
+  const TriangleList& NormalIndices() const { return Indices(Attribute_Normals); }
+  bool HasNormals() const { return !NormalIndices().empty(); }
 
   ColorList& Colors() { return myColors.Edit(); }
   const ColorList& Colors() const { return myColors.Values(); }
-  TriangleList& ColorIndices() { return myColorIndices.Edit(); }
-  const TriangleList& ColorIndices() const { return myColorIndices.Values(); }
-  bool HasColors() const { return myColorIndices.Size() > 0; }
+  TriangleList& ColorIndices() { return Detach(Attribute_Colors); }
+  const TriangleList& ColorIndices() const { return Indices(Attribute_Colors); }
+  bool HasColors() const { return !ColorIndices().empty(); }
 
   TexCoordList& TexCoords() { return myTexCoords.Edit(); }
   const TexCoordList& TexCoords() const { return myTexCoords.Values(); }
-  TriangleList& TexCoordIndices() { return myTexCoordIndices.Edit(); }
-  const TriangleList& TexCoordIndices() const { return myTexCoordIndices.Values(); }
-  bool HasTexCoords() const { return myTexCoordIndices.Size() > 0; }
+  TriangleList& TexCoordIndices() { return Detach(Attribute_TexCoords); }
+  const TriangleList& TexCoordIndices() const { return Indices(Attribute_TexCoords); }
+  bool HasTexCoords() const { return !TexCoordIndices().empty(); }
 
   //! The lists as shared arrays, for handing blocks over without copying them.
   Base_Array<Triangle>& TriangleArray() noexcept { return myTriangles; }
@@ -80,15 +86,12 @@ public:
     Attribute_TexCoords
   };
 
-  //! Lets theAttribute's corner list hold the triangles' block when it equals them; true
-  //! when it does. The values stay as they are.
+  //! Drops theAttribute's own corner list when it equals the triangles' (the indices are
+  //! then read from those); true when it did. The values stay as they are.
   bool ShareIndicesWithPoints(Attribute theAttribute);
 
   //! Whether theAttribute's corner indices are those of the points.
-  bool IsIndexedByPoints(Attribute theAttribute) const
-  {
-    return myTriangles.Size() > 0 && IndexArray(theAttribute).IsSameBlock(myTriangles);
-  }
+  bool IsIndexedByPoints(Attribute theAttribute) const { return myIsByPoints[theAttribute]; }
 
   //! Whether only the front of the triangles is seen (a closed body): viewers may cull
   //! the back. False when made: both sides are drawn.
@@ -110,9 +113,21 @@ private:
   {
     return theAttribute == Attribute_Normals ? myNormalIndices : theAttribute == Attribute_Colors ? myColorIndices : myTexCoordIndices;
   }
-  const Base_Array<Triangle>& IndexArray(Attribute theAttribute) const
+  const TriangleList& Indices(Attribute theAttribute) const
   {
-    return theAttribute == Attribute_Normals ? myNormalIndices : theAttribute == Attribute_Colors ? myColorIndices : myTexCoordIndices;
+    return myIsByPoints[theAttribute] ? myTriangles.Values()
+         : theAttribute == Attribute_Normals ? myNormalIndices.Values()
+         : theAttribute == Attribute_Colors ? myColorIndices.Values()
+                                             : myTexCoordIndices.Values();
+  }
+  //! theAttribute's own list, made from the triangles when it had none.
+  TriangleList& Detach(Attribute theAttribute)
+  {
+    if (myIsByPoints[theAttribute]) {
+      IndexArray(theAttribute).Edit() = myTriangles.Values();
+      myIsByPoints[theAttribute] = false;
+    }
+    return IndexArray(theAttribute).Edit();
   }
 
 private:
@@ -123,6 +138,7 @@ private:
   Base_Array<Triangle> myColorIndices;
   Base_Array<ModelData_Point2d> myTexCoords;
   Base_Array<Triangle> myTexCoordIndices;
+  bool myIsByPoints[3] = {false, false, false};
   bool myIsSolid = false;
   float myCreaseAngle = 0.f;
 };

@@ -136,8 +136,11 @@ private:
   };
 
   //! Places theNode in theParent, creating its element on first sight; a grouping node's
-  //! children are taken up by Walk. A node held by one handle is met once and closes no
-  //! cycle, so only shared nodes are looked up and recorded.
+  //! children are taken up by Walk. What is shared is what the walk meets again: a node
+  //! held by one handle has one parent, is met once and closes no cycle, so only nodes
+  //! held more than once are looked up and recorded. A handle held outside the scene (an
+  //! application's) only adds a look-up that finds nothing the first time: the node is
+  //! converted as one held once. (Handles of the scene must stay while the walk runs.)
   void Place(const X3DCore_X3DNode* theNode, const opencascade::handle<ModelData_Assembly>& theParent)
   {
     if (theNode == nullptr) {
@@ -284,7 +287,8 @@ private:
   }
 
   //! Whether theNode and all it holds belong to it alone: its model appearance is then
-  //! its own, made once the walk is done.
+  //! its own, made once the walk is done. One held elsewhere as well goes by its parts'
+  //! key instead, which gives the same appearance when no other shape has those parts.
   static bool IsOwnAppearance(const X3DShape_Appearance& theNode)
   {
     const auto isOwn = [](const Standard_Transient* theChild) { return theChild == nullptr || theChild->GetRefCount() == 1; };

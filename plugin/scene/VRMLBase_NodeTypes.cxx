@@ -1,5 +1,7 @@
 #include <scene/VRMLBase_NodeTypes.hxx>
 
+#include <scene/VRMLBase_MaterialFields.hxx>
+
 #include <algorithm>
 #include <cstring>
 #include <unordered_map>
@@ -64,7 +66,7 @@ const Row THE_VRML2_TYPES[] = {
   {"IndexedLineSet", THE_CONVERTED, "color coord colorIndex colorPerVertex coordIndex set_colorIndex set_coordIndex"},
   {"Inline", THE_CONVERTED, "url bboxCenter bboxSize"},
   {"LOD", THE_CONVERTED, "level center range"},
-  {"Material", THE_CONVERTED, "ambientIntensity diffuseColor emissiveColor shininess specularColor transparency"},
+  {"Material", THE_CONVERTED, ""}, // its fields: VRMLBase_ForMaterialFields
   {"MovieTexture", Kind::UnconvertedTexture, "loop speed startTime stopTime url repeatS repeatT duration_changed isActive"},
   {"NavigationInfo", Kind::Viewpoint, "avatarSize headlight speed type visibilityLimit set_bind isBound"},
   {"Normal", THE_CONVERTED, "vector"},
@@ -223,7 +225,14 @@ const VRMLBase_UnconvertedField* VRMLBase_NodeType::FindUnconverted(const VRMLBa
 
 const VRMLBase_NodeType* VRMLBase_FindNodeType(int theVersion, const std::string& theName)
 {
-  static const TypeMap THE_VRML2 = MakeTypes(THE_VRML2_TYPES);
+  static const TypeMap THE_VRML2 = [] {
+    TypeMap aTypes = MakeTypes(THE_VRML2_TYPES);
+    const X3DShape_Material aMaterial;
+    VRMLBase_ForMaterialFields(aMaterial, [&aTypes](const char* theField, const auto&, const auto&) {
+      aTypes.at("Material").Fields.push_back(theField);
+    });
+    return aTypes;
+  }();
   static const TypeMap THE_VRML1 = MakeTypes(THE_VRML1_TYPES);
   const TypeMap& aTypes = theVersion == 1 ? THE_VRML1 : THE_VRML2;
   const auto anIt = aTypes.find(theName);

@@ -26,22 +26,22 @@ void VRMLWM_TransformDriver::Paste(const opencascade::handle<X3DCore_X3DNode>& t
                                    const char* theField) const
 {
   const X3DGrouping_Transform& aTransform = static_cast<const X3DGrouping_Transform&>(*theNode);
-  const X3DBase_SFRotation aNoRotation;
+  typedef X3DGrouping_Transform::Default Default;
   const ModelData_Point aCenter = ToLength(theFormatter, aTransform.Center());
-  if (!IsSameVector(aCenter, ModelData_Point())) {
+  if (!IsSameVector(aCenter, Default::Center)) {
     PasteVector(theFormatter, "center", aCenter);
   }
-  if (!IsSameRotation(aTransform.Rotation(), aNoRotation)) {
+  if (!IsSameRotation(aTransform.Rotation(), Default::Rotation)) {
     PasteRotation(theFormatter, "rotation", aTransform.Rotation());
   }
-  if (!IsSameVector(aTransform.Scale(), ModelData_Point(1., 1., 1.))) {
+  if (!IsSameVector(aTransform.Scale(), Default::Scale)) {
     PasteVector(theFormatter, "scale", aTransform.Scale());
   }
-  if (!IsSameRotation(aTransform.ScaleOrientation(), aNoRotation)) {
+  if (!IsSameRotation(aTransform.ScaleOrientation(), Default::ScaleOrientation)) {
     PasteRotation(theFormatter, "scaleOrientation", aTransform.ScaleOrientation());
   }
   const ModelData_Point aTranslation = ToLength(theFormatter, aTransform.Translation());
-  if (!IsSameVector(aTranslation, ModelData_Point())) {
+  if (!IsSameVector(aTranslation, Default::Translation)) {
     PasteVector(theFormatter, "translation", aTranslation);
   }
   VRMLWM_X3DGroupingNodeDriver::Paste(theNode, theFormatter, theField);

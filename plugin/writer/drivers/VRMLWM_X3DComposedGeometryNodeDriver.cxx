@@ -7,6 +7,17 @@ namespace internal {
 
 IMPLEMENT_STANDARD_RTTIEXT(VRMLWM_X3DComposedGeometryNodeDriver, VRMLWM_X3DGeometryNodeDriver)
 
+namespace {
+
+struct Flag
+{
+  const char* Field;
+  bool Value;
+  bool Default;
+};
+
+} // namespace
+
 VRMLWM_X3DComposedGeometryNodeDriver::VRMLWM_X3DComposedGeometryNodeDriver() = default;
 
 VRMLWM_X3DComposedGeometryNodeDriver::~VRMLWM_X3DComposedGeometryNodeDriver() = default;
@@ -16,17 +27,15 @@ void VRMLWM_X3DComposedGeometryNodeDriver::Paste(const opencascade::handle<X3DCo
                                                  const char* theField) const
 {
   const X3DRendering_X3DComposedGeometryNode& aGeometry = static_cast<const X3DRendering_X3DComposedGeometryNode&>(*theNode);
-  if (!aGeometry.Ccw()) {
-    PasteBool(theFormatter, "ccw", false);
-  }
-  if (!aGeometry.Solid()) {
-    PasteBool(theFormatter, "solid", false);
-  }
-  if (!aGeometry.ColorPerVertex()) {
-    PasteBool(theFormatter, "colorPerVertex", false);
-  }
-  if (!aGeometry.NormalPerVertex()) {
-    PasteBool(theFormatter, "normalPerVertex", false);
+  typedef X3DRendering_X3DComposedGeometryNode::Default Default;
+  const Flag aFlags[] = {{"ccw", aGeometry.Ccw(), Default::Ccw},
+                         {"solid", aGeometry.Solid(), Default::Solid},
+                         {"colorPerVertex", aGeometry.ColorPerVertex(), Default::ColorPerVertex},
+                         {"normalPerVertex", aGeometry.NormalPerVertex(), Default::NormalPerVertex}};
+  for (const Flag& aFlag : aFlags) {
+    if (aFlag.Value != aFlag.Default) {
+      PasteBool(theFormatter, aFlag.Field, aFlag.Value);
+    }
   }
   VRMLWM_X3DGeometryNodeDriver::Paste(theNode, theFormatter, theField);
   // A normal or texture-coordinate node without its array is left out.

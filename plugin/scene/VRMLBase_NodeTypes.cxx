@@ -64,7 +64,7 @@ const Row THE_VRML2_TYPES[] = {
    "color coord normal texCoord ccw colorIndex colorPerVertex convex coordIndex creaseAngle normalIndex normalPerVertex "
    "solid texCoordIndex set_colorIndex set_coordIndex set_normalIndex set_texCoordIndex"},
   {"IndexedLineSet", THE_CONVERTED, "color coord colorIndex colorPerVertex coordIndex set_colorIndex set_coordIndex"},
-  {"Inline", THE_CONVERTED, "url bboxCenter bboxSize"},
+  {THE_INLINE_TYPE.data(), THE_CONVERTED, "url bboxCenter bboxSize"},
   {"LOD", THE_CONVERTED, "level center range"},
   {"Material", THE_CONVERTED, ""}, // its fields: VRMLBase_ForMaterialFields
   {"MovieTexture", Kind::UnconvertedTexture, "loop speed startTime stopTime url repeatS repeatT duration_changed isActive"},

@@ -30,8 +30,6 @@ void VRMLRM_ElevationGridDriver::Paste(VRMLBase_View& theText, VRMLRM_ParserCont
       ReadFloat(theText, aGrid->ZSpacing());
     } else if (aType == "creaseAngle") {
       ReadFloat(theText, aGrid->CreaseAngle());
-    } else if (theHeader.field == "solid") {
-      aGrid->Solid() = aType == "TRUE";
     } else {
       PasteComposedGeometryField(theHeader, theText, theContext, *aGrid);
     }

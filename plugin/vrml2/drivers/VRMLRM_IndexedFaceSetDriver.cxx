@@ -24,8 +24,6 @@ void VRMLRM_IndexedFaceSetDriver::Paste(VRMLBase_View& theText, VRMLRM_ParserCon
       AppendArray(theText, theContext, aSet->TexCoordIndex());
     } else if (aType == "creaseAngle") {
       ReadFloat(theText, aSet->CreaseAngle());
-    } else if (theHeader.field == "solid") {
-      aSet->Solid() = aType == "TRUE";
     } else {
       PasteComposedGeometryField(theHeader, theText, theContext, *aSet);
     }

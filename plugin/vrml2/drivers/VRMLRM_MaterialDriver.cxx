@@ -2,7 +2,7 @@
 
 #include <vrml2/drivers/field_readers.hxx>
 
-#include <scene/VRMLBase_MaterialFields.hxx>
+#include <scene/VRMLBase_NodeFields.hxx>
 
 #include <type_traits>
 

@@ -2,7 +2,7 @@
 
 #include <writer/VRMLBase_Formatter.hxx>
 
-#include <scene/VRMLBase_MaterialFields.hxx>
+#include <scene/VRMLBase_NodeFields.hxx>
 
 #include <type_traits>
 

@@ -2,6 +2,10 @@
 
 #include <writer/VRMLBase_Formatter.hxx>
 
+#include <scene/VRMLBase_NodeFields.hxx>
+
+#include <type_traits>
+
 namespace tevra {
 namespace internal {
 
@@ -26,24 +30,18 @@ void VRMLWM_TransformDriver::Paste(const opencascade::handle<X3DCore_X3DNode>& t
                                    const char* theField) const
 {
   const X3DGrouping_Transform& aTransform = static_cast<const X3DGrouping_Transform&>(*theNode);
-  typedef X3DGrouping_Transform::Default Default;
-  const ModelData_Point aCenter = ToLength(theFormatter, aTransform.Center());
-  if (!IsSameVector(aCenter, Default::Center)) {
-    PasteVector(theFormatter, "center", aCenter);
-  }
-  if (!IsSameRotation(aTransform.Rotation(), Default::Rotation)) {
-    PasteRotation(theFormatter, "rotation", aTransform.Rotation());
-  }
-  if (!IsSameVector(aTransform.Scale(), Default::Scale)) {
-    PasteVector(theFormatter, "scale", aTransform.Scale());
-  }
-  if (!IsSameRotation(aTransform.ScaleOrientation(), Default::ScaleOrientation)) {
-    PasteRotation(theFormatter, "scaleOrientation", aTransform.ScaleOrientation());
-  }
-  const ModelData_Point aTranslation = ToLength(theFormatter, aTransform.Translation());
-  if (!IsSameVector(aTranslation, Default::Translation)) {
-    PasteVector(theFormatter, "translation", aTranslation);
-  }
+  VRMLBase_ForTransformFields(aTransform, [theFormatter](const char* theField, const auto& theValue, const auto& theDefault, bool theIsLength) {
+    if constexpr (std::is_same_v<std::decay_t<decltype(theValue)>, X3DBase_SFRotation>) {
+      if (!IsSameRotation(theValue, theDefault)) {
+        PasteRotation(theFormatter, theField, theValue);
+      }
+    } else {
+      const ModelData_Point aValue = theIsLength ? ToLength(theFormatter, theValue) : theValue;
+      if (!IsSameVector(aValue, theDefault)) {
+        PasteVector(theFormatter, theField, aValue);
+      }
+    }
+  });
   VRMLWM_X3DGroupingNodeDriver::Paste(theNode, theFormatter, theField);
 }
 

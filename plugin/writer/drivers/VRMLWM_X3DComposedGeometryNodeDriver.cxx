@@ -2,21 +2,12 @@
 
 #include <writer/VRMLBase_Formatter.hxx>
 
+#include <scene/VRMLBase_NodeFields.hxx>
+
 namespace tevra {
 namespace internal {
 
 IMPLEMENT_STANDARD_RTTIEXT(VRMLWM_X3DComposedGeometryNodeDriver, VRMLWM_X3DGeometryNodeDriver)
-
-namespace {
-
-struct Flag
-{
-  const char* Field;
-  bool Value;
-  bool Default;
-};
-
-} // namespace
 
 VRMLWM_X3DComposedGeometryNodeDriver::VRMLWM_X3DComposedGeometryNodeDriver() = default;
 
@@ -27,16 +18,11 @@ void VRMLWM_X3DComposedGeometryNodeDriver::Paste(const opencascade::handle<X3DCo
                                                  const char* theField) const
 {
   const X3DRendering_X3DComposedGeometryNode& aGeometry = static_cast<const X3DRendering_X3DComposedGeometryNode&>(*theNode);
-  typedef X3DRendering_X3DComposedGeometryNode::Default Default;
-  const Flag aFlags[] = {{"ccw", aGeometry.Ccw(), Default::Ccw},
-                         {"solid", aGeometry.Solid(), Default::Solid},
-                         {"colorPerVertex", aGeometry.ColorPerVertex(), Default::ColorPerVertex},
-                         {"normalPerVertex", aGeometry.NormalPerVertex(), Default::NormalPerVertex}};
-  for (const Flag& aFlag : aFlags) {
-    if (aFlag.Value != aFlag.Default) {
-      PasteBool(theFormatter, aFlag.Field, aFlag.Value);
+  VRMLBase_ForGeometryFlags(aGeometry, [theFormatter](const char* theField, bool theValue, bool theDefault) {
+    if (theValue != theDefault) {
+      PasteBool(theFormatter, theField, theValue);
     }
-  }
+  });
   VRMLWM_X3DGeometryNodeDriver::Paste(theNode, theFormatter, theField);
   // A normal or texture-coordinate node without its array is left out.
   if (!aGeometry.Normals().IsNull()) {

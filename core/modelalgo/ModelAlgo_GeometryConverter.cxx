@@ -386,8 +386,15 @@ std::size_t ModelAlgo_GeometryConverter::Request(const opencascade::handle<X3DRe
     }
     *anEntry.first = myJobs.size();
   }
-  myJobs.push_back(Job{theGeometry.get(), nullptr, 0});
+  myJobs.push_back(Job{theGeometry.get(), nullptr, nullptr, 0});
   return myJobs.size() - 1;
+}
+
+void ModelAlgo_GeometryConverter::HoldGeometry()
+{
+  for (std::size_t i = myNbPerformed; i < myJobs.size(); ++i) {
+    myJobs[i].Held = const_cast<X3DRendering_X3DGeometryNode*>(myJobs[i].Geometry);
+  }
 }
 
 void ModelAlgo_GeometryConverter::Perform(ModelAlgo_GeometryObserver* theObserver)
@@ -404,6 +411,11 @@ void ModelAlgo_GeometryConverter::Perform(ModelAlgo_GeometryObserver* theObserve
       if (!aJob.Shape.IsNull()) {
         aJob.Shape->SetName(aJob.Geometry->Name());
       }
+      if (!aJob.Held.IsNull() && (theObserver == nullptr || !theObserver->Wants(*aJob.Geometry, aJob.NbDropped))) {
+        // Nothing reads it again: it goes now, while the other shapes are built.
+        aJob.Geometry = nullptr;
+        aJob.Held.Nullify();
+      }
     }
   };
   Base_ForRanges(myJobs.size() - aFrom, 1, aBuild);
@@ -412,8 +424,14 @@ void ModelAlgo_GeometryConverter::Perform(ModelAlgo_GeometryObserver* theObserve
   }
   // Told after the build, in request order: the same order on any number of cores.
   for (std::size_t i = myNbPerformed; theObserver != nullptr && i < myJobs.size(); ++i) {
-    if (!theObserver->Converted(*myJobs[i].Geometry, myJobs[i].NbDropped)) {
+    if (myJobs[i].Geometry != nullptr && !theObserver->Converted(*myJobs[i].Geometry, myJobs[i].NbDropped)) {
       break;
+    }
+  }
+  for (std::size_t i = myNbPerformed; i < myJobs.size(); ++i) {
+    if (!myJobs[i].Held.IsNull()) {
+      myJobs[i].Geometry = nullptr;
+      myJobs[i].Held.Nullify();
     }
   }
   myNbPerformed = myJobs.size();

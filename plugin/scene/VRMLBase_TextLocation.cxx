@@ -14,19 +14,69 @@ bool IsContinuationByte(char theChar) noexcept
 } // namespace
 
 VRMLBase_LineLocator::VRMLBase_LineLocator(const char* theBegin, const char* theEnd) noexcept
-  : myBegin(theBegin), myEnd(theEnd), myAt(theBegin), myLineStart(theBegin), myLineEnd(nullptr), myLine(1), myColumn(1)
+  : myBegin(theBegin), myEnd(theEnd), myAt(theBegin), myLineStart(theBegin), myLineEnd(nullptr), myLine(1), myColumn(1),
+    myKept{theBegin, theBegin, 1, 1}
 {}
+
+void VRMLBase_LineLocator::GiveUpBefore(const char* thePosition) noexcept
+{
+  if (myBegin == nullptr || thePosition <= myKept.At || thePosition > myEnd) {
+    return;
+  }
+  if (thePosition < myAt) {
+    Restart();
+  }
+  // Many megabytes at a time: counted with loops the compiler vectorizes, the line ends
+  // first, then the characters of the last line.
+  const char* const aFrom = myAt;
+  const char* const aLast = thePosition < myEnd ? thePosition : thePosition - 1; // the end has no next character
+  std::size_t anEnds = 0;
+  for (const char* aP = aFrom; aP < aLast; ++aP) {
+    anEnds += static_cast<std::size_t>((*aP == '\n') | ((*aP == '\r') & (aP[1] != '\n')));
+  }
+  if (aLast < thePosition && aLast >= aFrom) {
+    anEnds += static_cast<std::size_t>(*aLast == '\n' || *aLast == '\r');
+  }
+  const char* aCounted = aFrom;
+  if (anEnds != 0) {
+    const char* aLineStart = thePosition;
+    const auto isLineEnd = [this](const char* theP) {
+      return *theP == '\n' || (*theP == '\r' && !(theP + 1 < myEnd && theP[1] == '\n'));
+    };
+    while (aLineStart > aFrom && !isLineEnd(aLineStart - 1)) {
+      --aLineStart;
+    }
+    myLine += anEnds;
+    myLineStart = aCounted = aLineStart;
+    myLineEnd = nullptr;
+    myColumn = 1;
+  }
+  std::size_t aCharacters = 0;
+  for (const char* aP = aCounted; aP < thePosition; ++aP) {
+    aCharacters += static_cast<std::size_t>(!IsContinuationByte(*aP));
+  }
+  myColumn += aCharacters;
+  myAt = thePosition;
+  myKept = Mark{myAt, myLineStart, myLine, myColumn};
+}
+
+void VRMLBase_LineLocator::Restart() noexcept
+{
+  myAt = myKept.At;
+  myLineStart = myKept.LineStart;
+  myLineEnd = nullptr;
+  myLine = myKept.Line;
+  myColumn = myKept.Column;
+}
 
 VRMLBase_TextLocation VRMLBase_LineLocator::Locate(const char* thePosition) noexcept
 {
   VRMLBase_TextLocation aLocation;
-  if (myBegin == nullptr || thePosition < myBegin || thePosition > myEnd) {
+  if (myBegin == nullptr || thePosition < myKept.At || thePosition > myEnd) {
     return aLocation;
   }
   if (thePosition < myAt) {
-    myAt = myLineStart = myBegin;
-    myLineEnd = nullptr;
-    myLine = myColumn = 1;
+    Restart();
   }
   // On from the last position: a file of one long line costs its length once, not once
   // per warning. The CR of a CR LF counts as a character of its line; the LF ends it.

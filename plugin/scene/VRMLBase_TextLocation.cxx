@@ -1,5 +1,8 @@
 #include <scene/VRMLBase_TextLocation.hxx>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tevra {
 namespace internal {
@@ -9,6 +12,47 @@ namespace {
 bool IsContinuationByte(char theChar) noexcept
 {
   return (static_cast<unsigned char>(theChar) & 0xC0) == 0x80;
+}
+
+// Counting many megabytes at once (GiveUpBefore) runs sixteen bytes at a time.
+
+//! The bytes of [theFirst, theLast) that equal theValue once masked by theMask.
+std::size_t CountBytes(const char* theFirst, const char* theLast, unsigned char theMask, unsigned char theValue) noexcept
+{
+  std::size_t aCount = 0;
+  const char* aP = theFirst;
+#if defined(__SSE2__)
+  const __m128i aMask = _mm_set1_epi8(static_cast<char>(theMask));
+  const __m128i aValue = _mm_set1_epi8(static_cast<char>(theValue));
+  for (; theLast - aP >= 16; aP += 16) {
+    const __m128i aBytes = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(aP)), aMask);
+    aCount += static_cast<std::size_t>(__builtin_popcount(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(aBytes, aValue)))));
+  }
+#endif
+  for (; aP < theLast; ++aP) {
+    aCount += static_cast<std::size_t>((static_cast<unsigned char>(*aP) & theMask) == theValue);
+  }
+  return aCount;
+}
+
+//! The CR LF pairs whose CR lies in [theFirst, theLast); the byte at theLast is read.
+std::size_t CountCrLf(const char* theFirst, const char* theLast) noexcept
+{
+  std::size_t aCount = 0;
+  const char* aP = theFirst;
+#if defined(__SSE2__)
+  const __m128i aCr = _mm_set1_epi8('\r');
+  const __m128i aLf = _mm_set1_epi8('\n');
+  for (; theLast - aP >= 16; aP += 16) {
+    const __m128i isCr = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(aP)), aCr);
+    const __m128i isLf = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(aP + 1)), aLf);
+    aCount += static_cast<std::size_t>(__builtin_popcount(static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(isCr, isLf)))));
+  }
+#endif
+  for (; aP < theLast; ++aP) {
+    aCount += static_cast<std::size_t>(aP[0] == '\r' && aP[1] == '\n');
+  }
+  return aCount;
 }
 
 } // namespace
@@ -26,13 +70,14 @@ void VRMLBase_LineLocator::GiveUpBefore(const char* thePosition) noexcept
   if (thePosition < myAt) {
     Restart();
   }
-  // Many megabytes at a time: counted with loops the compiler vectorizes, the line ends
-  // first, then the characters of the last line.
+  // The line ends first (LF, and CR but not before LF), then the characters of the last line.
   const char* const aFrom = myAt;
   const char* const aLast = thePosition < myEnd ? thePosition : thePosition - 1; // the end has no next character
   std::size_t anEnds = 0;
-  for (const char* aP = aFrom; aP < aLast; ++aP) {
-    anEnds += static_cast<std::size_t>((*aP == '\n') | ((*aP == '\r') & (aP[1] != '\n')));
+  if (aFrom < aLast) {
+    anEnds = CountBytes(aFrom, aLast, 0xFF, '\n');
+    const std::size_t aCrs = CountBytes(aFrom, aLast, 0xFF, '\r');
+    anEnds += aCrs != 0 ? aCrs - CountCrLf(aFrom, aLast) : 0;
   }
   if (aLast < thePosition && aLast >= aFrom) {
     anEnds += static_cast<std::size_t>(*aLast == '\n' || *aLast == '\r');
@@ -51,11 +96,7 @@ void VRMLBase_LineLocator::GiveUpBefore(const char* thePosition) noexcept
     myLineEnd = nullptr;
     myColumn = 1;
   }
-  std::size_t aCharacters = 0;
-  for (const char* aP = aCounted; aP < thePosition; ++aP) {
-    aCharacters += static_cast<std::size_t>(!IsContinuationByte(*aP));
-  }
-  myColumn += aCharacters;
+  myColumn += static_cast<std::size_t>(thePosition - aCounted) - CountBytes(aCounted, thePosition, 0xC0, 0x80);
   myAt = thePosition;
   myKept = Mark{myAt, myLineStart, myLine, myColumn};
 }

@@ -116,8 +116,13 @@ TEST(VRMLBase_LineLocator, ExcerptPutsTheCaretUnderTheSpotAndCutsLongLines)
 // located as before, those in front of it no longer.
 TEST(VRMLBase_LineLocator, TextGivenUpIsCountedFirst)
 {
+  // (long enough for the counts sixteen bytes at a time, with line ends across their blocks)
+  std::string aMixed;
+  for (int i = 0; i < 12; ++i) {
+    aMixed += std::string("field ") + "\xC3\xA9\xE2\x82\xAC" + std::string(i, 'x') + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\r" : "\n");
+  }
   for (const std::string& aText : {std::string("ab\r\ncd\ref\n\ngh"), std::string("\xC3\xA9\r\n\r\r\n\xE2\x82\xAC x\n"),
-                                   std::string("one long line \xC3\xA9 without an end")}) {
+                                   std::string("one long line \xC3\xA9 without an end, longer than sixteen bytes"), aMixed}) {
     for (std::size_t aGiven = 1; aGiven <= aText.size(); ++aGiven) {
       VRMLBase_LineLocator aLocator(aText.data(), aText.data() + aText.size());
       aLocator.Locate(aText.data() + aGiven / 2);

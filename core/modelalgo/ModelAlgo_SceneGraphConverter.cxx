@@ -306,6 +306,31 @@ private:
     }
     myElements.Clear();
     myAppearances.clear();
+    FreeOnTheCores(theRoot);
+  }
+
+  //! Lets go of theRoot, freeing the children of its first group that has several on the
+  //! cores: a scene of many small nodes takes as long to free as to read. Only groups held
+  //! by their parent alone give their children up, so no node another holder still sees
+  //! is changed.
+  static void FreeOnTheCores(opencascade::handle<X3DCore_X3DNode>& theRoot)
+  {
+    X3DCore_X3DNode* aNode = theRoot.get();
+    while (aNode != nullptr && aNode->GetRefCount() == 1 && aNode->IsKind(STANDARD_TYPE(X3DGrouping_X3DGroupingNode))) {
+      X3DBase_ChildList& aChildren = static_cast<X3DGrouping_X3DGroupingNode*>(aNode)->Children();
+      if (aChildren.size() == 1) {
+        aNode = aChildren.front().get();
+        continue;
+      }
+      X3DBase_ChildList aLoose;
+      aLoose.swap(aChildren);
+      Base_ForRanges(aLoose.size(), 64, [&aLoose](std::size_t theFirst, std::size_t theLast) {
+        for (std::size_t i = theFirst; i < theLast; ++i) {
+          aLoose[i].Nullify();
+        }
+      });
+      break;
+    }
     theRoot.Nullify();
   }
 

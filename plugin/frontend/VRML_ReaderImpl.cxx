@@ -288,10 +288,11 @@ bool VRML_ReaderImpl::Transfer(ModelData_Model& theModel)
   // Line-set indices naming no point were left out of the polylines.
   theModel.AddDroppedIndices(mySkippedLineIndices);
 
+  // Set before the walk: one that ends in an exception has let part of the scene go.
+  myIsSceneReleased = isReleasing;
   FirstDropped aFirst(*myPlaces);
   ModelAlgo_SceneGraphConverter::AddPoly(myDocument->SceneGraph(), theModel, aParameters.PrimitiveSegments(), myParameters.TextTolerance(),
                                          myIsDropCounted || myPlaces->IsEmpty() ? nullptr : &aFirst, isReleasing);
-  myIsSceneReleased = isReleasing;
   const std::size_t aDropped = theModel.NbDroppedIndices() - aDroppedBefore;
   if (aDropped != 0 && !myIsDropCounted) {
     // A warning of the read like the others (once, however often the scene is transferred),

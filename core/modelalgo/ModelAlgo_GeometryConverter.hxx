@@ -43,7 +43,8 @@ public:
   //! arena and the application's limits give. Each shape is built from its geometry
   //! alone, so the shapes are those one thread builds, in any order. theObserver
   //! (optional) is then told of each geometry built, in the order of the requests; of
-  //! held geometry, only of that it Wants (the rest is freed as soon as it is built).
+  //! held geometry, only of that it Wants (the rest is freed as soon as it is built, and
+  //! its memory given back to the system batch by batch).
   void Perform(ModelAlgo_GeometryObserver* theObserver = nullptr);
 
   //! The shape of request theRequest (once performed), or null when the geometry gives

@@ -59,15 +59,23 @@ void LogError(const Base_UTF16String& theText, int theLine)
 class FirstDropped final : public ModelAlgo_GeometryObserver
 {
 public:
-  explicit FirstDropped(VRMLBase_GeometryPlaces& thePlaces) : myPlaces(thePlaces) {}
+  explicit FirstDropped(VRMLBase_GeometryPlaces& thePlaces) : myPlaces(thePlaces)
+  {
+    myPlaces.Knows(nullptr); // indexes the places now: Wants then only looks them up, on any core
+  }
 
   bool Converted(const X3DRendering_X3DGeometryNode& theGeometry, std::size_t theNbDropped) override
   {
-    if ((theNbDropped == 0 && !myPlaces.IsMarked(&theGeometry)) || !myPlaces.Knows(&theGeometry)) {
+    if (!Wants(theGeometry, theNbDropped)) {
       return true;
     }
     myPlace = myPlaces.PlaceOf(&theGeometry);
     return false; // (its file is read again once at most)
+  }
+
+  bool Wants(const X3DRendering_X3DGeometryNode& theGeometry, std::size_t theNbDropped) const override
+  {
+    return (theNbDropped != 0 || myPlaces.IsMarked(&theGeometry)) && myPlaces.Knows(&theGeometry);
   }
 
   const Base_ReadDiagnostics::Place& Place() const noexcept { return myPlace; }
@@ -184,6 +192,7 @@ bool VRML_ReaderImpl::Read(const Base_IFStream& theStream, const Base_UTF16Strin
   myDocument = new X3DBase_Document(aSceneGraph);
   myIsPostProcessed = false;
   myIsDropCounted = false;
+  myIsSceneReleased = false;
   return true;
 }
 
@@ -264,16 +273,26 @@ bool VRML_ReaderImpl::Transfer(ModelData_Model& theModel)
   if (myDocument.IsNull()) {
     return false;
   }
+  if (myIsSceneReleased) {
+    LogError(myReadPath
+               + Base_UTF16String(": the scene was let go by the transfer before (ReleaseSceneOnTransfer): read the file again to "
+                                  "transfer it again"),
+             __LINE__);
+    return false;
+  }
   const Base_ReaderParametersImpl& aParameters = *myParameters.Impl();
+  const bool isReleasing = myParameters.ReleaseSceneOnTransfer();
 
   PostProcess(aParameters.UnitCoef());
   const std::size_t aDroppedBefore = theModel.NbDroppedIndices();
   // Line-set indices naming no point were left out of the polylines.
   theModel.AddDroppedIndices(mySkippedLineIndices);
 
+  // Set before the walk: one that ends in an exception has let part of the scene go.
+  myIsSceneReleased = isReleasing;
   FirstDropped aFirst(*myPlaces);
   ModelAlgo_SceneGraphConverter::AddPoly(myDocument->SceneGraph(), theModel, aParameters.PrimitiveSegments(), myParameters.TextTolerance(),
-                                         myIsDropCounted || myPlaces->IsEmpty() ? nullptr : &aFirst);
+                                         myIsDropCounted || myPlaces->IsEmpty() ? nullptr : &aFirst, isReleasing);
   const std::size_t aDropped = theModel.NbDroppedIndices() - aDroppedBefore;
   if (aDropped != 0 && !myIsDropCounted) {
     // A warning of the read like the others (once, however often the scene is transferred),

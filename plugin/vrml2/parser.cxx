@@ -485,7 +485,7 @@ boost::intrusive_ptr<X3DGrouping_Transform> VRMLRM_Parser::Parse(VRMLBase_View& 
   VRMLRM_DEFContainer aDEFContainer;
   VRMLRM_ParserContext aContext(myFilePath, aDEFContainer, theText, myOptions, myReport, myInlines, myDepth);
   aContext.Guard().SetProgress(myProgress.get());
-  aContext.Guard().SetStream(myStream);
+  aContext.Guard().SetStream(myStream, myReport);
   const VRMLBase_ListWatchScope aListWatch(myProgress ? &aContext.Guard() : nullptr);
   const VRMLRM_RouteWatchScope aRouteWatch(&aContext);
 

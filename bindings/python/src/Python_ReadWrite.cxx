@@ -157,6 +157,7 @@ std::shared_ptr<Python_Model> Read(const std::string& thePath, const Python_Read
       aParameters.PrimitiveSegments() = theOptions.Segments;
       aParameters.ReadInlines() = theOptions.Inlines;
       aParameters.FollowOutsidePaths() = theOptions.OutsidePaths;
+      aParameters.ReleaseSceneOnTransfer() = true; // the reader transfers once and goes
       aReader.SetProgressStatus(aStatus);
       const Base_UTF16String aPath(thePath);
       const bool isRead = aReader.ReadFile(aPath);

@@ -136,8 +136,8 @@ std::string VersionRefusal(int theVersion, const VRMLBase_View& theText)
   return aReason;
 }
 
-//! Why the parse failed: where it stopped, the line and a caret, when that is known. Its
-//! first line is logged, and then, where the place is known, a line that says where.
+//! Why the parse stopped: what stands at the place, with the line and a caret, where the
+//! place is known; the exception's message where it is not.
 Base_ReadDiagnostics::Failure ParseFailure(const VRMLBase_Exception& theError, VRMLBase_ReadReport& theReport)
 {
   Base_ReadDiagnostics::Failure aFailure;

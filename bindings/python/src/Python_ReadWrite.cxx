@@ -12,7 +12,6 @@
 
 #include <oneapi/tbb/task_arena.h>
 
-
 namespace py = pybind11;
 
 namespace tevra {

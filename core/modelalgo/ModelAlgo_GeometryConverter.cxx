@@ -79,32 +79,82 @@ private:
   std::vector<int64_t> myValues;
 };
 
-opencascade::handle<ModelData_PolyShape> ConvertFaceSet(const X3DGeometry3D_IndexedFaceSet& theSet, std::size_t& theDropped,
-                                                        ModelAlgo_IndexRemap& theRemap)
+//! Whether theCoord names a point of thePoints.
+inline bool IsValidPoint(const X3DBase_MFVec3d& thePoints, int32_t theCoord)
 {
-  const opencascade::handle<X3DBase_MFVec3d>& aCoords = theSet.Coord();
-  const opencascade::handle<X3DBase_MFInt32>& aCoordIndex = theSet.CoordIndex();
-  if (aCoords.IsNull() || aCoords->IsEmpty() || !IsFilled(aCoordIndex)) {
+  return theCoord >= 0 && static_cast<std::size_t>(theCoord) < thePoints.Size() && IsFinite(thePoints[static_cast<std::size_t>(theCoord)]);
+}
+
+const X3DGeometry3D_IndexedFaceSet::Corners THE_ATTRIBUTE_CORNERS[3] = {
+  X3DGeometry3D_IndexedFaceSet::Corners_Normal, X3DGeometry3D_IndexedFaceSet::Corners_Color, X3DGeometry3D_IndexedFaceSet::Corners_TexCoord};
+const ModelData_IndexedTriangleSet::Attribute THE_ATTRIBUTES[3] = {
+  ModelData_IndexedTriangleSet::Attribute_Normals, ModelData_IndexedTriangleSet::Attribute_Colors, ModelData_IndexedTriangleSet::Attribute_TexCoords};
+
+//! The triangle set over the triangles theSet holds (as post-processing leaves them), or
+//! null when any of them would be changed or left out (a bad index, clockwise faces, an
+//! attribute not in step): the set holds the scene's blocks of corners then, no copies.
+opencascade::handle<ModelData_IndexedTriangleSet> ShareCorners(const X3DGeometry3D_IndexedFaceSet& theSet, const std::size_t (&theNbValues)[3])
+{
+  const opencascade::handle<X3DBase_MFTriangle>& aCorners = theSet.CornerTriangles(X3DGeometry3D_IndexedFaceSet::Corners_Coord);
+  if (!theSet.Ccw() || aCorners->IsEmpty()) {
     return nullptr;
   }
-  const std::size_t aNbPoints = aCoords->Size();
+  const X3DBase_MFVec3d& aPoints = *theSet.Coord();
+  for (const X3DBase_Triangle& aTriangle : aCorners->Values()) {
+    if (!IsValidPoint(aPoints, aTriangle[0]) || !IsValidPoint(aPoints, aTriangle[1]) || !IsValidPoint(aPoints, aTriangle[2])) {
+      return nullptr;
+    }
+  }
+  const bool isPerVertex[3] = {theSet.NormalPerVertex(), theSet.ColorPerVertex(), true};
+  for (int a = 0; a < 3; ++a) {
+    if (theNbValues[a] == 0) {
+      continue;
+    }
+    const opencascade::handle<X3DBase_MFTriangle>& aValues = theSet.CornerTriangles(THE_ATTRIBUTE_CORNERS[a]);
+    if (!isPerVertex[a] || aValues.IsNull() || aValues->Size() != aCorners->Size()) {
+      return nullptr;
+    }
+    const int64_t aLimit = static_cast<int64_t>(theNbValues[a]);
+    for (const X3DBase_Triangle& aTriangle : aValues->Values()) {
+      for (const int32_t aValue : aTriangle) {
+        if (aValue < 0 || aValue >= aLimit) {
+          return nullptr;
+        }
+      }
+    }
+  }
+  opencascade::handle<ModelData_IndexedTriangleSet> aResult = new ModelData_IndexedTriangleSet();
+  aResult->TriangleArray().Share(aCorners);
+  for (int a = 0; a < 3; ++a) {
+    if (theNbValues[a] != 0) {
+      aResult->IndexArray(THE_ATTRIBUTES[a]).Share(theSet.CornerTriangles(THE_ATTRIBUTE_CORNERS[a]));
+    }
+  }
+  return aResult;
+}
+
+//! The triangle set of theSet's index lists, copied: faces fanned or cut, bad indices left
+//! out and counted in theDropped.
+opencascade::handle<ModelData_IndexedTriangleSet> CopyCorners(const X3DGeometry3D_IndexedFaceSet& theSet,
+                                                              const std::size_t (&theNbValues)[3],
+                                                              std::size_t& theDropped)
+{
+  const opencascade::handle<X3DBase_MFVec3d>& aCoords = theSet.Coord();
+  const opencascade::handle<X3DBase_MFInt32> aCoordIndex = theSet.CoordIndex();
   const X3DBase_MFInt32& anIndex = *aCoordIndex;
 
-  const opencascade::handle<X3DBase_MFVec3f>& aNormals = theSet.Normals();
-  const opencascade::handle<X3DBase_MFColor>& aColors = theSet.Colors();
-  const opencascade::handle<X3DBase_MFVec2f>& aTexCoords = theSet.TexCoords();
+  // held here: a face set holding triangles gives its lists as copies
+  const opencascade::handle<X3DBase_MFInt32> anIndices[3] = {theSet.NormalIndex(), theSet.ColorIndex(), theSet.TexCoordIndex()};
   AttributeBinding aBindings[3] = {
-    AttributeBinding(SizeOf(aNormals), theSet.NormalIndex(), theSet.NormalPerVertex()),
-    AttributeBinding(SizeOf(aColors), theSet.ColorIndex(), theSet.ColorPerVertex()),
-    AttributeBinding(SizeOf(aTexCoords), theSet.TexCoordIndex(), true),
+    AttributeBinding(theNbValues[0], anIndices[0], theSet.NormalPerVertex()),
+    AttributeBinding(theNbValues[1], anIndices[1], theSet.ColorPerVertex()),
+    AttributeBinding(theNbValues[2], anIndices[2], true),
   };
   FaceValues aFaceValues[3];
 
   opencascade::handle<ModelData_IndexedTriangleSet> aResult = new ModelData_IndexedTriangleSet();
-  TriangleList& aTriangles = aResult->Triangles();
-  const auto isValid = [aNbPoints, &aCoords](int32_t theCoord) {
-    return theCoord >= 0 && static_cast<std::size_t>(theCoord) < aNbPoints && IsFinite((*aCoords)[static_cast<std::size_t>(theCoord)]);
-  };
+  TriangleList& aTriangles = aResult->TriangleArray().Edit();
+  const auto isValid = [&aCoords](int32_t theCoord) { return IsValidPoint(*aCoords, theCoord); };
   // With ccw FALSE the faces are clockwise: swapping two corners turns them round.
   const int aSecond = theSet.Ccw() ? 1 : 2;
   const int aThird = theSet.Ccw() ? 2 : 1;
@@ -210,24 +260,53 @@ opencascade::handle<ModelData_PolyShape> ConvertFaceSet(const X3DGeometry3D_Inde
   if (aTriangles.capacity() > aTriangles.size() + aTriangles.size() / 8) {
     aTriangles.shrink_to_fit(); // triangles with bad indices were left out
   }
+  for (int a = 0; a < 3; ++a) {
+    aResult->IndexArray(THE_ATTRIBUTES[a]).Edit() = aBindings[a].TakeCorners();
+  }
+  return aResult;
+}
+
+opencascade::handle<ModelData_PolyShape> ConvertFaceSet(const X3DGeometry3D_IndexedFaceSet& theSet, std::size_t& theDropped,
+                                                        ModelAlgo_IndexRemap& theRemap)
+{
+  const opencascade::handle<X3DBase_MFVec3d>& aCoords = theSet.Coord();
+  if (aCoords.IsNull() || aCoords->IsEmpty()) {
+    return nullptr;
+  }
+  if (theSet.HasCornerTriangles() ? theSet.CornerTriangles(X3DGeometry3D_IndexedFaceSet::Corners_Coord)->IsEmpty()
+                                  : !IsFilled(theSet.CoordIndex())) {
+    return nullptr;
+  }
+  const opencascade::handle<X3DBase_MFVec3f>& aNormals = theSet.Normals();
+  const opencascade::handle<X3DBase_MFColor>& aColors = theSet.Colors();
+  const opencascade::handle<X3DBase_MFVec2f>& aTexCoords = theSet.TexCoords();
+  const std::size_t aNbValues[3] = {SizeOf(aNormals), SizeOf(aColors), SizeOf(aTexCoords)};
+  opencascade::handle<ModelData_IndexedTriangleSet> aResult;
+  if (theSet.HasCornerTriangles()) {
+    aResult = ShareCorners(theSet, aNbValues);
+  }
+  if (aResult.IsNull()) {
+    aResult = CopyCorners(theSet, aNbValues, theDropped);
+  }
+  if (aResult.IsNull()) {
+    return nullptr;
+  }
 
   // A face set that uses every value of an array holds the scene's array itself; one that
   // uses a part keeps only the values it uses: several face sets often share one large
   // coordinate (or colour) array, and each would otherwise hold all of it.
-  theRemap.CompactOrShare(aResult->Triangles(), opencascade::handle<Base_ArrayBlock<ModelData_Point>>(aCoords), aResult->PointArray());
-  aResult->NormalIndices() = aBindings[0].TakeCorners();
+  theRemap.CompactOrShare(aResult->TriangleArray(), opencascade::handle<Base_ArrayBlock<ModelData_Point>>(aCoords), aResult->PointArray());
   if (aResult->HasNormals()) {
-    theRemap.Compact(aResult->NormalIndices(), aNormals->Values(), aResult->Normals(),
+    theRemap.Compact(aResult->IndexArray(ModelData_IndexedTriangleSet::Attribute_Normals), aNormals->Values(), aResult->Normals(),
                      [](const X3DBase_Vec3f& v) { return ModelData_Point(v.x, v.y, v.z); });
   }
-  aResult->ColorIndices() = aBindings[1].TakeCorners();
   if (aResult->HasColors()) {
-    theRemap.CompactOrShare(aResult->ColorIndices(), opencascade::handle<Base_ArrayBlock<ModelData_Color>>(aColors), aResult->ColorArray());
+    theRemap.CompactOrShare(aResult->IndexArray(ModelData_IndexedTriangleSet::Attribute_Colors),
+                            opencascade::handle<Base_ArrayBlock<ModelData_Color>>(aColors), aResult->ColorArray());
   }
-  aResult->TexCoordIndices() = aBindings[2].TakeCorners();
   if (aResult->HasTexCoords()) {
-    theRemap.CompactOrShare(aResult->TexCoordIndices(), opencascade::handle<Base_ArrayBlock<ModelData_Point2d>>(aTexCoords),
-                            aResult->TexCoordArray());
+    theRemap.CompactOrShare(aResult->IndexArray(ModelData_IndexedTriangleSet::Attribute_TexCoords),
+                            opencascade::handle<Base_ArrayBlock<ModelData_Point2d>>(aTexCoords), aResult->TexCoordArray());
   }
   // Attributes indexed like the points (the usual case) keep no corner list of their own.
   for (const auto anAttribute : {ModelData_IndexedTriangleSet::Attribute_Normals, ModelData_IndexedTriangleSet::Attribute_Colors,

@@ -20,16 +20,17 @@ public:
   typedef Base_Vector<std::array<int32_t, 3>> CornerList;
 
   //! Fills theTarget with convert(value) for the values of theSource that theCorners use.
-  //! Corners that use every value keep their indices and theTarget receives all values in
-  //! order; otherwise the corners are renumbered to address only the values in use, in
-  //! order of first use. Every corner index must be within theSource.
+  //! Corners that use every value keep their indices (a shared list stays shared) and
+  //! theTarget receives all values in order; otherwise the corners are renumbered to
+  //! address only the values in use, in order of first use. Every corner index must be
+  //! within theSource.
   template <typename Source, typename Target, typename Convert>
-  void Compact(CornerList& theCorners, const Source& theSource, Target& theTarget, Convert&& theConvert)
+  void Compact(Base_Array<std::array<int32_t, 3>>& theCorners, const Source& theSource, Target& theTarget, Convert&& theConvert)
   {
-    if (theCorners.empty()) {
+    if (theCorners.Size() == 0) {
       return;
     }
-    if (Number(theCorners, theSource.size()) == theSource.size()) {
+    if (Number(theCorners.Values(), theSource.size()) == theSource.size()) {
       Reset();
       theTarget.reserve(theTarget.size() + theSource.size());
       for (const auto& aValue : theSource) {
@@ -37,23 +38,24 @@ public:
       }
       return;
     }
-    Renumber(theCorners, theSource, theTarget, theConvert);
+    Renumber(theCorners.Edit(), theSource, theTarget, theConvert);
   }
 
   //! As Compact, but theTarget holds theSource's block itself, without a copy, when the
   //! corners use every value of it. theTarget must be empty.
   template <typename T>
-  void CompactOrShare(CornerList& theCorners, const opencascade::handle<Base_ArrayBlock<T>>& theSource, Base_Array<T>& theTarget)
+  void CompactOrShare(Base_Array<std::array<int32_t, 3>>& theCorners, const opencascade::handle<Base_ArrayBlock<T>>& theSource,
+                      Base_Array<T>& theTarget)
   {
-    if (theCorners.empty()) {
+    if (theCorners.Size() == 0) {
       return;
     }
-    if (Number(theCorners, theSource->Size()) == theSource->Size()) {
+    if (Number(theCorners.Values(), theSource->Size()) == theSource->Size()) {
       Reset();
       theTarget.Share(theSource);
       return;
     }
-    Renumber(theCorners, theSource->Values(), theTarget.Edit(), [](const T& theValue) { return theValue; });
+    Renumber(theCorners.Edit(), theSource->Values(), theTarget.Edit(), [](const T& theValue) { return theValue; });
   }
 
 private:

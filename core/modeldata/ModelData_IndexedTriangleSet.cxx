@@ -15,7 +15,8 @@ bool ModelData_IndexedTriangleSet::ShareIndicesWithPoints(Attribute theAttribute
     return true;
   }
   Base_Array<Triangle>& anOwn = IndexArray(theAttribute);
-  if (anOwn.Size() == 0 || anOwn.Values() != myTriangles.Values()) {
+  const bool isSameBlock = !anOwn.Block().IsNull() && anOwn.Block() == myTriangles.Block();
+  if (anOwn.Size() == 0 || (!isSameBlock && anOwn.Values() != myTriangles.Values())) {
     return false;
   }
   anOwn = Base_Array<Triangle>();

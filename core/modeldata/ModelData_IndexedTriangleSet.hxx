@@ -90,6 +90,13 @@ public:
   //! then read from those); true when it did. The values stay as they are.
   bool ShareIndicesWithPoints(Attribute theAttribute);
 
+  //! theAttribute's own corner list as a shared array, for handing a block over; empty
+  //! while the attribute is indexed by the points.
+  Base_Array<Triangle>& IndexArray(Attribute theAttribute)
+  {
+    return theAttribute == Attribute_Normals ? myNormalIndices : theAttribute == Attribute_Colors ? myColorIndices : myTexCoordIndices;
+  }
+
   //! Whether theAttribute's corner indices are those of the points.
   bool IsIndexedByPoints(Attribute theAttribute) const { return myIsByPoints[theAttribute]; }
 
@@ -109,10 +116,6 @@ public:
   }
 
 private:
-  Base_Array<Triangle>& IndexArray(Attribute theAttribute)
-  {
-    return theAttribute == Attribute_Normals ? myNormalIndices : theAttribute == Attribute_Colors ? myColorIndices : myTexCoordIndices;
-  }
   const TriangleList& Indices(Attribute theAttribute) const
   {
     return myIsByPoints[theAttribute] ? myTriangles.Values()

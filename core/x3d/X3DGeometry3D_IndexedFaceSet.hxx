@@ -3,6 +3,7 @@
 
 #include "Base_Export.hxx"
 #include "X3DBase_MFInt32.hxx"
+#include "X3DBase_MFTriangle.hxx"
 #include "X3DRendering_X3DComposedGeometryNode.hxx"
 
 namespace tevra {
@@ -23,14 +24,17 @@ public:
 
   void Accept(X3DBase_NodeVisitor& theVisitor) override;
 
-  opencascade::handle<X3DBase_MFInt32>& CoordIndex() { return myCoordIndex; }
-  const opencascade::handle<X3DBase_MFInt32>& CoordIndex() const { return myCoordIndex; }
-  opencascade::handle<X3DBase_MFInt32>& NormalIndex() { return myNormalIndex; }
-  const opencascade::handle<X3DBase_MFInt32>& NormalIndex() const { return myNormalIndex; }
-  opencascade::handle<X3DBase_MFInt32>& ColorIndex() { return myColorIndex; }
-  const opencascade::handle<X3DBase_MFInt32>& ColorIndex() const { return myColorIndex; }
-  opencascade::handle<X3DBase_MFInt32>& TexCoordIndex() { return myTexCoordIndex; }
-  const opencascade::handle<X3DBase_MFInt32>& TexCoordIndex() const { return myTexCoordIndex; }
+  //! The index lists. A triangle list whose corners are held as triangles (see
+  //! CornerTriangles) gives them flat, three by three: the const accessors as a copy, the
+  //! others after turning the face set into flat lists for writing.
+  opencascade::handle<X3DBase_MFInt32>& CoordIndex() { return Flattened().myCoordIndex; }
+  opencascade::handle<X3DBase_MFInt32> CoordIndex() const { return Flat(Corners_Coord, myCoordIndex); }
+  opencascade::handle<X3DBase_MFInt32>& NormalIndex() { return Flattened().myNormalIndex; }
+  opencascade::handle<X3DBase_MFInt32> NormalIndex() const { return Flat(Corners_Normal, myNormalIndex); }
+  opencascade::handle<X3DBase_MFInt32>& ColorIndex() { return Flattened().myColorIndex; }
+  opencascade::handle<X3DBase_MFInt32> ColorIndex() const { return Flat(Corners_Color, myColorIndex); }
+  opencascade::handle<X3DBase_MFInt32>& TexCoordIndex() { return Flattened().myTexCoordIndex; }
+  opencascade::handle<X3DBase_MFInt32> TexCoordIndex() const { return Flat(Corners_TexCoord, myTexCoordIndex); }
 
   //! coordIndex holds triangles three by three, without -1, and every other index list
   //! runs in step with it, one entry per triangle corner (what the post-processing and
@@ -38,15 +42,45 @@ public:
   bool& IsTriangleList() { return myIsTriangleList; }
   bool IsTriangleList() const { return myIsTriangleList; }
 
+  //! The index lists of a triangle list held as triangles, the form post-processing makes
+  //! and the model shares; null when the face set holds flat lists.
+  enum Corners
+  {
+    Corners_Coord,
+    Corners_Normal,
+    Corners_Color,
+    Corners_TexCoord
+  };
+  const opencascade::handle<X3DBase_MFTriangle>& CornerTriangles(Corners theList) const { return myTriangles[theList]; }
+  //! Holds theLists (coord, normal, colour, texCoord; a null one: no such index) as the
+  //! face set's index lists, which it marks as a triangle list.
+  void SetCornerTriangles(const opencascade::handle<X3DBase_MFTriangle> (&theLists)[4]);
+  //! Whether the index lists are held as triangles.
+  bool HasCornerTriangles() const { return !myTriangles[Corners_Coord].IsNull(); }
+
   //! Below this angle (radians) between faces a viewer smooths the edge; 0: every edge sharp.
   float& CreaseAngle() { return myCreaseAngle; }
   float CreaseAngle() const { return myCreaseAngle; }
+
+private:
+  //! theOwn, or the triangles of theList laid flat.
+  opencascade::handle<X3DBase_MFInt32> Flat(Corners theList, const opencascade::handle<X3DBase_MFInt32>& theOwn) const;
+  //! This face set with its triangles (if held so) turned into flat lists.
+  X3DGeometry3D_IndexedFaceSet& Flattened()
+  {
+    if (HasCornerTriangles()) {
+      Flatten();
+    }
+    return *this;
+  }
+  void Flatten();
 
 private:
   opencascade::handle<X3DBase_MFInt32> myCoordIndex;
   opencascade::handle<X3DBase_MFInt32> myNormalIndex;
   opencascade::handle<X3DBase_MFInt32> myColorIndex;
   opencascade::handle<X3DBase_MFInt32> myTexCoordIndex;
+  opencascade::handle<X3DBase_MFTriangle> myTriangles[4];
   bool myIsTriangleList{false};
   float myCreaseAngle{Default::CreaseAngle};
 };

@@ -8,6 +8,7 @@
 #include <oneapi/tbb/enumerable_thread_specific.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace tevra {
@@ -61,6 +62,38 @@ void TurnRound(const opencascade::handle<X3DBase_MFInt32>& theIndex)
   for (std::size_t i = 0; i + 2 < aValues.size(); i += 3) {
     std::swap(aValues[i + 1], aValues[i + 2]);
   }
+}
+
+//! The corner lists of a triangle list held as triangles, the form the model shares. Lists
+//! that shared an array share one; a list that is not whole triangles stays as it is, and
+//! then all do, so the transfer reads them as before.
+void HoldAsTriangles(X3DGeometry3D_IndexedFaceSet& theFaceSet)
+{
+  const opencascade::handle<X3DBase_MFInt32> aFlat[4] = {theFaceSet.CoordIndex(), theFaceSet.NormalIndex(), theFaceSet.ColorIndex(),
+                                                        theFaceSet.TexCoordIndex()};
+  for (const opencascade::handle<X3DBase_MFInt32>& aList : aFlat) {
+    if (!aList.IsNull() && aList->Size() % 3 != 0) {
+      return;
+    }
+  }
+  opencascade::handle<X3DBase_MFTriangle> aLists[4];
+  for (int i = 0; i < 4; ++i) {
+    for (int j = 0; j < i && aLists[i].IsNull(); ++j) {
+      if (!aFlat[i].IsNull() && aFlat[j] == aFlat[i]) {
+        aLists[i] = aLists[j];
+      }
+    }
+    if (aLists[i].IsNull() && !aFlat[i].IsNull()) {
+      const VRMLBase_IndexedGeometryModifier::IndexList& aValues = aFlat[i]->Values();
+      static_assert(sizeof(X3DBase_Triangle) == 3 * sizeof(int32_t), "triangles are three indices side by side");
+      aLists[i] = new X3DBase_MFTriangle();
+      aLists[i]->Values().resize(aValues.size() / 3);
+      if (!aValues.empty()) {
+        std::memcpy(aLists[i]->Values().data(), aValues.data(), aValues.size() * sizeof(int32_t));
+      }
+    }
+  }
+  theFaceSet.SetCornerTriangles(aLists);
 }
 
 template <typename Array>
@@ -225,6 +258,7 @@ opencascade::handle<X3DRendering_X3DGeometryNode> VRMLBase_IndexedGeometryModifi
     }
   }
   aResult->IsTriangleList() = true;
+  HoldAsTriangles(*aResult);
   return aResult;
 }
 

@@ -191,6 +191,17 @@ TEST_F(ReaderTransfer, ModelsShareWholeArraysWithTheSceneAndCopyOnWrite)
   const opencascade::handle<X3DBase_MFVec3d> aScenePoints = aShapes[0]->Geometry()->Coord();
   const opencascade::handle<X3DBase_MFColor> aSceneColors = aShapes[0]->Geometry()->Colors();
   const ModelData_PolyShape::PointList aPointsBefore = aScenePoints->Values();
+  // read through the const face sets: asking a writable one for a flat list lays it flat
+  std::vector<opencascade::handle<X3DBase_MFTriangle>> aSceneTriangles;
+  for (const ShapeHandle& aShape : aShapes) {
+    const opencascade::handle<X3DGeometry3D_IndexedFaceSet> aFaces = opencascade::handle<X3DGeometry3D_IndexedFaceSet>::DownCast(aShape->Geometry());
+    ASSERT_FALSE(aFaces.IsNull());
+    const X3DGeometry3D_IndexedFaceSet& aConst = *aFaces;
+    aSceneTriangles.push_back(aConst.CornerTriangles(X3DGeometry3D_IndexedFaceSet::Corners_Coord));
+    ASSERT_FALSE(aSceneTriangles.back().IsNull());
+    EXPECT_EQ(aConst.CornerTriangles(X3DGeometry3D_IndexedFaceSet::Corners_Color), aSceneTriangles.back()) << "colours by the points";
+  }
+  const X3DBase_MFTriangle::container_type aTrianglesBefore = aSceneTriangles[0]->Values();
 
   // Both face sets use every point and colour: the model holds the scene's arrays, and a
   // second Transfer gives the same model over them again.
@@ -206,6 +217,8 @@ TEST_F(ReaderTransfer, ModelsShareWholeArraysWithTheSceneAndCopyOnWrite)
     EXPECT_EQ(aFirst.PointArray().Block(), aScenePoints);
     EXPECT_EQ(aFirst.ColorArray().Block(), aSceneColors);
     EXPECT_EQ(anOther.PointArray().Block(), aScenePoints);
+    EXPECT_EQ(aFirst.TriangleArray().Block(), aSceneTriangles[i]) << "triangulated once, by post-processing";
+    EXPECT_EQ(anOther.TriangleArray().Block(), aSceneTriangles[i]);
     EXPECT_EQ(aFirst.Points(), anOther.Points());
     EXPECT_EQ(aFirst.Triangles(), anOther.Triangles());
     EXPECT_EQ(aFirst.Colors(), anOther.Colors());
@@ -230,6 +243,9 @@ TEST_F(ReaderTransfer, ModelsShareWholeArraysWithTheSceneAndCopyOnWrite)
   EXPECT_EQ(anOther.Points(), aPointsBefore);
   EXPECT_EQ(anOther.Colors()[0].r, 1.f);
   EXPECT_NE(anOther.Triangles()[0][0], 3);
+  EXPECT_NE(aChanged.TriangleArray().Block(), aSceneTriangles[0]);
+  EXPECT_EQ(aSceneTriangles[0]->Values(), aTrianglesBefore);
+  EXPECT_EQ(anOther.TriangleArray().Block(), aSceneTriangles[0]);
   EXPECT_FALSE(aChanged.IsIndexedByPoints(ModelData_IndexedTriangleSet::Attribute_Colors));
   EXPECT_EQ(aChanged.ColorIndices(), anOther.ColorIndices()) << "the colours keep the corners they had";
 

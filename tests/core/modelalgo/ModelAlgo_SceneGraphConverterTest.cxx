@@ -334,6 +334,85 @@ TEST(ModelAlgo_SceneGraphConverter, FaceSetsExpandTheirCornerIndices)
   }
 }
 
+// Post-processing leaves the corners as blocks of triangles: the model holds them when it
+// keeps every triangle as it is, and otherwise makes what the same lists laid flat give.
+TEST(ModelAlgo_SceneGraphConverter, TriangleListsHeldAsTrianglesConvertAsFlatOnes)
+{
+  const ModelData_Color r(1.f, 0.f, 0.f), g(0.f, 1.f, 0.f);
+  struct Case
+  {
+    std::string Name;
+    std::function<void(X3DGeometry3D_IndexedFaceSet&)> Change;
+    bool IsShared;
+  };
+  const Case aCases[] = {
+    {"plain", [](auto&) {}, true},
+    {"normals and colours by corner", [&](auto& s) {
+       SetNormals(s, {{0.f, 0.f, 1.f}, {0.f, 0.f, -1.f}});
+       s.NormalIndex() = Ints({0, 0, 0, 1, 1, 1});
+       SetColors(s, {r, g});
+       s.ColorIndex() = Ints({1, 1, 1, 0, 0, 0});
+     },
+     true},
+    {"bad coordinate", [](auto& s) { s.CoordIndex() = Ints({0, 1, 7, 0, 2, 3}); }, false},
+    {"clockwise", [](auto& s) { s.Ccw() = false; }, false},
+    {"bad colour index", [&](auto& s) {
+       SetColors(s, {r, g});
+       s.ColorIndex() = Ints({1, 1, 1, 0, 0, 2});
+     },
+     false},
+    {"colour corners short by a triangle", [&](auto& s) {
+       SetColors(s, {r, g});
+       s.ColorIndex() = Ints({1, 1, 1});
+     },
+     false},
+  };
+  for (const Case& aCase : aCases) {
+    SCOPED_TRACE(aCase.Name);
+    const auto aFlat = TriangleList(Square(), {0, 1, 2, 0, 2, 3});
+    aCase.Change(*aFlat);
+    const auto aHeld = TriangleList(Square(), {});
+    aHeld->Coord() = aFlat->Coord();
+    aHeld->Normal() = aFlat->Normal();
+    aHeld->Color() = aFlat->Color();
+    aHeld->Ccw() = aFlat->Ccw();
+    opencascade::handle<X3DBase_MFTriangle> aLists[4];
+    const opencascade::handle<X3DBase_MFInt32> aFlatLists[4] = {aFlat->CoordIndex(), aFlat->NormalIndex(), aFlat->ColorIndex(), aFlat->TexCoordIndex()};
+    for (int i = 0; i < 4; ++i) {
+      if (!aFlatLists[i].IsNull()) {
+        aLists[i] = new X3DBase_MFTriangle();
+        for (std::size_t k = 0; k + 2 < aFlatLists[i]->Size(); k += 3) {
+          aLists[i]->Append({(*aFlatLists[i])[k], (*aFlatLists[i])[k + 1], (*aFlatLists[i])[k + 2]});
+        }
+      }
+    }
+    aHeld->SetCornerTriangles(aLists);
+    const ModelData_Model aFromFlat = Convert(Shape(aFlat));
+    const ModelData_Model aFromHeld = Convert(Shape(aHeld));
+    const auto aSetHandle = OnlyShape<ModelData_IndexedTriangleSet>(aFromFlat);
+    const auto aHeldHandle = OnlyShape<ModelData_IndexedTriangleSet>(aFromHeld);
+    ASSERT_FALSE(aSetHandle.IsNull());
+    ASSERT_FALSE(aHeldHandle.IsNull());
+    // read through const sets: a writable one copies a shared list
+    const ModelData_IndexedTriangleSet* aSet = aSetHandle.get();
+    const ModelData_IndexedTriangleSet* aHeldSet = aHeldHandle.get();
+    EXPECT_EQ(aHeldSet->Triangles(), aSet->Triangles());
+    EXPECT_EQ(aHeldSet->Points(), aSet->Points());
+    EXPECT_EQ(aHeldSet->NormalIndices(), aSet->NormalIndices());
+    EXPECT_EQ(aHeldSet->Normals(), aSet->Normals());
+    EXPECT_EQ(aHeldSet->ColorIndices(), aSet->ColorIndices());
+    EXPECT_EQ(aHeldSet->Colors(), aSet->Colors());
+    EXPECT_EQ(aFromHeld.NbDroppedIndices(), aFromFlat.NbDroppedIndices());
+    EXPECT_EQ(aHeldSet->TriangleArray().Block() == aLists[0], aCase.IsShared);
+    const X3DGeometry3D_IndexedFaceSet& aConstHeld = *aHeld;
+    EXPECT_EQ(aConstHeld.CoordIndex()->Values(), aFlatLists[0]->Values()) << "laid flat when asked";
+    EXPECT_TRUE(aConstHeld.HasCornerTriangles()) << "a const face set stays as it is";
+    EXPECT_EQ(aHeld->CoordIndex()->Values(), aFlatLists[0]->Values());
+    EXPECT_FALSE(aHeld->HasCornerTriangles()) << "a writable one is laid flat";
+    EXPECT_EQ(aHeld->ColorIndex().IsNull(), aFlatLists[2].IsNull());
+  }
+}
+
 TEST(ModelAlgo_SceneGraphConverter, FaceSetsSharingCoordinatesKeepOnlyTheirOwnPoints)
 {
   opencascade::handle<X3DBase_MFVec3d> aShared = new X3DBase_MFVec3d();

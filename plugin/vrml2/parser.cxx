@@ -382,14 +382,14 @@ void PasteStatement(const StatementHeader& theHeader, VRMLBase_View& theText, VR
   }
   if (theHeader.type == "PROTO") {
     if (theContext.IsPart()) {
-      throw VRMLRM_NeedsTheLoop(); // the statements after it use it
+      theContext.NeedTheLoop(); // the statements after it use it (read here into the part's own map)
     }
     RegisterProto(theHeader.name, theText, theContext);
     return;
   }
   if (theHeader.field == "EXTERNPROTO") {
     if (theContext.IsPart()) {
-      throw VRMLRM_NeedsTheLoop(); // the statements after it use it
+      theContext.NeedTheLoop(); // the statements after it use it; a part's context loads no file
     }
     VRMLRM_ExternProto::Declare(theHeader.type, theText, theContext); // the header reads `EXTERNPROTO Name` as field and type
     return;

@@ -41,14 +41,6 @@ typedef std::unordered_map<std::string, std::shared_ptr<VRMLRM_ProtoDriver>> VRM
 //! The process-wide node registry, built on first access (thread-safe) and never changed.
 const VRMLRM_DriverMap& DriverRegistry();
 
-//! Thrown by the context of a part read on another thread (ParseStatementsInParallel) at
-//! what only the one-thread loop may read: a PROTO declaration, which the statements after
-//! it use, or an Inline, whose files are read once per parse. The loop then reads on from
-//! the start of that part.
-class VRMLRM_NeedsTheLoop
-{
-};
-
 //! What one parse hands to every driver. It is the ROUTE watch of its parse: the ROUTE
 //! statements passed over are kept (without allocating, inside the text readers) until
 //! ReportRoutes makes them warnings.
@@ -159,16 +151,23 @@ public:
   void SetFirstProto(const std::string& theName) { myFirstProto = theName; }
 
   //! Reads inlined files; null when the read leaves Inline nodes out.
-  //! A part's context throws VRMLRM_NeedsTheLoop instead of giving it.
-  VRMLBase_InlineLoader* Inlines() const
+  //! A part's context gives none and notes that the part needs the loop: the files an
+  //! Inline or an EXTERNPROTO names are read once per parse, by the loop.
+  VRMLBase_InlineLoader* Inlines() noexcept
   {
     if (myIsPart) {
-      throw VRMLRM_NeedsTheLoop();
+      NeedTheLoop();
+      return nullptr;
     }
     return myInlines;
   }
   //! Whether this context reads a part of the text on another thread.
   bool IsPart() const { return myIsPart; }
+  //! Notes, in a part's context, that the part met what only the one-thread loop reads (a
+  //! PROTO declaration, which the statements after it use, or an Inline): the part reads
+  //! on to the end of its statement, and what it read is left for the loop to read again.
+  void NeedTheLoop() noexcept { myNeedsTheLoop = true; }
+  bool NeedsTheLoop() const noexcept { return myNeedsTheLoop; }
   //! How deep the statement being read nests.
   int Depth() const { return myDepth; }
 
@@ -271,6 +270,7 @@ private:
   std::size_t myExpandedCharsLeft;
   std::size_t myExpandedNodesLeft;
   bool myIsPart = false;
+  bool myNeedsTheLoop = false;
 
   struct Scope
   {

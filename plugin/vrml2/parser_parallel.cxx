@@ -228,7 +228,7 @@ struct Part
   const char* FailedHeaderEnd = nullptr; //!< the header of the statement that failed, when it was read
   std::exception_ptr Error;
   bool IsCanceled = false;
-  bool NeedsTheLoop = false; //!< it met what only the loop reads (VRMLRM_NeedsTheLoop)
+  bool NeedsTheLoop = false; //!< it met what only the loop reads (the scan missed a PROTO or an Inline)
   VRMLRM_ParserContext::Budget Used; //!< of the bounds of PROTO expansion
   std::atomic<std::size_t> Read{0}; //!< bytes read from Start so far, for the progress
 };
@@ -350,6 +350,9 @@ void ReadPart(Part& thePart, const char* theStart, const char* theLimit, const c
       thePart.FailedHeaderEnd = aHeaderEnd; // until the statement is read
       boost::intrusive_ptr<X3DCore_X3DNode> aNode;
       PasteStatement(aHeader, aText, aContext, aNode);
+      if (aContext.NeedsTheLoop()) {
+        break; // what it read is read again by the loop
+      }
       AppendStatementChild(aHeader, aNode, *thePart.Statements, aContext);
       aContext.ReportRoutes();
       thePart.Marks.push_back(Part::Mark{aHeaderEnd, aText.data(), thePart.Statements->Children().size(), thePart.Names->NbRecorded(),
@@ -360,12 +363,11 @@ void ReadPart(Part& thePart, const char* theStart, const char* theLimit, const c
         aWatch.ListAt(aText.data());
       }
     }
-  } catch (const VRMLRM_NeedsTheLoop&) {
-    thePart.NeedsTheLoop = true; // the scan missed a PROTO or an Inline (in a string it misread)
   } catch (...) {
     // Kept, not swallowed: it is thrown again if this part is the one the loop would read.
     thePart.Error = std::current_exception();
   }
+  thePart.NeedsTheLoop = aContext.NeedsTheLoop();
   thePart.Stop = aText.data();
   thePart.Used = aContext.UsedSince(theParent);
 }

@@ -106,15 +106,18 @@ TEST(VRML2ParallelStatements, OneThreadAndSeveralGiveTheSameScene)
     // unreadable values and unknown nodes: warnings, counted and logged in text order
     "Group { children [ Shape { geometry IndexedFaceSet { coordIndex [ 0 1 x 2 ] } } Unknown$ { a [ { } ] } ] }\n",
   };
-  // A PROTO in the middle that the cut's scan does not see: it follows a quoted string
-  // longer than a part, and a stretch that begins inside the string takes its closing
-  // quote for an opening one. The statements after the PROTO are its instances.
+  // A PROTO, an EXTERNPROTO or an Inline in the middle that the cut's scan does not see:
+  // it follows a quoted string longer than a part, and a stretch that begins inside the
+  // string takes its closing quote for an opening one. The statements after the PROTO are
+  // its instances; the files the others name are looked for (and warned of) by the loop.
   std::string aLongString = "'\n";
   while (aLongString.size() < (std::size_t(200) << 10)) {
     aLongString += "a line of a string that runs over many lines\n";
   }
   const std::pair<std::string, std::string> THE_MIDDLES[] = {
     {"Transform { children [ Late { } ] }\n", aLongString + "'\nPROTO Late [ ] { Group { children [ Shape { geometry Box { } } ] } }\n"},
+    {"Transform { children [ Far { } ] }\n", aLongString + "'\nEXTERNPROTO Far [ ] \"far.wrl\"\n"},
+    {"Transform { children [ Shape { geometry Box { size $ 1 1 } } ] }\n", aLongString + "'\nInline { url \"missing.wrl\" }\n"},
   };
   TempFolder aFolder("tevra_parallel_statements");
   std::vector<std::string> aTexts;

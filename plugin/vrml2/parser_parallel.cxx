@@ -47,10 +47,16 @@ namespace internal {
 
 namespace {
 
-//! The text is cut into about this many parts per thread, none shorter than the least
+//! The text is cut into at least this many parts per thread, none shorter than the least
 //! part (VRMLRM_ParallelSizes): enough for the threads to share the work evenly. Shorter
 //! texts are read by one thread: the cut would cost more than it saves.
 constexpr std::size_t THE_PARTS_PER_THREAD = 8;
+//! A larger text is cut into parts of about this size: the text of the parts read ahead
+//! of the loop stays resident until the loop has taken them.
+constexpr std::size_t THE_MOST_PART = std::size_t(1) << 20;
+//! Parts read ahead of the one the loop takes, per thread: enough for uneven parts to
+//! keep the threads busy.
+constexpr std::size_t THE_AHEAD_PER_THREAD = 2;
 
 inline bool IsLineBreak(char theChar)
 {
@@ -231,6 +237,23 @@ struct Part
   bool NeedsTheLoop = false; //!< it met what only the loop reads (the scan missed a PROTO or an Inline)
   VRMLRM_ParserContext::Budget Used; //!< of the bounds of PROTO expansion
   std::atomic<std::size_t> Read{0}; //!< bytes read from Start so far, for the progress
+  std::atomic<int> State{0};         //!< PartState
+
+  //! Lets go of what the loop has taken from it.
+  void Free()
+  {
+    Statements.Nullify();
+    Names.reset();
+    Warnings = VRMLRM_ParserContext::WarningLog();
+    Marks = std::vector<Mark>();
+  }
+};
+
+enum PartState : int
+{
+  PartState_Waiting = 0,
+  PartState_Reading = 1,
+  PartState_Read = 2
 };
 
 //! The progress of a read in parts: the bytes that the parts have read so far, finished or
@@ -244,11 +267,14 @@ public:
     : myHelper(theHelper), myFirst(theFirst), myMost(static_cast<std::size_t>(theLast - theFirst) / 100 * 99)
   {}
 
-  //! The parts of a round, read from theStart on (everything before it is read).
-  void StartRound(const char* theStart, std::vector<Part>& theParts)
+  //! The parts being read, from theStart on (everything before it is read): theParts from
+  //! theFrom on, theCount of them.
+  void ReadFrom(const char* theStart, const std::vector<Part>& theParts, std::size_t theFrom, std::size_t theCount)
   {
     myDone = static_cast<std::size_t>(theStart - myFirst);
     myParts = &theParts;
+    myFrom = theFrom;
+    myTo = std::min(theParts.size(), theFrom + theCount);
   }
 
   bool IsCaller() const { return std::this_thread::get_id() == myCaller; }
@@ -257,8 +283,8 @@ public:
   void Tell()
   {
     std::size_t aRead = myDone;
-    for (const Part& aPart : *myParts) {
-      aRead += aPart.Read.load(std::memory_order_relaxed);
+    for (std::size_t i = myFrom; i < myTo; ++i) {
+      aRead += (*myParts)[i].Read.load(std::memory_order_relaxed);
     }
     myHelper.MoveTo(myFirst + std::min(aRead, myMost));
   }
@@ -268,7 +294,9 @@ private:
   const char* myFirst;
   std::size_t myMost;
   std::size_t myDone = 0;
-  std::vector<Part>* myParts = nullptr;
+  const std::vector<Part>* myParts = nullptr;
+  std::size_t myFrom = 0;
+  std::size_t myTo = 0;
   std::thread::id myCaller = std::this_thread::get_id();
 };
 
@@ -372,52 +400,47 @@ void ReadPart(Part& thePart, const char* theStart, const char* theLimit, const c
   thePart.Used = aContext.UsedSince(theParent);
 }
 
-//! How often this thread reports while it waits for the last parts of a round.
+//! How often this thread reports while it waits for a part another thread reads.
 constexpr std::chrono::milliseconds THE_WAITING_REPORT{10};
 
-//! Reads theCount parts (theRead(index)) on up to theThreads threads, this one among them:
-//! each thread takes the next part nobody has taken. Once none is left, this thread
-//! reports the progress of the others (theProgress, null: none) as their parts finish,
-//! and every so often while they read, until all are read.
+//! Reads the parts ahead of the one the loop takes, theAhead of them at once, on the
+//! other threads; the loop reads the part it needs itself when no other thread has begun
+//! it. theRead(index) reads one part and throws nothing (ReadPart keeps its error).
+//! Destroyed, it starts no part any more and waits for those being read.
 template <typename Read>
-void ReadRound(std::size_t theCount, std::size_t theThreads, PartsProgress* theProgress, const Read& theRead)
+class ReadAhead
 {
-  std::atomic<std::size_t> aNext{0};
-  std::size_t aDone = 0;
-  std::mutex aMutex;
-  std::condition_variable aFinished;
-  const auto aTakeFrom = [&](std::size_t theFirst) {
-    for (std::size_t k = theFirst; k < theCount; k = aNext.fetch_add(1, std::memory_order_relaxed)) {
-      struct Count // (also when the part throws, so that the wait below ends)
-      {
-        std::size_t& Done;
-        std::mutex& Mutex;
-        std::condition_variable& Finished;
-        ~Count()
-        {
-          {
-            const std::lock_guard<std::mutex> aLock(Mutex);
-            ++Done;
-          }
-          Finished.notify_one();
-        }
-      } aCount{aDone, aMutex, aFinished};
-      // (a thread waiting inside a part, for the chunks of a long list, takes no other part)
-      tbb::this_task_arena::isolate([&] { theRead(k); });
-    }
-  };
-  // This thread takes the first part (of the rounds' parts the one whose progress shows
-  // first) before the others start.
-  const std::size_t aFirst = aNext.fetch_add(1, std::memory_order_relaxed);
-  tbb::task_group aGroup;
-  for (std::size_t i = 1; i < std::min(theCount, theThreads); ++i) {
-    aGroup.run([&] { aTakeFrom(aNext.fetch_add(1, std::memory_order_relaxed)); });
-  }
-  aTakeFrom(aFirst);
+public:
+  ReadAhead(std::vector<Part>& theParts, std::size_t theAhead, const Read& theRead)
+    : myParts(theParts), myAhead(theAhead), myRead(theRead)
   {
-    std::unique_lock<std::mutex> aLock(aMutex);
-    while (aDone < theCount) {
-      aFinished.wait_for(aLock, THE_WAITING_REPORT);
+    for (std::size_t k = 1; k <= myAhead && k < myParts.size(); ++k) {
+      Start(k);
+    }
+  }
+
+  ~ReadAhead()
+  {
+    myIsStopped.store(true, std::memory_order_relaxed);
+    myGroup.wait();
+  }
+
+  ReadAhead(const ReadAhead&) = delete;
+  ReadAhead& operator=(const ReadAhead&) = delete;
+
+  //! Part theIndex read (here, or by another thread while theProgress is told how the
+  //! parts read), and the part theAhead after it started.
+  void Await(std::size_t theIndex, PartsProgress* theProgress)
+  {
+    if (theIndex + myAhead < myParts.size()) {
+      Start(theIndex + myAhead);
+    }
+    if (ReadIfWaiting(theIndex)) {
+      return;
+    }
+    std::unique_lock<std::mutex> aLock(myMutex);
+    while (myParts[theIndex].State.load(std::memory_order_acquire) != PartState_Read) {
+      myFinished.wait_for(aLock, THE_WAITING_REPORT);
       if (theProgress != nullptr) {
         aLock.unlock();
         theProgress->Tell();
@@ -425,8 +448,42 @@ void ReadRound(std::size_t theCount, std::size_t theThreads, PartsProgress* theP
       }
     }
   }
-  aGroup.wait();
-}
+
+private:
+  void Start(std::size_t theIndex)
+  {
+    myGroup.run([this, theIndex] {
+      if (!myIsStopped.load(std::memory_order_relaxed)) {
+        ReadIfWaiting(theIndex);
+      }
+    });
+  }
+
+  //! Reads part theIndex unless another thread has begun it.
+  bool ReadIfWaiting(std::size_t theIndex)
+  {
+    int aWaiting = PartState_Waiting;
+    if (!myParts[theIndex].State.compare_exchange_strong(aWaiting, PartState_Reading, std::memory_order_acq_rel)) {
+      return false;
+    }
+    // (a thread waiting inside a part, for the chunks of a long list, takes no other part)
+    tbb::this_task_arena::isolate([&] { myRead(theIndex); });
+    {
+      const std::lock_guard<std::mutex> aLock(myMutex);
+      myParts[theIndex].State.store(PartState_Read, std::memory_order_release);
+    }
+    myFinished.notify_all();
+    return true;
+  }
+
+  std::vector<Part>& myParts;
+  std::size_t myAhead;
+  const Read& myRead;
+  std::atomic<bool> myIsStopped{false};
+  std::mutex myMutex;
+  std::condition_variable myFinished;
+  tbb::task_group myGroup;
+};
 
 //! What the one-thread loop has read so far, and where it stands.
 struct Loop
@@ -486,6 +543,79 @@ struct Loop
   }
 };
 
+//! How the reading of the parts ended.
+enum class PartsEnd
+{
+  Read,     //!< all parts taken
+  Canceled, //!< the read was cancelled
+  ToTheLoop //!< the loop reads on from where theLoop stands
+};
+
+//! Reads the parts that begin at theCuts and takes them in order into theLoop, from
+//! thePosition (where the loop stands, after SkipOver) on. The parts' contexts begin
+//! with the bounds of PROTO expansion the loop's had: what the parts taken used of them
+//! is added to theCharged, to be charged once no part is read any more.
+PartsEnd ReadParts(const std::vector<const char*>& theCuts, const char* thePosition, Loop& theLoop, PartsProgress* theProgress,
+                   std::size_t theThreads, VRMLRM_ParserContext::Budget& theCharged)
+{
+  VRMLRM_ParserContext& aContext = theLoop.Context;
+  const Base_ProgressStatus& aStatus = theLoop.Status;
+  const char* const aLast = theLoop.Last;
+  std::vector<Part> aParts(theCuts.size());
+  const auto aRead = [&](std::size_t k) {
+    // the text passed here is the next part's: its ROUTEs are not this thread's to report
+    const VRMLRM_RouteWatchScope aNoWatch(nullptr);
+    VRMLBase_View aNext(k + 1 < theCuts.size() ? theCuts[k + 1] : aLast, 0);
+    aNext = VRMLBase_View(aNext.data(), static_cast<std::size_t>(aLast - aNext.data()));
+    SkipOver(aNext);
+    try {
+      ReadPart(aParts[k], theCuts[k], aNext.data(), aLast, aContext, aStatus, k == 0, theProgress);
+    } catch (...) {
+      // (before its statements: kept, not swallowed, and thrown again if the loop takes it)
+      aParts[k].Error = std::current_exception();
+    }
+  };
+  const std::size_t anAhead = THE_AHEAD_PER_THREAD * theThreads;
+  ReadAhead<decltype(aRead)> aReader(aParts, anAhead, aRead);
+  const char* aPosition = thePosition;
+  for (std::size_t k = 0; k < aParts.size(); ++k) {
+    if (!aStatus.IsNull() && aStatus.WasCanceled()) {
+      return PartsEnd::Canceled;
+    }
+    if (theProgress != nullptr) {
+      theProgress->ReadFrom(theCuts[k], aParts, k, anAhead + 1);
+    }
+    aReader.Await(k, theProgress);
+    Part* aPart = &aParts[k];
+    Part aReread;
+    if (aPart->Start != aPosition) {
+      // The earlier part ran past this one's start: the cut was no statement boundary,
+      // so the text from where that part stopped is read again, up to the next part.
+      ReadPart(aReread, aPosition, aPart->Limit, aLast, aContext, aStatus, false, nullptr);
+      aPart = &aReread;
+    }
+    const VRMLRM_ParserContext::Budget aUsed{theCharged.Chars + aPart->Used.Chars, theCharged.Nodes + aPart->Used.Nodes};
+    if (aPart->NeedsTheLoop || !aPart->Names->IsReplayExact() || !aContext.CanCharge(aUsed)
+        || (aPart->Error && !aPart->Used.IsNone())) {
+      // (A part that expanded more than the bounds left, or failed after expanding,
+      // may fail elsewhere than the loop would.)
+      // It holds what only the loop reads, or names that cannot be replayed as the loop
+      // would connect them: the loop reads on from here, on this thread.
+      theLoop.MoveTo(aPosition);
+      return PartsEnd::ToTheLoop;
+    }
+    theCharged = aUsed;
+    if (!theLoop.Take(*aPart)) {
+      return PartsEnd::Canceled;
+    }
+    aPosition = aPart->Stop;
+    aParts[k].Free();
+    // no part reads before it again (the next one may have begun before the loop's position)
+    aContext.Guard().ReleaseBehind(k + 1 < theCuts.size() ? std::min(aPosition, theCuts[k + 1]) : aPosition);
+  }
+  return PartsEnd::Read;
+}
+
 } // namespace
 
 bool ParseStatementsInParallel(VRMLBase_View& theText, X3DGrouping_X3DGroupingNode& theRoot, VRMLRM_ParserContext& theContext,
@@ -503,7 +633,8 @@ bool ParseStatementsInParallel(VRMLBase_View& theText, X3DGrouping_X3DGroupingNo
   bool hasInline = false;
   const char* aLastProto = nullptr;
   const std::size_t aLeastPart = std::max<std::size_t>(1, aSizes.LeastPart.load(std::memory_order_relaxed));
-  const std::size_t aParts = std::max<std::size_t>(2, std::min(THE_PARTS_PER_THREAD * aThreads, theText.size() / aLeastPart));
+  const std::size_t aParts = std::max<std::size_t>(
+    2, std::min(std::max(THE_PARTS_PER_THREAD * aThreads, theText.size() / THE_MOST_PART), theText.size() / aLeastPart));
   const std::vector<const char*> aCuts = CutPoints(aFirst, aLast, aParts, hasInline, aLastProto);
   if (hasInline) {
     return false;
@@ -516,61 +647,19 @@ bool ParseStatementsInParallel(VRMLBase_View& theText, X3DGrouping_X3DGroupingNo
     return false;
   }
 
-  // Rounds of a few parts per thread: progress and cancellation are seen between them,
-  // and the parts read ahead are not much more than the threads can take.
-  const std::size_t aRound = 4 * aThreads;
   Loop aLoop{theText, aLast, theRoot, theContext, theStatus, theProgress};
   VRMLBase_View aStart(theText);
   SkipOver(aStart);
   theContext.ReportRoutes();
-  const char* aPosition = aStart.data(); // where the one-thread loop stands, after SkipOver
   std::unique_ptr<PartsProgress> aProgress;
   if (theProgress != nullptr) {
     aProgress = std::make_unique<PartsProgress>(*theProgress, aFirst, aLast);
   }
-  for (std::size_t aBegin = 0; aBegin < aCuts.size(); aBegin += aRound) {
-    if (!theStatus.IsNull() && theStatus.WasCanceled()) {
-      return true;
-    }
-    const std::size_t anEnd = std::min(aCuts.size(), aBegin + aRound);
-    std::vector<Part> aParts(anEnd - aBegin);
-    if (aProgress) {
-      aProgress->StartRound(aCuts[aBegin], aParts);
-    }
-    ReadRound(aParts.size(), aThreads, aProgress.get(), [&](std::size_t theIndex) {
-      // the text passed here is the next part's: its ROUTEs are not this thread's to report
-      const VRMLRM_RouteWatchScope aNoWatch(nullptr);
-      const std::size_t k = aBegin + theIndex;
-      VRMLBase_View aNext(k + 1 < aCuts.size() ? aCuts[k + 1] : aLast, 0);
-      aNext = VRMLBase_View(aNext.data(), static_cast<std::size_t>(aLast - aNext.data()));
-      SkipOver(aNext);
-      ReadPart(aParts[theIndex], aCuts[k], aNext.data(), aLast, theContext, theStatus, k == 0, aProgress.get());
-    });
-    for (Part& aRead : aParts) {
-      Part* aPart = &aRead;
-      Part aReread;
-      if (aRead.Start != aPosition) {
-        // The earlier part ran past this one's start: the cut was no statement boundary,
-        // so the text from where that part stopped is read again, up to the next part.
-        ReadPart(aReread, aPosition, aRead.Limit, aLast, theContext, theStatus, false, nullptr);
-        aPart = &aReread;
-      }
-      if (aPart->NeedsTheLoop || !aPart->Names->IsReplayExact() || !theContext.CanCharge(aPart->Used)
-          || (aPart->Error && !aPart->Used.IsNone())) {
-        // (A part that expanded more than the bounds left, or failed after expanding,
-        // may fail elsewhere than the loop would.)
-        // It holds what only the loop reads, or names that cannot be replayed as the loop
-        // would connect them: the loop reads on from here, on this thread.
-        aLoop.MoveTo(aPosition);
-        return false;
-      }
-      theContext.Charge(aPart->Used);
-      if (!aLoop.Take(*aPart)) {
-        return true;
-      }
-      aPosition = aPart->Stop;
-    }
-    theContext.Guard().ReleaseBehind(aPosition); // no part reads before it again
+  VRMLRM_ParserContext::Budget aCharged;
+  const PartsEnd anEnd = ReadParts(aCuts, aStart.data(), aLoop, aProgress.get(), aThreads, aCharged);
+  theContext.Charge(aCharged); // (the parts, once read, need the bounds they began with no more)
+  if (anEnd != PartsEnd::Read) {
+    return anEnd == PartsEnd::Canceled;
   }
   // Trash after the last statement is one more round of the loop, which finds no header.
   if (aLoop.Text.data() != aLast) {

@@ -329,7 +329,8 @@ TEST(VRML2ParallelStatements, ProgressRisesWithTheTextAndEndsAtTheEnd)
   for (int aThreads : {1, 2, 4, 8}) {
     SCOPED_TRACE(aThreads);
     ProgressFollower aFollower;
-    EXPECT_GT(ReadFollowedOn(aThreads, aPath, aFollower).first, 5000u);
+    const std::size_t aWhole = ReadFollowedOn(aThreads, aPath, aFollower).first;
+    EXPECT_GT(aWhole, 5000u);
     const std::vector<double>& aValues = aFollower.Values;
     ASSERT_FALSE(aValues.empty());
     EXPECT_TRUE(std::is_sorted(aValues.begin(), aValues.end()));
@@ -339,12 +340,11 @@ TEST(VRML2ParallelStatements, ProgressRisesWithTheTextAndEndsAtTheEnd)
     EXPECT_GE(std::count_if(aValues.begin(), aValues.end(), [](double theValue) { return theValue > 0. && theValue < 100.; }), 20);
     EXPECT_GE(std::count_if(aValues.begin(), aValues.end(), [](double theValue) { return theValue >= 25. && theValue <= 75.; }), 5);
     if (aThreads > 1) {
-      // It moves while the parts are read, not only as they are taken after a round: a
-      // read cancelled at a quarter stops while its first round of parts (half the text)
-      // is read, before any of them is taken.
+      // It moves while the parts are read, and a read cancelled at a quarter stops soon:
+      // it takes none of the parts read ahead of the loop after that.
       ProgressFollower aCanceller;
       aCanceller.CancelAt = 25.;
-      EXPECT_EQ(ReadFollowedOn(aThreads, aPath, aCanceller).first, 0u);
+      EXPECT_LT(ReadFollowedOn(aThreads, aPath, aCanceller).first, aWhole / 2);
     }
   }
 }

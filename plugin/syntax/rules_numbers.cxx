@@ -359,27 +359,15 @@ private:
   VRMLRM_ListReport* myReport;
 };
 
-//! A value of a list taken by the parallel reader: only what the list loop takes as it
-//! stands, without a word to its report.
-inline bool StrictValue(VRMLRM_Iterator& theP, VRMLRM_Iterator theLast, double& theValue) noexcept
+//! The report of a value of a long list read on another core: a value the list would
+//! tell its report of is refused there, and the one-thread loop reads the list on.
+class RefusingReport final : public VRMLRM_ListReport
 {
-  return ScanReal(theP, theLast, theValue);
-}
-
-inline bool StrictValue(VRMLRM_Iterator& theP, VRMLRM_Iterator theLast, float& theValue) noexcept
-{
-  return ScanReal(theP, theLast, theValue);
-}
-
-inline bool StrictValue(VRMLRM_Iterator& theP, VRMLRM_Iterator theLast, int32_t& theValue) noexcept
-{
-  VRMLRM_Iterator p = theP;
-  if (!ScanInt32(p, theLast, theValue) || (p != theLast && CC::Is(*p, CC::RealTail))) {
-    return false; // a real, or an integer that continues as one: the loop tells its report
-  }
-  theP = p;
-  return true;
-}
+public:
+  void Unread(const VRMLBase_View&) override { IsTold = true; }
+  void TakenAsInteger(const VRMLBase_View&) override { IsTold = true; }
+  bool IsTold = false;
+};
 
 //! One component of an element, or a plain value.
 inline void SetComponent(ModelData_Point& theElement, std::size_t theComponent, double theValue) noexcept
@@ -432,7 +420,11 @@ public:
       return nullptr;
     }
     const auto aStore = [](auto& theElement, std::size_t theComponent, const T& theValue) { SetComponent(theElement, theComponent, theValue); };
-    const auto aScan = [](VRMLRM_Iterator& theP, VRMLRM_Iterator theEnd, T& theValue) { return StrictValue(theP, theEnd, theValue); };
+    // (the loop's rule for a value; what it would tell its report of is refused)
+    const auto aScan = [](VRMLRM_Iterator& theP, VRMLRM_Iterator theEnd, T& theValue) {
+      RefusingReport aReport;
+      return ScanListValue(theP, theEnd, theValue, &aReport) && !aReport.IsTold;
+    };
     // progress and cancellation as the chunks are parsed (on this thread: the watch is its own)
     const auto aWatch = [](const char* thePosition) { WatchList(0, thePosition); };
     return parallel_lists::ReadRest<N, T>(thePosition, myLast, theValues, aScan, aStore, aWatch,

@@ -1,22 +1,18 @@
 // The top-level statements of a large text, read on several cores.
 //
-// A file is mostly a long run of top-level nodes that know nothing of each other until
-// their DEF and USE names are connected at the end. The text is cut into parts where
-// top-level nodes seem to end (after a closing bracket that brings the bracket depth back
-// to 0, found by a scan that runs on all cores), the parts are read at once, and their
-// statements are taken in text order. Each part starts at a point after SkipOver, as the
-// statement loop would stand there, and reads statements until it stands at or after the
-// start of the next part. A part is taken only when the part before it stopped exactly
-// at its start; otherwise the scan guessed wrong there (a node type written against its
-// brace, an unknown node's body), and the text from where the earlier part stopped is read
-// again, on this thread, up to the next part. So the statements, their DEF and USE calls
-// (recorded by each part and replayed in order), their warnings and the first error are
-// those of the one-thread loop, whatever the cut. A text with an Inline is left to the
-// loop; so are the PROTO declarations of a text, and the parts after the last of them
-// expand their instances with the declarations made before. A part that meets a PROTO
-// or an Inline the scan missed, or whose recorded names would not replay as the loop connects them (a
-// name defined again inside a statement with a field waiting for it), hands the rest of
-// the text to the loop.
+// The contract: the scene, the DEF/USE connections, the warnings, the first error and
+// the progress are those of the one-thread statement loop, whatever the cut. The text is
+// cut where top-level nodes seem to end (a closing bracket back at depth 0, found by a
+// byte scan on all cores); each part is read by a context of its own, which records its
+// DEF and USE calls and keeps its warnings, a few parts per thread ahead of the loop; the
+// loop takes the parts in text order and replays what they recorded. A part is taken
+// only when it began where the part before it stopped (else the text from there is read
+// again on this thread), when its context ended without needing the loop (it met no
+// PROTO, EXTERNPROTO or Inline the scan missed), when its names replay as the loop would
+// connect them (IsReplayExact), and when its PROTO expansions fit the bounds left and
+// ended without an error; otherwise the loop reads on from there. A text with an Inline
+// is left to the loop, and so are its PROTO declarations: the parts after the last of
+// them expand their instances with the declarations made before.
 
 #include <vrml2/parser.hxx>
 

@@ -369,6 +369,15 @@ public:
   bool IsTold = false;
 };
 
+//! A value of a long list read on another core, by the loop's rule: false for one the
+//! loop would tell its report of.
+template <typename T>
+inline bool ChunkValue(VRMLRM_Iterator& theP, VRMLRM_Iterator theLast, T& theValue)
+{
+  RefusingReport aReport;
+  return ScanListValue(theP, theLast, theValue, &aReport) && !aReport.IsTold;
+}
+
 //! One component of an element, or a plain value.
 inline void SetComponent(ModelData_Point& theElement, std::size_t theComponent, double theValue) noexcept
 {
@@ -420,11 +429,7 @@ public:
       return nullptr;
     }
     const auto aStore = [](auto& theElement, std::size_t theComponent, const T& theValue) { SetComponent(theElement, theComponent, theValue); };
-    // (the loop's rule for a value; what it would tell its report of is refused)
-    const auto aScan = [](VRMLRM_Iterator& theP, VRMLRM_Iterator theEnd, T& theValue) {
-      RefusingReport aReport;
-      return ScanListValue(theP, theEnd, theValue, &aReport) && !aReport.IsTold;
-    };
+    const auto aScan = [](VRMLRM_Iterator& theP, VRMLRM_Iterator theEnd, T& theValue) { return ChunkValue(theP, theEnd, theValue); };
     // progress and cancellation as the chunks are parsed (on this thread: the watch is its own)
     const auto aWatch = [](const char* thePosition) { WatchList(0, thePosition); };
     return parallel_lists::ReadRest<N, T>(thePosition, myLast, theValues, aScan, aStore, aWatch,

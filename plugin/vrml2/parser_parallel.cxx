@@ -49,7 +49,7 @@ namespace {
 constexpr std::size_t THE_PARTS_PER_THREAD = 8;
 //! A larger text is cut into parts of about this size: the text of the parts read ahead
 //! of the loop stays resident until the loop has taken them.
-constexpr std::size_t THE_MOST_PART = std::size_t(1) << 20;
+constexpr std::size_t THE_MOST_PART = std::size_t(512) << 10;
 //! Parts read ahead of the one the loop takes, per thread: enough for uneven parts to
 //! keep the threads busy.
 constexpr std::size_t THE_AHEAD_PER_THREAD = 2;

@@ -13,6 +13,16 @@ class TEVRA_CORE_EXPORT X3DGrouping_Transform : public X3DGrouping_X3DGroupingNo
   DEFINE_STANDARD_RTTIEXT(X3DGrouping_Transform, X3DGrouping_X3DGroupingNode)
 
 public:
+  //! The values a file that leaves a field out means, which a new transform starts with.
+  struct TEVRA_CORE_LOCAL Default
+  {
+    static constexpr ModelData_Point Center{0., 0., 0.};
+    static constexpr X3DBase_SFRotation Rotation{0., 0., 1., 0.};
+    static constexpr ModelData_Point Scale{1., 1., 1.};
+    static constexpr X3DBase_SFRotation ScaleOrientation{0., 0., 1., 0.};
+    static constexpr ModelData_Point Translation{0., 0., 0.};
+  };
+
   X3DGrouping_Transform();
   ~X3DGrouping_Transform() override;
 
@@ -30,11 +40,11 @@ public:
   const ModelData_Point& Translation() const { return myTranslation; }
 
 private:
-  ModelData_Point myCenter{0., 0., 0.};
-  X3DBase_SFRotation myRotation;
-  ModelData_Point myScale{1., 1., 1.};
-  X3DBase_SFRotation myScaleOrientation;
-  ModelData_Point myTranslation{0., 0., 0.};
+  ModelData_Point myCenter{Default::Center};
+  X3DBase_SFRotation myRotation{Default::Rotation};
+  ModelData_Point myScale{Default::Scale};
+  X3DBase_SFRotation myScaleOrientation{Default::ScaleOrientation};
+  ModelData_Point myTranslation{Default::Translation};
 };
 
 } // namespace tevra

@@ -9,10 +9,11 @@
 // only when it began where the part before it stopped (else the text from there is read
 // again on this thread), when its context ended without needing the loop (it met no
 // PROTO, EXTERNPROTO or Inline the scan missed), when its names replay as the loop would
-// connect them (IsReplayExact), and when its PROTO expansions fit the bounds left and
-// ended without an error; otherwise the loop reads on from there. A text with an Inline
-// is left to the loop, and so are its PROTO declarations: the parts after the last of
-// them expand their instances with the declarations made before.
+// connect them (IsReplayExact), and when its PROTO expansions fit the bounds left (and
+// it did not fail after one); otherwise the loop reads on from there. A part that failed
+// gives its error after its statements, as the loop would. A text with an Inline is left
+// to the loop, and so are its PROTO declarations: the parts after the last of them
+// expand their instances with the declarations made before.
 
 #include <vrml2/parser.hxx>
 

@@ -39,7 +39,7 @@ public:
   void GiveUpBefore(const char* thePosition) noexcept;
 
   //! Asks for thePosition to be located also once its text is given up: for a warning
-  //! told after the parse has passed it. Positions outside the text kept are not. (Room
+  //! told after the parse has passed it; one outside the text still read is not. (Room
   //! for its location is made now, so that giving text up never fails.)
   void Keep(const char* thePosition);
   //! No longer keeps thePosition when it is the last one kept and not yet located.

@@ -18,6 +18,8 @@
 #include <vrml2/parser.hxx>
 
 #include <Base_Threads.hxx>
+#include <scene/VRMLBase_Keyword.hxx>
+#include <scene/VRMLBase_NodeTypes.hxx>
 #include <syntax/VRMLBase_ProgressStatusHelper.hxx>
 #include <syntax/rules.hxx>
 #include <vrml2/def_container.hxx>
@@ -78,19 +80,25 @@ inline bool IsNamePart(char theChar)
 }
 
 //! Whether theWord stands at theP as a whole word (theFirst: the start of the text).
-bool IsWholeWordAt(const char* theP, const char* theFirst, const char* theLast, const char* theWord, std::size_t theLength)
+bool IsWholeWordAt(const char* theP, const char* theFirst, const char* theLast, const VRMLBase_View& theWord)
 {
-  return static_cast<std::size_t>(theLast - theP) >= theLength && std::memcmp(theP, theWord, theLength) == 0
-         && (theP == theFirst || !IsNamePart(theP[-1])) && (theP + theLength == theLast || !IsNamePart(theP[theLength]));
+  const std::size_t aLength = theWord.size();
+  return static_cast<std::size_t>(theLast - theP) >= aLength && std::memcmp(theP, theWord.data(), aLength) == 0
+         && (theP == theFirst || !IsNamePart(theP[-1])) && (theP + aLength == theLast || !IsNamePart(theP[aLength]));
 }
+
+constexpr VRMLBase_View THE_PROTO = VRMLBase_KeywordText(VRMLBase_Keyword::Proto);
+constexpr VRMLBase_View THE_EXTERNPROTO = VRMLBase_KeywordText(VRMLBase_Keyword::ExternProto);
+//! How far "PROTO" stands into "EXTERNPROTO".
+constexpr std::size_t THE_EXTERN = THE_EXTERNPROTO.size() - THE_PROTO.size();
 
 //! PROTO or EXTERNPROTO as a word at theP (at its "PROTO").
 bool IsProtoAt(const char* theP, const char* theFirst, const char* theLast)
 {
-  if (IsWholeWordAt(theP, theFirst, theLast, "PROTO", 5)) {
+  if (IsWholeWordAt(theP, theFirst, theLast, THE_PROTO)) {
     return true;
   }
-  return theP - theFirst >= 6 && IsWholeWordAt(theP - 6, theFirst, theLast, "EXTERNPROTO", 11);
+  return static_cast<std::size_t>(theP - theFirst) >= THE_EXTERN && IsWholeWordAt(theP - THE_EXTERN, theFirst, theLast, THE_EXTERNPROTO);
 }
 
 //! The bytes the scan stops at: brackets, comment and string starts, and the first
@@ -98,7 +106,7 @@ bool IsProtoAt(const char* theP, const char* theFirst, const char* theLast)
 constexpr std::array<bool, 256> MakeStops() noexcept
 {
   std::array<bool, 256> aStops{};
-  for (const char c : {'#', '"', '\'', '{', '[', '}', ']', 'P', 'I'}) {
+  for (const char c : {'#', '"', '\'', '{', '[', '}', ']', THE_PROTO[0], THE_INLINE_TYPE[0]}) {
     aStops[static_cast<unsigned char>(c)] = true;
   }
   return aStops;
@@ -146,13 +154,13 @@ void Scan(Stretch& theStretch, const char* theFirst, const char* theLast)
           theStretch.Lows.push_back(p + 1);
         }
         break;
-      case 'P':
+      case THE_PROTO[0]:
         if (IsProtoAt(p, theFirst, theLast)) {
           theStretch.LastProto = p;
         }
         break;
-      case 'I':
-        theStretch.HasInline = theStretch.HasInline || IsWholeWordAt(p, theFirst, theLast, "Inline", 6);
+      case THE_INLINE_TYPE[0]:
+        theStretch.HasInline = theStretch.HasInline || IsWholeWordAt(p, theFirst, theLast, THE_INLINE_TYPE);
         break;
       default:
         break;

@@ -275,6 +275,11 @@ bool VRMLBase_Formatter::OpenNode(const opencascade::handle<X3DCore_X3DNode>& th
 {
   const VRMLBase_Formatter& aRoot = myRoot != nullptr ? *myRoot : *this;
   std::string aLine;
+  const auto anAppendKeyword = [&aLine](VRMLBase_Keyword theKeyword) {
+    const VRMLBase_View aWord = VRMLBase_KeywordText(theKeyword);
+    aLine.append(aWord.data(), aWord.size());
+    aLine.push_back(' ');
+  };
   if (theField) {
     aLine.append(theField);
     aLine.push_back(' ');
@@ -284,7 +289,7 @@ bool VRMLBase_Formatter::OpenNode(const opencascade::handle<X3DCore_X3DNode>& th
   if (myIsPlanned) {
     const VisitPlan& aPlan = aRoot.myVisits[theVisit];
     if (aPlan.IsUse) {
-      aLine.append("USE ");
+      anAppendKeyword(VRMLBase_Keyword::Use);
       aLine.append(aRoot.myNames[aPlan.First].View());
       WriteLine(aLine);
       return false;
@@ -292,7 +297,7 @@ bool VRMLBase_Formatter::OpenNode(const opencascade::handle<X3DCore_X3DNode>& th
     isDefined = aRoot.myIsDefined[aPlan.First] != 0;
     aName = &aRoot.myNames[aPlan.First];
   } else if (myWrittenNodes.Contains(theNode)) {
-    aLine.append("USE ");
+    anAppendKeyword(VRMLBase_Keyword::Use);
     aLine.append(myNodeNames.Find(theNode).View());
     WriteLine(aLine);
     return false;
@@ -306,7 +311,7 @@ bool VRMLBase_Formatter::OpenNode(const opencascade::handle<X3DCore_X3DNode>& th
       RegisterName(theNode, aGiven);
       aName = &aGiven;
     }
-    aLine.append("DEF ");
+    anAppendKeyword(VRMLBase_Keyword::Def);
     aLine.append(aName->View());
     aLine.push_back(' ');
   }

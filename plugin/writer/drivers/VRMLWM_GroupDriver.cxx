@@ -2,6 +2,8 @@
 
 #include <writer/VRMLBase_Formatter.hxx>
 
+#include <scene/VRMLBase_NodeNames.hxx>
+
 namespace tevra {
 namespace internal {
 
@@ -18,7 +20,7 @@ const opencascade::handle<Standard_Type>& VRMLWM_GroupDriver::NodeType() const
 
 const char* VRMLWM_GroupDriver::NodeKeyword() const
 {
-  return "Group";
+  return VRMLBase_NodeName::Group;
 }
 
 } // namespace internal

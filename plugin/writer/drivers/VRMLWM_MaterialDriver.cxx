@@ -3,6 +3,7 @@
 #include <writer/VRMLBase_Formatter.hxx>
 
 #include <scene/VRMLBase_NodeFields.hxx>
+#include <scene/VRMLBase_NodeNames.hxx>
 
 #include <type_traits>
 
@@ -22,7 +23,7 @@ const opencascade::handle<Standard_Type>& VRMLWM_MaterialDriver::NodeType() cons
 
 const char* VRMLWM_MaterialDriver::NodeKeyword() const
 {
-  return "Material";
+  return VRMLBase_NodeName::Material;
 }
 
 void VRMLWM_MaterialDriver::Paste(const opencascade::handle<X3DCore_X3DNode>& theNode,

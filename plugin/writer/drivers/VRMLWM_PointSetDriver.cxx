@@ -2,6 +2,8 @@
 
 #include <writer/VRMLBase_Formatter.hxx>
 
+#include <scene/VRMLBase_NodeNames.hxx>
+
 namespace tevra {
 namespace internal {
 
@@ -18,7 +20,7 @@ const opencascade::handle<Standard_Type>& VRMLWM_PointSetDriver::NodeType() cons
 
 const char* VRMLWM_PointSetDriver::NodeKeyword() const
 {
-  return "PointSet";
+  return VRMLBase_NodeName::PointSet;
 }
 
 } // namespace internal

@@ -3,6 +3,7 @@
 #include <writer/VRMLBase_Formatter.hxx>
 
 #include <scene/VRMLBase_NodeFields.hxx>
+#include <scene/VRMLBase_NodeNames.hxx>
 
 #include <type_traits>
 
@@ -22,7 +23,7 @@ const opencascade::handle<Standard_Type>& VRMLWM_TransformDriver::NodeType() con
 
 const char* VRMLWM_TransformDriver::NodeKeyword() const
 {
-  return "Transform";
+  return VRMLBase_NodeName::Transform;
 }
 
 void VRMLWM_TransformDriver::Paste(const opencascade::handle<X3DCore_X3DNode>& theNode,

@@ -3,6 +3,8 @@
 #include <writer/VRMLBase_Formatter.hxx>
 #include <writer/VRMLBase_WMDriver.hxx>
 
+#include <scene/VRMLBase_NodeNames.hxx>
+
 namespace tevra {
 namespace internal {
 
@@ -12,8 +14,8 @@ void VRMLWM_X3DGeometryNodeDriverHelper::PasteCoordinates(const X3DRendering_X3D
   if (theGeometry.Coord().IsNull()) {
     return;
   }
-  const std::size_t aMark = theFormatter->OpenInlineNode("coord", "Coordinate");
-  VRMLBase_WMDriver::Paste(theGeometry.Coord(), theFormatter, "point");
+  const std::size_t aMark = theFormatter->OpenInlineNode(VRMLBase_FieldName::Coord, VRMLBase_NodeName::Coordinate);
+  VRMLBase_WMDriver::Paste(theGeometry.Coord(), theFormatter, VRMLBase_FieldName::Point);
   theFormatter->CloseInlineNode(aMark);
 }
 

@@ -31,6 +31,9 @@ constexpr std::size_t THE_KEPT = 8192;
 //! Children whose subtrees weigh less than this (nodes and values) are written in order on
 //! this thread; a run of children written on a core of its own weighs about as much.
 constexpr std::size_t THE_PARALLEL_WEIGHT = 1 << 15;
+//! "DEF " and "USE ", spelled from the keyword table once.
+const std::string THE_DEF = std::string(VRMLBase_KeywordText(VRMLBase_Keyword::Def)) + ' ';
+const std::string THE_USE = std::string(VRMLBase_KeywordText(VRMLBase_Keyword::Use)) + ' ';
 const char THE_SPACES[THE_MAX_INDENTATION + 1] = "                                                                                ";
 
 //! True for the bytes that a VRML name cannot hold (at the given position). Bytes of
@@ -275,11 +278,6 @@ bool VRMLBase_Formatter::OpenNode(const opencascade::handle<X3DCore_X3DNode>& th
 {
   const VRMLBase_Formatter& aRoot = myRoot != nullptr ? *myRoot : *this;
   std::string aLine;
-  const auto anAppendKeyword = [&aLine](VRMLBase_Keyword theKeyword) {
-    const VRMLBase_View aWord = VRMLBase_KeywordText(theKeyword);
-    aLine.append(aWord.data(), aWord.size());
-    aLine.push_back(' ');
-  };
   if (theField) {
     aLine.append(theField);
     aLine.push_back(' ');
@@ -289,7 +287,7 @@ bool VRMLBase_Formatter::OpenNode(const opencascade::handle<X3DCore_X3DNode>& th
   if (myIsPlanned) {
     const VisitPlan& aPlan = aRoot.myVisits[theVisit];
     if (aPlan.IsUse) {
-      anAppendKeyword(VRMLBase_Keyword::Use);
+      aLine.append(THE_USE);
       aLine.append(aRoot.myNames[aPlan.First].View());
       WriteLine(aLine);
       return false;
@@ -297,7 +295,7 @@ bool VRMLBase_Formatter::OpenNode(const opencascade::handle<X3DCore_X3DNode>& th
     isDefined = aRoot.myIsDefined[aPlan.First] != 0;
     aName = &aRoot.myNames[aPlan.First];
   } else if (myWrittenNodes.Contains(theNode)) {
-    anAppendKeyword(VRMLBase_Keyword::Use);
+    aLine.append(THE_USE);
     aLine.append(myNodeNames.Find(theNode).View());
     WriteLine(aLine);
     return false;
@@ -311,7 +309,7 @@ bool VRMLBase_Formatter::OpenNode(const opencascade::handle<X3DCore_X3DNode>& th
       RegisterName(theNode, aGiven);
       aName = &aGiven;
     }
-    anAppendKeyword(VRMLBase_Keyword::Def);
+    aLine.append(THE_DEF);
     aLine.append(aName->View());
     aLine.push_back(' ');
   }

@@ -2,8 +2,6 @@
 
 #include <writer/VRMLBase_Formatter.hxx>
 
-#include <scene/VRMLBase_NodeNames.hxx>
-
 #include <string>
 
 namespace tevra {

@@ -3,7 +3,6 @@
 #include <writer/VRMLBase_Formatter.hxx>
 
 #include <scene/VRMLBase_NodeFields.hxx>
-#include <scene/VRMLBase_NodeNames.hxx>
 
 namespace tevra {
 namespace internal {

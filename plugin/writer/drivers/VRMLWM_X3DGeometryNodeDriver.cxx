@@ -4,8 +4,6 @@
 
 #include <writer/drivers/VRMLWM_X3DGeometryNodeDriverHelper.hxx>
 
-#include <scene/VRMLBase_NodeNames.hxx>
-
 namespace tevra {
 namespace internal {
 

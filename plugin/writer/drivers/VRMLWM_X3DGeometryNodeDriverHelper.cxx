@@ -3,8 +3,6 @@
 #include <writer/VRMLBase_Formatter.hxx>
 #include <writer/VRMLBase_WMDriver.hxx>
 
-#include <scene/VRMLBase_NodeNames.hxx>
-
 namespace tevra {
 namespace internal {
 

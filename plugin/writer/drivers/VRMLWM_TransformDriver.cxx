@@ -22,7 +22,7 @@ const opencascade::handle<Standard_Type>& VRMLWM_TransformDriver::NodeType() con
 
 const char* VRMLWM_TransformDriver::NodeKeyword() const
 {
-  return "Transform";
+  return VRMLBase_NodeName::Transform;
 }
 
 void VRMLWM_TransformDriver::Paste(const opencascade::handle<X3DCore_X3DNode>& theNode,

@@ -21,6 +21,7 @@
 #include <array>
 #include <functional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace tevra {
@@ -66,16 +67,17 @@ const Base_String& AppearanceNameOf(const X3DShape_Appearance& theNode)
   if (!theNode.Name().IsEmpty()) {
     return theNode.Name();
   }
-  if (!theNode.Material().IsNull() && !theNode.Material()->Name().IsEmpty()) {
-    return theNode.Material()->Name();
+  // (read through const nodes: a node without a name keeps no string)
+  if (!theNode.Material().IsNull() && !std::as_const(*theNode.Material()).Name().IsEmpty()) {
+    return std::as_const(*theNode.Material()).Name();
   }
-  return theNode.Texture().IsNull() ? theNode.Name() : theNode.Texture()->Name();
+  return theNode.Texture().IsNull() ? theNode.Name() : std::as_const(*theNode.Texture()).Name();
 }
 
 opencascade::handle<ModelData_Appearance> AppearanceOf(const X3DShape_Appearance& theNode)
 {
   opencascade::handle<ModelData_Appearance> aResult = new ModelData_Appearance();
-  aResult->Name() = AppearanceNameOf(theNode);
+  aResult->SetName(AppearanceNameOf(theNode));
   if (auto aMaterial = opencascade::handle<X3DShape_Material>::DownCast(theNode.Material())) {
     aResult->SetMaterial(MaterialOf(*aMaterial));
   } else if (auto aTwoSided = opencascade::handle<X3DShape_TwoSidedMaterial>::DownCast(theNode.Material())) {
@@ -113,7 +115,7 @@ public:
     // one top-level group when that is placed as it is: a written model (always a single
     // top-level node) then reads back with the structure it was written from.
     const auto aWrapper = opencascade::handle<ModelData_Assembly>::DownCast(aRoot->Reference());
-    if (!aWrapper.IsNull() && theRoot->Name().IsEmpty() && theRoot->IsKind(STANDARD_TYPE(X3DGrouping_Transform))
+    if (!aWrapper.IsNull() && std::as_const(*theRoot).Name().IsEmpty() && theRoot->IsKind(STANDARD_TYPE(X3DGrouping_Transform))
         && aWrapper->NbInstances() == 1) {
       const opencascade::handle<ModelData_Instance>& anOnly = aWrapper->Instances().front();
       if (anOnly->Transformation().IsIdentity(0.) && anOnly->Reference()->IsKind(STANDARD_TYPE(ModelData_Assembly))) {
@@ -172,7 +174,7 @@ private:
       anElement = PartOf(static_cast<const X3DShape_Shape&>(*theNode));
     } else {
       opencascade::handle<ModelData_Assembly> anAssembly = new ModelData_Assembly();
-      anAssembly->Name() = theNode->Name();
+      anAssembly->SetName(theNode->Name());
       anElement = anAssembly;
       Push(static_cast<const X3DGrouping_X3DGroupingNode&>(*theNode), anAssembly, isShared);
     }

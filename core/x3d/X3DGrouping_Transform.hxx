@@ -18,23 +18,31 @@ public:
 
   void Accept(X3DBase_NodeVisitor& theVisitor) override;
 
-  ModelData_Point& Center() { return myCenter; }
-  const ModelData_Point& Center() const { return myCenter; }
+  //! Center, scale and scale orientation are kept only once one is written: most
+  //! transforms leave them at their defaults.
+  ModelData_Point& Center() { return myScaling.Edit().Center; }
+  const ModelData_Point& Center() const { return myScaling.Get().Center; }
   X3DBase_SFRotation& Rotation() { return myRotation; }
   const X3DBase_SFRotation& Rotation() const { return myRotation; }
-  ModelData_Point& Scale() { return myScale; }
-  const ModelData_Point& Scale() const { return myScale; }
-  X3DBase_SFRotation& ScaleOrientation() { return myScaleOrientation; }
-  const X3DBase_SFRotation& ScaleOrientation() const { return myScaleOrientation; }
+  ModelData_Point& Scale() { return myScaling.Edit().Scale; }
+  const ModelData_Point& Scale() const { return myScaling.Get().Scale; }
+  X3DBase_SFRotation& ScaleOrientation() { return myScaling.Edit().ScaleOrientation; }
+  const X3DBase_SFRotation& ScaleOrientation() const { return myScaling.Get().ScaleOrientation; }
   ModelData_Point& Translation() { return myTranslation; }
   const ModelData_Point& Translation() const { return myTranslation; }
+  //! Whether center, scale or scale orientation were written.
+  bool HasScalingStorage() const noexcept { return myScaling.IsSet(); }
 
 private:
-  ModelData_Point myCenter{0., 0., 0.};
+  struct Scaling
+  {
+    ModelData_Point Center{0., 0., 0.};
+    ModelData_Point Scale{1., 1., 1.};
+    X3DBase_SFRotation ScaleOrientation;
+  };
   X3DBase_SFRotation myRotation;
-  ModelData_Point myScale{1., 1., 1.};
-  X3DBase_SFRotation myScaleOrientation;
   ModelData_Point myTranslation{0., 0., 0.};
+  Base_Sparse<Scaling> myScaling;
 };
 
 } // namespace tevra

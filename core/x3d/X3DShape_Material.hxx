@@ -31,12 +31,13 @@ public:
   float Transparency() const { return myTransparency; }
 
 private:
+  // the numbers first, so that they pack with the node header
   float myAmbientIntensity{0.2f};
+  float myShininess{0.2f};
+  float myTransparency{0.f};
   ModelData_Color myDiffuseColor{0.8f, 0.8f, 0.8f, 1.f};
   ModelData_Color myEmissiveColor{0.f, 0.f, 0.f, 1.f};
-  float myShininess{0.2f};
   ModelData_Color mySpecularColor{0.f, 0.f, 0.f, 1.f};
-  float myTransparency{0.f};
 };
 
 } // namespace tevra

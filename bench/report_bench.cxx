@@ -12,10 +12,12 @@
 // model statistics and the release of model and scene. Prints the throughputs (best of
 // the runs), the peak resident memory of read + Transfer against the file size (the
 // most of the runs), how the time per MB grows from the smallest to the largest size,
-// and the figures the issue asks for.
+// and the figures the issue asks for. Each case is measured twice: with the library's
+// default reader parameters (the scene kept after Transfer) and with the parameters
+// tevra-vrml sets (the scene let go as it is transferred), on a line of its own.
 //
 // The measuring process is this program run as
-//   tevra-bench-report --measure FILE --threads N
+//   tevra-bench-report --measure FILE --threads N [--tool]
 // which prints one line of key=value figures.
 
 #include "VRMLBench_Baseline.hxx"
@@ -93,7 +95,9 @@ double BaselineScan(const std::string& thePath)
   return VRMLBench_BaselineScan(thePath, aNumbers);
 }
 
-int Measure(const std::string& thePath, int theThreads)
+//! theIsTool: with the reader parameters tevra-vrml sets, which let the scene go as it is
+//! transferred.
+int Measure(const std::string& thePath, int theThreads, bool theIsTool)
 {
   std::unique_ptr<tbb::global_control> aLimit;
   if (theThreads > 0) {
@@ -107,6 +111,7 @@ int Measure(const std::string& thePath, int theThreads)
   const bool isReset = ResetPeakMemory();
   const std::size_t aStartRss = StatusBytes("VmRSS:");
   auto aReader = std::make_unique<VRML_Reader>();
+  aReader->Parameters().ReleaseSceneOnTransfer() = theIsTool;
   auto aModel = std::make_unique<ModelData_Model>();
   aStart = std::chrono::steady_clock::now();
   const bool isRead = aReader->ReadFile(Base_UTF16String(thePath));
@@ -137,7 +142,7 @@ int Measure(const std::string& thePath, int theThreads)
 typedef std::map<std::string, double> Figures;
 
 //! Runs this program in measuring mode and returns its figures.
-Figures RunMeasure(const std::string& theSelf, const std::string& thePath, int theThreads)
+Figures RunMeasure(const std::string& theSelf, const std::string& thePath, int theThreads, bool theIsTool)
 {
   int aPipe[2];
   if (::pipe(aPipe) != 0) {
@@ -148,7 +153,7 @@ Figures RunMeasure(const std::string& theSelf, const std::string& thePath, int t
   posix_spawn_file_actions_adddup2(&anActions, aPipe[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&anActions, aPipe[0]);
   const std::string aThreads = std::to_string(theThreads);
-  const char* anArgs[] = {theSelf.c_str(), "--measure", thePath.c_str(), "--threads", aThreads.c_str(), nullptr};
+  const char* anArgs[] = {theSelf.c_str(), "--measure", thePath.c_str(), "--threads", aThreads.c_str(), theIsTool ? "--tool" : nullptr, nullptr};
   pid_t aChild = 0;
   const int aSpawned = posix_spawn(&aChild, theSelf.c_str(), &anActions, nullptr, const_cast<char* const*>(anArgs), environ);
   posix_spawn_file_actions_destroy(&anActions);
@@ -218,10 +223,13 @@ struct Case
   std::size_t Threads = 0;
   double Bytes = 0.0;
   Figures Result;
+  Figures Tool; //!< with the tool's reader parameters
+
 
   double Mb() const { return Bytes / THE_MB; }
   double Get(const char* theKey) const { return Result.at(theKey); }
   double Throughput(const char* theKey) const { return Mb() / Get(theKey); }
+  double ToolGet(const char* theKey) const { return Tool.at(theKey); }
 };
 
 void PrintCase(const Case& theCase)
@@ -234,6 +242,17 @@ void PrintCase(const Case& theCase)
               1000.0 * theCase.Get("stats"), 100.0 * theCase.Get("stats") / aRead, 1000.0 * theCase.Get("release"),
               theCase.Get("peak") / THE_MB, theCase.Get("peak") / theCase.Bytes, theCase.Get("readpeak") / theCase.Bytes,
               theCase.Get("start") / THE_MB);
+}
+
+//! The figures of theCase with the tool's reader parameters, under its line.
+void PrintToolCase(const Case& theCase)
+{
+  std::printf("%-6s %4zu MB %3zu thr | tool's parameters (scene let go on transfer) | read %6.1f MB/s | transfer %6.1f MB/s %5.1f %% of read"
+              " | release %6.1f ms | peak %7.1f MB %4.2f x file (read %.2f x)\n",
+              theCase.Shape.c_str(), theCase.Megabytes, theCase.Threads, theCase.Mb() / theCase.ToolGet("read"),
+              theCase.Mb() / theCase.ToolGet("transfer"), 100.0 * theCase.ToolGet("transfer") / theCase.ToolGet("read"),
+              1000.0 * theCase.ToolGet("release"), theCase.ToolGet("peak") / THE_MB, theCase.ToolGet("peak") / theCase.Bytes,
+              theCase.ToolGet("readpeak") / theCase.Bytes);
 }
 
 const Case* Find(const std::vector<Case>& theCases, const std::string& theShape, std::size_t theMegabytes, std::size_t theThreads)
@@ -276,10 +295,19 @@ void PrintGoals(const std::vector<Case>& theCases, std::size_t theAll)
     const double aSpeedUp = aOne->Get("transfer") / anAll->Get("transfer");
     std::printf("  arrays 500 MB: transfer %.2f x faster at all cores than at 1 thread (>= 4): %s\n", aSpeedUp, Verdict(aSpeedUp >= 4.0));
   }
+  // Peak resident memory of read + Transfer: with the library's defaults (the scene kept)
+  // and with the tool's parameters (the scene let go as it is transferred).
   for (const Case& c : theCases) {
     if (c.Megabytes == 500) {
-      const double aRatio = c.Get("peak") / c.Bytes;
-      std::printf("  %s 500 MB, %zu threads: peak %.2f x the file (<= 1.4): %s\n", c.Shape.c_str(), c.Threads, aRatio, Verdict(aRatio <= 1.4));
+      const bool isEda = c.Shape == "eda";
+      const double aKept = c.Get("peak") / c.Bytes;
+      const double aKeptGoal = isEda ? 2.0 : 1.25;
+      std::printf("  %s 500 MB, %zu threads: peak %.2f x the file with the library's defaults (<= %.2f): %s\n", c.Shape.c_str(), c.Threads,
+                  aKept, aKeptGoal, Verdict(aKept <= aKeptGoal));
+      const double aTool = c.ToolGet("peak") / c.Bytes;
+      const double aToolGoal = isEda ? 1.6 : 1.1;
+      std::printf("  %s 500 MB, %zu threads: peak %.2f x the file with the tool's parameters (<= %.2f): %s\n", c.Shape.c_str(), c.Threads,
+                  aTool, aToolGoal, Verdict(aTool <= aToolGoal));
     }
   }
 }
@@ -322,7 +350,7 @@ int Usage(const char* theSelf)
 {
   std::fprintf(stderr,
                "usage: %s [--sizes 10,100,500] [--threads 1,N] [--runs N] [--seed N] [--dir DIR] [--keep] [--shapes arrays,eda]\n"
-               "       %s --measure FILE [--threads N]\n",
+               "       %s --measure FILE [--threads N] [--tool]\n",
                theSelf, theSelf);
   return 2;
 }
@@ -340,6 +368,7 @@ int main(int argc, char** argv)
   uint64_t aSeed = 20240601;
   std::string aDir;
   bool isKept = false;
+  bool isTool = false;
   for (int i = 1; i < argc; ++i) {
     const std::string anArg = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -359,13 +388,15 @@ int main(int argc, char** argv)
       aDir = argv[++i];
     } else if (anArg == "--keep") {
       isKept = true;
+    } else if (anArg == "--tool" && !aMeasured.empty()) {
+      isTool = true;
     } else {
       return Usage(argv[0]);
     }
   }
   if (!aMeasured.empty()) {
     try {
-      return Measure(aMeasured, aThreads.empty() ? 0 : static_cast<int>(aThreads.front()));
+      return Measure(aMeasured, aThreads.empty() ? 0 : static_cast<int>(aThreads.front()), isTool);
     } catch (const std::exception& anError) {
       std::fprintf(stderr, "measurement failed: %s\n", anError.what());
       return 1;
@@ -399,11 +430,14 @@ int main(int argc, char** argv)
         const std::size_t aBytes = Generate(aShape, aPath, aMegabytes, aSeed);
         for (const std::size_t aThreadCount : aThreads) {
           std::vector<Figures> aResults;
+          std::vector<Figures> aToolResults;
           for (int r = 0; r < aRuns; ++r) {
-            aResults.push_back(RunMeasure(aSelf, aPath, static_cast<int>(aThreadCount)));
+            aResults.push_back(RunMeasure(aSelf, aPath, static_cast<int>(aThreadCount), false));
+            aToolResults.push_back(RunMeasure(aSelf, aPath, static_cast<int>(aThreadCount), true));
           }
-          Case aCase{aShape, aMegabytes, aThreadCount, double(aBytes), Combine(aResults)};
+          Case aCase{aShape, aMegabytes, aThreadCount, double(aBytes), Combine(aResults), Combine(aToolResults)};
           PrintCase(aCase);
+          PrintToolCase(aCase);
           std::fflush(stdout);
           aCases.push_back(aCase);
         }

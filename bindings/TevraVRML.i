@@ -29,12 +29,15 @@ public:
   VRML_ReaderParameters();
   /* Whether texture and inline urls leading outside the read file's folder are followed
      (true by default: turn it off for files from strangers), and whether Inline nodes are
-     read. */
+     read. Whether Transfer lets go of the scene as it goes (false by default): a second
+     Transfer then returns false until the next ReadFile. */
   bool FollowOutsidePaths() const;
   bool ReadInlines() const;
+  bool ReleaseSceneOnTransfer() const;
   %extend {
     void SetFollowOutsidePaths(bool theValue) { $self->FollowOutsidePaths() = theValue; }
     void SetReadInlines(bool theValue) { $self->ReadInlines() = theValue; }
+    void SetReleaseSceneOnTransfer(bool theValue) { $self->ReleaseSceneOnTransfer() = theValue; }
   }
 };
 

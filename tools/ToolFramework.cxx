@@ -117,6 +117,7 @@ void ConfigureReaders(const ReadSettings& theSettings)
   aParameters.UnitCoef() = theSettings.UnitCoefficient;
   aParameters.PrimitiveSegments() = theSettings.Segments;
   aParameters.FollowOutsidePaths() = theSettings.AllowOutside;
+  aParameters.ReleaseSceneOnTransfer() = true; // each read is transferred once
   for (const auto& aPlugin : ToolFramework().Plugins()) {
     aPlugin->SetReaderParameters(aParameters); // a plug-in of another format refuses them
   }

@@ -37,34 +37,18 @@ fs::path PathOf(const std::string& theUtf8)
   return fs::u8path(theUtf8);
 }
 
-//! The library's errors of reading thePath as problem lines. "Could not open a stream"
-//! gives way to the line that says why; "Failed to decode file P due to: R" to the line
-//! that says where the parse stopped ("P:L:C: what"), whose excerpt becomes a detail.
-void TakeErrors(const ToolLog& theLog, const std::string& thePath, JobResult& theResult)
+//! Why the read of thePath failed, as a problem line ("PATH: reason" or
+//! "PATH:LINE:COLUMN: what") whose excerpt becomes a detail.
+void TakeFailure(const Base_ReadDiagnostics& theDiagnostics, const std::string& thePath, JobResult& theResult)
 {
-  const std::vector<std::string> anErrors = theLog.Errors();
-  const std::string aDecode = "Failed to decode file " + thePath + " due to: ";
-  for (std::size_t i = 0; i < anErrors.size(); ++i) {
-    const std::string& anError = anErrors[i];
-    const bool hasNext = i + 1 < anErrors.size() && anErrors[i + 1].rfind(thePath + ":", 0) == 0;
-    if (anError == "Could not open a stream") {
-      if (!hasNext) {
-        theResult.Errors.push_back(thePath + ": cannot be opened");
-      }
-      continue;
-    }
-    if (anError.rfind(aDecode, 0) == 0) {
-      if (!hasNext) {
-        theResult.Errors.push_back(thePath + ": " + anError.substr(aDecode.size()));
-      }
-      continue;
-    }
-    const std::size_t aLineEnd = anError.find('\n');
-    const std::string aFirst = anError.substr(0, aLineEnd);
-    theResult.Errors.push_back(aFirst.rfind(thePath + ":", 0) == 0 ? aFirst : thePath + ": " + aFirst);
-    if (aLineEnd != std::string::npos) {
-      theResult.Details.push_back(anError.substr(aLineEnd + 1));
-    }
+  const Base_ReadDiagnostics::Failure& aFailure = theDiagnostics.LastFailure();
+  if (!aFailure.IsSet()) {
+    theResult.Errors.push_back(thePath + ": cannot be read");
+    return;
+  }
+  theResult.Errors.push_back(aFailure.Message());
+  if (!aFailure.Excerpt.empty()) {
+    theResult.Details.push_back(aFailure.Excerpt);
   }
 }
 
@@ -173,10 +157,7 @@ bool ReadJob(const std::string& theInput, const Base_ProgressStatus& theStatus, 
     return false;
   }
   if (!isRead) {
-    TakeErrors(aLog, theInput, theResult);
-    if (theResult.Errors.empty()) {
-      theResult.Errors.push_back(theInput + ": cannot be read");
-    }
+    TakeFailure(theResult.Diagnostics, theInput, theResult);
     return false;
   }
   const Stopwatch aTransfer;
@@ -186,8 +167,7 @@ bool ReadJob(const std::string& theInput, const Base_ProgressStatus& theStatus, 
   theResult.Warnings.clear();
   TakeWarnings(aLog, theResult.Warnings); // the read's, and then the transfer's
   if (!isTransferred) {
-    TakeErrors(aLog, theInput, theResult);
-    theResult.Errors.insert(theResult.Errors.begin(), theInput + ": the scene cannot be transferred into a model");
+    theResult.Errors.push_back(theInput + ": the scene cannot be transferred into a model");
     return false;
   }
   theResult.Statistics = ModelData_ModelStatistics::Compute(theModel);

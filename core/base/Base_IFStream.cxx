@@ -75,23 +75,42 @@ Base_IFStream::Base_IFStream(const Base_UTF16String& thePath, std::size_t theMax
   }
 }
 
+namespace {
+
+std::size_t PageSize() noexcept
+{
+  static const std::size_t THE_PAGE = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+  return THE_PAGE;
+}
+
+//! Gives the whole pages of [theBegin + theFrom, theBegin + theTo) back to the system; the
+//! mapping begins on a page. Returns where the pages given back now end.
+std::size_t GiveBack(char* theBegin, std::size_t theFrom, std::size_t theTo) noexcept
+{
+  const std::size_t anEnd = theTo / PageSize() * PageSize();
+  if (anEnd <= theFrom) {
+    return theFrom;
+  }
+  ::madvise(theBegin + theFrom, anEnd - theFrom, MADV_DONTNEED);
+  return anEnd;
+}
+
+} // namespace
+
 void Base_IFStream::ReleaseBefore(const char* thePosition) const noexcept
 {
-  if (myMapping == nullptr || myInflated != nullptr) {
+  // A private file mapping that was never written: its pages are dropped, not lost. The
+  // inflated bytes are anonymous memory: their pages are freed and read as zeros.
+  char* const aBegin = myInflated != nullptr ? myInflated : static_cast<char*>(myMapping);
+  if (aBegin == nullptr || myData != aBegin) {
     return;
   }
-  const std::uintptr_t aBegin = reinterpret_cast<std::uintptr_t>(myMapping);
+  const std::uintptr_t aStart = reinterpret_cast<std::uintptr_t>(aBegin);
   const std::uintptr_t aPosition = reinterpret_cast<std::uintptr_t>(thePosition);
-  if (aPosition < aBegin || aPosition > aBegin + myMappingSize) {
+  if (aPosition < aStart || aPosition > aStart + mySize) {
     return;
   }
-  static const std::size_t THE_PAGE = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-  const std::size_t anEnd = (aPosition - aBegin) / THE_PAGE * THE_PAGE;
-  if (anEnd > myReleased) {
-    // A private mapping that was never written: the pages are dropped, not lost.
-    ::madvise(static_cast<char*>(myMapping) + myReleased, anEnd - myReleased, MADV_DONTNEED);
-    myReleased = anEnd;
-  }
+  myReleased = GiveBack(aBegin, myReleased, aPosition - aStart);
 }
 
 Base_IFStream Base_IFStream::FromBuffer(const char* theData, std::size_t theSize, std::size_t theMaxInflatedSize)
@@ -122,8 +141,18 @@ void Base_IFStream::Inflate(const char* theData, std::size_t theSize, std::size_
     myProblem = Problem_GzipCorrupt;
     return;
   }
+  // Anonymous pages rather than the heap: the parse gives the text behind it back page by
+  // page (ReleaseBefore), and a larger mapping grows without copying what it holds.
+  const std::size_t aPage = PageSize();
+  const auto aRounded = [aPage](std::size_t theBytes) { return (std::max<std::size_t>(theBytes, 1) + aPage - 1) / aPage * aPage; };
   std::size_t aCapacity = std::min<std::size_t>(std::max<std::size_t>(theSize * 4, 4096), theMaxInflatedSize);
-  char* aBuffer = static_cast<char*>(std::malloc(aCapacity > 0 ? aCapacity : 1));
+  std::size_t aMapped = aRounded(aCapacity);
+  void* aMapping = ::mmap(nullptr, aMapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  char* aBuffer = aMapping == MAP_FAILED ? nullptr : static_cast<char*>(aMapping);
+  // The compressed bytes of a mapped file are read once: their pages go as the inflation
+  // passes them.
+  char* const aCompressed = theData == myMapping ? static_cast<char*>(myMapping) : nullptr;
+  std::size_t aCompressedGiven = 0;
   std::size_t anOut = 0;
   std::size_t anIn = 0;
   bool isOk = aBuffer != nullptr;
@@ -137,12 +166,13 @@ void Base_IFStream::Inflate(const char* theData, std::size_t theSize, std::size_
         break;
       }
       const std::size_t aNewCapacity = std::min(aCapacity * 2, theMaxInflatedSize);
-      char* aNewBuffer = static_cast<char*>(std::realloc(aBuffer, aNewCapacity));
-      if (!aNewBuffer) {
+      void* aGrown = ::mremap(aBuffer, aMapped, aRounded(aNewCapacity), MREMAP_MAYMOVE);
+      if (aGrown == MAP_FAILED) {
         isOk = false;
         break;
       }
-      aBuffer = aNewBuffer;
+      aBuffer = static_cast<char*>(aGrown);
+      aMapped = aRounded(aNewCapacity);
       aCapacity = aNewCapacity;
     }
     // zlib counts in 32-bit units: feed large inputs and outputs in slices.
@@ -157,6 +187,9 @@ void Base_IFStream::Inflate(const char* theData, std::size_t theSize, std::size_
     const std::size_t aProduced = anOutSlice - aZip.avail_out;
     anIn += aConsumed;
     anOut += aProduced;
+    if (aCompressed != nullptr) {
+      aCompressedGiven = GiveBack(aCompressed, aCompressedGiven, anIn);
+    }
     if (aResult == Z_STREAM_END) {
       // Concatenated gzip members form one text; anything else after a member is ignored.
       if (IsGzip(theData + anIn, theSize - anIn)) {
@@ -176,11 +209,14 @@ void Base_IFStream::Inflate(const char* theData, std::size_t theSize, std::size_
   }
   inflateEnd(&aZip);
   if (!isOk) {
-    std::free(aBuffer);
+    if (aBuffer != nullptr) {
+      ::munmap(aBuffer, aMapped);
+    }
     myProblem = aProblem;
     return;
   }
   myInflated = aBuffer;
+  myInflatedSize = aMapped;
   myData = aBuffer;
   mySize = anOut;
 }
@@ -190,10 +226,13 @@ void Base_IFStream::Release() noexcept
   if (myMapping) {
     ::munmap(myMapping, myMappingSize);
   }
-  std::free(myInflated);
+  if (myInflated) {
+    ::munmap(myInflated, myInflatedSize);
+  }
   myMapping = nullptr;
   myMappingSize = 0;
   myInflated = nullptr;
+  myInflatedSize = 0;
   myReleased = 0;
   myData = nullptr;
   mySize = 0;
@@ -218,6 +257,7 @@ Base_IFStream::Base_IFStream(Base_IFStream&& theOther) noexcept
   : myMapping(std::exchange(theOther.myMapping, nullptr)),
     myMappingSize(std::exchange(theOther.myMappingSize, 0)),
     myInflated(std::exchange(theOther.myInflated, nullptr)),
+    myInflatedSize(std::exchange(theOther.myInflatedSize, 0)),
     myReleased(std::exchange(theOther.myReleased, 0)),
     myData(std::exchange(theOther.myData, nullptr)),
     mySize(std::exchange(theOther.mySize, 0)),
@@ -231,6 +271,7 @@ Base_IFStream& Base_IFStream::operator=(Base_IFStream&& theOther) noexcept
     myMapping = std::exchange(theOther.myMapping, nullptr);
     myMappingSize = std::exchange(theOther.myMappingSize, 0);
     myInflated = std::exchange(theOther.myInflated, nullptr);
+    myInflatedSize = std::exchange(theOther.myInflatedSize, 0);
     myReleased = std::exchange(theOther.myReleased, 0);
     myData = std::exchange(theOther.myData, nullptr);
     mySize = std::exchange(theOther.mySize, 0);

@@ -9,8 +9,8 @@
 namespace tevra {
 
 //! Read-only bytes of a file, memory-mapped. A gzip-compressed file (or buffer) is
-//! inflated into memory instead, so its text reads like any other. The bytes are not
-//! NUL-terminated. Move-only.
+//! inflated into memory of the stream's own instead, so its text reads like any other.
+//! The bytes are not NUL-terminated. Move-only.
 class TEVRA_CORE_EXPORT Base_IFStream
 {
 public:
@@ -57,11 +57,15 @@ public:
   //! A short English phrase for theProblem ("no such file", "truncated gzip data", ...).
   static const char* Describe(Problem theProblem) noexcept;
 
-  //! Tells the stream that its bytes before thePosition are read: the pages of a mapped
-  //! file up to there leave the process's resident memory. The bytes stay what they are
-  //! and may still be read (they come back from the file). Inflated bytes, which would
-  //! be lost, and positions outside the bytes are left alone.
+  //! Tells the stream that its bytes before thePosition are read: their pages leave the
+  //! process's resident memory. Those of a mapped file stay what they are and may still
+  //! be read (they come back from the file). Inflated bytes are given back for good: from
+  //! then on they read as NUL, so the caller reads none of them again. Positions outside
+  //! the bytes are no request.
   void ReleaseBefore(const char* thePosition) const noexcept;
+
+  //! The first byte not given back (MMapData() until ReleaseBefore gives some back).
+  const char* Kept() const noexcept { return myData + myReleased; }
 
 private:
   //! theData is never null; a gzip stream that does not inflate leaves the stream closed.
@@ -72,8 +76,9 @@ private:
 
   void* myMapping = nullptr;
   std::size_t myMappingSize = 0;
-  char* myInflated = nullptr;
-  mutable std::size_t myReleased = 0; //!< bytes of the mapping released so far
+  char* myInflated = nullptr;          //!< an anonymous mapping of myInflatedSize bytes
+  std::size_t myInflatedSize = 0;
+  mutable std::size_t myReleased = 0; //!< bytes given back so far, from the start
   const char* myData = nullptr;
   std::size_t mySize = 0;
   Problem myProblem = Problem_None;

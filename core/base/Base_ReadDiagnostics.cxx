@@ -2,6 +2,12 @@
 
 namespace tevra {
 
+std::string Base_ReadDiagnostics::Failure::Message() const
+{
+  const std::string aPlace = Where.IsKnown() ? ":" + std::to_string(Where.Line) + ":" + std::to_string(Where.Column) : std::string();
+  return Where.File + aPlace + ": " + Reason;
+}
+
 std::size_t Base_ReadDiagnostics::IndexOf(const std::string& theKind)
 {
   for (std::size_t i = 0; i < myCounts.size(); ++i) {

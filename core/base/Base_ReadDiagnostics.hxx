@@ -12,8 +12,8 @@ namespace tevra {
 
 //! What the last read passed over because it could not use it: a count per kind of
 //! warning ("unknown node type", "missing texture", ...) with the place of the first of
-//! each kind, kinds in the order first met. The messages themselves go to the logger;
-//! this keeps the figures a caller can show.
+//! each kind, kinds in the order first met; and, when the read failed, why. The messages
+//! themselves go to the logger; this keeps the figures a caller can show.
 class TEVRA_CORE_EXPORT Base_ReadDiagnostics
 {
 public:
@@ -38,6 +38,21 @@ public:
     Place First;
   };
 
+  //! Why a read gave no scene, for a caller to show without reading the log. The place's
+  //! file is the one read (UTF-8, as given) and its line is 0 where no place in the text
+  //! is known (the file could not be opened, or its text is no VRML this reader reads).
+  struct Failure
+  {
+    Place Where;
+    std::string Reason;  //!< one line: "no such file", "VRML version 3, not read ...", what the parse found
+    std::string Excerpt; //!< the line of the text at the place with a caret under it; empty without a place
+    bool CouldNotOpen = false;
+
+    bool IsSet() const noexcept { return !Reason.empty(); }
+    //! "FILE: reason", or "FILE:LINE:COLUMN: reason" where the place is known.
+    std::string Message() const;
+  };
+
   //! Counts one more warning of theKind (theCount more).
   void Add(const std::string& theKind, std::size_t theCount = 1);
 
@@ -53,12 +68,18 @@ public:
   const std::vector<KindCount>& Counts() const noexcept { return myCounts; }
   //! Every kind with its count and first place, in the order of Counts.
   std::vector<Warning> Warnings() const;
+  //! Whether no warning was counted (a failure is not one).
   bool IsEmpty() const noexcept { return myCounts.empty(); }
+
+  //! Why the last read failed; unset when it succeeded, and before any.
+  const Failure& LastFailure() const noexcept { return myFailure; }
+  void SetFailure(Failure theFailure) { myFailure = std::move(theFailure); }
 
   void Clear() noexcept
   {
     myCounts.clear();
     myFirstPlaces.clear();
+    myFailure = Failure();
   }
 
 private:
@@ -66,6 +87,7 @@ private:
 
   std::vector<KindCount> myCounts; // a handful of kinds: a list beats a map
   std::vector<Place> myFirstPlaces; // beside myCounts
+  Failure myFailure;
 };
 
 } // namespace tevra

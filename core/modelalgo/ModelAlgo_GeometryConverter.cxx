@@ -1,4 +1,5 @@
 #include "ModelAlgo_GeometryConverter.hxx"
+#include "Base_Allocator.hxx"
 
 #include "ModelAlgo_AttributeBinding.hxx"
 #include "ModelAlgo_ElevationGridTessellator.hxx"
@@ -386,9 +387,23 @@ std::size_t ModelAlgo_GeometryConverter::Request(const opencascade::handle<X3DRe
     }
     *anEntry.first = myJobs.size();
   }
-  myJobs.push_back(Job{theGeometry.get(), nullptr, 0});
+  myJobs.push_back(Job{theGeometry.get(), nullptr, nullptr, 0});
   return myJobs.size() - 1;
 }
+
+void ModelAlgo_GeometryConverter::HoldGeometry()
+{
+  for (std::size_t i = myNbPerformed; i < myJobs.size(); ++i) {
+    myJobs[i].Held = const_cast<X3DRendering_X3DGeometryNode*>(myJobs[i].Geometry);
+  }
+}
+
+namespace {
+
+//! Batches of held geometry, each given back before the next is built.
+constexpr std::size_t THE_BATCHES = 16;
+
+} // namespace
 
 void ModelAlgo_GeometryConverter::Perform(ModelAlgo_GeometryObserver* theObserver)
 {
@@ -396,24 +411,47 @@ void ModelAlgo_GeometryConverter::Perform(ModelAlgo_GeometryObserver* theObserve
   // keeping (see ModelAlgo_IndexRemap).
   tbb::enumerable_thread_specific<ModelAlgo_IndexRemap> aRemaps;
   const std::size_t aFrom = myNbPerformed;
+  std::size_t aBatchStart = aFrom;
   const auto aBuild = [&](std::size_t theFirst, std::size_t theLast) {
     ModelAlgo_IndexRemap& aRemap = aRemaps.local();
-    for (std::size_t i = aFrom + theFirst; i < aFrom + theLast; ++i) {
+    for (std::size_t i = aBatchStart + theFirst; i < aBatchStart + theLast; ++i) {
       Job& aJob = myJobs[i];
       aJob.Shape = Build(*aJob.Geometry, aJob.NbDropped, aRemap);
       if (!aJob.Shape.IsNull()) {
         aJob.Shape->SetName(aJob.Geometry->Name());
       }
+      if (!aJob.Held.IsNull() && (theObserver == nullptr || !theObserver->Wants(*aJob.Geometry, aJob.NbDropped))) {
+        // Nothing reads it again: it goes now, while the other shapes are built.
+        aJob.Geometry = nullptr;
+        aJob.Held.Nullify();
+      }
     }
   };
-  Base_ForRanges(myJobs.size() - aFrom, 1, aBuild);
+  const bool isHeld = aFrom < myJobs.size() && !myJobs[aFrom].Held.IsNull();
+  if (!isHeld) {
+    Base_ForRanges(myJobs.size() - aFrom, 1, aBuild);
+  } else {
+    // The geometry freed by one batch is given back to the system before the next is
+    // built: the allocator that held the scene's arrays does not hold the model's.
+    const std::size_t aBatch = std::max<std::size_t>(1, (myJobs.size() - aFrom + THE_BATCHES - 1) / THE_BATCHES);
+    for (; aBatchStart < myJobs.size(); aBatchStart += aBatch) {
+      Base_ForRanges(std::min(aBatch, myJobs.size() - aBatchStart), 1, aBuild);
+      Base_ReleaseFreedMemory();
+    }
+  }
   for (std::size_t i = myNbPerformed; i < myJobs.size(); ++i) {
     myNbDropped += myJobs[i].NbDropped;
   }
   // Told after the build, in request order: the same order on any number of cores.
   for (std::size_t i = myNbPerformed; theObserver != nullptr && i < myJobs.size(); ++i) {
-    if (!theObserver->Converted(*myJobs[i].Geometry, myJobs[i].NbDropped)) {
+    if (myJobs[i].Geometry != nullptr && !theObserver->Converted(*myJobs[i].Geometry, myJobs[i].NbDropped)) {
       break;
+    }
+  }
+  for (std::size_t i = myNbPerformed; i < myJobs.size(); ++i) {
+    if (!myJobs[i].Held.IsNull()) {
+      myJobs[i].Geometry = nullptr;
+      myJobs[i].Held.Nullify();
     }
   }
   myNbPerformed = myJobs.size();

@@ -34,10 +34,17 @@ public:
   //! the request; a geometry asked for again gives the number it had.
   std::size_t Request(const opencascade::handle<X3DRendering_X3DGeometryNode>& theGeometry);
 
+  //! Holds the geometry of every request made so far, so that it outlives the scene it
+  //! was asked from: the next Perform then lets go of each geometry once its shape is
+  //! built. Called once the walk that reads reference counts is done.
+  void HoldGeometry();
+
   //! Builds the shapes of the requests not built yet, on as many cores as the caller's
   //! arena and the application's limits give. Each shape is built from its geometry
   //! alone, so the shapes are those one thread builds, in any order. theObserver
-  //! (optional) is then told of each geometry built, in the order of the requests.
+  //! (optional) is then told of each geometry built, in the order of the requests; of
+  //! held geometry, only of that it Wants (the rest is freed as soon as it is built, and
+  //! its memory given back to the system batch by batch).
   void Perform(ModelAlgo_GeometryObserver* theObserver = nullptr);
 
   //! The shape of request theRequest (once performed), or null when the geometry gives
@@ -53,6 +60,7 @@ private:
   struct Job
   {
     const X3DRendering_X3DGeometryNode* Geometry;
+    opencascade::handle<X3DRendering_X3DGeometryNode> Held; //!< see HoldGeometry
     opencascade::handle<ModelData_PolyShape> Shape;
     std::size_t NbDropped = 0;
   };

@@ -21,6 +21,16 @@ public:
   //! walk met them (whatever the number of cores that built them), with the index values
   //! and points its conversion left out. Returns false to be told no more.
   virtual bool Converted(const X3DRendering_X3DGeometryNode& theGeometry, std::size_t theNbDropped) = 0;
+
+  //! Whether Converted is to be told of theGeometry at all: a transfer that lets the scene
+  //! go as it converts it frees at once the geometry that is not asked for, and tells
+  //! Converted only of the rest. Called on any of the cores, several at once.
+  virtual bool Wants(const X3DRendering_X3DGeometryNode& theGeometry, std::size_t theNbDropped) const
+  {
+    (void)theGeometry;
+    (void)theNbDropped;
+    return true;
+  }
 };
 
 } // namespace tevra

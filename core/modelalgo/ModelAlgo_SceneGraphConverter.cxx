@@ -97,12 +97,15 @@ public:
     : myGeometry(theSegments, theTextTolerance), myObserver(theObserver)
   {}
 
-  opencascade::handle<ModelData_SceneGraphElement> Run(const opencascade::handle<X3DCore_X3DNode>& theRoot)
+  //! The model element of theRoot. With theIsReleasing the scene is let go as it is
+  //! converted: theRoot is null when this returns.
+  opencascade::handle<ModelData_SceneGraphElement> Run(opencascade::handle<X3DCore_X3DNode>& theRoot, bool theIsReleasing)
   {
     opencascade::handle<ModelData_Assembly> aTop = new ModelData_Assembly();
     Place(theRoot.get(), aTop);
     Walk();
-    FinishModel();
+    const bool isPlainRoot = !theRoot.IsNull() && std::as_const(*theRoot).Name().IsEmpty() && theRoot->IsKind(STANDARD_TYPE(X3DGrouping_Transform));
+    FinishModel(theIsReleasing ? &theRoot : nullptr);
     if (aTop->NbInstances() == 0) {
       return nullptr;
     }
@@ -115,8 +118,7 @@ public:
     // one top-level group when that is placed as it is: a written model (always a single
     // top-level node) then reads back with the structure it was written from.
     const auto aWrapper = opencascade::handle<ModelData_Assembly>::DownCast(aRoot->Reference());
-    if (!aWrapper.IsNull() && std::as_const(*theRoot).Name().IsEmpty() && theRoot->IsKind(STANDARD_TYPE(X3DGrouping_Transform))
-        && aWrapper->NbInstances() == 1) {
+    if (!aWrapper.IsNull() && isPlainRoot && aWrapper->NbInstances() == 1) {
       const opencascade::handle<ModelData_Instance>& anOnly = aWrapper->Instances().front();
       if (anOnly->Transformation().IsIdentity(0.) && anOnly->Reference()->IsKind(STANDARD_TYPE(ModelData_Assembly))) {
         return anOnly->Reference();
@@ -138,8 +140,11 @@ private:
   };
 
   //! Places theNode in theParent, creating its element on first sight; a grouping node's
-  //! children are taken up by Walk. A node held by one handle is met once and closes no
-  //! cycle, so only shared nodes are looked up and recorded.
+  //! children are taken up by Walk. What is shared is what the walk meets again: a node
+  //! held by one handle has one parent, is met once and closes no cycle, so only nodes
+  //! held more than once are looked up and recorded. A handle held outside the scene (an
+  //! application's) only adds a look-up that finds nothing the first time: the node is
+  //! converted as one held once. (Handles of the scene must stay while the walk runs.)
   void Place(const X3DCore_X3DNode* theNode, const opencascade::handle<ModelData_Assembly>& theParent)
   {
     if (theNode == nullptr) {
@@ -252,10 +257,12 @@ private:
     return aPart;
   }
 
-  //! Makes the instances the walk placed, builds the poly shapes it asked for and finishes
-  //! each part, on the cores given. Each instance has a place of its own and each part is
-  //! its own: they are made in any order.
-  void FinishModel()
+  //! Makes the instances the walk placed and the parts' own appearances, builds the poly
+  //! shapes it asked for and gives them to their parts, on the cores given. Each instance
+  //! has a place of its own and each part is its own: they are made in any order.
+  //! theRoot (null: the scene is kept) is let go once nothing but the geometry is read
+  //! again, and the geometry as its shapes are built.
+  void FinishModel(opencascade::handle<X3DCore_X3DNode>* theRoot)
   {
     const auto aMake = [this](std::size_t theFirst, std::size_t theLast) {
       for (std::size_t i = theFirst; i < theLast; ++i) {
@@ -266,13 +273,22 @@ private:
     };
     Base_ForRanges(myInstances.size(), 256, aMake);
     std::vector<PendingInstance>().swap(myInstances); // its memory is for the poly shapes now
-    myGeometry.Perform(myObserver);
-    const auto aFinish = [this](std::size_t theFirst, std::size_t theLast) {
+    const auto anAppearances = [this](std::size_t theFirst, std::size_t theLast) {
       for (std::size_t i = theFirst; i < theLast; ++i) {
         const PendingPart& aPending = myParts[i];
         if (aPending.OwnAppearance != nullptr) {
           aPending.Part->SetAppearance(AppearanceOf(*aPending.OwnAppearance));
         }
+      }
+    };
+    Base_ForRanges(myParts.size(), 256, anAppearances);
+    if (theRoot != nullptr) {
+      ReleaseScene(*theRoot);
+    }
+    myGeometry.Perform(myObserver);
+    const auto aFinish = [this](std::size_t theFirst, std::size_t theLast) {
+      for (std::size_t i = theFirst; i < theLast; ++i) {
+        const PendingPart& aPending = myParts[i];
         if (aPending.Request != internal::ModelAlgo_GeometryConverter::THE_NO_REQUEST) {
           const opencascade::handle<ModelData_PolyShape>& aPolyShape = myGeometry.Shape(aPending.Request);
           if (!aPolyShape.IsNull()) {
@@ -285,8 +301,47 @@ private:
     myParts.clear();
   }
 
+  //! Lets go of the scene below theRoot but its geometry, which the converter holds until
+  //! its shape is built. The walk's pointers into the scene go with it.
+  void ReleaseScene(opencascade::handle<X3DCore_X3DNode>& theRoot)
+  {
+    myGeometry.HoldGeometry();
+    for (PendingPart& aPending : myParts) {
+      aPending.OwnAppearance = nullptr;
+    }
+    myElements.Clear();
+    myAppearances.clear();
+    FreeOnTheCores(theRoot);
+  }
+
+  //! Lets go of theRoot, freeing the children of its first group that has several on the
+  //! cores: a scene of many small nodes takes as long to free as to read. Only groups held
+  //! by their parent alone give their children up, so no node another holder still sees
+  //! is changed.
+  static void FreeOnTheCores(opencascade::handle<X3DCore_X3DNode>& theRoot)
+  {
+    X3DCore_X3DNode* aNode = theRoot.get();
+    while (aNode != nullptr && aNode->GetRefCount() == 1 && aNode->IsKind(STANDARD_TYPE(X3DGrouping_X3DGroupingNode))) {
+      X3DBase_ChildList& aChildren = static_cast<X3DGrouping_X3DGroupingNode*>(aNode)->Children();
+      if (aChildren.size() == 1) {
+        aNode = aChildren.front().get();
+        continue;
+      }
+      X3DBase_ChildList aLoose;
+      aLoose.swap(aChildren);
+      Base_ForRanges(aLoose.size(), 64, [&aLoose](std::size_t theFirst, std::size_t theLast) {
+        for (std::size_t i = theFirst; i < theLast; ++i) {
+          aLoose[i].Nullify();
+        }
+      });
+      break;
+    }
+    theRoot.Nullify();
+  }
+
   //! Whether theNode and all it holds belong to it alone: its model appearance is then
-  //! its own, made once the walk is done.
+  //! its own, made once the walk is done. One held elsewhere as well goes by its parts'
+  //! key instead, which gives the same appearance when no other shape has those parts.
   static bool IsOwnAppearance(const X3DShape_Appearance& theNode)
   {
     const auto isOwn = [](const Standard_Transient* theChild) { return theChild == nullptr || theChild->GetRefCount() == 1; };
@@ -354,13 +409,19 @@ bool ModelAlgo_SceneGraphConverter::AddPoly(const opencascade::handle<X3DBase_Sc
                                             ModelData_Model& theModel,
                                             int thePrimitiveSegments,
                                             float theTextTolerance,
-                                            ModelAlgo_GeometryObserver* theObserver)
+                                            ModelAlgo_GeometryObserver* theObserver,
+                                            bool theIsReleasing)
 {
   if (theSceneGraph.IsNull()) {
     return false;
   }
   SceneWalker aWalker(thePrimitiveSegments, theTextTolerance, theObserver);
-  theModel.AddRoot(aWalker.Run(theSceneGraph->Root()));
+  if (theIsReleasing) {
+    theModel.AddRoot(aWalker.Run(theSceneGraph->Root(), true));
+  } else {
+    opencascade::handle<X3DCore_X3DNode> aRoot = theSceneGraph->Root();
+    theModel.AddRoot(aWalker.Run(aRoot, false));
+  }
   theModel.AddDroppedIndices(aWalker.NbDroppedIndices());
   return true;
 }

@@ -28,12 +28,16 @@ public:
   //! curves flattened to theTextTolerance of its size. Index values
   //! outside their arrays, and points at infinity or NaN, are left out with what uses them
   //! and added to the model's dropped-index count. theObserver (optional) is told of each
-  //! geometry node converted, in the order of the walk. False only when theSceneGraph is null.
+  //! geometry node converted, in the order of the walk. With theIsReleasing the scene is
+  //! let go as it is converted (each geometry once its shape is built, the rest once no
+  //! later step reads it): theSceneGraph is left without a root, and the memory the scene
+  //! held is free before the transfer ends. False only when theSceneGraph is null.
   static bool AddPoly(const opencascade::handle<X3DBase_SceneGraph>& theSceneGraph,
                       ModelData_Model& theModel,
                       int thePrimitiveSegments = 32,
                       float theTextTolerance = ModelAlgo_TextTessellator::DefaultTolerance,
-                      ModelAlgo_GeometryObserver* theObserver = nullptr);
+                      ModelAlgo_GeometryObserver* theObserver = nullptr,
+                      bool theIsReleasing = false);
 
   //! The reverse: a polygonal scene of the elements the filter takes. Instances become
   //! transforms, parts shapes with triangle face sets, line sets and point sets, and

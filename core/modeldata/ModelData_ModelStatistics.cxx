@@ -78,61 +78,6 @@ struct Box
   }
 };
 
-//! The points of a shape that something draws: the corners of its triangles, the points
-//! of its polylines of two points or more, every point of a point set. A point nothing
-//! uses has no place in the box: a written model does not give it back when read (its
-//! face set keeps the points its faces use), so the box would change on the way.
-class DrawnPoints
-{
-public:
-  template <typename Add>
-  void ForEach(const ModelData_PolyShape& theShape, Add&& theAdd)
-  {
-    const ModelData_PolyShape::PointList& aPoints = theShape.Points();
-    if (const auto* aSet = dynamic_cast<const ModelData_IndexedTriangleSet*>(&theShape)) {
-      myIsUsed.assign(aPoints.size(), 0);
-      for (const ModelData_IndexedTriangleSet::Triangle& aTriangle : aSet->Triangles()) {
-        if (IsPoint(aTriangle[0], aPoints) && IsPoint(aTriangle[1], aPoints) && IsPoint(aTriangle[2], aPoints)) {
-          for (const int32_t aCorner : aTriangle) {
-            myIsUsed[static_cast<std::size_t>(aCorner)] = 1;
-          }
-        }
-      }
-      for (std::size_t i = 0; i < aPoints.size(); ++i) {
-        if (myIsUsed[i] != 0) {
-          theAdd(aPoints[i]);
-        }
-      }
-      return;
-    }
-    if (const auto* aLines = dynamic_cast<const ModelData_PolyLineSet*>(&theShape)) {
-      std::size_t aNext = 0;
-      for (const int32_t aCount : aLines->VertexCounts()) {
-        if (aCount < 0) {
-          continue; // holds no points
-        }
-        const std::size_t anEnd = std::min(aPoints.size(), aNext + static_cast<std::size_t>(aCount));
-        for (std::size_t i = aNext; aCount > 1 && i < anEnd; ++i) {
-          theAdd(aPoints[i]);
-        }
-        aNext = anEnd;
-      }
-      return;
-    }
-    for (const ModelData_Point& aPoint : aPoints) {
-      theAdd(aPoint);
-    }
-  }
-
-private:
-  static bool IsPoint(int32_t theIndex, const ModelData_PolyShape::PointList& thePoints)
-  {
-    return theIndex >= 0 && static_cast<std::size_t>(theIndex) < thePoints.size();
-  }
-
-  std::vector<char> myIsUsed;
-};
-
 //! What is placed below an element, counted once per placement.
 struct Placed
 {
@@ -160,32 +105,98 @@ struct Placed
   }
 };
 
-class ShapeCounter : public ModelData_PolyShapeVisitor
+//! The kind of a poly shape, asked of the shape once (a cast for each kind cost more
+//! than the rest of a small shape's step).
+class ShapeKind final : public ModelData_PolyShapeVisitor
 {
 public:
-  explicit ShapeCounter(Placed& theSum) : mySum(theSum) {}
+  explicit ShapeKind(ModelData_PolyShape& theShape) { theShape.Accept(*this); }
 
-  void Visit(ModelData_IndexedTriangleSet& theSet) override
+  void Visit(ModelData_IndexedTriangleSet& theSet) override { Triangles = &theSet; }
+  void Visit(ModelData_PolyLineSet& theSet) override { Lines = &theSet; }
+  void Visit(ModelData_PolyPointSet& theSet) override { PointSet = &theSet; }
+
+  const ModelData_IndexedTriangleSet* Triangles = nullptr;
+  const ModelData_PolyLineSet* Lines = nullptr;
+  const ModelData_PolyPointSet* PointSet = nullptr;
+};
+
+//! Takes the shapes of parts: what each holds, counted into a sum, and the points of it
+//! that something draws: the corners of its triangles, the points of its polylines of two
+//! points or more, every point of a point set. A point nothing uses has no place in the
+//! box: a written model does not give it back when read (its face set keeps the points
+//! its faces use), so the box would change on the way.
+class ShapeTaker
+{
+public:
+  //! Adds what theShape holds to theSum (none: not counted) and hands each drawn point to
+  //! theAdd.
+  template <typename Add>
+  void Take(ModelData_PolyShape& theShape, Placed* theSum, Add&& theAdd)
   {
-    const std::size_t aCount = theSet.NbTriangles();
-    mySum.Triangles += aCount;
-    mySum.NormalTriangles += theSet.HasNormals() ? aCount : 0;
-    mySum.ColorTriangles += theSet.HasColors() ? aCount : 0;
-    mySum.TexturedTriangles += theSet.HasTexCoords() ? aCount : 0;
-  }
-  void Visit(ModelData_PolyLineSet& theSet) override
-  {
-    mySum.Segments += theSet.NbSegments();
-    mySum.ColorSegments += theSet.HasColors() ? theSet.NbSegments() : 0;
-  }
-  void Visit(ModelData_PolyPointSet& theSet) override
-  {
-    mySum.Points += theSet.Points().size();
-    mySum.ColorPoints += theSet.HasColors() ? theSet.Points().size() : 0;
+    const ShapeKind aKind(theShape);
+    const ModelData_PolyShape::PointList& aPoints = theShape.Points();
+    if (theSum != nullptr) {
+      Count(aKind, *theSum);
+      theSum->PlacedPoints += aPoints.size();
+    }
+    if (const ModelData_IndexedTriangleSet* aSet = aKind.Triangles) {
+      // (A negative index is taken as a large one: it names no point either.)
+      const std::size_t aSize = aPoints.size();
+      myIsUsed.assign(aSize, 0);
+      for (const ModelData_IndexedTriangleSet::Triangle& aTriangle : aSet->Triangles()) {
+        const std::size_t a = static_cast<uint32_t>(aTriangle[0]);
+        const std::size_t b = static_cast<uint32_t>(aTriangle[1]);
+        const std::size_t c = static_cast<uint32_t>(aTriangle[2]);
+        if (a < aSize && b < aSize && c < aSize) {
+          myIsUsed[a] = myIsUsed[b] = myIsUsed[c] = 1;
+        }
+      }
+      for (std::size_t i = 0; i < aPoints.size(); ++i) {
+        if (myIsUsed[i] != 0) {
+          theAdd(aPoints[i]);
+        }
+      }
+      return;
+    }
+    if (const ModelData_PolyLineSet* aLines = aKind.Lines) {
+      std::size_t aNext = 0;
+      for (const int32_t aCount : aLines->VertexCounts()) {
+        if (aCount < 0) {
+          continue; // holds no points
+        }
+        const std::size_t anEnd = std::min(aPoints.size(), aNext + static_cast<std::size_t>(aCount));
+        for (std::size_t i = aNext; aCount > 1 && i < anEnd; ++i) {
+          theAdd(aPoints[i]);
+        }
+        aNext = anEnd;
+      }
+      return;
+    }
+    for (const ModelData_Point& aPoint : aPoints) {
+      theAdd(aPoint);
+    }
   }
 
 private:
-  Placed& mySum;
+  static void Count(const ShapeKind& theKind, Placed& theSum)
+  {
+    if (const ModelData_IndexedTriangleSet* aSet = theKind.Triangles) {
+      const std::size_t aCount = aSet->NbTriangles();
+      theSum.Triangles += aCount;
+      theSum.NormalTriangles += aSet->HasNormals() ? aCount : 0;
+      theSum.ColorTriangles += aSet->HasColors() ? aCount : 0;
+      theSum.TexturedTriangles += aSet->HasTexCoords() ? aCount : 0;
+    } else if (const ModelData_PolyLineSet* aLines = theKind.Lines) {
+      theSum.Segments += aLines->NbSegments();
+      theSum.ColorSegments += aLines->HasColors() ? aLines->NbSegments() : 0;
+    } else if (const ModelData_PolyPointSet* aSet = theKind.PointSet) {
+      theSum.Points += aSet->Points().size();
+      theSum.ColorPoints += aSet->HasColors() ? aSet->Points().size() : 0;
+    }
+  }
+
+  std::vector<char> myIsUsed;
 };
 
 enum class ElementKind
@@ -267,6 +278,14 @@ struct Found
   std::unordered_set<std::string> Textures;
 };
 
+//! How a walk takes what it meets.
+enum class WalkMode
+{
+  Count, //!< counts the elements it meets first, sums what is placed, adds to the box
+  Sum,   //!< sums what is placed and adds to the box, counting nothing
+  Box    //!< adds every placed point to the box, summing nothing
+};
+
 //! What the walks of one count share, on one thread or several.
 class SharedCounts
 {
@@ -275,11 +294,22 @@ public:
   : IsParallel(theIsParallel), myCounted(theIsParallel), myKnown(theIsParallel), myShapes(theIsParallel), myAppearances(theIsParallel)
   {}
 
-  //! True for the walk that meets theElement first: it counts what the element holds.
-  bool FirstCount(const void* theElement) { return myCounted.Insert(theElement); }
-
-  //! The sum below theElement, if a walk has made it.
-  bool FindKnown(const void* theElement, Placed& theSum) { return myKnown.Find(theElement, theSum); }
+  //! Whether a walk in theMode takes the sum below theElement as it is known (into
+  //! theSum) instead of walking it. The first counting walk to come walks the element,
+  //! even when a walk that does not count has made its sum already: what the element
+  //! holds is counted by that walk; another counting walk goes on as theMode Sum. On one
+  //! thread the walk that counts an element is the one that makes its sum, so the sum
+  //! alone says both.
+  bool IsKnown(const void* theElement, WalkMode& theMode, Placed& theSum)
+  {
+    if (theMode == WalkMode::Box) {
+      return false;
+    }
+    if (IsParallel && theMode == WalkMode::Count && !myCounted.Insert(theElement)) {
+      theMode = WalkMode::Sum;
+    }
+    return (theMode == WalkMode::Sum || !IsParallel) && myKnown.Find(theElement, theSum);
+  }
 
   //! (Two walks may make the same sum: it is the same.)
   void SetKnown(const void* theElement, const Placed& theSum) { myKnown.Set(theElement, theSum); }
@@ -355,14 +385,6 @@ struct OpenPath
   }
 };
 
-//! How a walk takes what it meets.
-enum class WalkMode
-{
-  Count, //!< counts the elements it meets first, sums what is placed, adds to the box
-  Sum,   //!< sums what is placed and adds to the box, counting nothing
-  Box    //!< adds every placed point to the box, summing nothing
-};
-
 //! One walk down from an element with the placement of every element, on its own stack.
 //! Each element is counted where it is first met; what is placed below a shared element
 //! is reused wherever it is placed again, and that placement is left to a box walk once
@@ -411,13 +433,8 @@ private:
         myShared.IsCyclic = true;
         return;
       }
-      // The first counting walk to come walks the element, even when a walk that does not
-      // count has made its sum already: what the element holds is counted by that walk.
-      if (aMode == WalkMode::Count && !myShared.FirstCount(&theElement)) {
-        aMode = WalkMode::Sum;
-      }
       Placed aKnown;
-      if (aMode == WalkMode::Sum && myShared.FindKnown(&theElement, aKnown)) {
+      if (myShared.IsKnown(&theElement, aMode, aKnown)) {
         theParent.Add(aKnown);
         myFound.PlacedAgain.emplace_back(&theElement, thePlacement);
         return;
@@ -442,6 +459,9 @@ private:
       return;
     }
     if (aKind == ElementKind::Other) {
+      if (isShared && aMode != WalkMode::Box) {
+        myShared.SetKnown(&theElement, Placed()); // holds nothing; met again, it is not counted again
+      }
       return;
     }
     if (isShared) {
@@ -518,7 +538,6 @@ private:
   //! every element, part or not, slower.)
   [[gnu::noinline]] void TakePart(const ModelData_Part& thePart, const ModelData_Transformation& thePlacement, WalkMode theMode, Placed& theSum)
   {
-    ShapeCounter aCounter(theSum);
     Box aBox;
     for (const auto& aRepresentation : thePart.Representations()) {
       for (const auto& aShape : aRepresentation->Shapes()) {
@@ -528,11 +547,8 @@ private:
           }
           NoteAppearance(aShape->Appearance());
         }
-        if (theMode != WalkMode::Box) {
-          aShape->Accept(aCounter);
-          theSum.PlacedPoints += aShape->Points().size();
-        }
-        myDrawn.ForEach(*aShape, [&](const ModelData_Point& thePoint) { aBox.Add(thePlacement.Transform(thePoint)); });
+        myTaker.Take(*aShape, theMode != WalkMode::Box ? &theSum : nullptr,
+                     [&](const ModelData_Point& thePoint) { aBox.Add(thePlacement.Transform(thePoint)); });
       }
     }
     myFound.PlacedBox.Unite(aBox);
@@ -558,7 +574,7 @@ private:
   const OpenPath myPath;
   const int myLevel;
   std::vector<Frame> myStack;
-  DrawnPoints myDrawn;
+  ShapeTaker myTaker;
 };
 
 //! The box of the placed boxes of the elements, each element's box made once in its own
@@ -632,7 +648,7 @@ private:
       case ElementKind::Part:
         for (const auto& aRepresentation : static_cast<const ModelData_Part&>(theElement).Representations()) {
           for (const auto& aShape : aRepresentation->Shapes()) {
-            myDrawn.ForEach(*aShape, [&](const ModelData_Point& thePoint) { aBox.Add(thePoint); });
+            myTaker.Take(*aShape, nullptr, [&](const ModelData_Point& thePoint) { aBox.Add(thePoint); });
           }
         }
         break;
@@ -644,7 +660,7 @@ private:
 
   Base_IdentityMap<Box> myBoxes;
   Base_IdentitySet myOpen;
-  DrawnPoints myDrawn;
+  ShapeTaker myTaker;
 };
 
 //! The statistics of theModel into theResult, the box exact when the placed points stay

@@ -12,6 +12,12 @@ class TEVRA_CORE_EXPORT X3DGeometry3D_IndexedFaceSet : public X3DRendering_X3DCo
   DEFINE_STANDARD_RTTIEXT(X3DGeometry3D_IndexedFaceSet, X3DRendering_X3DComposedGeometryNode)
 
 public:
+  //! The values a file that leaves a field out means, which a new face set starts with.
+  struct TEVRA_CORE_LOCAL Default : X3DRendering_X3DComposedGeometryNode::Default
+  {
+    static constexpr float CreaseAngle = 0.f;
+  };
+
   X3DGeometry3D_IndexedFaceSet();
   ~X3DGeometry3D_IndexedFaceSet() override;
 
@@ -42,7 +48,7 @@ private:
   opencascade::handle<X3DBase_MFInt32> myColorIndex;
   opencascade::handle<X3DBase_MFInt32> myTexCoordIndex;
   bool myIsTriangleList{false};
-  float myCreaseAngle{0.f};
+  float myCreaseAngle{Default::CreaseAngle};
 };
 
 } // namespace tevra

@@ -2,6 +2,7 @@
 #define X3DGrouping_Transform_HeaderFile
 
 #include "Base_Export.hxx"
+#include "Base_Sparse.hxx"
 #include "ModelData_Point.hxx"
 #include "X3DBase_SFRotation.hxx"
 #include "X3DGrouping_X3DGroupingNode.hxx"
@@ -13,6 +14,16 @@ class TEVRA_CORE_EXPORT X3DGrouping_Transform : public X3DGrouping_X3DGroupingNo
   DEFINE_STANDARD_RTTIEXT(X3DGrouping_Transform, X3DGrouping_X3DGroupingNode)
 
 public:
+  //! The values a file that leaves a field out means, which a new transform starts with.
+  struct TEVRA_CORE_LOCAL Default
+  {
+    static constexpr ModelData_Point Center{0., 0., 0.};
+    static constexpr X3DBase_SFRotation Rotation{0., 0., 1., 0.};
+    static constexpr ModelData_Point Scale{1., 1., 1.};
+    static constexpr X3DBase_SFRotation ScaleOrientation{0., 0., 1., 0.};
+    static constexpr ModelData_Point Translation{0., 0., 0.};
+  };
+
   X3DGrouping_Transform();
   ~X3DGrouping_Transform() override;
 
@@ -36,12 +47,12 @@ public:
 private:
   struct Scaling
   {
-    ModelData_Point Center{0., 0., 0.};
-    ModelData_Point Scale{1., 1., 1.};
-    X3DBase_SFRotation ScaleOrientation;
+    ModelData_Point Center{Default::Center};
+    ModelData_Point Scale{Default::Scale};
+    X3DBase_SFRotation ScaleOrientation{Default::ScaleOrientation};
   };
-  X3DBase_SFRotation myRotation;
-  ModelData_Point myTranslation{0., 0., 0.};
+  X3DBase_SFRotation myRotation{Default::Rotation};
+  ModelData_Point myTranslation{Default::Translation};
   Base_Sparse<Scaling> myScaling;
 };
 

@@ -17,6 +17,14 @@ class TEVRA_CORE_EXPORT X3DNavigation_Viewpoint : public X3DCore_X3DChildNode
   DEFINE_STANDARD_RTTIEXT(X3DNavigation_Viewpoint, X3DCore_X3DChildNode)
 
 public:
+  //! The values a file that leaves a field out means, which a new viewpoint starts with.
+  //! (Its position starts at the origin instead, until SetDefaultSettings places it.)
+  struct TEVRA_CORE_LOCAL Default
+  {
+    static constexpr X3DBase_SFRotation Orientation{0., 0., 1., 0.};
+    static constexpr float FieldOfView = 0.7853982f; //!< radians
+  };
+
   X3DNavigation_Viewpoint();
   ~X3DNavigation_Viewpoint() override;
 
@@ -40,9 +48,9 @@ public:
 private:
   X3DBase_Vec3f myCenterOfRotation{0.f, 0.f, 0.f};
   Base_String myDescription;
-  X3DBase_SFRotation myOrientation;
+  X3DBase_SFRotation myOrientation{Default::Orientation};
   ModelData_Point myPosition{0., 0., 0.};
-  float myFieldOfView{0.7853982f};
+  float myFieldOfView{Default::FieldOfView};
 };
 
 } // namespace tevra

@@ -13,6 +13,16 @@ class TEVRA_CORE_EXPORT X3DRendering_X3DComposedGeometryNode : public X3DRenderi
   DEFINE_STANDARD_RTTIEXT(X3DRendering_X3DComposedGeometryNode, X3DRendering_X3DGeometryNode)
 
 public:
+  //! The values a file that leaves a field out means, which a new node starts with, but
+  //! for Solid: a node made from a model starts FALSE, as the model says nothing of it.
+  struct TEVRA_CORE_LOCAL Default
+  {
+    static constexpr bool Ccw = true;
+    static constexpr bool ColorPerVertex = true;
+    static constexpr bool NormalPerVertex = true;
+    static constexpr bool Solid = true;
+  };
+
   ~X3DRendering_X3DComposedGeometryNode() override;
 
   opencascade::handle<X3DRendering_Normal>& Normal() { return myNormal; }
@@ -43,9 +53,9 @@ protected:
 private:
   opencascade::handle<X3DRendering_Normal> myNormal;
   opencascade::handle<X3DRendering_TextureCoordinate> myTexCoord;
-  bool myCcw{true};
-  bool myColorPerVertex{true};
-  bool myNormalPerVertex{true};
+  bool myCcw{Default::Ccw};
+  bool myColorPerVertex{Default::ColorPerVertex};
+  bool myNormalPerVertex{Default::NormalPerVertex};
   bool mySolid{false};
 };
 

@@ -12,6 +12,17 @@ class TEVRA_CORE_EXPORT X3DShape_Material : public X3DShape_X3DMaterialNode
   DEFINE_STANDARD_RTTIEXT(X3DShape_Material, X3DShape_X3DMaterialNode)
 
 public:
+  //! The values a file that leaves a field out means, which a new material starts with.
+  struct TEVRA_CORE_LOCAL Default
+  {
+    static constexpr float AmbientIntensity = 0.2f;
+    static constexpr ModelData_Color DiffuseColor{0.8f, 0.8f, 0.8f, 1.f};
+    static constexpr ModelData_Color EmissiveColor{0.f, 0.f, 0.f, 1.f};
+    static constexpr float Shininess = 0.2f;
+    static constexpr ModelData_Color SpecularColor{0.f, 0.f, 0.f, 1.f};
+    static constexpr float Transparency = 0.f;
+  };
+
   X3DShape_Material();
   ~X3DShape_Material() override;
 
@@ -32,12 +43,12 @@ public:
 
 private:
   // the numbers first, so that they pack with the node header
-  float myAmbientIntensity{0.2f};
-  float myShininess{0.2f};
-  float myTransparency{0.f};
-  ModelData_Color myDiffuseColor{0.8f, 0.8f, 0.8f, 1.f};
-  ModelData_Color myEmissiveColor{0.f, 0.f, 0.f, 1.f};
-  ModelData_Color mySpecularColor{0.f, 0.f, 0.f, 1.f};
+  float myAmbientIntensity{Default::AmbientIntensity};
+  float myShininess{Default::Shininess};
+  float myTransparency{Default::Transparency};
+  ModelData_Color myDiffuseColor{Default::DiffuseColor};
+  ModelData_Color myEmissiveColor{Default::EmissiveColor};
+  ModelData_Color mySpecularColor{Default::SpecularColor};
 };
 
 } // namespace tevra

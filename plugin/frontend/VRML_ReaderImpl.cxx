@@ -59,15 +59,23 @@ void LogError(const Base_UTF16String& theText, int theLine)
 class FirstDropped final : public ModelAlgo_GeometryObserver
 {
 public:
-  explicit FirstDropped(VRMLBase_GeometryPlaces& thePlaces) : myPlaces(thePlaces) {}
+  explicit FirstDropped(VRMLBase_GeometryPlaces& thePlaces) : myPlaces(thePlaces)
+  {
+    myPlaces.Knows(nullptr); // indexes the places now: Wants then only looks them up, on any core
+  }
 
   bool Converted(const X3DRendering_X3DGeometryNode& theGeometry, std::size_t theNbDropped) override
   {
-    if ((theNbDropped == 0 && !myPlaces.IsMarked(&theGeometry)) || !myPlaces.Knows(&theGeometry)) {
+    if (!Wants(theGeometry, theNbDropped)) {
       return true;
     }
     myPlace = myPlaces.PlaceOf(&theGeometry);
     return false; // (its file is read again once at most)
+  }
+
+  bool Wants(const X3DRendering_X3DGeometryNode& theGeometry, std::size_t theNbDropped) const override
+  {
+    return (theNbDropped != 0 || myPlaces.IsMarked(&theGeometry)) && myPlaces.Knows(&theGeometry);
   }
 
   const Base_ReadDiagnostics::Place& Place() const noexcept { return myPlace; }
@@ -93,9 +101,14 @@ bool VRML_ReaderImpl::ReadFile(const Base_UTF16String& thePath)
   Diagnostics().Clear();
   const Base_IFStream aStream(thePath);
   if (!aStream.IsOpen()) {
+    Base_ReadDiagnostics::Failure aFailure;
+    aFailure.Where.File = thePath.ToUTF8();
+    aFailure.Reason = Base_IFStream::Describe(aStream.OpenProblem());
+    aFailure.CouldNotOpen = true;
     LogError(Base_UTF16String("Could not open a stream"), __LINE__);
     // Why, on a line of its own: the first stays what callers have always matched.
-    LogError(thePath + Base_UTF16String(": ") + Base_UTF16String(Base_IFStream::Describe(aStream.OpenProblem())), __LINE__);
+    LogError(Base_UTF16String(aFailure.Message()), __LINE__);
+    Diagnostics().SetFailure(std::move(aFailure));
     return false;
   }
   return Read(aStream, thePath);
@@ -115,8 +128,8 @@ bool IsX3D(const VRMLBase_View& theText)
   return aRest.substr(0, 4) == "#X3D" || aRest == "<?xml" || aRest.substr(0, 4) == "<X3D";
 }
 
-//! Why a file with theVersion (-1: no header line) gives no scene, as "path: reason".
-Base_UTF16String VersionRefusal(const Base_UTF16String& thePath, int theVersion, const VRMLBase_View& theText)
+//! Why a file with theVersion (-1: no header line) gives no scene.
+std::string VersionRefusal(int theVersion, const VRMLBase_View& theText)
 {
   std::string aReason;
   if (theVersion >= 0) {
@@ -128,20 +141,25 @@ Base_UTF16String VersionRefusal(const Base_UTF16String& thePath, int theVersion,
   } else {
     aReason = "not VRML: it does not begin with a header line such as \"#VRML V2.0 utf8\"";
   }
-  return thePath + Base_UTF16String(": " + aReason);
+  return aReason;
 }
 
-//! The second line of a parse error: where the parse stopped, the line and a caret.
-void LogErrorLocation(const VRMLBase_Exception& theError, VRMLBase_ReadReport& theReport)
+//! Why the parse stopped: what stands at the place, with the line and a caret, where the
+//! place is known; the exception's message where it is not.
+Base_ReadDiagnostics::Failure ParseFailure(const VRMLBase_Exception& theError, VRMLBase_ReadReport& theReport)
 {
+  Base_ReadDiagnostics::Failure aFailure;
+  aFailure.Where.File = theReport.Path().ToUTF8();
   const VRMLBase_TextLocation aLocation = theReport.Locate(theError.Position());
   if (!aLocation.IsKnown()) {
-    return;
+    aFailure.Reason = theError.What().ToUTF8();
+    return aFailure;
   }
-  const std::string aText = theReport.Path().ToUTF8() + ":" + std::to_string(aLocation.Line) + ":" + std::to_string(aLocation.Column)
-                            + ": " + (theError.Detail().empty() ? std::string("the parse stopped here") : theError.Detail()) + "\n"
-                            + VRMLBase_LineLocator::Excerpt(aLocation);
-  LogError(Base_UTF16String(aText), __LINE__);
+  aFailure.Where.Line = aLocation.Line;
+  aFailure.Where.Column = aLocation.Column;
+  aFailure.Reason = theError.Detail().empty() ? std::string("the parse stopped here") : theError.Detail();
+  aFailure.Excerpt = VRMLBase_LineLocator::Excerpt(aLocation);
+  return aFailure;
 }
 
 } // namespace
@@ -165,14 +183,22 @@ bool VRML_ReaderImpl::Read(const Base_IFStream& theStream, const Base_UTF16Strin
     } catch (const VRMLBase_Exception& anError) {
       aReport.Finish();
       LogError(Base_UTF16String("Failed to decode file ") + thePath + Base_UTF16String(" due to: ") + anError.What(), __LINE__);
-      LogErrorLocation(anError, aReport);
+      Base_ReadDiagnostics::Failure aFailure = ParseFailure(anError, aReport);
+      if (aFailure.Where.IsKnown()) {
+        LogError(Base_UTF16String(aFailure.Message() + "\n" + aFailure.Excerpt), __LINE__);
+      }
+      Diagnostics().SetFailure(std::move(aFailure));
       return false;
     }
   }
   aReport.Finish();
   if (!aRoot) {
     if (aVersion != 1 && aVersion != 2) {
-      LogError(VersionRefusal(thePath, aVersion, aWholeText), __LINE__);
+      Base_ReadDiagnostics::Failure aFailure;
+      aFailure.Where.File = thePath.ToUTF8();
+      aFailure.Reason = VersionRefusal(aVersion, aWholeText);
+      LogError(Base_UTF16String(aFailure.Message()), __LINE__);
+      Diagnostics().SetFailure(std::move(aFailure));
     }
     return false;
   }
@@ -184,6 +210,7 @@ bool VRML_ReaderImpl::Read(const Base_IFStream& theStream, const Base_UTF16Strin
   myDocument = new X3DBase_Document(aSceneGraph);
   myIsPostProcessed = false;
   myIsDropCounted = false;
+  myIsSceneReleased = false;
   return true;
 }
 
@@ -264,16 +291,26 @@ bool VRML_ReaderImpl::Transfer(ModelData_Model& theModel)
   if (myDocument.IsNull()) {
     return false;
   }
+  if (myIsSceneReleased) {
+    LogError(myReadPath
+               + Base_UTF16String(": the scene was let go by the transfer before (ReleaseSceneOnTransfer): read the file again to "
+                                  "transfer it again"),
+             __LINE__);
+    return false;
+  }
   const Base_ReaderParametersImpl& aParameters = *myParameters.Impl();
+  const bool isReleasing = myParameters.ReleaseSceneOnTransfer();
 
   PostProcess(aParameters.UnitCoef());
   const std::size_t aDroppedBefore = theModel.NbDroppedIndices();
   // Line-set indices naming no point were left out of the polylines.
   theModel.AddDroppedIndices(mySkippedLineIndices);
 
+  // Set before the walk: one that ends in an exception has let part of the scene go.
+  myIsSceneReleased = isReleasing;
   FirstDropped aFirst(*myPlaces);
   ModelAlgo_SceneGraphConverter::AddPoly(myDocument->SceneGraph(), theModel, aParameters.PrimitiveSegments(), myParameters.TextTolerance(),
-                                         myIsDropCounted || myPlaces->IsEmpty() ? nullptr : &aFirst);
+                                         myIsDropCounted || myPlaces->IsEmpty() ? nullptr : &aFirst, isReleasing);
   const std::size_t aDropped = theModel.NbDroppedIndices() - aDroppedBefore;
   if (aDropped != 0 && !myIsDropCounted) {
     // A warning of the read like the others (once, however often the scene is transferred),

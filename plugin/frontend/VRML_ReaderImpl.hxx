@@ -67,6 +67,7 @@ private:
   double myAppliedCoefficient = 0.0; //!< the coefficient its lengths are scaled by
   std::size_t mySkippedLineIndices = 0; //!< line-set indices outside their points
   bool myIsDropCounted = false;         //!< the indices the transfer left out are in the diagnostics
+  bool myIsSceneReleased = false;       //!< a transfer let the scene go (ReleaseSceneOnTransfer)
   Base_UTF16String myReadPath; //!< of the file the scene was read from
   //! Where the geometry of the scene stood in its files.
   std::unique_ptr<VRMLBase_GeometryPlaces> myPlaces = std::make_unique<VRMLBase_GeometryPlaces>();

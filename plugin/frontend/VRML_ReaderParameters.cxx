@@ -39,6 +39,16 @@ float VRML_ReaderParameters::TextTolerance() const
   return VRMLImpl().TextTolerance();
 }
 
+bool& VRML_ReaderParameters::ReleaseSceneOnTransfer()
+{
+  return VRMLImpl().ReleaseSceneOnTransfer();
+}
+
+bool VRML_ReaderParameters::ReleaseSceneOnTransfer() const
+{
+  return VRMLImpl().ReleaseSceneOnTransfer();
+}
+
 VRML_ReaderParametersImpl& VRML_ReaderParameters::VRMLImpl() const
 {
   return static_cast<VRML_ReaderParametersImpl&>(*Impl());

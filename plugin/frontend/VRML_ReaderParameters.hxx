@@ -32,6 +32,13 @@ public:
   float& TextTolerance();
   float TextTolerance() const;
 
+  //! Whether Transfer lets go of each part of the scene once it is in the model: the
+  //! read then holds little beside the model, but the reader can transfer only once (a
+  //! second Transfer returns false until the next ReadFile). False by default; for a
+  //! program that reads a file to transfer it once. Kept in the parameter archive.
+  bool& ReleaseSceneOnTransfer();
+  bool ReleaseSceneOnTransfer() const;
+
 private:
   VRML_ReaderParametersImpl& VRMLImpl() const;
 };

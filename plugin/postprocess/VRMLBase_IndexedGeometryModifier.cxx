@@ -276,7 +276,8 @@ void VRMLBase_IndexedGeometryModifier::Replace(X3DShape_Shape& theShape, Met& th
     return;
   }
   if (aGeometry->GetRefCount() == 1) {
-    theMet.OwnJobs.push_back(OwnJob{&theShape, isFaceSet, 0, aGeometry.get()}); // no other shape waits for it
+    // held by this shape alone, met once: no other shape waits for it
+    theMet.OwnJobs.push_back(OwnJob{&theShape, isFaceSet, 0, aGeometry.get()});
     return;
   }
   theMet.SharedShapes.emplace_back(&theShape, isFaceSet);
@@ -348,10 +349,24 @@ void VRMLBase_IndexedGeometryModifier::Apply(const opencascade::handle<X3DGroupi
     return nullptr;
   };
   VRMLBase_SceneWalk<decltype(aVisit)>(myVisited, aVisit).Run(*theRoot);
+  // A geometry held more than once is shared when the walk met it in more than one shape:
+  // a handle held outside the scene (an application's) makes it no shared one.
+  Base_IdentityMap<std::size_t> aShapesOf;
+  for (Met& aThread : aMet) {
+    for (const auto& aShared : aThread.SharedShapes) {
+      const auto anEntry = aShapesOf.Emplace(aShared.first->Geometry().get());
+      *anEntry.first = anEntry.second ? 1 : *anEntry.first + 1;
+    }
+  }
   for (Met& aThread : aMet) {
     myOwnJobs.insert(myOwnJobs.end(), aThread.OwnJobs.begin(), aThread.OwnJobs.end());
     for (const auto& [aShape, isFaceSet] : aThread.SharedShapes) {
-      AddShared(*aShape, isFaceSet);
+      const void* aSource = aShape->Geometry().get();
+      if (*aShapesOf.Find(aSource) == 1) {
+        myOwnJobs.push_back(OwnJob{aShape, isFaceSet, 0, aSource});
+      } else {
+        AddShared(*aShape, isFaceSet);
+      }
     }
   }
   Convert();

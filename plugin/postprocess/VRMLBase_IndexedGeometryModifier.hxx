@@ -118,7 +118,7 @@ private:
   };
 
   //! What one thread of the walk met: shapes with a geometry of their own, and shapes
-  //! with a shared one (face set or not).
+  //! whose geometry is held more than once (face set or not), which may be shared.
   struct Met
   {
     std::vector<OwnJob> OwnJobs;

@@ -1,5 +1,7 @@
 #include <scene/VRMLBase_NodeTypes.hxx>
 
+#include <scene/VRMLBase_NodeFields.hxx>
+
 #include <algorithm>
 #include <cstring>
 #include <unordered_map>
@@ -26,8 +28,6 @@ constexpr Kind THE_CONVERTED = Kind::UnknownNode;
 
 const char* const THE_GROUP_FIELDS = "children bboxCenter bboxSize addChildren removeChildren";
 const char* const THE_INTERPOLATOR_FIELDS = "key keyValue set_fraction value_changed";
-const char* const THE_TRANSFORM_FIELDS =
-  "center children rotation scale scaleOrientation translation bboxCenter bboxSize addChildren removeChildren";
 
 const Row THE_VRML2_TYPES[] = {
   {"Anchor", THE_CONVERTED, "children description parameter url bboxCenter bboxSize addChildren removeChildren"},
@@ -47,9 +47,8 @@ const Row THE_VRML2_TYPES[] = {
   {"CylinderSensor", Kind::Sensor,
    "autoOffset diskAngle enabled maxAngle minAngle offset isActive rotation_changed trackPoint_changed"},
   {"DirectionalLight", Kind::Light, "ambientIntensity color direction intensity on"},
-  {"ElevationGrid", THE_CONVERTED,
-   "color normal texCoord height ccw colorPerVertex creaseAngle normalPerVertex solid xDimension xSpacing zDimension "
-   "zSpacing set_height"},
+  // (and the flags of VRMLBase_ForGeometryFlags)
+  {"ElevationGrid", THE_CONVERTED, "color normal texCoord height creaseAngle xDimension xSpacing zDimension zSpacing set_height"},
   {"Extrusion", THE_CONVERTED,
    "beginCap ccw convex creaseAngle crossSection endCap orientation scale solid spine set_crossSection set_orientation "
    "set_scale set_spine"},
@@ -58,13 +57,14 @@ const Row THE_VRML2_TYPES[] = {
   {"Group", THE_CONVERTED, THE_GROUP_FIELDS},
   // The model's textures repeat.
   {"ImageTexture", THE_CONVERTED, "url repeatS repeatT", "repeatS=TRUE repeatT=TRUE"},
+  // (and the flags of VRMLBase_ForGeometryFlags)
   {"IndexedFaceSet", THE_CONVERTED,
-   "color coord normal texCoord ccw colorIndex colorPerVertex convex coordIndex creaseAngle normalIndex normalPerVertex "
-   "solid texCoordIndex set_colorIndex set_coordIndex set_normalIndex set_texCoordIndex"},
+   "color coord normal texCoord colorIndex convex coordIndex creaseAngle normalIndex texCoordIndex set_colorIndex "
+   "set_coordIndex set_normalIndex set_texCoordIndex"},
   {"IndexedLineSet", THE_CONVERTED, "color coord colorIndex colorPerVertex coordIndex set_colorIndex set_coordIndex"},
-  {"Inline", THE_CONVERTED, "url bboxCenter bboxSize"},
+  {THE_INLINE_TYPE.data(), THE_CONVERTED, "url bboxCenter bboxSize"},
   {"LOD", THE_CONVERTED, "level center range"},
-  {"Material", THE_CONVERTED, "ambientIntensity diffuseColor emissiveColor shininess specularColor transparency"},
+  {"Material", THE_CONVERTED, ""}, // (its fields: VRMLBase_ForMaterialFields)
   {"MovieTexture", Kind::UnconvertedTexture, "loop speed startTime stopTime url repeatS repeatT duration_changed isActive"},
   {"NavigationInfo", Kind::Viewpoint, "avatarSize headlight speed type visibilityLimit set_bind isBound"},
   {"Normal", THE_CONVERTED, "vector"},
@@ -90,13 +90,13 @@ const Row THE_VRML2_TYPES[] = {
   {"TextureTransform", Kind::TextureTransform, "center rotation scale translation"},
   {"TimeSensor", Kind::Sensor, "cycleInterval enabled loop startTime stopTime cycleTime fraction_changed isActive time"},
   {"TouchSensor", Kind::Sensor, "enabled hitNormal_changed hitPoint_changed hitTexCoord_changed isActive isOver touchTime"},
-  {"Transform", THE_CONVERTED, THE_TRANSFORM_FIELDS},
+  {"Transform", THE_CONVERTED, THE_GROUP_FIELDS}, // (and VRMLBase_ForTransformFields)
   {"Viewpoint", Kind::Viewpoint, "fieldOfView jump orientation position description set_bind bindTime isBound"},
   {"VisibilitySensor", Kind::Sensor, "center enabled size enterTime exitTime isActive"},
   // information about the document, none of the scene: no warning
   {"WorldInfo", THE_CONVERTED, "info title"},
   // An extension some exporters write: a Transform by another name.
-  {"EditableTransform", THE_CONVERTED, THE_TRANSFORM_FIELDS},
+  {"EditableTransform", THE_CONVERTED, THE_GROUP_FIELDS}, // (and VRMLBase_ForTransformFields)
 };
 
 // Every VRML 1.0 node may describe its fields (`fields [ SFFloat width ]`).
@@ -223,7 +223,24 @@ const VRMLBase_UnconvertedField* VRMLBase_NodeType::FindUnconverted(const VRMLBa
 
 const VRMLBase_NodeType* VRMLBase_FindNodeType(int theVersion, const std::string& theName)
 {
-  static const TypeMap THE_VRML2 = MakeTypes(THE_VRML2_TYPES);
+  static const TypeMap THE_VRML2 = [] {
+    TypeMap aTypes = MakeTypes(THE_VRML2_TYPES);
+    // The fields whose names stand in the lists that the reader and the writer share.
+    const auto anAdder = [&aTypes](const char* theType) {
+      return [&aTypes, theType](const char* theField, auto&&...) { aTypes.at(theType).Fields.push_back(theField); };
+    };
+    const X3DShape_Material aMaterial;
+    VRMLBase_ForMaterialFields(aMaterial, anAdder("Material"));
+    const X3DGrouping_Transform aTransform;
+    for (const char* aType : {"Transform", "EditableTransform"}) {
+      VRMLBase_ForTransformFields(aTransform, anAdder(aType));
+    }
+    const X3DGeometry3D_IndexedFaceSet aFaceSet;
+    for (const char* aType : {"IndexedFaceSet", "ElevationGrid"}) {
+      VRMLBase_ForGeometryFlags(aFaceSet, anAdder(aType));
+    }
+    return aTypes;
+  }();
   static const TypeMap THE_VRML1 = MakeTypes(THE_VRML1_TYPES);
   const TypeMap& aTypes = theVersion == 1 ? THE_VRML1 : THE_VRML2;
   const auto anIt = aTypes.find(theName);

@@ -59,6 +59,9 @@ private:
   const VRMLBase_NodeType* myPrevious;
 };
 
+//! The VRML 2.0 node type whose files a read loads: the parallel reader's scan looks for it.
+constexpr VRMLBase_View THE_INLINE_TYPE = "Inline";
+
 //! The node types of VRML 2.0 (theVersion 2) or 1.0 (1) as their standards define them,
 //! with the few extensions the reader knows; null when theName is none of them.
 const VRMLBase_NodeType* VRMLBase_FindNodeType(int theVersion, const std::string& theName);

@@ -53,6 +53,9 @@ public:
 
   //! The location of a position in the file's text.
   VRMLBase_TextLocation Locate(const char* thePosition) { return myLocator.Locate(thePosition); }
+  //! Before the file's text in front of thePosition is given back for good: its lines are
+  //! counted now, and a warning there later has no line.
+  void GiveUpTextBefore(const char* thePosition) { myLocator.GiveUpBefore(thePosition); }
   const Base_UTF16String& Path() const noexcept { return myPath; }
 
 private:

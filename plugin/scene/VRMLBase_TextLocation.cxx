@@ -1,5 +1,8 @@
 #include <scene/VRMLBase_TextLocation.hxx>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tevra {
 namespace internal {
@@ -11,22 +14,110 @@ bool IsContinuationByte(char theChar) noexcept
   return (static_cast<unsigned char>(theChar) & 0xC0) == 0x80;
 }
 
+// Counting many megabytes at once (GiveUpBefore) runs sixteen bytes at a time.
+
+//! The bytes of [theFirst, theLast) that equal theValue once masked by theMask.
+std::size_t CountBytes(const char* theFirst, const char* theLast, unsigned char theMask, unsigned char theValue) noexcept
+{
+  std::size_t aCount = 0;
+  const char* aP = theFirst;
+#if defined(__SSE2__)
+  const __m128i aMask = _mm_set1_epi8(static_cast<char>(theMask));
+  const __m128i aValue = _mm_set1_epi8(static_cast<char>(theValue));
+  for (; theLast - aP >= 16; aP += 16) {
+    const __m128i aBytes = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(aP)), aMask);
+    aCount += static_cast<std::size_t>(__builtin_popcount(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(aBytes, aValue)))));
+  }
+#endif
+  for (; aP < theLast; ++aP) {
+    aCount += static_cast<std::size_t>((static_cast<unsigned char>(*aP) & theMask) == theValue);
+  }
+  return aCount;
+}
+
+//! The CR LF pairs whose CR lies in [theFirst, theLast); the byte at theLast is read.
+std::size_t CountCrLf(const char* theFirst, const char* theLast) noexcept
+{
+  std::size_t aCount = 0;
+  const char* aP = theFirst;
+#if defined(__SSE2__)
+  const __m128i aCr = _mm_set1_epi8('\r');
+  const __m128i aLf = _mm_set1_epi8('\n');
+  for (; theLast - aP >= 16; aP += 16) {
+    const __m128i isCr = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(aP)), aCr);
+    const __m128i isLf = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(aP + 1)), aLf);
+    aCount += static_cast<std::size_t>(__builtin_popcount(static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(isCr, isLf)))));
+  }
+#endif
+  for (; aP < theLast; ++aP) {
+    aCount += static_cast<std::size_t>(aP[0] == '\r' && aP[1] == '\n');
+  }
+  return aCount;
+}
+
 } // namespace
 
 VRMLBase_LineLocator::VRMLBase_LineLocator(const char* theBegin, const char* theEnd) noexcept
-  : myBegin(theBegin), myEnd(theEnd), myAt(theBegin), myLineStart(theBegin), myLineEnd(nullptr), myLine(1), myColumn(1)
+  : myBegin(theBegin), myEnd(theEnd), myAt(theBegin), myLineStart(theBegin), myLineEnd(nullptr), myLine(1), myColumn(1),
+    myKept{theBegin, theBegin, 1, 1}
 {}
+
+void VRMLBase_LineLocator::GiveUpBefore(const char* thePosition) noexcept
+{
+  if (myBegin == nullptr || thePosition <= myKept.At || thePosition > myEnd) {
+    return;
+  }
+  if (thePosition < myAt) {
+    Restart();
+  }
+  // The line ends first (LF, and CR but not before LF), then the characters of the last line.
+  const char* const aFrom = myAt;
+  const char* const aLast = thePosition < myEnd ? thePosition : thePosition - 1; // the end has no next character
+  std::size_t anEnds = 0;
+  if (aFrom < aLast) {
+    anEnds = CountBytes(aFrom, aLast, 0xFF, '\n');
+    const std::size_t aCrs = CountBytes(aFrom, aLast, 0xFF, '\r');
+    anEnds += aCrs != 0 ? aCrs - CountCrLf(aFrom, aLast) : 0;
+  }
+  if (aLast < thePosition && aLast >= aFrom) {
+    anEnds += static_cast<std::size_t>(*aLast == '\n' || *aLast == '\r');
+  }
+  const char* aCounted = aFrom;
+  if (anEnds != 0) {
+    const char* aLineStart = thePosition;
+    const auto isLineEnd = [this](const char* theP) {
+      return *theP == '\n' || (*theP == '\r' && !(theP + 1 < myEnd && theP[1] == '\n'));
+    };
+    while (aLineStart > aFrom && !isLineEnd(aLineStart - 1)) {
+      --aLineStart;
+    }
+    myLine += anEnds;
+    myLineStart = aCounted = aLineStart;
+    myLineEnd = nullptr;
+    myColumn = 1;
+  }
+  myColumn += static_cast<std::size_t>(thePosition - aCounted) - CountBytes(aCounted, thePosition, 0xC0, 0x80);
+  myAt = thePosition;
+  myKept = Mark{myAt, myLineStart, myLine, myColumn};
+}
+
+void VRMLBase_LineLocator::Restart() noexcept
+{
+  myAt = myKept.At;
+  myLineStart = myKept.LineStart;
+  myLineEnd = nullptr;
+  myLine = myKept.Line;
+  myColumn = myKept.Column;
+}
 
 VRMLBase_TextLocation VRMLBase_LineLocator::Locate(const char* thePosition) noexcept
 {
   VRMLBase_TextLocation aLocation;
-  if (myBegin == nullptr || thePosition < myBegin || thePosition > myEnd) {
+  if (myBegin == nullptr || thePosition < myKept.At || thePosition > myEnd) {
     return aLocation;
   }
   if (thePosition < myAt) {
-    myAt = myLineStart = myBegin;
-    myLineEnd = nullptr;
-    myLine = myColumn = 1;
+    Restart();
   }
   // On from the last position: a file of one long line costs its length once, not once
   // per warning. The CR of a CR LF counts as a character of its line; the LF ends it.

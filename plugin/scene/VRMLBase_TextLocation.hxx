@@ -28,8 +28,14 @@ class VRMLBase_LineLocator
 public:
   VRMLBase_LineLocator(const char* theBegin, const char* theEnd) noexcept;
 
-  //! The location of thePosition; unknown (Line 0) outside [begin, end].
+  //! The location of thePosition; unknown (Line 0) outside [begin, end] and before the
+  //! text given up (GiveUpBefore).
   VRMLBase_TextLocation Locate(const char* thePosition) noexcept;
+
+  //! Counts the lines up to thePosition now, before the text in front of it is given back
+  //! to the system (and no longer reads as it did): positions from there on are found as
+  //! before, those in front of it no longer.
+  void GiveUpBefore(const char* thePosition) noexcept;
 
   //! Two lines for a message: the text of the line, cut to about theWidth characters
   //! around the column ("..." marks a cut) with control characters shown as blanks, and
@@ -38,6 +44,9 @@ public:
   static std::string Excerpt(const VRMLBase_TextLocation& theLocation, std::size_t theWidth = 100);
 
 private:
+  //! Back to the first position still kept.
+  void Restart() noexcept;
+
   const char* myBegin;
   const char* myEnd;
   const char* myAt;        // the last position located
@@ -45,6 +54,16 @@ private:
   const char* myLineEnd;   // the end of that line; null until it is wanted
   std::size_t myLine;      // its number
   std::size_t myColumn;    // the column of myAt
+  //! Where the text still read begins, and the state at that point: a position behind
+  //! myAt is found again from there rather than from the beginning.
+  struct Mark
+  {
+    const char* At;
+    const char* LineStart;
+    std::size_t Line;
+    std::size_t Column;
+  };
+  Mark myKept;
 };
 
 } // namespace internal

@@ -1,6 +1,8 @@
 #ifndef VRMLBase_ListWatch_HeaderFile
 #define VRMLBase_ListWatch_HeaderFile
 
+#include <syntax/VRMLBase_WatchScope.hxx>
+
 #include <cstddef>
 
 namespace tevra {
@@ -9,15 +11,13 @@ namespace internal {
 //! What a long number list tells its position to while it is read. A list is one step of
 //! the body loops, so without this a file of one large list would report no progress and
 //! could not be cancelled until the list ends. Set per parse, on the parse's thread, by
-//! VRMLBase_ListWatchScope; the list readers call ListWatch() every THE_VALUES values.
+//! VRMLBase_ListWatchScope; the list readers call WatchList() as they go, which tells it
+//! every THE_VALUES values.
 class VRMLBase_ListWatch
 {
 public:
   //! Values read between two calls: one call per some hundred kilobytes of text.
   static constexpr std::size_t THE_VALUES = std::size_t(1) << 16;
-
-  //! The watch of this thread's parse; null when none is set.
-  static VRMLBase_ListWatch* Current() noexcept;
 
   //! The list has been read up to thePosition. May throw to end the parse.
   virtual void ListAt(const char* thePosition) = 0;
@@ -26,24 +26,13 @@ protected:
   ~VRMLBase_ListWatch() = default;
 };
 
-//! Makes theWatch (null: none) the current thread's list watch for its lifetime.
-class VRMLBase_ListWatchScope
-{
-public:
-  explicit VRMLBase_ListWatchScope(VRMLBase_ListWatch* theWatch) noexcept;
-  ~VRMLBase_ListWatchScope();
-  VRMLBase_ListWatchScope(const VRMLBase_ListWatchScope&) = delete;
-  VRMLBase_ListWatchScope& operator=(const VRMLBase_ListWatchScope&) = delete;
-
-private:
-  VRMLBase_ListWatch* myPrevious;
-};
+using VRMLBase_ListWatchScope = VRMLBase_WatchScope<VRMLBase_ListWatch>;
 
 //! Called by the list loops with the count of values read so far.
 inline void WatchList(std::size_t theCount, const char* thePosition)
 {
   if (theCount % VRMLBase_ListWatch::THE_VALUES == 0) {
-    if (VRMLBase_ListWatch* aWatch = VRMLBase_ListWatch::Current()) {
+    if (VRMLBase_ListWatch* aWatch = VRMLBase_ListWatchScope::Current()) {
       aWatch->ListAt(thePosition);
     }
   }

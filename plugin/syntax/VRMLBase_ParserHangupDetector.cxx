@@ -1,5 +1,6 @@
 #include <syntax/VRMLBase_ParserHangupDetector.hxx>
 
+#include <scene/VRMLBase_ReadReport.hxx>
 #include <syntax/VRMLBase_InvalidFile.hxx>
 #include <syntax/VRMLBase_ProgressStatusHelper.hxx>
 
@@ -40,9 +41,10 @@ constexpr std::size_t THE_RELEASE_MARGIN = std::size_t(1) << 20;
 
 } // namespace
 
-void VRMLBase_ParserHangupDetector::SetStream(const Base_IFStream* theStream) noexcept
+void VRMLBase_ParserHangupDetector::SetStream(const Base_IFStream* theStream, VRMLBase_ReadReport* theReport) noexcept
 {
   myStream = theStream;
+  myReport = theReport;
   myNextRelease = theStream != nullptr && theStream->MMapSize() > THE_RELEASE_STEP + THE_RELEASE_MARGIN
                     ? reinterpret_cast<std::uintptr_t>(theStream->MMapData()) + THE_RELEASE_STEP + THE_RELEASE_MARGIN
                     : THE_NO_RELEASE;
@@ -57,6 +59,9 @@ void VRMLBase_ParserHangupDetector::ReleaseBehind(const char* thePosition) noexc
   const std::uintptr_t aPosition = reinterpret_cast<std::uintptr_t>(thePosition);
   if (aPosition < aBegin + THE_RELEASE_MARGIN || aPosition > aBegin + myStream->MMapSize()) {
     return; // another text (an expansion), or too near the start
+  }
+  if (myStream->IsInflated() && myReport != nullptr) {
+    myReport->GiveUpTextBefore(thePosition - THE_RELEASE_MARGIN); // inflated text reads as zeros once given back
   }
   myStream->ReleaseBefore(thePosition - THE_RELEASE_MARGIN);
   myNextRelease = aPosition + THE_RELEASE_STEP;

@@ -12,6 +12,7 @@ namespace tevra {
 namespace internal {
 
 class VRMLBase_ProgressStatusHelper;
+class VRMLBase_ReadReport;
 
 //! Ends a parse that stops advancing. Every statement and field loop calls Update once
 //! per step; a step that consumed nothing since the previous call, in front of any
@@ -40,6 +41,7 @@ public:
     VRMLBase_ParserHangupDetector aCopy(*this);
     aCopy.myProgress = nullptr;
     aCopy.myStream = nullptr;
+    aCopy.myReport = nullptr;
     aCopy.myNextRelease = THE_NO_RELEASE;
     return aCopy;
   }
@@ -65,7 +67,9 @@ public:
 
   //! Lets the parse give back the bytes of theStream (not owned; null: none), the text
   //! it reads, as it goes: a read of a large file then holds little of its text at once.
-  void SetStream(const Base_IFStream* theStream) noexcept;
+  //! theReport (not owned; optional) locates the warnings in that text: it counts the
+  //! lines of inflated text before the text is lost.
+  void SetStream(const Base_IFStream* theStream, VRMLBase_ReadReport* theReport = nullptr) noexcept;
 
   //! Gives back the text more than a step behind thePosition, when it lies in the stream.
   void ReleaseBehind(const char* thePosition) noexcept;
@@ -95,6 +99,7 @@ private:
   std::size_t myReportBelow = 0; // the next report comes once no more than this is left to read
   static constexpr std::uintptr_t THE_NO_RELEASE = ~std::uintptr_t(0);
   const Base_IFStream* myStream = nullptr;
+  VRMLBase_ReadReport* myReport = nullptr;
   std::uintptr_t myNextRelease = THE_NO_RELEASE; // the position from which the text behind is given back
   VRMLBase_ListWatch* myPartWatch = nullptr;
   std::uintptr_t myNextPartReport = 0;

@@ -82,15 +82,15 @@ void CheckStatementField(Context& theContext, const StatementHeader& theHeader, 
     return;
   }
   if (!theHeader.field.empty()) {
-    if (aField != "EXTERNPROTO") {
+    if (VRMLBase_View(aField) != VRMLBase_KeywordText(VRMLBase_Keyword::ExternProto)) {
       CheckFieldName(theContext, VRMLBase_View(aField), theHeader.position);
     }
     return;
   }
-  if (theHeader.keyword == "DEF" || aField.empty() || aField == "PROTO") {
+  if (theHeader.keyword == VRMLBase_Keyword::Def || aField.empty() || theHeader.keyword == VRMLBase_Keyword::Proto) {
     return;
   }
-  if (theHeader.keyword == "USE" || !IsNext(theText, VRMLRM_Token::OpenBrace)) {
+  if (theHeader.keyword == VRMLBase_Keyword::Use || !IsNext(theText, VRMLRM_Token::OpenBrace)) {
     CheckFieldName(theContext, VRMLBase_View(aField), theHeader.position);
   }
 }

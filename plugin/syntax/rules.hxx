@@ -24,6 +24,7 @@
 // backslash escapes a following double quote or backslash; any other backslash is text.
 
 #include <scene/VRMLBase_Scene.hxx>
+#include <syntax/VRMLBase_WatchScope.hxx>
 
 #include <boost/spirit/home/qi/nonterminal/nonterminal_fwd.hpp>
 
@@ -179,9 +180,6 @@ public:
 class VRMLRM_RouteWatch
 {
 public:
-  //! The watch of this thread's parse; null when none is set.
-  static VRMLRM_RouteWatch* Current() noexcept;
-
   //! A ROUTE statement begins at thePosition.
   virtual void RouteAt(const char* thePosition) noexcept = 0;
 
@@ -189,18 +187,7 @@ protected:
   ~VRMLRM_RouteWatch() = default;
 };
 
-//! Makes theWatch (null: none) the current thread's ROUTE watch for its lifetime.
-class VRMLRM_RouteWatchScope
-{
-public:
-  explicit VRMLRM_RouteWatchScope(VRMLRM_RouteWatch* theWatch) noexcept;
-  ~VRMLRM_RouteWatchScope();
-  VRMLRM_RouteWatchScope(const VRMLRM_RouteWatchScope&) = delete;
-  VRMLRM_RouteWatchScope& operator=(const VRMLRM_RouteWatchScope&) = delete;
-
-private:
-  VRMLRM_RouteWatch* myPrevious;
-};
+using VRMLRM_RouteWatchScope = VRMLBase_WatchScope<VRMLRM_RouteWatch>;
 
 //! The sizes from which the readers use several cores. Tests and fuzz targets lower them
 //! to reach the parallel paths with small texts; a read takes them as it starts.

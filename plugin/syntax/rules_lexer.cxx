@@ -239,27 +239,6 @@ bool VRMLRM_Lexer::NumberRun(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast)
   return true;
 }
 
-namespace {
-
-thread_local VRMLRM_RouteWatch* THE_ROUTE_WATCH = nullptr;
-
-} // namespace
-
-VRMLRM_RouteWatch* VRMLRM_RouteWatch::Current() noexcept
-{
-  return THE_ROUTE_WATCH;
-}
-
-VRMLRM_RouteWatchScope::VRMLRM_RouteWatchScope(VRMLRM_RouteWatch* theWatch) noexcept : myPrevious(THE_ROUTE_WATCH)
-{
-  THE_ROUTE_WATCH = theWatch;
-}
-
-VRMLRM_RouteWatchScope::~VRMLRM_RouteWatchScope()
-{
-  THE_ROUTE_WATCH = myPrevious;
-}
-
 void VRMLRM_Lexer::SkipOver(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast) noexcept
 {
   VRMLRM_Iterator p = theFirst;
@@ -291,7 +270,7 @@ void VRMLRM_Lexer::SkipOver(VRMLRM_Iterator& theFirst, VRMLRM_Iterator theLast) 
       if (c != 'R' || !RouteLine(p, theLast)) {
         break; // a word, a closing bracket or a character nothing here takes
       }
-      if (VRMLRM_RouteWatch* aWatch = VRMLRM_RouteWatch::Current()) {
+      if (VRMLRM_RouteWatch* aWatch = VRMLRM_RouteWatchScope::Current()) {
         aWatch->RouteAt(aStatement);
       }
     }

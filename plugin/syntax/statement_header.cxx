@@ -60,31 +60,20 @@ bool Name(VRMLRM_Iterator& theP, VRMLRM_Iterator theEnd, VRMLBase_View& theName)
   return true;
 }
 
-//! theWord as a whole token, and the white space after it.
-bool Keyword(VRMLRM_Iterator& theP, VRMLRM_Iterator theEnd, const char* theWord, std::size_t theLength) noexcept
+//! theKeyword as a whole token, and the white space after it.
+bool Keyword(VRMLRM_Iterator& theP, VRMLRM_Iterator theEnd, VRMLBase_Keyword theKeyword) noexcept
 {
+  const VRMLBase_View aWord = VRMLBase_KeywordText(theKeyword);
   VRMLRM_Iterator p = theP;
-  if (static_cast<std::size_t>(theEnd - p) < theLength || std::memcmp(p, theWord, theLength) != 0) {
+  if (static_cast<std::size_t>(theEnd - p) < aWord.size() || std::memcmp(p, aWord.data(), aWord.size()) != 0) {
     return false;
   }
-  p += theLength;
+  p += aWord.size();
   if (SkipSpace(p, theEnd) == 0) {
     return false; // "DEFAULT", or the keyword at the very end
   }
   theP = p;
   return true;
-}
-
-//! The words of a statement that are no part of a name.
-bool IsReserved(const VRMLBase_View& theWord) noexcept
-{
-  static const char* const THE_WORDS[] = {"DEF", "USE", "PROTO", "EXTERNPROTO", "ROUTE", "TO", "IS", "TRUE", "FALSE", "NULL"};
-  for (const char* aWord : THE_WORDS) {
-    if (theWord == aWord) {
-      return true;
-    }
-  }
-  return false;
 }
 
 std::string Join(const WordList& theWords, std::size_t theCount)
@@ -122,7 +111,7 @@ bool DefTail(VRMLRM_Iterator& theP, VRMLRM_Iterator theEnd, StatementHeader& the
   theHeader.type.assign(aWords.back().data(), aWords.back().size());
   if (aWords.size() > 1) {
     theHeader.namePosition = aWords.front().data();
-    theHeader.keyword = "DEF";
+    theHeader.keyword = VRMLBase_Keyword::Def;
     theHeader.name = Join(aWords, aWords.size() - 1);
   }
   return true;
@@ -151,7 +140,7 @@ inline bool AtNameEnd(VRMLRM_Iterator theP, VRMLRM_Iterator theEnd) noexcept
 inline bool IsNameWord(const VRMLBase_View& theWord) noexcept
 {
   const char c = theWord.front();
-  return !CC::IsDigit(c) && c != '+' && c != '-' && c != '.' && !IsReserved(theWord);
+  return !CC::IsDigit(c) && c != '+' && c != '-' && c != '.' && VRMLBase_FindKeyword(theWord) == VRMLBase_Keyword::None;
 }
 
 //! After USE: the name, and the blanks after it. A name is one word; the words after it
@@ -185,7 +174,7 @@ bool UseTail(VRMLRM_Iterator& theP, VRMLRM_Iterator theEnd, StatementHeader& the
   SkipBlanks(anAfterName, theEnd);
   theP = anAfterName;
   theHeader.namePosition = aWords.front().data();
-  theHeader.keyword = "USE";
+  theHeader.keyword = VRMLBase_Keyword::Use;
   theHeader.name = Join(aWords, aCount);
   return true;
 }
@@ -196,7 +185,8 @@ bool ProtoTail(VRMLRM_Iterator& theP, VRMLRM_Iterator theEnd, StatementHeader& t
   if (!Name(theP, theEnd, aName)) {
     return false;
   }
-  theHeader.type = "PROTO";
+  const VRMLBase_View aKeyword = VRMLBase_KeywordText(VRMLBase_Keyword::Proto);
+  theHeader.type.assign(aKeyword.data(), aKeyword.size());
   theHeader.name.assign(aName.data(), aName.size());
   return true;
 }
@@ -227,11 +217,10 @@ inline bool AtStartChar(VRMLRM_Iterator theP, VRMLRM_Iterator theEnd) noexcept
 //! A keyword clause: the keyword, its space and its tail; all or nothing. The header is
 //! filled only when the clause matches.
 template <typename Tail>
-bool Clause(VRMLRM_Iterator& theP, VRMLRM_Iterator theEnd, const char* theKeyword, std::size_t theLength, Tail theTail,
-            StatementHeader& theHeader)
+bool Clause(VRMLRM_Iterator& theP, VRMLRM_Iterator theEnd, VRMLBase_Keyword theKeyword, Tail theTail, StatementHeader& theHeader)
 {
   VRMLRM_Iterator p = theP;
-  if (!Keyword(p, theEnd, theKeyword, theLength) || !theTail(p, theEnd, theHeader)) {
+  if (!Keyword(p, theEnd, theKeyword) || !theTail(p, theEnd, theHeader)) {
     return false;
   }
   theP = p;
@@ -241,8 +230,8 @@ bool Clause(VRMLRM_Iterator& theP, VRMLRM_Iterator theEnd, const char* theKeywor
 //! The header after the leading SkipOver; leaves theP where nothing matched.
 void ReadHeader(VRMLRM_Iterator& theP, VRMLRM_Iterator theEnd, StatementHeader& theHeader)
 {
-  if (Clause(theP, theEnd, "DEF", 3, DefTail, theHeader) || Clause(theP, theEnd, "USE", 3, UseTail, theHeader)
-      || Clause(theP, theEnd, "PROTO", 5, ProtoTail, theHeader)) {
+  if (Clause(theP, theEnd, VRMLBase_Keyword::Def, DefTail, theHeader) || Clause(theP, theEnd, VRMLBase_Keyword::Use, UseTail, theHeader)
+      || Clause(theP, theEnd, VRMLBase_Keyword::Proto, ProtoTail, theHeader)) {
     return;
   }
   VRMLRM_Iterator p = theP;
@@ -260,9 +249,9 @@ void ReadHeader(VRMLRM_Iterator& theP, VRMLRM_Iterator theEnd, StatementHeader& 
     return; // a word no statement goes on from (`Shape` at the end, `Shape +`)
   }
   VRMLBase_View aSecond;
-  if (Clause(p, theEnd, "DEF", 3, DefTail, theHeader)) {
+  if (Clause(p, theEnd, VRMLBase_Keyword::Def, DefTail, theHeader)) {
     theHeader.field.assign(aFirst.data(), aFirst.size());
-  } else if (Clause(p, theEnd, "USE", 3, UseTail, theHeader)) {
+  } else if (Clause(p, theEnd, VRMLBase_Keyword::Use, UseTail, theHeader)) {
     theHeader.type.assign(aFirst.data(), aFirst.size()); // the readers look for it there
   } else if (VRMLRM_Lexer::Identifier(p, theEnd, &aSecond)) {
     theHeader.field.assign(aFirst.data(), aFirst.size());
@@ -281,6 +270,14 @@ void ReadStatementHeader(StatementHeader& theHeader, VRMLBase_View& theText, VRM
   VRMLRM_Iterator p = theText.data();
   theHeader.position = p;
   ReadHeader(p, VRMLRM_End(theText), theHeader);
+  // A declaration is one wherever its word stands, whatever DEF says: PROTO where a type
+  // would be, EXTERNPROTO where a field would (a USE never has either).
+  if (VRMLBase_View(theHeader.field) == VRMLBase_KeywordText(VRMLBase_Keyword::ExternProto)) {
+    theHeader.keyword = VRMLBase_Keyword::ExternProto;
+  }
+  if (VRMLBase_View(theHeader.type) == VRMLBase_KeywordText(VRMLBase_Keyword::Proto)) {
+    theHeader.keyword = VRMLBase_Keyword::Proto;
+  }
   VRMLRM_MoveTo(theText, p);
   theGuard.Update(theText);
 }

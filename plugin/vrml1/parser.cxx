@@ -111,7 +111,7 @@ void VRMLV1RM_ParserContext::TickProgress()
 VRMLV1Schema_EntityHandle ParseNode(const StatementHeader& theHeader, VRMLBase_View& theText, VRMLV1RM_ParserContext& theContext)
 {
   VRMLV1Schema_EntityHandle anEntity;
-  if (theText.empty() || theHeader.keyword == "USE") {
+  if (theText.empty() || theHeader.keyword == VRMLBase_Keyword::Use) {
     return anEntity;
   }
   const VRMLV1RM_DriverMap& aRegistry = VRMLV1RM_DriverRegistry();
@@ -142,7 +142,7 @@ VRMLV1Schema_EntityHandle ParseNode(const StatementHeader& theHeader, VRMLBase_V
   if (!theHeader.name.empty()) {
     anEntity->Name = Base_String(theHeader.name);
   }
-  if (theHeader.keyword == "DEF") {
+  if (theHeader.keyword == VRMLBase_Keyword::Def) {
     theContext.DEFContainer().Define(theHeader.name, anEntity);
   }
   return anEntity;
@@ -152,7 +152,7 @@ void ParseChildNode(const StatementHeader& theHeader, VRMLBase_View& theText, VR
                     VRMLV1Schema_Group& theGroup)
 {
   VRMLV1Schema_EntityHandle anEntity = ParseNode(theHeader, theText, theContext);
-  const bool isUse = theHeader.keyword == "USE";
+  const bool isUse = theHeader.keyword == VRMLBase_Keyword::Use;
   if (!anEntity && !isUse) {
     return;
   }
@@ -179,13 +179,13 @@ void VRMLV1RM_Parser::ParseStatements(VRMLBase_View& theText, VRMLV1RM_ParserCon
     }
     StatementHeader aHeader;
     ReadStatementHeader(aHeader, theText, theContext.Guard());
-    if (aHeader.type == "Separator" && aHeader.keyword != "USE") {
+    if (aHeader.type == "Separator" && aHeader.keyword != VRMLBase_Keyword::Use) {
       // Most files are one Separator: progress is counted inside it, statement by statement.
       VRMLV1Schema_EntityHandle aSeparator = VRMLV1RM_SeparatorDriver::PasteTopLevel(theText, theContext);
       if (!aHeader.name.empty()) {
         aSeparator->Name = Base_String(aHeader.name);
       }
-      if (aHeader.keyword == "DEF") {
+      if (aHeader.keyword == VRMLBase_Keyword::Def) {
         theContext.DEFContainer().Define(aHeader.name, aSeparator);
       }
       theRoot.Children.push_back(std::move(aSeparator));

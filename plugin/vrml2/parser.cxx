@@ -356,7 +356,7 @@ void WarnPassedOver(const StatementHeader& theHeader, const VRMLBase_View& theTe
 {
   const std::string& aType = theHeader.type;
   // NULL is the empty value of a node field, not a node
-  if (aType.empty() || aType == "NULL" || theHeader.field == "EXTERNPROTO") {
+  if (aType.empty() || VRMLBase_View(aType) == VRMLBase_KeywordText(VRMLBase_Keyword::Null)) {
     return;
   }
   if (const VRMLBase_NodeType* aKnown = VRMLBase_FindNodeType(2, aType)) {
@@ -377,17 +377,17 @@ void PasteStatement(const StatementHeader& theHeader, VRMLBase_View& theText, VR
                     boost::intrusive_ptr<X3DCore_X3DNode>& theNode)
 {
   theNode.reset();
-  if (theText.empty() || theHeader.keyword == "USE") {
+  if (theText.empty() || theHeader.keyword == VRMLBase_Keyword::Use) {
     return;
   }
-  if (theHeader.type == "PROTO") {
+  if (theHeader.keyword == VRMLBase_Keyword::Proto) {
     if (theContext.IsPart()) {
       throw VRMLRM_NeedsTheLoop(); // the statements after it use it
     }
     RegisterProto(theHeader.name, theText, theContext);
     return;
   }
-  if (theHeader.field == "EXTERNPROTO") {
+  if (theHeader.keyword == VRMLBase_Keyword::ExternProto) {
     if (theContext.IsPart()) {
       throw VRMLRM_NeedsTheLoop(); // the statements after it use it
     }
@@ -427,21 +427,21 @@ void PasteStatement(const StatementHeader& theHeader, VRMLBase_View& theText, VR
   if (!theHeader.name.empty() && theNode) {
     theNode->SetName(Base_String(theHeader.name));
   }
-  if (theHeader.keyword == "DEF") {
+  if (theHeader.keyword == VRMLBase_Keyword::Def) {
     theContext.DEFContainer().Define(theContext.DefName(theHeader), ToHandle(theNode));
   }
 }
 
 bool VRMLRM_ParserContext::ReadFieldProto(const VRMLBase_View& theName, VRMLBase_View& theText)
 {
-  if (theName != "PROTO") {
+  if (theName != VRMLBase_KeywordText(VRMLBase_Keyword::Proto)) {
     return false;
   }
   // the statement reader reads it again from its keyword
   VRMLBase_View aText(theName.data(), static_cast<std::size_t>(VRMLRM_End(theText) - theName.data()));
   StatementHeader aHeader;
   ReadStatementHeader(aHeader, aText, Guard());
-  if (aHeader.type != "PROTO") {
+  if (aHeader.keyword != VRMLBase_Keyword::Proto) {
     return false;
   }
   boost::intrusive_ptr<X3DCore_X3DNode> aNode;
@@ -454,7 +454,7 @@ void AppendStatementChild(const StatementHeader& theHeader, const boost::intrusi
                           X3DGrouping_X3DGroupingNode& theGroup, VRMLRM_ParserContext& theContext)
 {
   opencascade::handle<X3DCore_X3DChildNode> aChild = opencascade::handle<X3DCore_X3DChildNode>::DownCast(ToHandle(theNode));
-  if (aChild.IsNull() && theHeader.keyword != "USE") {
+  if (aChild.IsNull() && theHeader.keyword != VRMLBase_Keyword::Use) {
     return; // no node, or one that cannot be a child (a Material, say): an entry could only hold null
   }
   theGroup.AddChildren(aChild);
@@ -485,7 +485,7 @@ boost::intrusive_ptr<X3DGrouping_Transform> VRMLRM_Parser::Parse(VRMLBase_View& 
   VRMLRM_DEFContainer aDEFContainer;
   VRMLRM_ParserContext aContext(myFilePath, aDEFContainer, theText, myOptions, myReport, myInlines, myDepth);
   aContext.Guard().SetProgress(myProgress.get());
-  aContext.Guard().SetStream(myStream);
+  aContext.Guard().SetStream(myStream, myReport);
   const VRMLBase_ListWatchScope aListWatch(myProgress ? &aContext.Guard() : nullptr);
   const VRMLRM_RouteWatchScope aRouteWatch(&aContext);
 

@@ -4,6 +4,7 @@
 
 #include <scene/VRMLBase_Cancelled.hxx>
 #include <scene/VRMLBase_Exception.hxx>
+#include <scene/VRMLBase_Keyword.hxx>
 
 #include <Base_DepthScope.hxx>
 #include <Base_Threads.hxx>
@@ -63,9 +64,9 @@ bool IsForbiddenInName(unsigned char theByte, bool theIsFirst)
 //! The words of the language, which a name must not be.
 bool IsKeyword(std::string_view theName)
 {
-  static const std::string_view THE_KEYWORDS[] = {"DEF", "EXTERNPROTO", "FALSE", "IS", "NULL", "PROTO", "ROUTE",
-                                                  "TO", "TRUE", "USE", "eventIn", "eventOut", "exposedField", "field"};
-  return std::find(std::begin(THE_KEYWORDS), std::end(THE_KEYWORDS), theName) != std::end(THE_KEYWORDS);
+  const VRMLBase_View aName(theName.data(), theName.size());
+  return VRMLBase_FindKeyword(aName) != VRMLBase_Keyword::None
+         || std::find(std::begin(THE_INTERFACE_WORDS), std::end(THE_INTERFACE_WORDS), aName) != std::end(THE_INTERFACE_WORDS);
 }
 
 //! Appends theText as the inside of a quoted string: `"` and `\` escaped. On a comment

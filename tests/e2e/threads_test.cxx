@@ -47,10 +47,11 @@ std::string Bytes(const fs::path& thePath)
 
 //! Read, transfer, count and write, on the calling thread's arena: "refused" or the
 //! statistics followed by the written text.
-std::string Outcome(const fs::path& thePath, const fs::path& theOutput)
+std::string Outcome(const fs::path& thePath, const fs::path& theOutput, bool theIsReleasing = false)
 {
   Base_ScopedLogCapture aQuiet;
   VRML_Reader aReader;
+  aReader.Parameters().ReleaseSceneOnTransfer() = theIsReleasing;
   ModelData_Model aModel;
   if (!aReader.ReadFile(Base_UTF16String(thePath.u8string())) || !aReader.Transfer(aModel)) {
     return "refused";
@@ -72,10 +73,10 @@ std::string Outcome(const fs::path& thePath, const fs::path& theOutput)
   return aResult.str();
 }
 
-std::string OutcomeOn(int theThreads, const fs::path& thePath, const fs::path& theOutput)
+std::string OutcomeOn(int theThreads, const fs::path& thePath, const fs::path& theOutput, bool theIsReleasing = false)
 {
   std::string aResult;
-  tbb::task_arena(theThreads).execute([&] { aResult = Outcome(thePath, theOutput); });
+  tbb::task_arena(theThreads).execute([&] { aResult = Outcome(thePath, theOutput, theIsReleasing); });
   return aResult;
 }
 
@@ -139,6 +140,10 @@ TEST(Threads, EveryThreadCountGivesTheSameModelAndBytes)
     const std::string aOne = OutcomeOn(1, aFile, aFolder.Path() / "one.wrl");
     for (const int aThreads : {2, anAll}) {
       EXPECT_TRUE(OutcomeOn(aThreads, aFile, aFolder.Path() / "many.wrl") == aOne) << aThreads << " threads differ from one";
+    }
+    // A transfer that lets the scene go as it converts it gives the same model.
+    for (const int aThreads : {1, anAll}) {
+      EXPECT_TRUE(OutcomeOn(aThreads, aFile, aFolder.Path() / "released.wrl", true) == aOne) << aThreads << " threads, scene let go";
     }
   }
 }

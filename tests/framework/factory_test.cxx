@@ -45,6 +45,7 @@ VRML_ReaderParameters ChangedParameters()
   anImpl.AngleUnitCoef() = 0.5;
   anImpl.PrimitiveSegments() = 7;
   aParameters.TextTolerance() = 0.002f;
+  aParameters.ReleaseSceneOnTransfer() = true;
   return aParameters;
 }
 
@@ -58,6 +59,47 @@ public:
     Base_ReaderParametersImpl::serialize(theArchive, theVersion);
   }
 };
+
+//! The VRML reader parameters as class version 1 wrote them: the core's fields and the
+//! text tolerance.
+class VersionOneParametersImpl : public Base_ReaderParametersImpl
+{
+public:
+  float TextTolerance = 0.125f;
+
+  template <class Archive>
+  void serialize(Archive& theArchive, const unsigned int theVersion)
+  {
+    Base_ReaderParametersImpl::serialize(theArchive, theVersion);
+    theArchive & TextTolerance;
+  }
+};
+
+} // namespace
+
+BOOST_CLASS_VERSION(VersionOneParametersImpl, 1)
+
+namespace {
+
+//! The archive of theOld with its class name put right: an archive of the VRML reader
+//! parameters of the version theOld's class has.
+template <typename Old>
+std::string AsVRMLArchive(const Old& theOld)
+{
+  std::vector<char> aBuffer;
+  Base_ReaderParametersArchive::Save(theOld, aBuffer);
+  const std::string anOldName = Base_ReaderParametersArchive::TypeName<Old>();
+  const std::string aName = Base_ReaderParametersArchive::TypeName<VRML_ReaderParametersImpl>();
+  std::string aBytes(aBuffer.begin(), aBuffer.end());
+  const std::size_t anAt = aBytes.find(anOldName);
+  EXPECT_NE(anAt, std::string::npos);
+  if (anAt == std::string::npos) {
+    return aBytes;
+  }
+  const std::uint64_t aLength = aName.size();
+  aBytes.replace(anAt - sizeof(aLength), sizeof(aLength) + anOldName.size(), std::string(reinterpret_cast<const char*>(&aLength), sizeof(aLength)) + aName);
+  return aBytes;
+}
 
 std::size_t ArchiveHeaderSize()
 {
@@ -141,34 +183,36 @@ TEST_F(VRMLFactory, ArchivedParametersConfigureNewReadersLikeTheWrittenOnes)
   const VRML_Reader& aNew = NewReader();
   EXPECT_EQ(Fields(aNew.Parameters()), Fields(aWritten));
   EXPECT_EQ(aNew.Parameters().TextTolerance(), 0.002f) << "the text tolerance travels with the rest";
+  EXPECT_TRUE(aNew.Parameters().ReleaseSceneOnTransfer()) << "and so does the release of the scene";
   EXPECT_NE(aNew.Parameters().Impl(), aWritten.Impl()) << "the values are copied, not the object";
   EXPECT_EQ(anEarlier.Parameters().Impl(), myFactory->ReaderParameters().Impl()) << "the factory keeps its object";
   EXPECT_EQ(Fields(anEarlier.Parameters()), Fields(aWritten));
 }
 
-TEST_F(VRMLFactory, ArchivesWrittenBeforeTheTextToleranceLoadWithItsDefault)
+TEST_F(VRMLFactory, ArchivesOfEarlierVersionsLoadWithTheDefaultsOfWhatTheyLack)
 {
-  // The archive of an earlier version holds the core's fields alone, as an archive of
-  // another class with the same fields does; only its class name is put right.
-  OtherParametersImpl anOld;
-  anOld.PrimitiveSegments() = 9;
-  std::vector<char> aBuffer;
-  Base_ReaderParametersArchive::Save(anOld, aBuffer);
-  const std::string anOldName = Base_ReaderParametersArchive::TypeName<OtherParametersImpl>();
-  const std::string aName = Base_ReaderParametersArchive::TypeName<VRML_ReaderParametersImpl>();
-  std::string aBytes(aBuffer.begin(), aBuffer.end());
-  const std::size_t anAt = aBytes.find(anOldName);
-  ASSERT_NE(anAt, std::string::npos);
-  const std::uint64_t aLength = aName.size();
-  aBytes.replace(anAt - sizeof(aLength), sizeof(aLength) + anOldName.size(), std::string(reinterpret_cast<const char*>(&aLength), sizeof(aLength)) + aName);
-
-  VRML_ReaderParameters aChanged;
-  aChanged.TextTolerance() = 0.25f;
-  ASSERT_TRUE(myPlugin->SetReaderParameters(aChanged));
-  ASSERT_TRUE(myPlugin->ReadReaderParameters(aBytes.data(), aBytes.size()));
-  const VRML_Reader& aNew = NewReader();
-  EXPECT_EQ(aNew.Parameters().PrimitiveSegments(), 9);
-  EXPECT_EQ(aNew.Parameters().TextTolerance(), VRML_ReaderParameters().TextTolerance());
+  // Version 0 holds the core's fields alone, as an archive of another class with the same
+  // fields does; version 1 the text tolerance too. Only the class name is put right.
+  OtherParametersImpl aVersionZero;
+  aVersionZero.PrimitiveSegments() = 9;
+  VersionOneParametersImpl aVersionOne;
+  aVersionOne.PrimitiveSegments() = 9;
+  const struct
+  {
+    std::string Bytes;
+    float TextTolerance;
+  } aCases[] = {{AsVRMLArchive(aVersionZero), VRML_ReaderParameters().TextTolerance()}, {AsVRMLArchive(aVersionOne), 0.125f}};
+  for (const auto& aCase : aCases) {
+    VRML_ReaderParameters aChanged;
+    aChanged.TextTolerance() = 0.25f;
+    aChanged.ReleaseSceneOnTransfer() = true;
+    ASSERT_TRUE(myPlugin->SetReaderParameters(aChanged));
+    ASSERT_TRUE(myPlugin->ReadReaderParameters(aCase.Bytes.data(), aCase.Bytes.size()));
+    const VRML_Reader& aNew = NewReader();
+    EXPECT_EQ(aNew.Parameters().PrimitiveSegments(), 9);
+    EXPECT_EQ(aNew.Parameters().TextTolerance(), aCase.TextTolerance);
+    EXPECT_FALSE(aNew.Parameters().ReleaseSceneOnTransfer()) << "the default: the scene is kept";
+  }
 }
 
 TEST_F(VRMLFactory, ParametersOfAnotherClassAreRefused)

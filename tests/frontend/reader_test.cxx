@@ -53,6 +53,13 @@ TEST(VRML_Reader, UnopenablePathsLogCouldNotOpenAStreamAndWhy)
     EXPECT_EQ(aRecords[0].Level, 4);
     EXPECT_FALSE(aRecords[0].Function.empty());
     EXPECT_EQ(aRecords[1].Text.ToUTF8(), aCase.first + ": " + aCase.second);
+    // the same as one record
+    const Base_ReadDiagnostics::Failure& aFailure = aReader.Diagnostics().LastFailure();
+    EXPECT_TRUE(aFailure.CouldNotOpen);
+    EXPECT_EQ(aFailure.Where.File, aCase.first);
+    EXPECT_FALSE(aFailure.Where.IsKnown());
+    EXPECT_EQ(aFailure.Reason, aCase.second);
+    EXPECT_EQ(aFailure.Message(), aRecords[1].Text.ToUTF8());
   }
 }
 
@@ -75,6 +82,10 @@ TEST(VRML_Reader, NoUsableHeaderGivesFalseAndSaysSo)
     ASSERT_EQ(aCapture.Sink().Size(), 1u) << aCase.first;
     EXPECT_EQ(aCapture.Sink().LastText(), aCase.first + aCase.second);
     EXPECT_EQ(aCapture.Sink().Records().front().Level, 4);
+    const Base_ReadDiagnostics::Failure& aFailure = aReader.Diagnostics().LastFailure();
+    EXPECT_FALSE(aFailure.CouldNotOpen);
+    EXPECT_FALSE(aFailure.Where.IsKnown());
+    EXPECT_EQ(aFailure.Message(), aCase.first + aCase.second);
   }
 }
 
@@ -112,9 +123,20 @@ TEST(VRML_Reader, ParseErrorLogsTheFileTheReasonAndWhereAndKeepsTheScene)
                                                "    } # a brace too many\n"
                                                "    ^");
   EXPECT_EQ(aRecords[1].Level, 4);
+  // the second line as one record, which the next read that succeeds clears
+  const Base_ReadDiagnostics::Failure& aFailure = aReader.Diagnostics().LastFailure();
+  EXPECT_FALSE(aFailure.CouldNotOpen);
+  EXPECT_EQ(aFailure.Where.File, aPath);
+  EXPECT_EQ(aFailure.Where.Line, 3u);
+  EXPECT_EQ(aFailure.Where.Column, 5u);
+  EXPECT_EQ(aFailure.Reason, "unexpected \"}\"");
+  EXPECT_EQ(aFailure.Excerpt, "    } # a brace too many\n    ^");
+  EXPECT_EQ(aFailure.Message() + "\n" + aFailure.Excerpt, aRecords[1].Text.ToUTF8());
   ModelData_Model aModel;
   EXPECT_TRUE(aReader.Transfer(aModel));
   EXPECT_FALSE(aModel.IsEmpty());
+  ASSERT_TRUE(Read(aReader, Fixture("one_shape.wrl")));
+  EXPECT_FALSE(aReader.Diagnostics().LastFailure().IsSet());
 }
 
 TEST(VRML_Reader, FailedReadKeepsTheEarlierScene)

@@ -25,6 +25,63 @@ namespace {
 const char* const V2 = "#VRML V2.0 utf8\n";
 const char* const V1 = "#VRML V1.0 ascii\n";
 
+//! What reading a file and transferring it gave.
+struct Outcome
+{
+  std::string Path;
+  bool IsRead = false; //!< read and transferred
+  Base_ReadDiagnostics Diagnostics;
+  bool IsModelEmpty = true;
+  std::vector<Base_LogRecord> Logged; //!< the warnings
+};
+
+Outcome ReadAndTransfer(const std::string& thePath)
+{
+  Outcome anOutcome;
+  anOutcome.Path = thePath;
+  Base_ScopedLogCapture aCapture(Base_LogLevel_Warning);
+  VRML_Reader aReader;
+  ModelData_Model aModel;
+  anOutcome.IsRead = aReader.ReadFile(Base_UTF16String(thePath)) && aReader.Transfer(aModel);
+  anOutcome.Diagnostics = aReader.Diagnostics();
+  anOutcome.IsModelEmpty = aModel.IsEmpty();
+  anOutcome.Logged = aCapture.Sink().Records();
+  return anOutcome;
+}
+
+//! The files of a table of cases, written one after another into a folder of their own.
+class CaseFiles
+{
+public:
+  explicit CaseFiles(const char* theFolder) : myFolder(theFolder) {}
+
+  //! theText written as the next case file, read and transferred.
+  Outcome Read(const std::string& theText) { return ReadAndTransfer(myFolder.Write("case" + std::to_string(myNext++) + ".wrl", theText)); }
+
+private:
+  const test::TempFolder myFolder;
+  int myNext = 0;
+};
+
+//! Texts are read in parts, down to small ones, while it lives.
+class SmallParallelParts
+{
+public:
+  SmallParallelParts()
+  : mySizes(internal::VRMLRM_ParallelSizes::Active()), myText(mySizes.Text.exchange(1)), myLeastPart(mySizes.LeastPart.exchange(64))
+  {}
+  ~SmallParallelParts()
+  {
+    mySizes.Text = myText;
+    mySizes.LeastPart = myLeastPart;
+  }
+
+private:
+  internal::VRMLRM_ParallelSizes& mySizes;
+  const std::size_t myText;
+  const std::size_t myLeastPart;
+};
+
 } // namespace
 
 TEST(VRML_ReaderWarnings, EachKindIsCountedWithItsFirstPlace)
@@ -100,23 +157,17 @@ TEST(VRML_ReaderWarnings, EachKindIsCountedWithItsFirstPlace)
     {v1 + "Separator { Coordinate3 { point [ 0 0 0, 1 0 0 ] } Cube { } IndexedLineSet { coordIndex [ 0, 1, 5, 0 ] } }\n", "dropped index", 1, 2,
      76},
   };
-  const test::TempFolder aFolder("tevra_reader_warning_kinds");
-  int anIndex = 0;
+  CaseFiles aFiles("tevra_reader_warning_kinds");
   for (const auto& aCase : THE_CASES) {
     SCOPED_TRACE(aCase.Text);
-    const std::string aPath = aFolder.Write("case" + std::to_string(anIndex++) + ".wrl", aCase.Text);
-    Base_ScopedLogCapture aCapture(Base_LogLevel_Warning);
-    VRML_Reader aReader;
-    ModelData_Model aModel;
-    ASSERT_TRUE(aReader.ReadFile(Base_UTF16String(aPath)));
-    ASSERT_TRUE(aReader.Transfer(aModel));
-    const Base_ReadDiagnostics& aDiagnostics = aReader.Diagnostics();
-    EXPECT_EQ(aDiagnostics.Count(aCase.Kind), aCase.Count);
-    const Base_ReadDiagnostics::Place& aFirst = aDiagnostics.FirstPlace(aCase.Kind);
+    const Outcome anOutcome = aFiles.Read(aCase.Text);
+    ASSERT_TRUE(anOutcome.IsRead);
+    EXPECT_EQ(anOutcome.Diagnostics.Count(aCase.Kind), aCase.Count);
+    const Base_ReadDiagnostics::Place& aFirst = anOutcome.Diagnostics.FirstPlace(aCase.Kind);
     EXPECT_EQ(aFirst.Line, aCase.Line);
     EXPECT_EQ(aFirst.Column, aCase.Column);
-    EXPECT_EQ(aFirst.File, aCase.Line != 0 ? aPath : std::string());
-    EXPECT_FALSE(aModel.IsEmpty()) << "the geometry beside what is warned about is read";
+    EXPECT_EQ(aFirst.File, aCase.Line != 0 ? anOutcome.Path : std::string());
+    EXPECT_FALSE(anOutcome.IsModelEmpty) << "the geometry beside what is warned about is read";
   }
 }
 
@@ -147,15 +198,12 @@ TEST(VRML_ReaderWarnings, KnownThingsAreNoWarning)
     "PROTO P [ field SFVec3f t 1 2 3 eventIn SFVec3f move ] { Transform { translation IS t set_translation IS move "
     "children Shape { geometry Box { } } } }\nP { t 4 5 6 }\n",
   };
-  const test::TempFolder aFolder("tevra_reader_no_warnings");
-  int anIndex = 0;
+  CaseFiles aFiles("tevra_reader_no_warnings");
   for (const char* aText : THE_FILES) {
     SCOPED_TRACE(aText);
-    const std::string aPath = aFolder.Write("file" + std::to_string(anIndex++) + ".wrl", std::string(V2) + aText);
-    Base_ScopedLogCapture aCapture(Base_LogLevel_Warning);
-    VRML_Reader aReader;
-    ASSERT_TRUE(aReader.ReadFile(Base_UTF16String(aPath)));
-    EXPECT_TRUE(aReader.Diagnostics().IsEmpty()) << aReader.Diagnostics().Counts().front().first;
+    const Outcome anOutcome = aFiles.Read(std::string(V2) + aText);
+    ASSERT_TRUE(anOutcome.IsRead);
+    EXPECT_TRUE(anOutcome.Diagnostics.IsEmpty()) << anOutcome.Diagnostics.Counts().front().first;
   }
 }
 
@@ -197,17 +245,12 @@ TEST(VRML_ReaderWarnings, FieldsTheModelDoesNotKeep)
      "\"image\" of Texture2 set to \"1 1 3\": the model does not keep it"},
     {v1 + "Separator { Texture2 { image 0 0 0 wrapS REPEAT } Cube { } }\n", 0, 0, 0, nullptr},
   };
-  const test::TempFolder aFolder("tevra_reader_unconverted_fields");
-  int anIndex = 0;
+  CaseFiles aFiles("tevra_reader_unconverted_fields");
   for (const auto& aCase : THE_CASES) {
     SCOPED_TRACE(aCase.Text);
-    const std::string aPath = aFolder.Write("case" + std::to_string(anIndex++) + ".wrl", aCase.Text);
-    Base_ScopedLogCapture aCapture(Base_LogLevel_Warning);
-    VRML_Reader aReader;
-    ModelData_Model aModel;
-    ASSERT_TRUE(aReader.ReadFile(Base_UTF16String(aPath)));
-    ASSERT_TRUE(aReader.Transfer(aModel));
-    const Base_ReadDiagnostics& aDiagnostics = aReader.Diagnostics();
+    const Outcome anOutcome = aFiles.Read(aCase.Text);
+    ASSERT_TRUE(anOutcome.IsRead);
+    const Base_ReadDiagnostics& aDiagnostics = anOutcome.Diagnostics;
     EXPECT_EQ(aDiagnostics.Count("field not converted"), aCase.Count);
     if (aCase.Count == 0) {
       EXPECT_TRUE(aDiagnostics.IsEmpty()) << aDiagnostics.Counts().front().first;
@@ -217,8 +260,8 @@ TEST(VRML_ReaderWarnings, FieldsTheModelDoesNotKeep)
     EXPECT_EQ(aFirst.Line, aCase.Line);
     EXPECT_EQ(aFirst.Column, aCase.Column);
     if (aCase.Message != nullptr) {
-      ASSERT_FALSE(aCapture.Sink().Records().empty());
-      const std::string aText = aCapture.Sink().Records().front().Text.ToUTF8();
+      ASSERT_FALSE(anOutcome.Logged.empty());
+      const std::string aText = anOutcome.Logged.front().Text.ToUTF8();
       EXPECT_NE(aText.find(aCase.Message), std::string::npos) << aText;
     }
   }
@@ -253,10 +296,8 @@ TEST(VRML_ReaderWarnings, ManyAreCountedNotLoggedAndThreadsChangeNone)
   const test::TempFolder aFolder("tevra_reader_many_warnings");
   const std::string aPath = aFolder.Write("many.wrl", aText);
 
-  internal::VRMLRM_ParallelSizes& aSizes = internal::VRMLRM_ParallelSizes::Active();
-  const std::size_t aTextSize = aSizes.Text.exchange(1);
-  const std::size_t aLeastPart = aSizes.LeastPart.exchange(64);
   std::vector<Base_ReadDiagnostics::Warning> aByThreads[2];
+  const SmallParallelParts aSmallParts;
   for (int aRun = 0; aRun < 2; ++aRun) {
     const tbb::global_control aThreads(tbb::global_control::max_allowed_parallelism, aRun == 0 ? 1 : 4);
     Base_ScopedLogCapture aCapture(Base_LogLevel_Warning);
@@ -266,8 +307,6 @@ TEST(VRML_ReaderWarnings, ManyAreCountedNotLoggedAndThreadsChangeNone)
     // five of each of the five kinds, and a count of the rest of each
     EXPECT_EQ(aCapture.Sink().Records().size(), 5u * 6u);
   }
-  aSizes.Text = aTextSize;
-  aSizes.LeastPart = aLeastPart;
   ASSERT_EQ(aByThreads[0].size(), 5u);
   ASSERT_EQ(aByThreads[1].size(), aByThreads[0].size());
   for (std::size_t i = 0; i < aByThreads[0].size(); ++i) {
@@ -298,9 +337,7 @@ TEST(VRML_ReaderWarnings, DroppedIndexPlaceIsTheSameOnAnyNumberOfThreads)
     {"Shape { geometry PointSet { coord Coordinate { point [ 0 0 0, inf 0 0 ] } } }\n", 26},
   };
   const test::TempFolder aFolder("tevra_reader_dropped_threads");
-  internal::VRMLRM_ParallelSizes& aSizes = internal::VRMLRM_ParallelSizes::Active();
-  const std::size_t aTextSize = aSizes.Text.exchange(1);
-  const std::size_t aLeastPart = aSizes.LeastPart.exchange(64);
+  const SmallParallelParts aSmallParts;
   const auto aRepeat = [](const std::string& theText, int theTimes) {
     std::string aResult;
     for (int i = 0; i < theTimes; ++i) {
@@ -324,20 +361,16 @@ TEST(VRML_ReaderWarnings, DroppedIndexPlaceIsTheSameOnAnyNumberOfThreads)
       SCOPED_TRACE(aThreads);
       const tbb::global_control aControl(tbb::global_control::max_allowed_parallelism, aThreads);
       for (const auto& [aFile, aLine, aPlace] : {std::make_tuple(aPath, std::size_t(1502), aPath), std::make_tuple(anInlining, std::size_t(3), aPart)}) {
-        VRML_Reader aReader;
-        ModelData_Model aModel;
-        ASSERT_TRUE(aReader.ReadFile(Base_UTF16String(aFile)));
-        ASSERT_TRUE(aReader.Transfer(aModel));
-        EXPECT_EQ(aReader.Diagnostics().Count("dropped index"), 2u);
-        const Base_ReadDiagnostics::Place& aFirst = aReader.Diagnostics().FirstPlace("dropped index");
+        const Outcome anOutcome = ReadAndTransfer(aFile);
+        ASSERT_TRUE(anOutcome.IsRead);
+        EXPECT_EQ(anOutcome.Diagnostics.Count("dropped index"), 2u);
+        const Base_ReadDiagnostics::Place& aFirst = anOutcome.Diagnostics.FirstPlace("dropped index");
         EXPECT_EQ(aFirst.File, aPlace);
         EXPECT_EQ(aFirst.Line, aLine);
         EXPECT_EQ(aFirst.Column, aCase.Column);
       }
     }
   }
-  aSizes.Text = aTextSize;
-  aSizes.LeastPart = aLeastPart;
 }
 
 // A read that fails keeps the scene before it, and so the places of its geometry.

@@ -396,6 +396,46 @@ TEST(IndexedGeometryModifier, WideGroupsOnSeveralThreadsConvertSharedGeometryOnc
   }
 }
 
+// Whether a geometry is shared follows the scene: a handle an application holds to a
+// geometry of one shape changes neither what the shapes get nor what they share.
+TEST(IndexedGeometryModifier, HandlesHeldOutsideTheSceneChangeNothing)
+{
+  for (const bool isHeld : {false, true}) {
+    std::vector<opencascade::handle<X3DRendering_X3DGeometryNode>> aHeld;
+    const auto aGeometry = [&](opencascade::handle<X3DRendering_X3DGeometryNode> theGeometry) {
+      if (isHeld) {
+        aHeld.push_back(theGeometry);
+      }
+      return theGeometry;
+    };
+    opencascade::handle<X3DRendering_IndexedLineSet> aLines = new X3DRendering_IndexedLineSet();
+    aLines->Coord() = MakePoints(2);
+    aLines->CoordIndex() = MakeIndex({0, 1});
+    const opencascade::handle<X3DShape_Shape> anOwn = MakeShape(aGeometry(MakeFaceSet(4, {0, 1, 2, 3})));
+    const opencascade::handle<X3DShape_Shape> anOwnLines = MakeShape(aGeometry(aLines));
+    aLines.Nullify();
+    const opencascade::handle<X3DRendering_X3DGeometryNode> aShared = aGeometry(MakeFaceSet(3, {0, 1, 2}));
+    const opencascade::handle<X3DShape_Shape> aFirst = MakeShape(aShared);
+    const opencascade::handle<X3DShape_Shape> aSecond = MakeShape(aShared);
+    opencascade::handle<X3DGrouping_Transform> aRoot = new X3DGrouping_Transform();
+    for (const auto& aShape : {anOwn, anOwnLines, aFirst, aSecond}) {
+      aRoot->AddChildren(aShape);
+    }
+    std::vector<Modifier::Replaced> aReplaced;
+    Modifier aModifier;
+    aModifier.KeepReplacements(&aReplaced);
+    aModifier.Apply(aRoot);
+
+    const auto anOwnResult = opencascade::handle<X3DGeometry3D_IndexedFaceSet>::DownCast(anOwn->Geometry());
+    ASSERT_FALSE(anOwnResult.IsNull()) << isHeld;
+    EXPECT_EQ(Values(anOwnResult->CoordIndex()), Ints({0, 1, 2, 0, 2, 3})) << isHeld;
+    EXPECT_TRUE(anOwnLines->Geometry()->IsKind(STANDARD_TYPE(X3DRendering_LineSet))) << isHeld;
+    EXPECT_NE(aFirst->Geometry(), aShared) << isHeld;
+    EXPECT_EQ(aFirst->Geometry(), aSecond->Geometry()) << isHeld;
+    EXPECT_EQ(aReplaced.size(), 3u) << isHeld;
+  }
+}
+
 TEST(IndexedGeometryModifier, DeepSceneConvertedWithoutRecursion)
 {
   opencascade::handle<X3DShape_Shape> aLeaf = MakeShape(MakeFaceSet(4, {0, 1, 2, 3}));

@@ -111,3 +111,31 @@ TEST(VRMLBase_LineLocator, ExcerptPutsTheCaretUnderTheSpotAndCutsLongLines)
   const std::string anExcerpt = VRMLBase_LineLocator::Excerpt(aHugeLocator.Locate(aHuge.data() + (10u << 20)));
   EXPECT_EQ(anExcerpt, "..." + std::string(50, 'x') + "}" + std::string(49, 'x') + "...\n" + std::string(53, ' ') + "^");
 }
+
+// Before text is given back for good its lines are counted: positions after it are
+// located as before, those in front of it no longer.
+TEST(VRMLBase_LineLocator, TextGivenUpIsCountedFirst)
+{
+  // (long enough for the counts sixteen bytes at a time, with line ends across their blocks)
+  std::string aMixed;
+  for (int i = 0; i < 12; ++i) {
+    aMixed += std::string("field ") + "\xC3\xA9\xE2\x82\xAC" + std::string(i, 'x') + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\r" : "\n");
+  }
+  for (const std::string& aText : {std::string("ab\r\ncd\ref\n\ngh"), std::string("\xC3\xA9\r\n\r\r\n\xE2\x82\xAC x\n"),
+                                   std::string("one long line \xC3\xA9 without an end, longer than sixteen bytes"), aMixed}) {
+    for (std::size_t aGiven = 1; aGiven <= aText.size(); ++aGiven) {
+      VRMLBase_LineLocator aLocator(aText.data(), aText.data() + aText.size());
+      aLocator.Locate(aText.data() + aGiven / 2);
+      aLocator.GiveUpBefore(aText.data() + aGiven);
+      EXPECT_EQ(aLocator.Locate(aText.data() + aGiven - 1).Line, 0u) << aGiven;
+      for (std::size_t anOffset = aText.size() + 1; anOffset-- > aGiven;) { // backwards: each found again from the mark
+        VRMLBase_LineLocator anAlone(aText.data(), aText.data() + aText.size());
+        const VRMLBase_TextLocation anExpected = anAlone.Locate(aText.data() + anOffset);
+        const VRMLBase_TextLocation aLocation = aLocator.Locate(aText.data() + anOffset);
+        EXPECT_EQ(aLocation.Line, anExpected.Line) << aGiven << " " << anOffset;
+        EXPECT_EQ(aLocation.Column, anExpected.Column) << aGiven << " " << anOffset;
+        EXPECT_EQ(aLocation.LineText, anExpected.LineText) << aGiven << " " << anOffset;
+      }
+    }
+  }
+}

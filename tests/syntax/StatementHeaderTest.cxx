@@ -14,7 +14,7 @@ namespace {
 struct HeaderCase
 {
   const char* Text;
-  const char* Keyword;
+  const char* Keyword; //!< as the text spells it
   const char* Name;
   const char* Type;
   const char* Field;
@@ -56,9 +56,9 @@ const HeaderCase THE_CASES[] = {
   {"creaseAngle +0.5 }", "", "", "creaseAngle", "", "+0.5 }"},
   {"1e-5 ccw FALSE\n", "", "", "FALSE", "ccw", "\n"},
   {"+.5 -2E+3, 4e1 solid FALSE\n", "", "", "FALSE", "solid", "\n"},
-  {"PROTO Foo [ field SFFloat a 1 ] { Box { } }", "", "Foo", "PROTO", "", " [ field SFFloat a 1 ] { Box { } }"},
-  {"PROTO Foo[ field SFFloat a 1 ]", "", "Foo", "PROTO", "", "[ field SFFloat a 1 ]"},
-  {"EXTERNPROTO Foo [ ] \"a.wrl\"", "", "", "Foo", "EXTERNPROTO", " [ ] \"a.wrl\""},
+  {"PROTO Foo [ field SFFloat a 1 ] { Box { } }", "PROTO", "Foo", "PROTO", "", " [ field SFFloat a 1 ] { Box { } }"},
+  {"PROTO Foo[ field SFFloat a 1 ]", "PROTO", "Foo", "PROTO", "", "[ field SFFloat a 1 ]"},
+  {"EXTERNPROTO Foo [ ] \"a.wrl\"", "EXTERNPROTO", "", "Foo", "EXTERNPROTO", " [ ] \"a.wrl\""},
   {"# a comment line\nROUTE a.b TO c.d\n  1 2 3, [ 4 ] Shape {", "", "", "Shape", "", "{"},
   {"shape { }", "", "", "shape", "", "{ }"},
   {"DEFAULT { }", "", "", "DEFAULT", "", "{ }"},
@@ -87,7 +87,7 @@ TEST_P(StatementHeaderTest, ReadsTheHeaderAndLeavesTheRest)
 
   StatementHeader aHeader;
   ReadStatementHeader(aHeader, aText, aGuard);
-  EXPECT_EQ(aHeader.keyword, aCase.Keyword);
+  EXPECT_EQ(VRMLBase_KeywordText(aHeader.keyword), aCase.Keyword);
   EXPECT_EQ(aHeader.name, aCase.Name);
   EXPECT_EQ(aHeader.type, aCase.Type);
   EXPECT_EQ(aHeader.field, aCase.Field);

@@ -12,9 +12,6 @@
 
 #include <oneapi/tbb/task_arena.h>
 
-#include <cstdlib>
-#include <cstring>
-
 namespace py = pybind11;
 
 namespace tevra {
@@ -58,79 +55,27 @@ void OnThreads(const std::optional<int>& theThreads, const std::function<void()>
   anArena.execute(theWork);
 }
 
-//! "PATH:LINE:COLUMN: ..." of a parse error's second message.
-bool FindPlace(const std::string& theMessage, const std::string& thePath, long& theLine, long& theColumn)
-{
-  if (theMessage.compare(0, thePath.size(), thePath) != 0 || theMessage.size() <= thePath.size() || theMessage[thePath.size()] != ':') {
-    return false;
-  }
-  const char* aText = theMessage.c_str() + thePath.size() + 1;
-  char* anEnd = nullptr;
-  theLine = std::strtol(aText, &anEnd, 10);
-  if (anEnd == aText || *anEnd != ':') {
-    return false;
-  }
-  aText = anEnd + 1;
-  theColumn = std::strtol(aText, &anEnd, 10);
-  return anEnd != aText && *anEnd == ':';
-}
-
 //! What the read of one file gave, made on the job's thread.
 struct ReadOutcome
 {
   bool Ok = false;
-  bool CouldNotOpen = false;
-  std::vector<std::string> Errors;
+  Base_ReadDiagnostics::Failure Failure;
   std::shared_ptr<Python_Model> Model;
 };
 
 [[noreturn]] void RaiseReadError(const std::string& thePath, const ReadOutcome& theOutcome)
 {
-  // The lines `tevra-vrml` prints: each "PATH: reason" or "PATH:LINE:COLUMN: what"; the
-  // library's introducing lines give way to the one after them that says why, and the
-  // excerpt with its caret is the detail that --verbose adds.
-  std::vector<std::string> aLines;
-  std::string aDetails;
-  py::object aLine = py::none(), aColumn = py::none();
-  const std::vector<std::string>& anErrors = theOutcome.Errors;
-  const std::string aDecode = "Failed to decode file " + thePath + " due to: ";
-  for (std::size_t i = 0; i < anErrors.size(); ++i) {
-    const std::string& anError = anErrors[i];
-    const bool hasNext = i + 1 < anErrors.size() && anErrors[i + 1].rfind(thePath + ":", 0) == 0;
-    if (anError == "Could not open a stream") {
-      if (!hasNext) {
-        aLines.push_back(thePath + ": cannot be opened");
-      }
-      continue;
-    }
-    if (anError.rfind(aDecode, 0) == 0) {
-      if (!hasNext) {
-        aLines.push_back(thePath + ": " + anError.substr(aDecode.size()));
-      }
-      continue;
-    }
-    const std::size_t aLineEnd = anError.find('\n');
-    const std::string aFirst = anError.substr(0, aLineEnd);
-    aLines.push_back(aFirst.rfind(thePath + ":", 0) == 0 ? aFirst : thePath + ": " + aFirst);
-    if (aLineEnd != std::string::npos) {
-      const std::string aDetail = anError.substr(aLineEnd + 1);
-      aDetails += aDetail + (aDetail.empty() || aDetail.back() != '\n' ? "\n" : "");
-    }
-    long aLineNumber = 0, aColumnNumber = 0;
-    if (aLine.is_none() && FindPlace(anError, thePath, aLineNumber, aColumnNumber)) {
-      aLine = py::int_(aLineNumber);
-      aColumn = py::int_(aColumnNumber);
-    }
-  }
-  if (aLines.empty()) {
-    aLines.push_back(thePath + ": cannot be read");
-  }
-  std::string aMessage;
-  for (const std::string& aText : aLines) {
-    aMessage += (aMessage.empty() ? "" : "\n") + aText;
-  }
+  // The line `tevra-vrml` prints, "PATH: reason" or "PATH:LINE:COLUMN: what"; the excerpt
+  // with its caret is the detail that --verbose adds.
+  const Base_ReadDiagnostics::Failure& aFailure = theOutcome.Failure;
+  const std::string aMessage = aFailure.IsSet() ? aFailure.Message() : thePath + ": cannot be read";
+  const bool hasPlace = aFailure.Where.IsKnown();
+  const py::object aLine = hasPlace ? py::object(py::int_(aFailure.Where.Line)) : py::none();
+  const py::object aColumn = hasPlace ? py::object(py::int_(aFailure.Where.Column)) : py::none();
+  const std::string& anExcerpt = aFailure.Excerpt;
+  const std::string aDetails = anExcerpt + (anExcerpt.empty() || anExcerpt.back() == '\n' ? "" : "\n");
   const py::object anError = py::module_::import("tevra._errors")
-                               .attr("_read_error")(theOutcome.CouldNotOpen, py::str(thePath), py::str(aMessage), aLine, aColumn, py::str(aDetails));
+                               .attr("_read_error")(aFailure.CouldNotOpen, py::str(thePath), py::str(aMessage), aLine, aColumn, py::str(aDetails));
   PyErr_SetObject(reinterpret_cast<PyObject*>(Py_TYPE(anError.ptr())), anError.ptr());
   throw py::error_already_set();
 }
@@ -157,6 +102,7 @@ std::shared_ptr<Python_Model> Read(const std::string& thePath, const Python_Read
       aParameters.PrimitiveSegments() = theOptions.Segments;
       aParameters.ReadInlines() = theOptions.Inlines;
       aParameters.FollowOutsidePaths() = theOptions.OutsidePaths;
+      aParameters.ReleaseSceneOnTransfer() = true; // the reader transfers once and goes
       aReader.SetProgressStatus(aStatus);
       const Base_UTF16String aPath(thePath);
       const bool isRead = aReader.ReadFile(aPath);
@@ -164,14 +110,13 @@ std::shared_ptr<Python_Model> Read(const std::string& thePath, const Python_Read
         return;
       }
       if (!isRead) {
-        anOutcome.Errors = aLog.Errors();
-        anOutcome.CouldNotOpen = !anOutcome.Errors.empty() && anOutcome.Errors.front() == "Could not open a stream";
+        anOutcome.Failure = aReader.Diagnostics().LastFailure();
         return;
       }
       ModelData_Model aModel;
       if (!aReader.Transfer(aModel)) {
-        anOutcome.Errors = aLog.Errors();
-        anOutcome.Errors.insert(anOutcome.Errors.begin(), thePath + ": the scene cannot be transferred into a model");
+        anOutcome.Failure.Where.File = thePath;
+        anOutcome.Failure.Reason = "the scene cannot be transferred into a model";
         return;
       }
       anOutcome.Model = std::make_shared<Python_Model>(aModel);

@@ -20,7 +20,7 @@ void VRMLRM_AppearanceDriver::Paste(VRMLBase_View& theText, VRMLRM_ParserContext
 void VRMLRM_AppearanceDriver::Place(const StatementHeader& theHeader, const boost::intrusive_ptr<X3DCore_X3DNode>& theNode,
                                     VRMLRM_ParserContext& theContext, const opencascade::handle<X3DShape_Appearance>& theAppearance)
 {
-  if (!theNode && theHeader.keyword != "USE") {
+  if (!theNode && theHeader.keyword != VRMLBase_Keyword::Use) {
     return;
   }
   if ((theNode && theNode->IsKind(STANDARD_TYPE(X3DShape_X3DMaterialNode))) || theHeader.type == "material") {

@@ -182,7 +182,7 @@ void ReadChildren(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, X3DG
     // A text shape makes the label and, read once more as a child, the text's geometry.
     const VRMLBase_View aShape = theText;
     const VRMLBase_ParserHangupDetector aGuard = theContext.Guard();
-    if (aHeader.type == "Shape" && aHeader.keyword != "USE" && ReadLabelShape(theText, theContext, theBillboard)) {
+    if (aHeader.type == "Shape" && aHeader.keyword != VRMLBase_Keyword::Use && ReadLabelShape(theText, theContext, theBillboard)) {
       theText = aShape;
       theContext.Guard() = aGuard;
     }

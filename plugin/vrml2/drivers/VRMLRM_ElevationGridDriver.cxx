@@ -14,7 +14,7 @@ void VRMLRM_ElevationGridDriver::Paste(VRMLBase_View& theText, VRMLRM_ParserCont
   Trash(theText);
   const char* aPosition = theText.data(); // warnings point at the body
   opencascade::handle<X3DGeometry3D_ElevationGrid> aGrid = new X3DGeometry3D_ElevationGrid();
-  aGrid->Solid() = true; // the VRML default; the scene's own is FALSE
+  aGrid->Solid() = X3DGeometry3D_ElevationGrid::Default::Solid; // the scene's own is FALSE
   // Statement by statement, as the property nodes may come as DEF or USE.
   ReadNodeStatements(theText, theContext, [&](const StatementHeader& theHeader) {
     const std::string& aType = theHeader.type;
@@ -30,8 +30,6 @@ void VRMLRM_ElevationGridDriver::Paste(VRMLBase_View& theText, VRMLRM_ParserCont
       ReadFloat(theText, aGrid->ZSpacing());
     } else if (aType == "creaseAngle") {
       ReadFloat(theText, aGrid->CreaseAngle());
-    } else if (theHeader.field == "solid") {
-      aGrid->Solid() = aType == "TRUE";
     } else {
       PasteComposedGeometryField(theHeader, theText, theContext, *aGrid);
     }

@@ -9,7 +9,7 @@ void VRMLRM_IndexedFaceSetDriver::Paste(VRMLBase_View& theText, VRMLRM_ParserCon
                                         boost::intrusive_ptr<X3DCore_X3DNode>& theNode) const
 {
   opencascade::handle<X3DGeometry3D_IndexedFaceSet> aSet = new X3DGeometry3D_IndexedFaceSet();
-  aSet->Solid() = true; // the VRML default; the scene's own is FALSE
+  aSet->Solid() = X3DGeometry3D_IndexedFaceSet::Default::Solid; // the scene's own is FALSE
   ReadNodeStatements(theText, theContext, [&](const StatementHeader& theHeader) {
     const std::string& aType = theHeader.type;
     if (aType == "coord" || aType == "Coordinate") {
@@ -24,8 +24,6 @@ void VRMLRM_IndexedFaceSetDriver::Paste(VRMLBase_View& theText, VRMLRM_ParserCon
       AppendArray(theText, theContext, aSet->TexCoordIndex());
     } else if (aType == "creaseAngle") {
       ReadFloat(theText, aSet->CreaseAngle());
-    } else if (theHeader.field == "solid") {
-      aSet->Solid() = aType == "TRUE";
     } else {
       PasteComposedGeometryField(theHeader, theText, theContext, *aSet);
     }

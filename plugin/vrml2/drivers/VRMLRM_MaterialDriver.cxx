@@ -2,6 +2,10 @@
 
 #include <vrml2/drivers/field_readers.hxx>
 
+#include <scene/VRMLBase_NodeFields.hxx>
+
+#include <type_traits>
+
 namespace tevra {
 namespace internal {
 
@@ -10,19 +14,16 @@ void VRMLRM_MaterialDriver::Paste(VRMLBase_View& theText, VRMLRM_ParserContext& 
 {
   boost::intrusive_ptr<X3DShape_Material> aMaterial(new X3DShape_Material());
   ReadNodeBody(theText, theContext, [&](const auto& theName) {
-    if (theName == "ambientIntensity") {
-      ReadFloat(theText, aMaterial->AmbientIntensity());
-    } else if (theName == "diffuseColor") {
-      ReadFixed(theText, theContext, theName, aMaterial->DiffuseColor());
-    } else if (theName == "emissiveColor") {
-      ReadFixed(theText, theContext, theName, aMaterial->EmissiveColor());
-    } else if (theName == "shininess") {
-      ReadFloat(theText, aMaterial->Shininess());
-    } else if (theName == "specularColor") {
-      ReadFixed(theText, theContext, theName, aMaterial->SpecularColor());
-    } else if (theName == "transparency") {
-      ReadFloat(theText, aMaterial->Transparency());
-    }
+    VRMLBase_ForMaterialFields(*aMaterial, [&](const char* theField, auto& theValue, const auto&) {
+      if (theName != theField) {
+        return;
+      }
+      if constexpr (std::is_same_v<std::decay_t<decltype(theValue)>, float>) {
+        ReadFloat(theText, theValue);
+      } else {
+        ReadFixed(theText, theContext, theName, theValue);
+      }
+    });
   });
   theNode = aMaterial;
 }

@@ -19,7 +19,7 @@ void VRMLRM_ShapeDriver::Paste(VRMLBase_View& theText, VRMLRM_ParserContext& the
 void VRMLRM_ShapeDriver::Place(const StatementHeader& theHeader, const boost::intrusive_ptr<X3DCore_X3DNode>& theNode,
                                VRMLRM_ParserContext& theContext, const opencascade::handle<X3DShape_Shape>& theShape)
 {
-  if (!theNode && theHeader.keyword != "USE") {
+  if (!theNode && theHeader.keyword != VRMLBase_Keyword::Use) {
     return;
   }
   // the node's kind decides the slot; the field name only for a USE (OCCT's type

@@ -2,6 +2,8 @@
 
 #include <vrml2/drivers/field_readers.hxx>
 
+#include <scene/VRMLBase_NodeFields.hxx>
+
 namespace tevra {
 namespace internal {
 
@@ -10,19 +12,15 @@ void VRMLRM_TransformDriver::Paste(VRMLBase_View& theText, VRMLRM_ParserContext&
 {
   boost::intrusive_ptr<X3DGrouping_Transform> aTransform(new X3DGrouping_Transform());
   ReadNodeBody(theText, theContext, [&](const auto& theName) {
-    if (theName == "center") {
-      ReadFixed(theText, theContext, theName, aTransform->Center());
-    } else if (theName == "rotation") {
-      ReadFixed(theText, theContext, theName, aTransform->Rotation());
-    } else if (theName == "scale") {
-      ReadFixed(theText, theContext, theName, aTransform->Scale());
-    } else if (theName == "scaleOrientation") {
-      ReadFixed(theText, theContext, theName, aTransform->ScaleOrientation());
-    } else if (theName == "translation") {
-      ReadFixed(theText, theContext, theName, aTransform->Translation());
-    } else if (theName == "children") {
+    if (theName == "children") {
       ParseChildren(theText, theContext, *aTransform);
+      return;
     }
+    VRMLBase_ForTransformFields(*aTransform, [&](const char* theField, const auto& theValue, const auto&, bool) {
+      if (theName == theField) {
+        ReadFixed(theText, theContext, theName, theValue());
+      }
+    });
   });
   theNode = aTransform;
 }

@@ -1,5 +1,8 @@
 #include <vrml2/drivers/field_readers.hxx>
 
+#include <scene/VRMLBase_Keyword.hxx>
+#include <scene/VRMLBase_NodeFields.hxx>
+
 namespace tevra {
 namespace internal {
 
@@ -15,6 +18,19 @@ opencascade::handle<T> Attach(opencascade::handle<T>& theSlot)
   return theSlot;
 }
 
+//! A flag given as `field TRUE` (any other word is FALSE); false when the header names none.
+bool PasteGeometryFlag(const StatementHeader& theHeader, X3DRendering_X3DComposedGeometryNode& theGeometry)
+{
+  bool isFlag = false;
+  VRMLBase_ForGeometryFlags(theGeometry, [&](const char* theField, bool& theValue, bool) {
+    if (!isFlag && theHeader.field == theField) {
+      theValue = VRMLBase_View(theHeader.type) == VRMLBase_KeywordText(VRMLBase_Keyword::True);
+      isFlag = true;
+    }
+  });
+  return isFlag;
+}
+
 } // namespace
 
 bool PasteComposedGeometryField(const StatementHeader& theHeader, VRMLBase_View& theText, VRMLRM_ParserContext& theContext,
@@ -28,13 +44,7 @@ bool PasteComposedGeometryField(const StatementHeader& theHeader, VRMLBase_View&
   } else if (aType == "texCoord" || aType == "TextureCoordinate") {
     const opencascade::handle<X3DRendering_TextureCoordinate> aTexCoord = Attach(theGeometry.TexCoord());
     PasteSharedArray(theHeader, theText, theContext, aTexCoord, aTexCoord->Point());
-  } else if (theHeader.field == "ccw") {
-    theGeometry.Ccw() = aType == "TRUE";
-  } else if (theHeader.field == "colorPerVertex") {
-    theGeometry.ColorPerVertex() = aType == "TRUE";
-  } else if (theHeader.field == "normalPerVertex") {
-    theGeometry.NormalPerVertex() = aType == "TRUE";
-  } else {
+  } else if (theHeader.field.empty() || !PasteGeometryFlag(theHeader, theGeometry)) {
     return false;
   }
   return true;

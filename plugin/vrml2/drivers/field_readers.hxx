@@ -27,7 +27,7 @@ void PasteSharedArray(const StatementHeader& theHeader, VRMLBase_View& theText, 
     return;
   }
   AppendArray(theText, theContext, theSlot);
-  if (theHeader.keyword == "DEF") {
+  if (theHeader.keyword == VRMLBase_Keyword::Def) {
     theContext.DEFContainer().Define(theContext.DefName(theHeader), theSlot);
   }
 }

@@ -113,10 +113,10 @@ boost::intrusive_ptr<X3DCore_X3DNode> Wrap(const Record& theRecord, const std::s
 //! instance its type. Declarations, ROUTEs and stray field values are none.
 bool IsNodeStatement(const StatementHeader& theHeader)
 {
-  if (theHeader.keyword == "USE") {
+  if (theHeader.keyword == VRMLBase_Keyword::Use) {
     return theHeader.field.empty() && !theHeader.name.empty();
   }
-  return theHeader.field.empty() && !theHeader.type.empty() && theHeader.type != "PROTO";
+  return theHeader.field.empty() && !theHeader.type.empty() && theHeader.keyword != VRMLBase_Keyword::Proto;
 }
 
 } // namespace
@@ -262,7 +262,7 @@ void VRMLRM_ProtoDriver::PasteAs(VRMLBase_View& theText, VRMLRM_ParserContext& t
         isFirstSeen = true;
       }
     }
-    theNode = isFirstSeen && (aPlaced.Node || aPlaced.Header.keyword == "USE") ? Wrap(aPlaced, theField, theContext) : nullptr;
+    theNode = isFirstSeen && (aPlaced.Node || aPlaced.Header.keyword == VRMLBase_Keyword::Use) ? Wrap(aPlaced, theField, theContext) : nullptr;
   } catch (const VRMLBase_InvalidFile& anError) {
     if (myLibrary) {
       // The body of another file's PROTO: as for an Inline's file, what cannot be read

@@ -27,7 +27,7 @@ void VRMLWM_IndexedFaceSetDriver::Paste(const opencascade::handle<X3DCore_X3DNod
 {
   VRMLWM_X3DComposedGeometryNodeDriver::Paste(theNode, theFormatter, theField);
   const X3DGeometry3D_IndexedFaceSet& aFaceSet = static_cast<const X3DGeometry3D_IndexedFaceSet&>(*theNode);
-  if (aFaceSet.CreaseAngle() != 0.f) {
+  if (aFaceSet.CreaseAngle() != X3DGeometry3D_IndexedFaceSet::Default::CreaseAngle) {
     PasteNumber(theFormatter, "creaseAngle", aFaceSet.CreaseAngle());
   }
   PasteWithSeparator(aFaceSet.CoordIndex(), theFormatter, "coordIndex");

@@ -2,6 +2,10 @@
 
 #include <writer/VRMLBase_Formatter.hxx>
 
+#include <scene/VRMLBase_NodeFields.hxx>
+
+#include <type_traits>
+
 namespace tevra {
 namespace internal {
 
@@ -26,25 +30,15 @@ void VRMLWM_MaterialDriver::Paste(const opencascade::handle<X3DCore_X3DNode>& th
                                   const char*) const
 {
   const X3DShape_Material& aMaterial = static_cast<const X3DShape_Material&>(*theNode);
-  const ModelData_Color aBlack(0.f, 0.f, 0.f);
-  if (aMaterial.AmbientIntensity() != 0.2f) {
-    PasteNumber(theFormatter, "ambientIntensity", aMaterial.AmbientIntensity());
-  }
-  if (!IsSameColor(aMaterial.DiffuseColor(), ModelData_Color(0.8f, 0.8f, 0.8f))) {
-    PasteColor(theFormatter, "diffuseColor", aMaterial.DiffuseColor());
-  }
-  if (!IsSameColor(aMaterial.EmissiveColor(), aBlack)) {
-    PasteColor(theFormatter, "emissiveColor", aMaterial.EmissiveColor());
-  }
-  if (aMaterial.Shininess() != 0.2f) {
-    PasteNumber(theFormatter, "shininess", aMaterial.Shininess());
-  }
-  if (!IsSameColor(aMaterial.SpecularColor(), aBlack)) {
-    PasteColor(theFormatter, "specularColor", aMaterial.SpecularColor());
-  }
-  if (aMaterial.Transparency() != 0.f) {
-    PasteNumber(theFormatter, "transparency", aMaterial.Transparency());
-  }
+  VRMLBase_ForMaterialFields(aMaterial, [theFormatter](const char* theField, const auto& theValue, const auto& theDefault) {
+    if constexpr (std::is_same_v<std::decay_t<decltype(theValue)>, float>) {
+      if (theValue != theDefault) {
+        PasteNumber(theFormatter, theField, theValue);
+      }
+    } else if (!IsSameColor(theValue, theDefault)) {
+      PasteColor(theFormatter, theField, theValue);
+    }
+  });
 }
 
 } // namespace internal

@@ -2,6 +2,10 @@
 
 #include <writer/VRMLBase_Formatter.hxx>
 
+#include <scene/VRMLBase_NodeFields.hxx>
+
+#include <type_traits>
+
 namespace tevra {
 namespace internal {
 
@@ -26,24 +30,19 @@ void VRMLWM_TransformDriver::Paste(const opencascade::handle<X3DCore_X3DNode>& t
                                    const char* theField) const
 {
   const X3DGrouping_Transform& aTransform = static_cast<const X3DGrouping_Transform&>(*theNode);
-  const X3DBase_SFRotation aNoRotation;
-  const ModelData_Point aCenter = ToLength(theFormatter, aTransform.Center());
-  if (!IsSameVector(aCenter, ModelData_Point())) {
-    PasteVector(theFormatter, "center", aCenter);
-  }
-  if (!IsSameRotation(aTransform.Rotation(), aNoRotation)) {
-    PasteRotation(theFormatter, "rotation", aTransform.Rotation());
-  }
-  if (!IsSameVector(aTransform.Scale(), ModelData_Point(1., 1., 1.))) {
-    PasteVector(theFormatter, "scale", aTransform.Scale());
-  }
-  if (!IsSameRotation(aTransform.ScaleOrientation(), aNoRotation)) {
-    PasteRotation(theFormatter, "scaleOrientation", aTransform.ScaleOrientation());
-  }
-  const ModelData_Point aTranslation = ToLength(theFormatter, aTransform.Translation());
-  if (!IsSameVector(aTranslation, ModelData_Point())) {
-    PasteVector(theFormatter, "translation", aTranslation);
-  }
+  VRMLBase_ForTransformFields(aTransform, [theFormatter](const char* theField, const auto& theGet, const auto& theDefault, bool theIsLength) {
+    const auto& aField = theGet();
+    if constexpr (std::is_same_v<std::decay_t<decltype(aField)>, X3DBase_SFRotation>) {
+      if (!IsSameRotation(aField, theDefault)) {
+        PasteRotation(theFormatter, theField, aField);
+      }
+    } else {
+      const ModelData_Point aValue = theIsLength ? ToLength(theFormatter, aField) : aField;
+      if (!IsSameVector(aValue, theDefault)) {
+        PasteVector(theFormatter, theField, aValue);
+      }
+    }
+  });
   VRMLWM_X3DGroupingNodeDriver::Paste(theNode, theFormatter, theField);
 }
 

@@ -44,10 +44,10 @@ void VRMLWM_ViewpointDriver::Paste(const opencascade::handle<X3DCore_X3DNode>& t
   if (!theFormatter->IsCompact() && !IsSameVector(aCenterLength, ModelData_Point())) {
     PasteVector(theFormatter, "centerOfRotation", aCenterLength);
   }
-  if (!IsSameRotation(aViewpoint.Orientation(), X3DBase_SFRotation())) {
+  if (!IsSameRotation(aViewpoint.Orientation(), X3DNavigation_Viewpoint::Default::Orientation)) {
     PasteRotation(theFormatter, "orientation", aViewpoint.Orientation());
   }
-  if (aViewpoint.FieldOfView() != 0.7853982f) {
+  if (aViewpoint.FieldOfView() != X3DNavigation_Viewpoint::Default::FieldOfView) {
     PasteNumber(theFormatter, "fieldOfView", aViewpoint.FieldOfView());
   }
 }

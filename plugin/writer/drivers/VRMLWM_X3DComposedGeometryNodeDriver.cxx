@@ -2,6 +2,8 @@
 
 #include <writer/VRMLBase_Formatter.hxx>
 
+#include <scene/VRMLBase_NodeFields.hxx>
+
 namespace tevra {
 namespace internal {
 
@@ -16,18 +18,11 @@ void VRMLWM_X3DComposedGeometryNodeDriver::Paste(const opencascade::handle<X3DCo
                                                  const char* theField) const
 {
   const X3DRendering_X3DComposedGeometryNode& aGeometry = static_cast<const X3DRendering_X3DComposedGeometryNode&>(*theNode);
-  if (!aGeometry.Ccw()) {
-    PasteBool(theFormatter, "ccw", false);
-  }
-  if (!aGeometry.Solid()) {
-    PasteBool(theFormatter, "solid", false);
-  }
-  if (!aGeometry.ColorPerVertex()) {
-    PasteBool(theFormatter, "colorPerVertex", false);
-  }
-  if (!aGeometry.NormalPerVertex()) {
-    PasteBool(theFormatter, "normalPerVertex", false);
-  }
+  VRMLBase_ForGeometryFlags(aGeometry, [theFormatter](const char* theField, bool theValue, bool theDefault) {
+    if (theValue != theDefault) {
+      PasteBool(theFormatter, theField, theValue);
+    }
+  });
   VRMLWM_X3DGeometryNodeDriver::Paste(theNode, theFormatter, theField);
   // A normal or texture-coordinate node without its array is left out.
   if (!aGeometry.Normals().IsNull()) {

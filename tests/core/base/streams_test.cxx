@@ -97,6 +97,37 @@ TEST_F(StreamsTest, ReleasedBytesStayReadable)
   EXPECT_EQ(Text(aStream), aBytes);
 }
 
+// Inflated text given back is gone for good: the stream says where what it keeps begins,
+// and from there on the bytes are those inflated.
+TEST_F(StreamsTest, InflatedBytesGivenBackAreGone)
+{
+  const Base_IFStream aFile(Base_UTF16String(Fixture("box.wrz")));
+  ASSERT_TRUE(aFile.IsInflated());
+  const std::string aText = Text(aFile);
+  aFile.ReleaseBefore(aFile.MMapData() + aFile.MMapSize());
+  EXPECT_EQ(aFile.Kept(), aFile.MMapData()) << "less than a page: nothing given back";
+  EXPECT_EQ(Text(aFile), aText);
+
+  std::string aGzip = ReadText(Fixture("box.wrz"));
+  std::string aMembers;
+  std::string anInflated;
+  while (anInflated.size() < (std::size_t(1) << 20)) {
+    aMembers += aGzip;
+    anInflated += aText;
+  }
+  const Base_IFStream aLarge = Base_IFStream::FromBuffer(aMembers.data(), aMembers.size());
+  ASSERT_TRUE(aLarge.IsInflated());
+  ASSERT_EQ(Text(aLarge), anInflated);
+  const std::size_t aHalf = aLarge.MMapSize() / 2;
+  aLarge.ReleaseBefore(aLarge.MMapData() + aHalf);
+  aLarge.ReleaseBefore(aLarge.MMapData() + 10); // behind what is given back: no request
+  aLarge.ReleaseBefore(nullptr);
+  const std::size_t aKept = static_cast<std::size_t>(aLarge.Kept() - aLarge.MMapData());
+  EXPECT_GT(aKept, aHalf - 65536);
+  EXPECT_LE(aKept, aHalf);
+  EXPECT_EQ(std::string(aLarge.Kept(), aLarge.MMapSize() - aKept), anInflated.substr(aKept));
+}
+
 TEST_F(StreamsTest, InflatesGzipFilesAndBuffers)
 {
   const Base_IFStream aFile(Base_UTF16String(Fixture("box.wrz")));

@@ -14,6 +14,7 @@
 
 #include <oneapi/tbb/global_control.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <string>
@@ -682,4 +683,117 @@ TEST(ModelAlgo_SceneGraphConverter, ObserverHearsOfEachGeometryInWalkOrder)
   ModelData_Model aModel;
   ASSERT_TRUE(ModelAlgo_SceneGraphConverter::AddPoly(aScene, aModel, 32, ModelAlgo_TextTessellator::DefaultTolerance, &aFirstOnly));
   EXPECT_EQ(aFirstOnly.Geometry.size(), 1u) << "told no more once it said so";
+}
+
+namespace {
+
+//! The model's structure as text: each element, shape and appearance named by the order
+//! it is first met in, so that what the model shares shows as a number met again.
+std::string Structure(const ModelData_Model& theModel)
+{
+  std::vector<const Standard_Transient*> aMet;
+  const auto anId = [&aMet](const Standard_Transient* theObject, bool& theIsNew) {
+    const auto anIt = std::find(aMet.begin(), aMet.end(), theObject);
+    theIsNew = anIt == aMet.end();
+    if (theIsNew) {
+      aMet.push_back(theObject);
+      return std::to_string(aMet.size() - 1);
+    }
+    return std::to_string(anIt - aMet.begin());
+  };
+  std::function<std::string(const opencascade::handle<ModelData_SceneGraphElement>&)> anElement =
+    [&](const opencascade::handle<ModelData_SceneGraphElement>& theElement) {
+      bool isNew = false;
+      std::string aText = "#" + anId(theElement.get(), isNew);
+      if (!isNew) {
+        return aText;
+      }
+      if (const auto anAssembly = opencascade::handle<ModelData_Assembly>::DownCast(theElement)) {
+        aText += "(";
+        for (const auto& anInstance : anAssembly->Instances()) {
+          aText += " x" + std::to_string(anInstance->Transformation().TranslationPart().x) + anElement(anInstance->Reference());
+        }
+        return aText + " )";
+      }
+      const auto aPart = opencascade::handle<ModelData_Part>::DownCast(theElement);
+      aText += aPart->Name().ToStdString() + "[";
+      for (const auto& aRepresentation : aPart->Representations()) {
+        for (const auto& aShape : aRepresentation->Shapes()) {
+          aText += " s" + anId(aShape.get(), isNew);
+        }
+      }
+      return aText + (aPart->Appearance().IsNull() ? "" : " a" + anId(aPart->Appearance().get(), isNew)) + " ]";
+    };
+  std::string aText;
+  for (const auto& aRoot : theModel.Roots()) {
+    aText += anElement(aRoot);
+  }
+  return aText;
+}
+
+//! A scene with a node of each kind held once and each kind shared; only the root is
+//! held when it returns.
+opencascade::handle<X3DGrouping_X3DGroupingNode> SceneOfEveryKind()
+{
+  const auto aLookOf = [](const opencascade::handle<X3DShape_Material>& theMaterial) {
+    opencascade::handle<X3DShape_Appearance> aLook = new X3DShape_Appearance();
+    aLook->Material() = theMaterial;
+    return aLook;
+  };
+  auto anOwn = Shape(TriangleList(Square(), {0, 1, 2}), "own");
+  anOwn->Appearance() = aLookOf(new X3DShape_Material());
+  const auto aSharedFaces = TriangleList(Square(), {0, 2, 3});
+  const auto aSharedLook = aLookOf(new X3DShape_Material());
+  auto aFirst = Shape(aSharedFaces, "first");
+  aFirst->Appearance() = aSharedLook;
+  auto aSecond = Shape(aSharedFaces, "second");
+  aSecond->Appearance() = aSharedLook;
+  opencascade::handle<X3DShape_Material> aSharedMaterial = new X3DShape_Material();
+  auto aThird = Shape(new X3DGeometry3D_Box(), "third");
+  aThird->Appearance() = aLookOf(aSharedMaterial);
+  auto aFourth = Shape(new X3DGeometry3D_Sphere(), "fourth");
+  aFourth->Appearance() = aLookOf(aSharedMaterial);
+  auto aGroup = Grouping<X3DGrouping_Group>({aFirst, aThird}, "group");
+  auto aMoved = Grouping<X3DGrouping_Transform>({aGroup, aSecond}, "moved");
+  aMoved->Translation() = ModelData_Point(2., 0., 0.);
+  return Grouping<X3DGrouping_Group>({anOwn, aGroup, aMoved, aFourth, aFirst});
+}
+
+//! Every node below theNode, each once, with the arrays and nodes they hold.
+void CollectHandles(const opencascade::handle<X3DCore_X3DNode>& theNode, std::vector<opencascade::handle<Standard_Transient>>& theHandles)
+{
+  if (theNode.IsNull()) {
+    return;
+  }
+  theHandles.push_back(theNode);
+  if (const auto aGroup = opencascade::handle<X3DGrouping_X3DGroupingNode>::DownCast(theNode)) {
+    for (const auto& aChild : aGroup->Children()) {
+      CollectHandles(aChild, theHandles);
+    }
+  } else if (const auto aShape = opencascade::handle<X3DShape_Shape>::DownCast(theNode)) {
+    CollectHandles(aShape->Geometry(), theHandles);
+    if (const auto aLook = opencascade::handle<X3DShape_Appearance>::DownCast(aShape->Appearance())) {
+      theHandles.push_back(aLook);
+      theHandles.push_back(aLook->Material());
+    }
+  } else if (const auto aFaces = opencascade::handle<X3DGeometry3D_IndexedFaceSet>::DownCast(theNode)) {
+    theHandles.push_back(aFaces->CoordIndex());
+    theHandles.push_back(aFaces->Coord());
+  }
+}
+
+} // namespace
+
+// What the model shares follows what the scene shares: handles an application holds to
+// the scene's nodes change neither the model nor what it shares.
+TEST(ModelAlgo_SceneGraphConverter, HandlesHeldOutsideTheSceneChangeNothing)
+{
+  const auto aRoot = SceneOfEveryKind();
+  const std::string aPlain = Structure(Convert(aRoot));
+  EXPECT_EQ(aPlain,
+            "#0( x0.000000#1own[ s2 a3 ] x0.000000#4( x0.000000#5first[ s6 a7 ] x0.000000#8third[ s9 a10 ] )"
+            " x2.000000#11( x0.000000#4 x0.000000#12second[ s6 a7 ] ) x0.000000#13fourth[ s14 a10 ] x0.000000#5 )");
+  std::vector<opencascade::handle<Standard_Transient>> aHeld;
+  CollectHandles(aRoot, aHeld);
+  EXPECT_EQ(Structure(Convert(aRoot)), aPlain);
 }

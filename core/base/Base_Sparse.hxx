@@ -32,7 +32,7 @@ public:
     }
     return *this;
   }
-  ~Base_Sparse() { Reset(); }
+  ~Base_Sparse() { Free(myValue.load(std::memory_order_relaxed)); } // (no other thread reads an object being destroyed)
 
   //! Whether the field was written (its value may still equal the default).
   bool IsSet() const noexcept { return myValue.load(std::memory_order_acquire) != nullptr; }

@@ -20,7 +20,7 @@ namespace internal {
 class ModelAlgo_AttributeBinding
 {
 public:
-  typedef std::vector<std::array<int32_t, 3>> TriangleList;
+  typedef Base_Vector<std::array<int32_t, 3>> TriangleList;
 
   ModelAlgo_AttributeBinding(std::size_t theNbValues, const opencascade::handle<X3DBase_MFInt32>& theIndex, bool thePerVertex)
     : myNbValues(theNbValues),

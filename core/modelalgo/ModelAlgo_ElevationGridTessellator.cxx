@@ -14,7 +14,7 @@ typedef ModelData_IndexedTriangleSet::TriangleList TriangleList;
 //! points for one value per grid point, else the cell of each triangle (theCells).
 template <typename Array, typename Value, typename Convert>
 void Bind(const opencascade::handle<Array>& theSource, bool thePerPoint, std::size_t theNbPoints, std::size_t theNbCells,
-          const TriangleList& theTriangles, const std::vector<int32_t>& theCells, std::vector<Value>& theValues,
+          const TriangleList& theTriangles, const std::vector<int32_t>& theCells, Base_Vector<Value>& theValues,
           TriangleList& theCorners, Convert theConvert, std::size_t& theDropped)
 {
   const std::size_t aHave = theSource.IsNull() ? 0 : theSource->Size();

@@ -4,6 +4,7 @@
 #include "ModelAlgo_AttributeBinding.hxx"
 #include "ModelAlgo_ElevationGridTessellator.hxx"
 #include "ModelAlgo_ExtrusionTessellator.hxx"
+#include "ModelAlgo_PolygonTriangulator.hxx"
 #include "ModelAlgo_PolylineIndex.hxx"
 #include "ModelAlgo_PrimitiveTessellator.hxx"
 #include "ModelAlgo_TextTessellator.hxx"
@@ -108,10 +109,16 @@ opencascade::handle<ModelData_PolyShape> ConvertFaceSet(const X3DGeometry3D_Inde
   const int aSecond = theSet.Ccw() ? 1 : 2;
   const int aThird = theSet.Ccw() ? 2 : 1;
 
+  // Concave outlines are cut into ears as post-processing cuts them, the rest fanned: the
+  // triangles of a face as corner positions within it.
+  ModelAlgo_PolygonTriangulator::IndexList aCut;
   const auto addFace = [&](std::size_t theStart, std::size_t theEnd, std::size_t theFace) {
     const std::size_t aSize = theEnd - theStart;
+    bool isWhole = true;
     for (std::size_t p = theStart; p < theEnd; ++p) {
-      theDropped += isValid(anIndex[p]) ? 0 : 1;
+      const bool isGood = isValid(anIndex[p]);
+      theDropped += isGood ? 0 : 1;
+      isWhole = isWhole && isGood;
     }
     if (aSize < 3) {
       return;
@@ -119,8 +126,15 @@ opencascade::handle<ModelData_PolyShape> ConvertFaceSet(const X3DGeometry3D_Inde
     for (int a = 0; a < 3; ++a) {
       aFaceValues[a].Reset(aBindings[a].IsPerVertex() ? aSize : 1);
     }
+    aCut.clear();
+    if (isWhole && aSize > 3 && !theSet.IsTriangleList()) {
+      ModelAlgo_PolygonTriangulator::CutFace(aCoords->Values(), anIndex.Values().data() + theStart, aSize, aCut);
+    }
     for (std::size_t j = 1; j + 1 < aSize; ++j) {
-      const std::size_t aCorners[3] = {0, j, j + 1};
+      const auto aPosition = [&](std::size_t theFan, std::size_t theCorner) {
+        return aCut.empty() ? theFan : static_cast<std::size_t>(aCut[3 * (j - 1) + theCorner]);
+      };
+      const std::size_t aCorners[3] = {aPosition(0, 0), aPosition(j, 1), aPosition(j + 1, 2)};
       Triangle aTriangle;
       bool aKeep = true;
       for (int c = 0; c < 3; ++c) {
@@ -197,9 +211,10 @@ opencascade::handle<ModelData_PolyShape> ConvertFaceSet(const X3DGeometry3D_Inde
     aTriangles.shrink_to_fit(); // triangles with bad indices were left out
   }
 
-  // Keep only the values the corners use: several face sets often share one large
-  // coordinate (or colour) array, and each would otherwise copy all of it.
-  theRemap.Compact(aTriangles, aCoords->Values(), aResult->Points(), [](const ModelData_Point& p) { return p; });
+  // A face set that uses every value of an array holds the scene's array itself; one that
+  // uses a part keeps only the values it uses: several face sets often share one large
+  // coordinate (or colour) array, and each would otherwise hold all of it.
+  theRemap.CompactOrShare(aResult->Triangles(), opencascade::handle<Base_ArrayBlock<ModelData_Point>>(aCoords), aResult->PointArray());
   aResult->NormalIndices() = aBindings[0].TakeCorners();
   if (aResult->HasNormals()) {
     theRemap.Compact(aResult->NormalIndices(), aNormals->Values(), aResult->Normals(),
@@ -207,11 +222,12 @@ opencascade::handle<ModelData_PolyShape> ConvertFaceSet(const X3DGeometry3D_Inde
   }
   aResult->ColorIndices() = aBindings[1].TakeCorners();
   if (aResult->HasColors()) {
-    theRemap.Compact(aResult->ColorIndices(), aColors->Values(), aResult->Colors(), [](const ModelData_Color& c) { return c; });
+    theRemap.CompactOrShare(aResult->ColorIndices(), opencascade::handle<Base_ArrayBlock<ModelData_Color>>(aColors), aResult->ColorArray());
   }
   aResult->TexCoordIndices() = aBindings[2].TakeCorners();
   if (aResult->HasTexCoords()) {
-    theRemap.Compact(aResult->TexCoordIndices(), aTexCoords->Values(), aResult->TexCoords(), [](const ModelData_Point2d& p) { return p; });
+    theRemap.CompactOrShare(aResult->TexCoordIndices(), opencascade::handle<Base_ArrayBlock<ModelData_Point2d>>(aTexCoords),
+                            aResult->TexCoordArray());
   }
   // Attributes indexed like the points (the usual case) keep no corner list of their own.
   for (const auto anAttribute : {ModelData_IndexedTriangleSet::Attribute_Normals, ModelData_IndexedTriangleSet::Attribute_Colors,

@@ -56,7 +56,7 @@ opencascade::handle<X3DBase_MFInt32> CornersOf(const TriangleList& theTriangles)
   return anIndices;
 }
 
-opencascade::handle<X3DRendering_Color> ColorNodeOf(const std::vector<ModelData_Color>& theColors)
+opencascade::handle<X3DRendering_Color> ColorNodeOf(const Base_Vector<ModelData_Color>& theColors)
 {
   opencascade::handle<X3DRendering_Color> aNode = new X3DRendering_Color();
   aNode->Color() = new X3DBase_MFColor();
@@ -146,7 +146,7 @@ opencascade::handle<ModelData_PolyRepresentation> ChosenRepresentation(const Mod
       } else if (const auto* aLines = dynamic_cast<const ModelData_PolyLineSet*>(aShape.get())) {
         aSize += aLines->NbSegments();
       } else {
-        aSize += aShape->Points().size();
+        aSize += aShape->PointArray().Size();
       }
     }
     const bool isBetter = theSelector == Base_Representation_Coarsest ? aSize < aChosenSize : aSize > aChosenSize;

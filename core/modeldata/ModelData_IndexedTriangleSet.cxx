@@ -14,11 +14,11 @@ bool ModelData_IndexedTriangleSet::ShareIndicesWithPoints(Attribute theAttribute
   if (myIsByPoints[theAttribute]) {
     return true;
   }
-  TriangleList& anOwn = OwnIndices(theAttribute);
-  if (anOwn.empty() || anOwn != myTriangles) {
+  Base_Array<Triangle>& anOwn = IndexArray(theAttribute);
+  if (anOwn.Size() == 0 || anOwn.Values() != myTriangles.Values()) {
     return false;
   }
-  TriangleList().swap(anOwn);
+  anOwn = Base_Array<Triangle>();
   myIsByPoints[theAttribute] = true;
   return true;
 }

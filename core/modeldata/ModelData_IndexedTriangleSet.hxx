@@ -27,41 +27,56 @@ class TEVRA_CORE_EXPORT ModelData_IndexedTriangleSet : public ModelData_PolyShap
 
 public:
   typedef std::array<int32_t, 3> Triangle;
-  typedef std::vector<Triangle> TriangleList;
+  typedef Base_Vector<Triangle> TriangleList;
+  typedef Base_Vector<ModelData_Point> NormalList;
+  typedef Base_Vector<ModelData_Color> ColorList;
+  typedef Base_Vector<ModelData_Point2d> TexCoordList;
 
   ModelData_IndexedTriangleSet() = default;
 
   void Accept(ModelData_PolyShapeVisitor& theVisitor) override;
 
-  //! Point indices of the triangles.
+  //! Point indices of the triangles; writing them leaves the attributes indexed by the
+  //! points with the indices they had.
   TriangleList& Triangles()
   {
     Detach(Attribute_Normals);
     Detach(Attribute_Colors);
     Detach(Attribute_TexCoords);
-    return myTriangles;
+    return myTriangles.Edit();
   }
-  const TriangleList& Triangles() const { return myTriangles; }
-  std::size_t NbTriangles() const { return myTriangles.size(); }
+  //! The triangles for writing together with the attributes indexed by the points, which
+  //! go on reading them.
+  TriangleList& TrianglesWithAttributes() { return myTriangles.Edit(); }
+  const TriangleList& Triangles() const { return myTriangles.Values(); }
+  std::size_t NbTriangles() const { return myTriangles.Size(); }
 
   //! Normal vectors (unit length expected) and their index per corner.
-  std::vector<ModelData_Point>& Normals() { return myNormals; }
-  const std::vector<ModelData_Point>& Normals() const { return myNormals; }
+  NormalList& Normals() { return myNormals.Edit(); }
+  const NormalList& Normals() const { return myNormals.Values(); }
   TriangleList& NormalIndices() { return Detach(Attribute_Normals); }
   const TriangleList& NormalIndices() const { return Indices(Attribute_Normals); }
   bool HasNormals() const { return !NormalIndices().empty(); }
 
-  std::vector<ModelData_Color>& Colors() { return myColors; }
-  const std::vector<ModelData_Color>& Colors() const { return myColors; }
+  ColorList& Colors() { return myColors.Edit(); }
+  const ColorList& Colors() const { return myColors.Values(); }
   TriangleList& ColorIndices() { return Detach(Attribute_Colors); }
   const TriangleList& ColorIndices() const { return Indices(Attribute_Colors); }
   bool HasColors() const { return !ColorIndices().empty(); }
 
-  std::vector<ModelData_Point2d>& TexCoords() { return myTexCoords; }
-  const std::vector<ModelData_Point2d>& TexCoords() const { return myTexCoords; }
+  TexCoordList& TexCoords() { return myTexCoords.Edit(); }
+  const TexCoordList& TexCoords() const { return myTexCoords.Values(); }
   TriangleList& TexCoordIndices() { return Detach(Attribute_TexCoords); }
   const TriangleList& TexCoordIndices() const { return Indices(Attribute_TexCoords); }
   bool HasTexCoords() const { return !TexCoordIndices().empty(); }
+
+  //! The lists as shared arrays, for handing blocks over without copying them.
+  Base_Array<Triangle>& TriangleArray() noexcept { return myTriangles; }
+  const Base_Array<Triangle>& TriangleArray() const noexcept { return myTriangles; }
+  Base_Array<ModelData_Color>& ColorArray() noexcept { return myColors; }
+  const Base_Array<ModelData_Color>& ColorArray() const noexcept { return myColors; }
+  Base_Array<ModelData_Point2d>& TexCoordArray() noexcept { return myTexCoords; }
+  const Base_Array<ModelData_Point2d>& TexCoordArray() const noexcept { return myTexCoords; }
 
   //! The attributes with corner indices.
   enum Attribute
@@ -88,38 +103,41 @@ public:
   float CreaseAngle() const { return myCreaseAngle; }
 
   //! The point at corner theCorner (0 to 2) of triangle theTriangle.
-  const ModelData_Point& Corner(std::size_t theTriangle, int theCorner) const { return Points()[myTriangles[theTriangle][theCorner]]; }
+  const ModelData_Point& Corner(std::size_t theTriangle, int theCorner) const
+  {
+    return PointArray().Values()[static_cast<std::size_t>(myTriangles.Values()[theTriangle][theCorner])];
+  }
 
 private:
-  TriangleList& OwnIndices(Attribute theAttribute)
+  Base_Array<Triangle>& IndexArray(Attribute theAttribute)
   {
     return theAttribute == Attribute_Normals ? myNormalIndices : theAttribute == Attribute_Colors ? myColorIndices : myTexCoordIndices;
   }
   const TriangleList& Indices(Attribute theAttribute) const
   {
-    return myIsByPoints[theAttribute] ? myTriangles
-         : theAttribute == Attribute_Normals ? myNormalIndices
-         : theAttribute == Attribute_Colors ? myColorIndices
-                                             : myTexCoordIndices;
+    return myIsByPoints[theAttribute] ? myTriangles.Values()
+         : theAttribute == Attribute_Normals ? myNormalIndices.Values()
+         : theAttribute == Attribute_Colors ? myColorIndices.Values()
+                                             : myTexCoordIndices.Values();
   }
   //! theAttribute's own list, made from the triangles when it had none.
   TriangleList& Detach(Attribute theAttribute)
   {
     if (myIsByPoints[theAttribute]) {
-      OwnIndices(theAttribute) = myTriangles;
+      IndexArray(theAttribute).Edit() = myTriangles.Values();
       myIsByPoints[theAttribute] = false;
     }
-    return OwnIndices(theAttribute);
+    return IndexArray(theAttribute).Edit();
   }
 
 private:
-  TriangleList myTriangles;
-  std::vector<ModelData_Point> myNormals;
-  TriangleList myNormalIndices;
-  std::vector<ModelData_Color> myColors;
-  TriangleList myColorIndices;
-  std::vector<ModelData_Point2d> myTexCoords;
-  TriangleList myTexCoordIndices;
+  Base_Array<Triangle> myTriangles;
+  Base_Array<ModelData_Point> myNormals;
+  Base_Array<Triangle> myNormalIndices;
+  Base_Array<ModelData_Color> myColors;
+  Base_Array<Triangle> myColorIndices;
+  Base_Array<ModelData_Point2d> myTexCoords;
+  Base_Array<Triangle> myTexCoordIndices;
   bool myIsByPoints[3] = {false, false, false};
   bool myIsSolid = false;
   float myCreaseAngle = 0.f;

@@ -135,7 +135,8 @@ public:
   void Take(ModelData_PolyShape& theShape, Placed* theSum, Add&& theAdd)
   {
     const ShapeKind aKind(theShape);
-    const ModelData_PolyShape::PointList& aPoints = theShape.Points();
+    // Through a const reference: the non-const accessor would copy points the scene holds.
+    const ModelData_PolyShape::PointList& aPoints = static_cast<const ModelData_PolyShape&>(theShape).Points();
     if (theSum != nullptr) {
       Count(aKind, *theSum);
       theSum->PlacedPoints += aPoints.size();
@@ -143,6 +144,11 @@ public:
     if (const ModelData_IndexedTriangleSet* aSet = aKind.Triangles) {
       // (A negative index is taken as a large one: it names no point either.)
       const std::size_t aSize = aPoints.size();
+      // The lists of consecutive shapes seldom lie side by side (the scene's arrays are
+      // shared, not copied in walk order): asking for all their lines at once lets the
+      // loads overlap instead of waiting for each line in turn.
+      Prefetch(aSet->Triangles().data(), aSet->NbTriangles());
+      Prefetch(aPoints.data(), aSize);
       myIsUsed.assign(aSize, 0);
       for (const ModelData_IndexedTriangleSet::Triangle& aTriangle : aSet->Triangles()) {
         const std::size_t a = static_cast<uint32_t>(aTriangle[0]);
@@ -179,6 +185,16 @@ public:
   }
 
 private:
+  template <typename T>
+  static void Prefetch(const T* theFirst, std::size_t theCount)
+  {
+    const char* aByte = reinterpret_cast<const char*>(theFirst);
+    const char* anEnd = aByte + std::min<std::size_t>(theCount * sizeof(T), 8192); // the hardware streams the rest
+    for (; aByte < anEnd; aByte += 64) {
+      __builtin_prefetch(aByte);
+    }
+  }
+
   static void Count(const ShapeKind& theKind, Placed& theSum)
   {
     if (const ModelData_IndexedTriangleSet* aSet = theKind.Triangles) {

@@ -12,7 +12,7 @@ void ModelData_PolyLineSet::Accept(ModelData_PolyShapeVisitor& theVisitor)
 std::size_t ModelData_PolyLineSet::NbSegments() const
 {
   std::size_t aCount = 0;
-  for (const int32_t aPoints : myVertexCounts) {
+  for (const int32_t aPoints : myVertexCounts.Values()) {
     if (aPoints > 1) {
       aCount += static_cast<std::size_t>(aPoints) - 1;
     }

@@ -20,19 +20,26 @@ public:
 
   void Accept(ModelData_PolyShapeVisitor& theVisitor) override;
 
-  std::vector<int32_t>& VertexCounts() { return myVertexCounts; }
-  const std::vector<int32_t>& VertexCounts() const { return myVertexCounts; }
-  std::size_t NbPolylines() const { return myVertexCounts.size(); }
+  typedef Base_Vector<int32_t> CountList;
+  typedef Base_Vector<ModelData_Color> ColorList;
+
+  CountList& VertexCounts() { return myVertexCounts.Edit(); }
+  const CountList& VertexCounts() const { return myVertexCounts.Values(); }
+  Base_Array<int32_t>& VertexCountArray() noexcept { return myVertexCounts; }
+  const Base_Array<int32_t>& VertexCountArray() const noexcept { return myVertexCounts; }
+  std::size_t NbPolylines() const { return myVertexCounts.Size(); }
   //! Segments of all polylines: a polyline of n points has n - 1.
   std::size_t NbSegments() const;
 
-  std::vector<ModelData_Color>& Colors() { return myColors; }
-  const std::vector<ModelData_Color>& Colors() const { return myColors; }
-  bool HasColors() const { return !myColors.empty(); }
+  ColorList& Colors() { return myColors.Edit(); }
+  const ColorList& Colors() const { return myColors.Values(); }
+  Base_Array<ModelData_Color>& ColorArray() noexcept { return myColors; }
+  const Base_Array<ModelData_Color>& ColorArray() const noexcept { return myColors; }
+  bool HasColors() const { return myColors.Size() > 0; }
 
 private:
-  std::vector<int32_t> myVertexCounts;
-  std::vector<ModelData_Color> myColors;
+  Base_Array<int32_t> myVertexCounts;
+  Base_Array<ModelData_Color> myColors;
 };
 
 } // namespace tevra

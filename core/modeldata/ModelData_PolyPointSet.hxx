@@ -17,12 +17,16 @@ public:
 
   void Accept(ModelData_PolyShapeVisitor& theVisitor) override;
 
-  std::vector<ModelData_Color>& Colors() { return myColors; }
-  const std::vector<ModelData_Color>& Colors() const { return myColors; }
-  bool HasColors() const { return !myColors.empty(); }
+  typedef Base_Vector<ModelData_Color> ColorList;
+
+  ColorList& Colors() { return myColors.Edit(); }
+  const ColorList& Colors() const { return myColors.Values(); }
+  Base_Array<ModelData_Color>& ColorArray() noexcept { return myColors; }
+  const Base_Array<ModelData_Color>& ColorArray() const noexcept { return myColors; }
+  bool HasColors() const { return myColors.Size() > 0; }
 
 private:
-  std::vector<ModelData_Color> myColors;
+  Base_Array<ModelData_Color> myColors;
 };
 
 } // namespace tevra

@@ -1,34 +1,38 @@
 #ifndef ModelData_PolyShape_HeaderFile
 #define ModelData_PolyShape_HeaderFile
 
+#include "Base_Array.hxx"
 #include "Base_Export.hxx"
 #include "ModelData_BaseObject.hxx"
 #include "ModelData_Point.hxx"
 #include "ModelData_PolyShapeVisitor.hxx"
 
-#include <vector>
-
 namespace tevra {
 
 //! Polygonal geometry over a list of points (model units). Poly shapes may be shared by
-//! several representations.
+//! several representations. Every list of a poly shape is copied on write: it may hold the
+//! block of the scene it was transferred from, or of another shape, and the non-const
+//! accessors copy it first then (the const ones never do).
 class TEVRA_CORE_EXPORT ModelData_PolyShape : public ModelData_BaseObject
 {
   DEFINE_STANDARD_RTTIEXT(ModelData_PolyShape, ModelData_BaseObject)
 
 public:
-  typedef std::vector<ModelData_Point> PointList;
+  typedef Base_Vector<ModelData_Point> PointList;
 
   virtual void Accept(ModelData_PolyShapeVisitor& theVisitor) = 0;
 
-  PointList& Points() { return myPoints; }
-  const PointList& Points() const { return myPoints; }
+  PointList& Points() { return myPoints.Edit(); }
+  const PointList& Points() const { return myPoints.Values(); }
+  //! The points as a shared array, for handing a block over without copying it.
+  Base_Array<ModelData_Point>& PointArray() noexcept { return myPoints; }
+  const Base_Array<ModelData_Point>& PointArray() const noexcept { return myPoints; }
 
 protected:
   ModelData_PolyShape() = default;
 
 private:
-  PointList myPoints;
+  Base_Array<ModelData_Point> myPoints;
 };
 
 } // namespace tevra

@@ -270,8 +270,9 @@ void VRML_ReaderImpl::PostProcess(double theCoefficient)
     myIsPostProcessed = true;
     myAppliedCoefficient = theCoefficient;
   } else if (theCoefficient != myAppliedCoefficient && myAppliedCoefficient != 0.0) {
-    // (Lengths scaled by 0 cannot be recovered; they stay 0.)
-    VRMLBase_UnitCoefficientApplier(theCoefficient / myAppliedCoefficient).Apply(aRoot);
+    // (Lengths scaled by 0 cannot be recovered; they stay 0.) A model transferred before
+    // may share the points: they are scaled in copies.
+    VRMLBase_UnitCoefficientApplier(theCoefficient / myAppliedCoefficient, true).Apply(aRoot);
     myAppliedCoefficient = theCoefficient;
   }
 }

@@ -1,8 +1,8 @@
 #include <postprocess/VRMLBase_IndexedGeometryModifier.hxx>
-#include <postprocess/VRMLBase_PolygonTriangulator.hxx>
 #include <postprocess/VRMLBase_SceneWalk.hxx>
 
 #include <Base_Threads.hxx>
+#include <ModelAlgo_PolygonTriangulator.hxx>
 #include <ModelAlgo_PolylineIndex.hxx>
 
 #include <oneapi/tbb/enumerable_thread_specific.h>
@@ -28,12 +28,12 @@ opencascade::handle<X3DBase_MFInt32> ToArray(VRMLBase_IndexedGeometryModifier::I
 VRMLBase_IndexedGeometryModifier::IndexList Triangulate(const VRMLBase_IndexedGeometryModifier::IndexList& theFlat,
                                                         const VRMLBase_IndexedGeometryModifier::IndexList& theSizes,
                                                         const VRMLBase_IndexedGeometryModifier::IndexList& theFaceSizes,
-                                                        const VRMLBase_PolygonTriangulator::Faces& theCutFaces)
+                                                        const ModelAlgo_PolygonTriangulator::Faces& theCutFaces)
 {
   if (theCutFaces.IsEmpty() || theSizes != theFaceSizes) {
     return VRMLBase_IndexedGeometryModifier::FanTriangulate(theFlat, theSizes);
   }
-  return VRMLBase_PolygonTriangulator::Triangulate(theFlat, theSizes, theCutFaces);
+  return ModelAlgo_PolygonTriangulator::Triangulate(theFlat, theSizes, theCutFaces);
 }
 
 //! The corner index of one property (normals or colours), or null when it is left off.
@@ -42,7 +42,7 @@ opencascade::handle<X3DBase_MFInt32> CornerIndex(std::size_t theNbValues,
                                                  bool thePerVertex,
                                                  const VRMLBase_IndexedGeometryModifier::IndexList& theTriangles,
                                                  const VRMLBase_IndexedGeometryModifier::IndexList& theFaceSizes,
-                                                 const VRMLBase_PolygonTriangulator::Faces& theCutFaces)
+                                                 const ModelAlgo_PolygonTriangulator::Faces& theCutFaces)
 {
   VRMLBase_IndexedGeometryModifier::Binding aBinding;
   if (!VRMLBase_IndexedGeometryModifier::BuildBindingIndex(theNbValues, theIndex, thePerVertex, theTriangles, theFaceSizes, aBinding)) {
@@ -98,7 +98,7 @@ VRMLBase_IndexedGeometryModifier::SplitResult VRMLBase_IndexedGeometryModifier::
 VRMLBase_IndexedGeometryModifier::IndexList VRMLBase_IndexedGeometryModifier::FanTriangulate(const IndexList& theFlat,
                                                                                              const IndexList& theSizes)
 {
-  return VRMLBase_PolygonTriangulator::Triangulate(theFlat, theSizes, VRMLBase_PolygonTriangulator::Faces());
+  return ModelAlgo_PolygonTriangulator::Triangulate(theFlat, theSizes, ModelAlgo_PolygonTriangulator::Faces());
 }
 
 bool VRMLBase_IndexedGeometryModifier::BuildBindingIndex(std::size_t theNbValues,
@@ -174,10 +174,10 @@ opencascade::handle<X3DRendering_X3DGeometryNode> VRMLBase_IndexedGeometryModifi
 
   SplitResult aSplit = SplitIndex(aSource.CoordIndex()->Values());
   // Concave faces are cut into ears; the rest are fanned.
-  const VRMLBase_PolygonTriangulator::Faces aCutFaces =
-    aSplit.AllTriangles ? VRMLBase_PolygonTriangulator::Faces()
-                        : VRMLBase_PolygonTriangulator::FindConcaveFaces(aSource.Coord()->Values(), aSplit.Flat, aSplit.Sizes);
-  IndexList aTriangles = aSplit.AllTriangles ? std::move(aSplit.Flat) : VRMLBase_PolygonTriangulator::Triangulate(aSplit.Flat, aSplit.Sizes, aCutFaces);
+  const ModelAlgo_PolygonTriangulator::Faces aCutFaces =
+    aSplit.AllTriangles ? ModelAlgo_PolygonTriangulator::Faces()
+                        : ModelAlgo_PolygonTriangulator::FindConcaveFaces(aSource.Coord()->Values(), aSplit.Flat, aSplit.Sizes);
+  IndexList aTriangles = aSplit.AllTriangles ? std::move(aSplit.Flat) : ModelAlgo_PolygonTriangulator::Triangulate(aSplit.Flat, aSplit.Sizes, aCutFaces);
 
   // A property bound per vertex without an index of its own is indexed by the triangles
   // themselves: it shares their array instead of a copy.

@@ -36,7 +36,7 @@ void VRMLBase_UnitCoefficientApplier::Scale(X3DGrouping_Transform& theTransform)
   Multiply(theTransform.Translation(), aFactor);
 }
 
-void VRMLBase_UnitCoefficientApplier::Scale(X3DRendering_X3DGeometryNode& theGeometry, std::vector<X3DBase_MFVec3d*>& thePoints)
+void VRMLBase_UnitCoefficientApplier::Scale(X3DRendering_X3DGeometryNode& theGeometry, Met& theMet)
 {
   const double c = myCoefficient;
   if (theGeometry.IsKind(STANDARD_TYPE(X3DGeometry3D_Box))) {
@@ -96,9 +96,14 @@ void VRMLBase_UnitCoefficientApplier::Scale(X3DRendering_X3DGeometryNode& theGeo
     }
   } else {
     // Face sets may share one coordinate array; it is scaled once.
-    const opencascade::handle<X3DBase_MFVec3d>& aPoints = theGeometry.Coord();
-    if (!aPoints.IsNull() && myVisited.IsFirstVisit(aPoints.get())) {
-      thePoints.push_back(aPoints.get()); // scaled once the walk is done
+    opencascade::handle<X3DBase_MFVec3d>& aPoints = theGeometry.Coord();
+    if (aPoints.IsNull()) {
+      return;
+    }
+    if (myMayBeShared) {
+      theMet.PointSlots.push_back(&aPoints); // each geometry is met once
+    } else if (myVisited.IsFirstVisit(aPoints.get())) {
+      theMet.Points.push_back(aPoints.get()); // scaled once the walk is done
     }
   }
 }
@@ -109,7 +114,7 @@ void VRMLBase_UnitCoefficientApplier::Apply(const opencascade::handle<X3DGroupin
     return;
   }
   Scale(*theRoot);
-  tbb::enumerable_thread_specific<std::vector<X3DBase_MFVec3d*>> aPoints; // met by each thread
+  tbb::enumerable_thread_specific<Met> aPoints; // by each thread
   const auto aVisit = [this, &aPoints](X3DCore_X3DChildNode& theChild) -> X3DGrouping_X3DGroupingNode* {
     if (theChild.IsKind(STANDARD_TYPE(X3DGrouping_Transform))) {
       Scale(static_cast<X3DGrouping_Transform&>(theChild));
@@ -125,10 +130,23 @@ void VRMLBase_UnitCoefficientApplier::Apply(const opencascade::handle<X3DGroupin
     return theChild.IsKind(STANDARD_TYPE(X3DGrouping_X3DGroupingNode)) ? &static_cast<X3DGrouping_X3DGroupingNode&>(theChild) : nullptr;
   };
   VRMLBase_SceneWalk<decltype(aVisit)>(myVisited, aVisit).Run(*theRoot);
-  for (const std::vector<X3DBase_MFVec3d*>& aMet : aPoints) {
-    myPoints.insert(myPoints.end(), aMet.begin(), aMet.end());
+  for (const Met& aMet : aPoints) {
+    myPoints.insert(myPoints.end(), aMet.Points.begin(), aMet.Points.end());
+    CopyPoints(aMet.PointSlots);
   }
   ScalePoints();
+}
+
+void VRMLBase_UnitCoefficientApplier::CopyPoints(const std::vector<opencascade::handle<X3DBase_MFVec3d>*>& theSlots)
+{
+  for (opencascade::handle<X3DBase_MFVec3d>* aSlot : theSlots) {
+    const std::pair<opencascade::handle<X3DBase_MFVec3d>*, bool> aCopy = myCopies.Emplace(aSlot->get());
+    if (aCopy.second) {
+      *aCopy.first = new X3DBase_MFVec3d((*aSlot)->Values());
+      myPoints.push_back(aCopy.first->get());
+    }
+    *aSlot = *aCopy.first;
+  }
 }
 
 void VRMLBase_UnitCoefficientApplier::ScalePoints()

@@ -6,6 +6,7 @@
 #include <Base_UTF16String.hxx>
 #include <scene/VRMLBase_ReadOptions.hxx>
 #include <scene/VRMLBase_Scene.hxx>
+#include <scene/VRMLBase_PlaceKeeper.hxx>
 #include <scene/VRMLBase_WarningKind.hxx>
 #include <syntax/VRMLBase_DepthScope.hxx>
 #include <syntax/VRMLBase_ParserHangupDetector.hxx>
@@ -52,7 +53,7 @@ class VRMLRM_NeedsTheLoop
 //! What one parse hands to every driver. It is the ROUTE watch of its parse: the ROUTE
 //! statements passed over are kept (without allocating, inside the text readers) until
 //! ReportRoutes makes them warnings.
-class VRMLRM_ParserContext final : public VRMLRM_RouteWatch
+class VRMLRM_ParserContext final : public VRMLRM_RouteWatch, public VRMLBase_PlaceHolder
 {
 public:
   //! PROTO instances nested deeper than this while they are expanded end the parse (an
@@ -78,7 +79,12 @@ public:
       myPlaces(theReport), myInlines(theInlines), myDepth(theDepth),
       myExpandedCharsLeft(THE_EXPANDED_CHARS + THE_EXPANDED_CHARS_PER_CHAR * theText.size()),
       myExpandedNodesLeft(THE_EXPANDED_NODES + theText.size())
-  {}
+  {
+    HoldPlaces(this);
+  }
+  ~VRMLRM_ParserContext() { HoldPlaces(nullptr); }
+  VRMLRM_ParserContext(const VRMLRM_ParserContext&) = delete;
+  VRMLRM_ParserContext& operator=(const VRMLRM_ParserContext&) = delete;
 
   //! The warnings kept by a context that reads a part of a text on a thread of its own,
   //! in order: the first few of each kind whole, of the others only the kind (the report
@@ -131,6 +137,10 @@ public:
   //! text (inside a PROTO expansion: at the instance in the file); nothing when the
   //! parse has no report.
   void Warn(VRMLBase_WarningKind theKind, const char* thePosition, const std::string& theMessage);
+  //! Keeps the place of thePosition for a warning of theKind told once the body there is
+  //! read, when its text may be given back by then; ForgetPlace once none is.
+  void KeepPlace(VRMLBase_WarningKind theKind, const char* thePosition);
+  void ForgetPlace(const char* thePosition) noexcept;
   VRMLRM_DEFContainer& DEFContainer() { return *myDEFContainer; }
   //! Notes where theNode, read by a driver at thePosition, stands (inside an expansion:
   //! the place in the file the text came from), for the geometry whose dropped values
@@ -145,6 +155,8 @@ public:
   void RouteAt(const char* thePosition) noexcept override;
   //! Warns of the ROUTE statements kept since the last call.
   void ReportRoutes();
+  //! Keeps the places of the ROUTE statements kept in front of thePosition.
+  void KeepPlacesBefore(const char* thePosition, VRMLBase_PlaceKeeper& theKeeper) override;
 
   //! The PROTO definitions met so far in this parse.
   VRMLRM_ProtoMap& ProtoDrivers() { return myProtoDrivers; }
@@ -290,6 +302,9 @@ private:
   const Scope* FindScope(std::size_t theId) const;
   //! Where the text at thePosition of a body being expanded came from in the file.
   const char* FilePosition(const char* thePosition) const;
+  //! Makes theHolder the report's holder of places (the ROUTEs are told at the end of
+  //! their statements).
+  void HoldPlaces(VRMLBase_PlaceHolder* theHolder) noexcept;
   std::vector<Scope> myScopes; //!< the bodies being expanded, innermost last
   std::size_t myNextScope = 1;
   const VRMLBase_NodeType* myBodyNode = nullptr;

@@ -3,7 +3,8 @@
 #include "SceneBuilders.hxx"
 
 #include <postprocess/VRMLBase_IndexedGeometryModifier.hxx>
-#include <postprocess/VRMLBase_PolygonTriangulator.hxx>
+#include <ModelAlgo_PolygonTriangulator.hxx>
+#include <ModelAlgo_SceneGraphConverter.hxx>
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ namespace tevra {
 namespace test {
 namespace {
 
-typedef internal::VRMLBase_PolygonTriangulator Triangulator;
+typedef ModelAlgo_PolygonTriangulator Triangulator;
 
 struct Outline
 {
@@ -68,6 +69,17 @@ std::vector<ModelData_Point> Comb(int theTeeth)
   aCorners.emplace_back(2. * theTeeth, 0., 0.);
   aCorners.emplace_back(0., 0., 0.);
   return aCorners;
+}
+
+//! The triangle set the model converter makes of theGeometry, as the only shape.
+TriangleSetHandle Converted(const opencascade::handle<X3DRendering_X3DGeometryNode>& theGeometry)
+{
+  opencascade::handle<X3DGrouping_Transform> aRoot = new X3DGrouping_Transform();
+  aRoot->AddChildren(MakeShape(theGeometry));
+  ModelData_Model aModel;
+  EXPECT_TRUE(ModelAlgo_SceneGraphConverter::AddPoly(new X3DBase_SceneGraph(aRoot), aModel));
+  const std::vector<TriangleSetHandle> aSets = TriangleSets(aModel);
+  return aSets.size() == 1 ? aSets[0] : nullptr;
 }
 
 const std::vector<ModelData_Point> THE_L = {{0., 0.5, 0.}, {2.5, 0.5, 0.}, {2.5, 1.85, 0.}, {2.85, 1.85, 0.}, {2.85, 0.15, 0.}, {0., 0.15, 0.}};
@@ -181,6 +193,21 @@ TEST(PolygonTriangulator, PropertiesOfACutFaceFollowItsCorners)
     anArea += 0.5 * aTurn.z;
   }
   EXPECT_NEAR(anArea, 1.47, 1e-9);
+
+  // A scene an application builds goes to the model without post-processing: its faces
+  // are cut by the same rule, so both roads give one triangle set.
+  const TriangleSetHandle aDirect = Converted(aFaceSet);
+  const TriangleSetHandle aProcessed = Converted(aResult);
+  ASSERT_FALSE(aDirect.IsNull());
+  ASSERT_FALSE(aProcessed.IsNull());
+  const ModelData_IndexedTriangleSet& a = *aDirect;
+  const ModelData_IndexedTriangleSet& b = *aProcessed;
+  EXPECT_EQ(a.Points(), b.Points());
+  EXPECT_EQ(a.Triangles(), b.Triangles());
+  EXPECT_EQ(a.NormalIndices(), b.NormalIndices());
+  EXPECT_EQ(a.Normals(), b.Normals());
+  EXPECT_EQ(a.ColorIndices(), b.ColorIndices());
+  EXPECT_EQ(a.Colors(), b.Colors());
 }
 
 } // namespace

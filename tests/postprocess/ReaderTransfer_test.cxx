@@ -183,6 +183,73 @@ TEST_F(ReaderTransfer, SecondTransferConvertsAndScalesNothingAgain)
   EXPECT_EQ(Child<X3DGrouping_Transform>(1)->Translation(), ModelData_Point(20, 0, 0));
 }
 
+TEST_F(ReaderTransfer, ModelsShareWholeArraysWithTheSceneAndCopyOnWrite)
+{
+  Load("shared_whole_points.wrl");
+  const std::vector<ShapeHandle> aShapes = Shapes();
+  ASSERT_EQ(aShapes.size(), 2u);
+  const opencascade::handle<X3DBase_MFVec3d> aScenePoints = aShapes[0]->Geometry()->Coord();
+  const opencascade::handle<X3DBase_MFColor> aSceneColors = aShapes[0]->Geometry()->Colors();
+  const ModelData_PolyShape::PointList aPointsBefore = aScenePoints->Values();
+
+  // Both face sets use every point and colour: the model holds the scene's arrays, and a
+  // second Transfer gives the same model over them again.
+  ModelData_Model aSecond;
+  ASSERT_TRUE(myReader.Transfer(aSecond));
+  std::vector<TriangleSetHandle> aFirstSets = TriangleSets(myModel);
+  const std::vector<TriangleSetHandle> aSecondSets = TriangleSets(aSecond);
+  ASSERT_EQ(aFirstSets.size(), 2u);
+  ASSERT_EQ(aSecondSets.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    const ModelData_IndexedTriangleSet& aFirst = *aFirstSets[i];
+    const ModelData_IndexedTriangleSet& anOther = *aSecondSets[i];
+    EXPECT_EQ(aFirst.PointArray().Block(), aScenePoints);
+    EXPECT_EQ(aFirst.ColorArray().Block(), aSceneColors);
+    EXPECT_EQ(anOther.PointArray().Block(), aScenePoints);
+    EXPECT_EQ(aFirst.Points(), anOther.Points());
+    EXPECT_EQ(aFirst.Triangles(), anOther.Triangles());
+    EXPECT_EQ(aFirst.Colors(), anOther.Colors());
+    EXPECT_EQ(aFirst.ColorIndices(), anOther.ColorIndices());
+    EXPECT_TRUE(aFirst.IsIndexedByPoints(ModelData_IndexedTriangleSet::Attribute_Colors));
+  }
+
+  // Writing into one set's lists copies them first: the scene, the other set that used
+  // the same points (USE) and the second model keep theirs.
+  aFirstSets[0]->Points()[0].x = 99.;
+  aFirstSets[0]->Colors()[0].r = 0.5f;
+  aFirstSets[0]->Triangles()[0][0] = 3;
+  const ModelData_IndexedTriangleSet& aChanged = *aFirstSets[0];
+  const ModelData_IndexedTriangleSet& aSharer = *aFirstSets[1];
+  const ModelData_IndexedTriangleSet& anOther = *aSecondSets[0];
+  EXPECT_EQ(aChanged.Points()[0].x, 99.);
+  EXPECT_NE(aChanged.PointArray().Block(), aScenePoints);
+  EXPECT_EQ(aScenePoints->Values(), aPointsBefore);
+  EXPECT_EQ((*aSceneColors)[0].r, 1.f);
+  EXPECT_EQ(aSharer.Points(), aPointsBefore);
+  EXPECT_EQ(aSharer.PointArray().Block(), aScenePoints);
+  EXPECT_EQ(anOther.Points(), aPointsBefore);
+  EXPECT_EQ(anOther.Colors()[0].r, 1.f);
+  EXPECT_NE(anOther.Triangles()[0][0], 3);
+  EXPECT_FALSE(aChanged.IsIndexedByPoints(ModelData_IndexedTriangleSet::Attribute_Colors));
+  EXPECT_EQ(aChanged.ColorIndices(), anOther.ColorIndices()) << "the colours keep the corners they had";
+
+  // Another coefficient scales the scene's points in copies: the models made before keep
+  // theirs.
+  const double aRatio = 10. / myModel.OriginalUnitCoefficient();
+  myReader.Parameters().Impl()->UnitCoef() = 10.;
+  ModelData_Model aThird;
+  ASSERT_TRUE(myReader.Transfer(aThird));
+  EXPECT_EQ(aScenePoints->Values(), aPointsBefore);
+  EXPECT_EQ(aSharer.Points(), aPointsBefore);
+  const opencascade::handle<X3DBase_MFVec3d> aScaled = aShapes[1]->Geometry()->Coord();
+  ASSERT_NE(aScaled, aScenePoints);
+  EXPECT_EQ(aShapes[0]->Geometry()->Coord(), aScaled) << "still one array for both face sets";
+  EXPECT_NEAR((*aScaled)[1].x, aPointsBefore[1].x * aRatio, 1e-9);
+  const std::vector<TriangleSetHandle> aThirdSets = TriangleSets(aThird);
+  ASSERT_EQ(aThirdSets.size(), 2u);
+  EXPECT_EQ(static_cast<const ModelData_IndexedTriangleSet&>(*aThirdSets[1]).PointArray().Block(), aScaled);
+}
+
 } // namespace
 } // namespace test
 } // namespace tevra

@@ -5,6 +5,12 @@
 
 #include <scene/VRMLBase_Scene.hxx>
 
+#include <ModelData_ElementVisitor.hxx>
+#include <ModelData_IndexedTriangleSet.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_Part.hxx>
+#include <ModelData_PolyRepresentation.hxx>
+
 #include <initializer_list>
 #include <vector>
 
@@ -77,6 +83,30 @@ private:
   opencascade::handle<X3DGrouping_Transform> myRoot;
   std::vector<opencascade::handle<X3DGrouping_X3DGroupingNode>> myChain;
 };
+
+typedef opencascade::handle<ModelData_IndexedTriangleSet> TriangleSetHandle;
+
+//! The triangle sets of theModel's parts, in the order the parts are visited.
+inline std::vector<TriangleSetHandle> TriangleSets(const ModelData_Model& theModel)
+{
+  class Collector : public ModelData_ElementVisitor
+  {
+  public:
+    std::vector<TriangleSetHandle> Sets;
+    void Visit(const opencascade::handle<ModelData_Part>& thePart) override
+    {
+      for (const auto& aRepresentation : thePart->Representations()) {
+        for (const auto& aShape : aRepresentation->Shapes()) {
+          if (const TriangleSetHandle aSet = TriangleSetHandle::DownCast(aShape)) {
+            Sets.push_back(aSet);
+          }
+        }
+      }
+    }
+  } aCollector;
+  theModel.Accept(aCollector);
+  return aCollector.Sets;
+}
 
 } // namespace test
 } // namespace tevra

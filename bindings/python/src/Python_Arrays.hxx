@@ -1,6 +1,8 @@
 #ifndef Python_Arrays_HeaderFile
 #define Python_Arrays_HeaderFile
 
+#include <Base_Array.hxx>
+
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 
@@ -14,9 +16,10 @@ namespace python {
 //! type Value (a point is three doubles, a triangle three int32): rows x theColumns, on the
 //! list's own memory, which theOwner keeps alive (it becomes the array's base). The lists
 //! of a model never grow or move once it is made, so the view stays valid; writing into
-//! it writes into the model.
+//! it writes into the model. A writable view is to be made on a list of the shape's own
+//! (from its non-const accessor), never on one it still shares with the scene.
 template <class Value, std::size_t theColumns, class Record>
-pybind11::array RecordView(const std::vector<Record>& theList, const pybind11::handle& theOwner, bool theIsWritable = true)
+pybind11::array RecordView(const Base_Vector<Record>& theList, const pybind11::handle& theOwner, bool theIsWritable = true)
 {
   static_assert(sizeof(Record) == theColumns * sizeof(Value), "a record is its values, without padding");
   static Value THE_EMPTY[theColumns] = {}; // numpy wants memory even for no rows

@@ -44,7 +44,7 @@ const ModelData_PolyPointSet* PointSetOf(const ModelData_PolyShape& theShape)
 
 //! The colours a shape carries, one per point: those of lines and point sets, and those of
 //! a triangle set indexed by its points.
-const std::vector<ModelData_Color>* PointColorsOf(const ModelData_PolyShape& theShape)
+const Base_Vector<ModelData_Color>* PointColorsOf(const ModelData_PolyShape& theShape)
 {
   if (const ModelData_IndexedTriangleSet* aSet = TrianglesOf(theShape)) {
     return aSet->HasColors() && aSet->IsIndexedByPoints(ModelData_IndexedTriangleSet::Attribute_Colors) ? &aSet->Colors() : nullptr;
@@ -102,13 +102,13 @@ Python_Flat Flatten(Python_Model& theModel)
         aFallback.a = 1.f - anAppearance->Material().Transparency;
       }
       aSlots.push_back(Slot{aShape.get(), &aPlacement.Transformation, aFallback, aPoints, aTriangles, aSegments, aVertices});
-      aPoints += aShape->Points().size();
+      aPoints += aShape->PointArray().Size();
       if (const ModelData_IndexedTriangleSet* aSet = TrianglesOf(*aShape)) {
         aTriangles += aSet->NbTriangles();
       } else if (const ModelData_PolyLineSet* aLines = LinesOf(*aShape)) {
         aSegments += Python_Model::NbSegments(*aLines);
       } else if (PointSetOf(*aShape) != nullptr) {
-        aVertices += aShape->Points().size();
+        aVertices += aShape->PointArray().Size();
       }
       if (aPoints > std::size_t(std::numeric_limits<int32_t>::max())) {
         throw py::value_error("the placed model has more than 2^31 - 1 points: they cannot be indexed by int32");
@@ -140,7 +140,7 @@ Python_Flat Flatten(Python_Model& theModel)
   const auto aFill = [&](const Slot& theSlot) {
     const ModelData_PolyShape& aShape = *theSlot.Shape;
     const ModelData_PolyShape::PointList& aShapePoints = aShape.Points();
-    const std::vector<ModelData_Color>* anOwn = PointColorsOf(aShape);
+    const Base_Vector<ModelData_Color>* anOwn = PointColorsOf(aShape);
     const auto aPointColor = [&](std::size_t i) -> const ModelData_Color& {
       return anOwn != nullptr && i < anOwn->size() ? (*anOwn)[i] : theSlot.Fallback;
     };
@@ -166,7 +166,7 @@ Python_Flat Flatten(Python_Model& theModel)
           ModelData_Color aColor = theSlot.Fallback;
           if (aSet->HasColors()) {
             const ModelData_IndexedTriangleSet::Triangle& aCorners = aSet->ColorIndices()[t];
-            const std::vector<ModelData_Color>& aColors = aSet->Colors();
+            const Base_Vector<ModelData_Color>& aColors = aSet->Colors();
             float aSum[4] = {0.f, 0.f, 0.f, 0.f};
             for (int k = 0; k < 3; ++k) {
               const ModelData_Color& c = aColors[aCorners[k]];

@@ -29,67 +29,82 @@ struct ShapeRef
   opencascade::handle<ModelData_PolyShape> Shape;
   opencascade::handle<ModelData_Part> Part;
 
-  const ModelData_IndexedTriangleSet* Triangles() const
+  // Writable views are made on the shape's own lists (the non-const accessors copy a list
+  // the scene or another shape still holds first), so writing through numpy changes this
+  // shape only.
+  ModelData_IndexedTriangleSet* Triangles() const
   {
-    return Shape->IsKind(STANDARD_TYPE(ModelData_IndexedTriangleSet)) ? static_cast<const ModelData_IndexedTriangleSet*>(Shape.get()) : nullptr;
+    return Shape->IsKind(STANDARD_TYPE(ModelData_IndexedTriangleSet)) ? static_cast<ModelData_IndexedTriangleSet*>(Shape.get()) : nullptr;
   }
-  const ModelData_PolyLineSet* Lines() const
+  ModelData_PolyLineSet* Lines() const
   {
-    return Shape->IsKind(STANDARD_TYPE(ModelData_PolyLineSet)) ? static_cast<const ModelData_PolyLineSet*>(Shape.get()) : nullptr;
+    return Shape->IsKind(STANDARD_TYPE(ModelData_PolyLineSet)) ? static_cast<ModelData_PolyLineSet*>(Shape.get()) : nullptr;
   }
-  const ModelData_PolyPointSet* PointSet() const
+  ModelData_PolyPointSet* PointSet() const
   {
-    return Shape->IsKind(STANDARD_TYPE(ModelData_PolyPointSet)) ? static_cast<const ModelData_PolyPointSet*>(Shape.get()) : nullptr;
+    return Shape->IsKind(STANDARD_TYPE(ModelData_PolyPointSet)) ? static_cast<ModelData_PolyPointSet*>(Shape.get()) : nullptr;
   }
   const char* Kind() const { return Triangles() != nullptr ? "triangles" : Lines() != nullptr ? "lines" : "points"; }
 
   py::object Points() const { return RecordView<double, 3>(Shape->Points(), Model); }
   py::object TriangleIndices() const
   {
-    const ModelData_IndexedTriangleSet* aSet = Triangles();
-    return aSet != nullptr ? RecordView<int32_t, 3>(aSet->Triangles(), Model) : py::object(py::none());
+    ModelData_IndexedTriangleSet* aSet = Triangles();
+    // The attributes indexed by the points go on sharing the triangles' memory.
+    return aSet != nullptr ? RecordView<int32_t, 3>(aSet->TrianglesWithAttributes(), Model) : py::object(py::none());
   }
   //! The corner indices of theAttribute, None without it: read-only when they are the
   //! triangles' own.
   py::object Corners(ModelData_IndexedTriangleSet::Attribute theAttribute) const
   {
-    const ModelData_IndexedTriangleSet* aSet = Triangles();
+    typedef ModelData_IndexedTriangleSet Set;
+    Set* aSet = Triangles();
     if (aSet == nullptr) {
       return py::none();
     }
-    const ModelData_IndexedTriangleSet::TriangleList& aList = theAttribute == ModelData_IndexedTriangleSet::Attribute_Normals  ? aSet->NormalIndices()
-                                                            : theAttribute == ModelData_IndexedTriangleSet::Attribute_Colors ? aSet->ColorIndices()
-                                                                                                                             : aSet->TexCoordIndices();
-    return aList.empty() ? py::object(py::none()) : RecordView<int32_t, 3>(aList, Model, !aSet->IsIndexedByPoints(theAttribute));
+    const Set& aReading = *aSet;
+    const Set::TriangleList& aList = theAttribute == Set::Attribute_Normals  ? aReading.NormalIndices()
+                                   : theAttribute == Set::Attribute_Colors ? aReading.ColorIndices()
+                                                                           : aReading.TexCoordIndices();
+    if (aList.empty()) {
+      return py::none();
+    }
+    if (aSet->IsIndexedByPoints(theAttribute)) {
+      return RecordView<int32_t, 3>(aList, Model, false);
+    }
+    return RecordView<int32_t, 3>(theAttribute == Set::Attribute_Normals  ? aSet->NormalIndices()
+                                  : theAttribute == Set::Attribute_Colors ? aSet->ColorIndices()
+                                                                          : aSet->TexCoordIndices(),
+                                  Model);
   }
   py::object NormalIndices() const { return Corners(ModelData_IndexedTriangleSet::Attribute_Normals); }
   py::object ColorIndices() const { return Corners(ModelData_IndexedTriangleSet::Attribute_Colors); }
   py::object TexCoordIndices() const { return Corners(ModelData_IndexedTriangleSet::Attribute_TexCoords); }
   py::object Normals() const
   {
-    const ModelData_IndexedTriangleSet* aSet = Triangles();
+    ModelData_IndexedTriangleSet* aSet = Triangles();
     return aSet != nullptr && aSet->HasNormals() ? RecordView<double, 3>(aSet->Normals(), Model) : py::object(py::none());
   }
   py::object Colors() const
   {
-    const std::vector<ModelData_Color>* aList = nullptr;
-    if (const ModelData_IndexedTriangleSet* aSet = Triangles()) {
+    const Base_Vector<ModelData_Color>* aList = nullptr;
+    if (ModelData_IndexedTriangleSet* aSet = Triangles()) {
       aList = aSet->HasColors() ? &aSet->Colors() : nullptr;
-    } else if (const ModelData_PolyLineSet* aLines = Lines()) {
+    } else if (ModelData_PolyLineSet* aLines = Lines()) {
       aList = aLines->HasColors() ? &aLines->Colors() : nullptr;
-    } else if (const ModelData_PolyPointSet* aPoints = PointSet()) {
+    } else if (ModelData_PolyPointSet* aPoints = PointSet()) {
       aList = aPoints->HasColors() ? &aPoints->Colors() : nullptr;
     }
     return aList != nullptr ? RecordView<float, 4>(*aList, Model) : py::object(py::none());
   }
   py::object TexCoords() const
   {
-    const ModelData_IndexedTriangleSet* aSet = Triangles();
+    ModelData_IndexedTriangleSet* aSet = Triangles();
     return aSet != nullptr && aSet->HasTexCoords() ? RecordView<double, 2>(aSet->TexCoords(), Model) : py::object(py::none());
   }
   py::object VertexCounts() const
   {
-    const ModelData_PolyLineSet* aLines = Lines();
+    ModelData_PolyLineSet* aLines = Lines();
     return aLines != nullptr ? RecordView<int32_t, 1>(aLines->VertexCounts(), Model) : py::object(py::none());
   }
   py::object Segments() const
@@ -295,7 +310,7 @@ PYBIND11_MODULE(_tevra, m)
                            "The shape's appearance, else its part's; None for none.")
     .def("__eq__", [](const ShapeRef& a, const ShapeRef& b) { return a.Shape == b.Shape; })
     .def("__hash__", [](const ShapeRef& s) { return Identity(s.Shape); })
-    .def("__repr__", [](const ShapeRef& s) { return "<tevra.Shape " + std::string(s.Kind()) + " of " + std::to_string(s.Shape->Points().size()) + " points>"; });
+    .def("__repr__", [](const ShapeRef& s) { return "<tevra.Shape " + std::string(s.Kind()) + " of " + std::to_string(s.Shape->PointArray().Size()) + " points>"; });
 
   py::class_<PartRef> aPart(m, "Part",
                       "A part: geometry placed by one or more instances, in its own coordinates (millimetres).\n\n"

@@ -246,7 +246,7 @@ std::shared_ptr<Python_Model> FromArrays(const py::object& thePoints, const py::
     }
     const float aScaleOf = isBytes ? 1.f / 255.f : 1.f;
     const float* c = aColors.data();
-    std::vector<ModelData_Color>& aColorList = aSet->Colors();
+    ModelData_IndexedTriangleSet::ColorList& aColorList = aSet->Colors();
     aColorList.resize(aRows);
     for (std::size_t i = 0; i < aRows; ++i, c += aColumns) {
       aColorList[i] = ModelData_Color(c[0] * aScaleOf, c[1] * aScaleOf, c[2] * aScaleOf, aColumns == 4 ? c[3] * aScaleOf : 1.f);

@@ -1,14 +1,15 @@
-#ifndef VRMLBase_PolygonTriangulator_HeaderFile
-#define VRMLBase_PolygonTriangulator_HeaderFile
+#ifndef ModelAlgo_PolygonTriangulator_HeaderFile
+#define ModelAlgo_PolygonTriangulator_HeaderFile
 
-#include <scene/VRMLBase_Scene.hxx>
+#include "Base_Export.hxx"
+#include "X3DBase_MFInt32.hxx"
+#include "X3DBase_MFVec3d.hxx"
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace tevra {
-namespace internal {
 
 //! Triangles for the faces of a face set that a fan (c0, cj, cj+1) would draw outside
 //! their outline. CAD exporters write concave outlines (a plate with a notch, a bracket)
@@ -16,7 +17,7 @@ namespace internal {
 //! the plane of its normal; every other face keeps its fan. Either way a face of n
 //! corners gives n - 2 triangles in the face's own order, so counts, orientation and the
 //! corner lists of normals, colours and texture coordinates keep in step.
-class VRMLBase_PolygonTriangulator
+class TEVRA_CORE_EXPORT ModelAlgo_PolygonTriangulator
 {
 public:
   typedef X3DBase_MFInt32::container_type IndexList;
@@ -47,7 +48,6 @@ public:
   static bool CutFace(const PointList& thePoints, const int32_t* theCorners, std::size_t theNbCorners, IndexList& theResult);
 };
 
-} // namespace internal
 } // namespace tevra
 
 #endif

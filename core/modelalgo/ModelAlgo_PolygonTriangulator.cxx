@@ -1,11 +1,10 @@
-#include <postprocess/VRMLBase_PolygonTriangulator.hxx>
+#include "ModelAlgo_PolygonTriangulator.hxx"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 namespace tevra {
-namespace internal {
 
 namespace {
 
@@ -37,7 +36,7 @@ bool SamePlace(const Point2& a, const Point2& b)
 class FacePlane
 {
 public:
-  FacePlane(const VRMLBase_PolygonTriangulator::PointList& thePoints, const int32_t* theCorners, std::size_t theNbCorners)
+  FacePlane(const ModelAlgo_PolygonTriangulator::PointList& thePoints, const int32_t* theCorners, std::size_t theNbCorners)
   : myPoints(thePoints), myCorners(theCorners), myNbCorners(theNbCorners), myOrigin(thePoints[static_cast<std::size_t>(theCorners[0])])
   {
     // Newell's normal, about the first corner so that far-off coordinates keep their digits.
@@ -80,7 +79,7 @@ private:
     return ModelData_Point(p.x - myOrigin.x, p.y - myOrigin.y, p.z - myOrigin.z);
   }
 
-  const VRMLBase_PolygonTriangulator::PointList& myPoints;
+  const ModelAlgo_PolygonTriangulator::PointList& myPoints;
   const int32_t* myCorners;
   std::size_t myNbCorners;
   ModelData_Point myOrigin;
@@ -95,7 +94,7 @@ const std::size_t THE_TESTS_PER_CORNER = 512;
 
 } // namespace
 
-bool VRMLBase_PolygonTriangulator::CutFace(const PointList& thePoints,
+bool ModelAlgo_PolygonTriangulator::CutFace(const PointList& thePoints,
                                            const int32_t* theCorners,
                                            std::size_t theNbCorners,
                                            IndexList& theResult)
@@ -204,7 +203,7 @@ bool VRMLBase_PolygonTriangulator::CutFace(const PointList& thePoints,
   return true;
 }
 
-VRMLBase_PolygonTriangulator::Faces VRMLBase_PolygonTriangulator::FindConcaveFaces(const PointList& thePoints,
+ModelAlgo_PolygonTriangulator::Faces ModelAlgo_PolygonTriangulator::FindConcaveFaces(const PointList& thePoints,
                                                                                    const IndexList& theFlat,
                                                                                    const IndexList& theSizes)
 {
@@ -231,7 +230,7 @@ VRMLBase_PolygonTriangulator::Faces VRMLBase_PolygonTriangulator::FindConcaveFac
   return aFaces;
 }
 
-VRMLBase_PolygonTriangulator::IndexList VRMLBase_PolygonTriangulator::Triangulate(const IndexList& theFlat,
+ModelAlgo_PolygonTriangulator::IndexList ModelAlgo_PolygonTriangulator::Triangulate(const IndexList& theFlat,
                                                                                   const IndexList& theSizes,
                                                                                   const Faces& theFaces)
 {
@@ -271,5 +270,4 @@ VRMLBase_PolygonTriangulator::IndexList VRMLBase_PolygonTriangulator::Triangulat
   return aTriangles;
 }
 
-} // namespace internal
 } // namespace tevra

@@ -1,0 +1,143 @@
+#ifndef Base_Array_HeaderFile
+#define Base_Array_HeaderFile
+
+#include "Base_Allocator.hxx"
+#include "Base_Export.hxx"
+
+#include <Standard_Handle.hxx>
+#include <Standard_Transient.hxx>
+#include <Standard_Type.hxx>
+
+#include <algorithm>
+#include <cstddef>
+#include <initializer_list>
+#include <vector>
+
+namespace tevra {
+
+//! A growable list over the core's allocator: the one container of point, attribute and
+//! index data, in the scene and in the model alike. It takes and gives std::vector (by
+//! copy) for callers that hold one.
+template <typename T>
+class Base_Vector : public std::vector<T, Base_Allocator<T>>
+{
+  typedef std::vector<T, Base_Allocator<T>> base_type;
+
+public:
+  using base_type::base_type;
+  using base_type::operator=;
+  Base_Vector() = default;
+  Base_Vector(const std::vector<T>& theValues) : base_type(theValues.begin(), theValues.end()) {}
+  Base_Vector& operator=(const std::vector<T>& theValues)
+  {
+    this->assign(theValues.begin(), theValues.end());
+    return *this;
+  }
+  operator std::vector<T>() const { return std::vector<T>(this->begin(), this->end()); }
+};
+
+template <typename T>
+bool operator==(const Base_Vector<T>& theLeft, const std::vector<T>& theRight)
+{
+  return std::equal(theLeft.begin(), theLeft.end(), theRight.begin(), theRight.end());
+}
+template <typename T>
+bool operator==(const std::vector<T>& theLeft, const Base_Vector<T>& theRight)
+{
+  return theRight == theLeft;
+}
+template <typename T>
+bool operator!=(const Base_Vector<T>& theLeft, const std::vector<T>& theRight)
+{
+  return !(theLeft == theRight);
+}
+template <typename T>
+bool operator!=(const std::vector<T>& theLeft, const Base_Vector<T>& theRight)
+{
+  return !(theRight == theLeft);
+}
+
+//! A reference-counted block holding one list. The scene's value arrays (X3DBase_MF*) are
+//! blocks; the model holds the same blocks through Base_Array.
+template <typename T>
+class TEVRA_CORE_EXPORT Base_ArrayBlock : public Standard_Transient
+{
+public:
+  // The RTTI macros cannot take a template; this is what they would write.
+  typedef Standard_Transient base_type;
+  static const char* get_type_name() { return "Base_ArrayBlock"; }
+  static const opencascade::handle<Standard_Type>& get_type_descriptor() { return Standard_Type::Instance<Base_ArrayBlock>(); }
+  const opencascade::handle<Standard_Type>& DynamicType() const override { return get_type_descriptor(); }
+  TEVRA_DEFINE_ALLOCATION
+
+  typedef T value_type;
+  typedef Base_Vector<T> container_type;
+
+  Base_ArrayBlock() = default;
+  explicit Base_ArrayBlock(container_type theValues) : myValues(std::move(theValues)) {}
+
+  container_type& Values() noexcept { return myValues; }
+  const container_type& Values() const noexcept { return myValues; }
+
+  std::size_t Size() const noexcept { return myValues.size(); }
+  bool IsEmpty() const noexcept { return myValues.empty(); }
+  const T& operator[](std::size_t i) const { return myValues[i]; }
+  T& operator[](std::size_t i) { return myValues[i]; }
+  void Append(const T& theValue) { myValues.push_back(theValue); }
+
+private:
+  container_type myValues;
+};
+
+//! A list with value semantics that may hold a shared block instead of values of its own,
+//! copied on write: it and the scene it was taken from (or the copies made of it) hold
+//! one block until one of them is changed. A list of its own keeps its values inline, as
+//! a vector does, so reading it costs no visit to a block. Reading never copies; Edit()
+//! takes the block's values over first, copying them when anything else holds the block,
+//! so nothing ever writes into a block another holder sees. A reference Edit() gives
+//! stays valid until the list is shared again.
+template <typename T>
+class Base_Array
+{
+public:
+  typedef Base_ArrayBlock<T> block_type;
+  typedef Base_Vector<T> container_type;
+
+  Base_Array() = default;
+
+  const container_type& Values() const noexcept { return myBlock.IsNull() ? myOwn : myBlock->Values(); }
+  std::size_t Size() const noexcept { return Values().size(); }
+
+  //! The list for writing, held by this list alone.
+  container_type& Edit()
+  {
+    if (!myBlock.IsNull()) {
+      if (myBlock->GetRefCount() > 1) {
+        myOwn = myBlock->Values();
+      } else {
+        myOwn.swap(myBlock->Values()); // the only holder: the values move, their memory stays
+      }
+      myBlock.Nullify();
+    }
+    return myOwn;
+  }
+
+  //! Holds theBlock (null: the empty list) instead of the values it had.
+  void Share(const opencascade::handle<block_type>& theBlock)
+  {
+    container_type().swap(myOwn);
+    myBlock = theBlock;
+  }
+  //! The block held, or null for a list of its own.
+  const opencascade::handle<block_type>& Block() const noexcept { return myBlock; }
+  //! Whether another holder (a copy, the scene) holds the same block.
+  bool IsShared() const noexcept { return !myBlock.IsNull() && myBlock->GetRefCount() > 1; }
+
+private:
+  container_type myOwn;
+  opencascade::handle<block_type> myBlock;
+};
+
+} // namespace tevra
+
+#endif

@@ -455,7 +455,7 @@ void PasteStatement(const StatementHeader& theHeader, VRMLBase_View& theText, VR
     }
   }
   if (!theHeader.name.empty() && theNode) {
-    theNode->Name() = Base_String(theHeader.name);
+    theNode->SetName(Base_String(theHeader.name));
   }
   if (theHeader.keyword == VRMLBase_Keyword::Def) {
     theContext.DEFContainer().Define(theContext.DefName(theHeader), ToHandle(theNode));

@@ -23,7 +23,9 @@
 #include "X3DTexturing_ImageTexture.hxx"
 
 #include <algorithm>
+#include <cstring>
 #include <typeinfo>
+#include <utility>
 
 namespace tevra {
 
@@ -156,6 +158,18 @@ opencascade::handle<ModelData_PolyRepresentation> ChosenRepresentation(const Mod
   return aChosen;
 }
 
+//! Writes the scale and scale orientation only when they differ (bit for bit) from what
+//! the transform holds: one that only moves and turns keeps no block for them.
+void SetScaling(X3DGrouping_Transform& theTransform, const ModelAlgo_TransformDecomposition& theFields)
+{
+  const X3DGrouping_Transform& aHeld = theTransform;
+  if (std::memcmp(&theFields.Scale, &aHeld.Scale(), sizeof(ModelData_Point)) != 0
+      || std::memcmp(&theFields.ScaleOrientation, &aHeld.ScaleOrientation(), sizeof(X3DBase_SFRotation)) != 0) {
+    theTransform.Scale() = theFields.Scale;
+    theTransform.ScaleOrientation() = theFields.ScaleOrientation;
+  }
+}
+
 } // namespace
 
 ModelAlgo_PolySceneBuilder::ModelAlgo_PolySceneBuilder(const ModelData_SceneGraphElementFilter& theFilter,
@@ -221,8 +235,7 @@ opencascade::handle<X3DBase_SceneGraph> ModelAlgo_PolySceneBuilder::Perform(cons
       const ModelAlgo_TransformDecomposition aFields = ModelAlgo_TransformDecomposition::Decompose(myWalk.Unplaced[i].first);
       aTransform.Translation() = aFields.Translation;
       aTransform.Rotation() = aFields.Rotation;
-      aTransform.Scale() = aFields.Scale;
-      aTransform.ScaleOrientation() = aFields.ScaleOrientation;
+      SetScaling(aTransform, aFields);
     }
   });
   myWalk.Unplaced.clear();
@@ -299,7 +312,7 @@ opencascade::handle<X3DGrouping_Transform> ModelAlgo_PolySceneBuilder::AssemblyN
   if (!isNew) {
     return aTransform;
   }
-  aTransform->Name() = theAssembly->Name();
+  aTransform->SetName(std::as_const(*theAssembly).Name());
   aTransform->Children().reserve(theAssembly->NbInstances());
   // A filter of the application's own may not expect calls from several threads.
   const bool isFilterShared = typeid(myFilter) == typeid(ModelData_SceneGraphElementFilter);
@@ -414,14 +427,14 @@ opencascade::handle<X3DCore_X3DChildNode> ModelAlgo_PolySceneBuilder::PartNode(c
   if (aNbShapes <= 1) {
     opencascade::handle<X3DShape_Shape> aShape =
       ShapeNode(aNbShapes == 0 ? THE_NO_SHAPE : aRepresentation->Shapes().front(), thePart->Appearance(), theWalk);
-    aShape->Name() = thePart->Name();
+    aShape->SetName(std::as_const(*thePart).Name());
     aNode = aShape;
   } else {
     opencascade::handle<X3DGrouping_Group> aGroup = new X3DGrouping_Group();
-    aGroup->Name() = thePart->Name();
+    aGroup->SetName(std::as_const(*thePart).Name());
     for (const auto& aPolyShape : aRepresentation->Shapes()) {
       opencascade::handle<X3DShape_Shape> aShape = ShapeNode(aPolyShape, thePart->Appearance(), theWalk);
-      aShape->Name() = aPolyShape->Name();
+      aShape->SetName(std::as_const(*aPolyShape).Name());
       aGroup->AddChildren(aShape);
     }
     aNode = aGroup;
@@ -500,7 +513,7 @@ opencascade::handle<X3DShape_Appearance> ModelAlgo_PolySceneBuilder::AppearanceN
     return aSlot;
   }
   aSlot = new X3DShape_Appearance();
-  aSlot->Name() = theAppearance->Name();
+  aSlot->SetName(std::as_const(*theAppearance).Name());
   if (theAppearance->HasMaterial()) {
     const ModelData_Material& aSource = theAppearance->Material();
     opencascade::handle<X3DShape_Material> aMaterial = new X3DShape_Material();

@@ -21,6 +21,7 @@
 #include <array>
 #include <functional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace tevra {
@@ -66,16 +67,17 @@ const Base_String& AppearanceNameOf(const X3DShape_Appearance& theNode)
   if (!theNode.Name().IsEmpty()) {
     return theNode.Name();
   }
-  if (!theNode.Material().IsNull() && !theNode.Material()->Name().IsEmpty()) {
-    return theNode.Material()->Name();
+  // (read through const nodes: a node without a name keeps no string)
+  if (!theNode.Material().IsNull() && !std::as_const(*theNode.Material()).Name().IsEmpty()) {
+    return std::as_const(*theNode.Material()).Name();
   }
-  return theNode.Texture().IsNull() ? theNode.Name() : theNode.Texture()->Name();
+  return theNode.Texture().IsNull() ? theNode.Name() : std::as_const(*theNode.Texture()).Name();
 }
 
 opencascade::handle<ModelData_Appearance> AppearanceOf(const X3DShape_Appearance& theNode)
 {
   opencascade::handle<ModelData_Appearance> aResult = new ModelData_Appearance();
-  aResult->Name() = AppearanceNameOf(theNode);
+  aResult->SetName(AppearanceNameOf(theNode));
   if (auto aMaterial = opencascade::handle<X3DShape_Material>::DownCast(theNode.Material())) {
     aResult->SetMaterial(MaterialOf(*aMaterial));
   } else if (auto aTwoSided = opencascade::handle<X3DShape_TwoSidedMaterial>::DownCast(theNode.Material())) {
@@ -102,7 +104,7 @@ public:
     opencascade::handle<ModelData_Assembly> aTop = new ModelData_Assembly();
     Place(theRoot.get(), aTop);
     Walk();
-    const bool isPlainRoot = !theRoot.IsNull() && theRoot->Name().IsEmpty() && theRoot->IsKind(STANDARD_TYPE(X3DGrouping_Transform));
+    const bool isPlainRoot = !theRoot.IsNull() && std::as_const(*theRoot).Name().IsEmpty() && theRoot->IsKind(STANDARD_TYPE(X3DGrouping_Transform));
     FinishModel(theIsReleasing ? &theRoot : nullptr);
     if (aTop->NbInstances() == 0) {
       return nullptr;
@@ -177,7 +179,7 @@ private:
       anElement = PartOf(static_cast<const X3DShape_Shape&>(*theNode));
     } else {
       opencascade::handle<ModelData_Assembly> anAssembly = new ModelData_Assembly();
-      anAssembly->Name() = theNode->Name();
+      anAssembly->SetName(theNode->Name());
       anElement = anAssembly;
       Push(static_cast<const X3DGrouping_X3DGroupingNode&>(*theNode), anAssembly, isShared);
     }

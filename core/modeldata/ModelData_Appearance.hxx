@@ -3,6 +3,7 @@
 
 #include "Base_Allocator.hxx"
 #include "Base_Export.hxx"
+#include "Base_Sparse.hxx"
 #include "Base_String.hxx"
 #include "ModelData_Material.hxx"
 
@@ -22,8 +23,10 @@ public:
   ModelData_Appearance() = default;
   explicit ModelData_Appearance(const ModelData_Material& theMaterial) : myMaterial(theMaterial), myHasMaterial(true) {}
 
-  Base_String& Name() { return myName; }
-  const Base_String& Name() const { return myName; }
+  //! No string is kept for no name (the non-const form makes one, empty).
+  Base_String& Name() { return myName.Edit(); }
+  const Base_String& Name() const { return myName.Get(); }
+  void SetName(const Base_String& theName) { myName.Assign(theName); }
 
   bool HasMaterial() const { return myHasMaterial; }
   //! The material; the defaults when HasMaterial() is false.
@@ -39,16 +42,16 @@ public:
     myHasMaterial = false;
   }
 
-  bool HasTexture() const { return !myTexturePath.IsEmpty(); }
+  bool HasTexture() const { return !myTexturePath.Get().IsEmpty(); }
   //! Path of the texture image (UTF-8), empty for none.
-  const Base_String& TexturePath() const { return myTexturePath; }
-  void SetTexturePath(const Base_String& thePath) { myTexturePath = thePath; }
+  const Base_String& TexturePath() const { return myTexturePath.Get(); }
+  void SetTexturePath(const Base_String& thePath) { myTexturePath.Assign(thePath); }
 
 private:
-  Base_String myName;
+  Base_Sparse<Base_String> myName;
+  Base_Sparse<Base_String> myTexturePath;
   ModelData_Material myMaterial;
   bool myHasMaterial = false;
-  Base_String myTexturePath;
 };
 
 } // namespace tevra

@@ -3,6 +3,7 @@
 
 #include "Base_Allocator.hxx"
 #include "Base_Export.hxx"
+#include "Base_Sparse.hxx"
 #include "Base_String.hxx"
 #include "ModelData_Appearance.hxx"
 
@@ -22,9 +23,12 @@ public:
   ModelData_BaseObject(const ModelData_BaseObject&) = delete;
   ModelData_BaseObject& operator=(const ModelData_BaseObject&) = delete;
 
-  Base_String& Name() { return myName; }
-  const Base_String& Name() const { return myName; }
-  void SetName(const Base_String& theName) { myName = theName; }
+  //! An object without a name keeps no string (the non-const form makes one, empty).
+  Base_String& Name() { return myName.Edit(); }
+  const Base_String& Name() const { return myName.Get(); }
+  void SetName(const Base_String& theName) { myName.Assign(theName); }
+  //! Whether the object keeps a string for its name.
+  bool HasNameStorage() const noexcept { return myName.IsSet(); }
 
   //! The appearance, or null.
   const opencascade::handle<ModelData_Appearance>& Appearance() const { return myAppearance; }
@@ -34,7 +38,7 @@ protected:
   ModelData_BaseObject() = default;
 
 private:
-  Base_String myName;
+  Base_Sparse<Base_String> myName;
   opencascade::handle<ModelData_Appearance> myAppearance;
 };
 

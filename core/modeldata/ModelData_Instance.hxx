@@ -2,6 +2,7 @@
 #define ModelData_Instance_HeaderFile
 
 #include "Base_Export.hxx"
+#include "Base_Sparse.hxx"
 #include "ModelData_SceneGraphElement.hxx"
 #include "ModelData_Transformation.hxx"
 
@@ -17,20 +18,23 @@ public:
   ModelData_Instance() = default;
   ModelData_Instance(const opencascade::handle<ModelData_SceneGraphElement>& theReference,
                      const ModelData_Transformation& theTransformation)
-    : myReference(theReference), myTransformation(theTransformation)
-  {}
+    : myReference(theReference)
+  {
+    SetTransformation(theTransformation);
+  }
 
   //! The placed element, or null.
   const opencascade::handle<ModelData_SceneGraphElement>& Reference() const { return myReference; }
   void SetReference(const opencascade::handle<ModelData_SceneGraphElement>& theReference) { myReference = theReference; }
 
   //! From the placed element's coordinates to the assembly's.
-  const ModelData_Transformation& Transformation() const { return myTransformation; }
-  void SetTransformation(const ModelData_Transformation& theTransformation) { myTransformation = theTransformation; }
+  const ModelData_Transformation& Transformation() const { return myTransformation.Get(); }
+  //! The identity (exactly) keeps no matrix.
+  void SetTransformation(const ModelData_Transformation& theTransformation) { myTransformation.Assign(theTransformation); }
 
 private:
   opencascade::handle<ModelData_SceneGraphElement> myReference;
-  ModelData_Transformation myTransformation;
+  Base_Sparse<ModelData_Transformation> myTransformation;
 };
 
 } // namespace tevra

@@ -3,6 +3,7 @@
 
 #include "Base_Allocator.hxx"
 #include "Base_Export.hxx"
+#include "Base_Sparse.hxx"
 #include "ModelData_PolyShape.hxx"
 
 #include <vector>
@@ -20,8 +21,10 @@ public:
 
   ModelData_PolyRepresentation() = default;
 
-  Base_String& Name() { return myName; }
-  const Base_String& Name() const { return myName; }
+  //! No string is kept for no name (the non-const form makes one, empty).
+  Base_String& Name() { return myName.Edit(); }
+  const Base_String& Name() const { return myName.Get(); }
+  void SetName(const Base_String& theName) { myName.Assign(theName); }
 
   const ShapeList& Shapes() const { return myShapes; }
   //! Appends a shape (null is ignored).
@@ -33,7 +36,7 @@ public:
   }
 
 private:
-  Base_String myName;
+  Base_Sparse<Base_String> myName;
   ShapeList myShapes;
 };
 

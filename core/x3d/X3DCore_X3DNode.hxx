@@ -3,6 +3,7 @@
 
 #include "Base_Allocator.hxx"
 #include "Base_Export.hxx"
+#include "Base_Sparse.hxx"
 #include "Base_String.hxx"
 #include "X3DBase_Handle.hxx"
 #include "X3DBase_NodeVisitor.hxx"
@@ -24,15 +25,21 @@ public:
   //! Dispatches the visitor on the concrete class.
   virtual void Accept(X3DBase_NodeVisitor& theVisitor) = 0;
 
-  //! The DEF name read, or the name given by the writer; empty when created.
-  Base_String& Name() { return myName; }
-  const Base_String& Name() const { return myName; }
+  //! The DEF name read, or the name given by the writer; empty when created. A node
+  //! without a name keeps no string: read it through a const node, and give it with
+  //! SetName, so that none is made (the non-const form makes one, empty).
+  Base_String& Name() { return myName.Edit(); }
+  const Base_String& Name() const { return myName.Get(); }
+  //! An empty name keeps no string.
+  void SetName(const Base_String& theName) { myName.Assign(theName); }
+  //! Whether the node keeps a string for its name.
+  bool HasNameStorage() const noexcept { return myName.IsSet(); }
 
 protected:
   X3DCore_X3DNode();
 
 private:
-  Base_String myName;
+  Base_Sparse<Base_String> myName;
 };
 
 } // namespace tevra

@@ -2,6 +2,7 @@
 #define X3DGrouping_Transform_HeaderFile
 
 #include "Base_Export.hxx"
+#include "Base_Sparse.hxx"
 #include "ModelData_Point.hxx"
 #include "X3DBase_SFRotation.hxx"
 #include "X3DGrouping_X3DGroupingNode.hxx"
@@ -28,23 +29,31 @@ public:
 
   void Accept(X3DBase_NodeVisitor& theVisitor) override;
 
-  ModelData_Point& Center() { return myCenter; }
-  const ModelData_Point& Center() const { return myCenter; }
+  //! Center, scale and scale orientation are kept only once one is written: most
+  //! transforms leave them at their defaults.
+  ModelData_Point& Center() { return myScaling.Edit().Center; }
+  const ModelData_Point& Center() const { return myScaling.Get().Center; }
   X3DBase_SFRotation& Rotation() { return myRotation; }
   const X3DBase_SFRotation& Rotation() const { return myRotation; }
-  ModelData_Point& Scale() { return myScale; }
-  const ModelData_Point& Scale() const { return myScale; }
-  X3DBase_SFRotation& ScaleOrientation() { return myScaleOrientation; }
-  const X3DBase_SFRotation& ScaleOrientation() const { return myScaleOrientation; }
+  ModelData_Point& Scale() { return myScaling.Edit().Scale; }
+  const ModelData_Point& Scale() const { return myScaling.Get().Scale; }
+  X3DBase_SFRotation& ScaleOrientation() { return myScaling.Edit().ScaleOrientation; }
+  const X3DBase_SFRotation& ScaleOrientation() const { return myScaling.Get().ScaleOrientation; }
   ModelData_Point& Translation() { return myTranslation; }
   const ModelData_Point& Translation() const { return myTranslation; }
+  //! Whether center, scale or scale orientation were written.
+  bool HasScalingStorage() const noexcept { return myScaling.IsSet(); }
 
 private:
-  ModelData_Point myCenter{Default::Center};
+  struct Scaling
+  {
+    ModelData_Point Center{Default::Center};
+    ModelData_Point Scale{Default::Scale};
+    X3DBase_SFRotation ScaleOrientation{Default::ScaleOrientation};
+  };
   X3DBase_SFRotation myRotation{Default::Rotation};
-  ModelData_Point myScale{Default::Scale};
-  X3DBase_SFRotation myScaleOrientation{Default::ScaleOrientation};
   ModelData_Point myTranslation{Default::Translation};
+  Base_Sparse<Scaling> myScaling;
 };
 
 } // namespace tevra

@@ -16,6 +16,7 @@ public:
   ~X3DGrouping_X3DGroupingNode() override;
   using X3DGrouping_X3DBoundedObject::BboxCenter;
   using X3DGrouping_X3DBoundedObject::BboxSize;
+  using X3DGrouping_X3DBoundedObject::HasBboxStorage;
 
   //! children in file order
   X3DBase_ChildList& Children() { return myChildren; }

@@ -42,12 +42,13 @@ public:
   float Transparency() const { return myTransparency; }
 
 private:
+  // the numbers first, so that they pack with the node header
   float myAmbientIntensity{Default::AmbientIntensity};
+  float myShininess{Default::Shininess};
+  float myTransparency{Default::Transparency};
   ModelData_Color myDiffuseColor{Default::DiffuseColor};
   ModelData_Color myEmissiveColor{Default::EmissiveColor};
-  float myShininess{Default::Shininess};
   ModelData_Color mySpecularColor{Default::SpecularColor};
-  float myTransparency{Default::Transparency};
 };
 
 } // namespace tevra

@@ -17,6 +17,7 @@ public:
   ~X3DShape_X3DShapeNode() override;
   using X3DGrouping_X3DBoundedObject::BboxCenter;
   using X3DGrouping_X3DBoundedObject::BboxSize;
+  using X3DGrouping_X3DBoundedObject::HasBboxStorage;
 
   opencascade::handle<X3DShape_X3DAppearanceNode>& Appearance() { return myAppearance; }
   const opencascade::handle<X3DShape_X3DAppearanceNode>& Appearance() const { return myAppearance; }

@@ -8,6 +8,7 @@
 #include <oneapi/tbb/enumerable_thread_specific.h>
 #include <oneapi/tbb/parallel_for.h>
 
+#include <cmath>
 #include <vector>
 
 namespace tevra {
@@ -27,7 +28,11 @@ void Multiply(ModelData_Point& thePoint, double theFactor)
 void VRMLBase_UnitCoefficientApplier::Scale(X3DGrouping_Transform& theTransform) const
 {
   const double aFactor = myCoefficient;
-  Multiply(theTransform.Center(), aFactor);
+  // A center left at its default (0 0 0, kept nowhere) stays +0 under a finite factor that
+  // is not negative, as unit coefficients are: no center is made for each transform.
+  if (theTransform.HasScalingStorage() || !(aFactor >= 0.0 && std::isfinite(aFactor))) {
+    Multiply(theTransform.Center(), aFactor);
+  }
   Multiply(theTransform.Translation(), aFactor);
 }
 

@@ -25,16 +25,18 @@ void VRMLBase_ForMaterialFields(Material& theMaterial, Do&& theDo)
 }
 
 //! A Transform's placement (vectors and rotations); the last argument tells a length,
-//! which the writer gives in the file's unit.
+//! which the writer gives in the file's unit. The value comes as a function that gives
+//! the reference: a non-const transform makes the block of its center, scale and scale
+//! orientation when one of them is asked for, so only the field read is asked.
 template <typename Transform, typename Do>
 void VRMLBase_ForTransformFields(Transform& theTransform, Do&& theDo)
 {
   typedef X3DGrouping_Transform::Default Default;
-  theDo("center", theTransform.Center(), Default::Center, true);
-  theDo("rotation", theTransform.Rotation(), Default::Rotation, false);
-  theDo("scale", theTransform.Scale(), Default::Scale, false);
-  theDo("scaleOrientation", theTransform.ScaleOrientation(), Default::ScaleOrientation, false);
-  theDo("translation", theTransform.Translation(), Default::Translation, true);
+  theDo("center", [&]() -> auto& { return theTransform.Center(); }, Default::Center, true);
+  theDo("rotation", [&]() -> auto& { return theTransform.Rotation(); }, Default::Rotation, false);
+  theDo("scale", [&]() -> auto& { return theTransform.Scale(); }, Default::Scale, false);
+  theDo("scaleOrientation", [&]() -> auto& { return theTransform.ScaleOrientation(); }, Default::ScaleOrientation, false);
+  theDo("translation", [&]() -> auto& { return theTransform.Translation(); }, Default::Translation, true);
 }
 
 //! The flags of a face set or an elevation grid.

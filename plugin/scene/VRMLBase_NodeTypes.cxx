@@ -1,9 +1,11 @@
 #include <scene/VRMLBase_NodeTypes.hxx>
 
 #include <scene/VRMLBase_NodeFields.hxx>
+#include <scene/VRMLBase_NodeNames.hxx>
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <unordered_map>
 
 namespace tevra {
@@ -13,90 +15,102 @@ namespace {
 
 typedef VRMLBase_WarningKind Kind;
 
+typedef VRMLBase_NodeName N;
+typedef VRMLBase_FieldName F;
+
 //! A row of the tables below: the type, the kind it is warned about as (UnknownNode: it
-//! is converted), its fields separated by blanks, and those of its fields that do not
-//! reach the model, each as name=default (the default's numbers separated by commas).
+//! is converted), its fields separated by blanks, those whose names stand in
+//! VRMLBase_NodeNames (which the writer writes), and those of its fields that do not reach
+//! the model, each as name=default (the default's numbers separated by commas).
 struct Row
 {
   const char* Name;
   Kind NotConverted;
   const char* Fields;
+  std::initializer_list<const char*> Named = {};
   const char* Unconverted = "";
 };
 
 constexpr Kind THE_CONVERTED = Kind::UnknownNode;
 
-const char* const THE_GROUP_FIELDS = "children bboxCenter bboxSize addChildren removeChildren";
+//! The types the writer does not write, which the table names more than once.
+constexpr char THE_ELEVATION_GRID[] = "ElevationGrid";
+constexpr char THE_EDITABLE_TRANSFORM[] = "EditableTransform";
+
+const char* const THE_GROUP_FIELDS = "bboxCenter bboxSize addChildren removeChildren";
 const char* const THE_INTERPOLATOR_FIELDS = "key keyValue set_fraction value_changed";
 
 const Row THE_VRML2_TYPES[] = {
-  {"Anchor", THE_CONVERTED, "children description parameter url bboxCenter bboxSize addChildren removeChildren"},
-  {"Appearance", THE_CONVERTED, "material texture textureTransform"},
-  {"AudioClip", Kind::Sound, "description loop pitch startTime stopTime url duration_changed isActive"},
+  {"Anchor", THE_CONVERTED, "parameter bboxCenter bboxSize addChildren removeChildren", {F::Children, F::Description, F::Url}},
+  {N::Appearance, THE_CONVERTED, "textureTransform", {F::Material, F::Texture}},
+  {"AudioClip", Kind::Sound, "loop pitch startTime stopTime duration_changed isActive", {F::Description, F::Url}},
   {"Background", Kind::Background,
    "groundAngle groundColor backUrl bottomUrl frontUrl leftUrl rightUrl topUrl skyAngle skyColor set_bind isBound"},
-  {"Billboard", THE_CONVERTED, "axisOfRotation children bboxCenter bboxSize addChildren removeChildren"},
+  {"Billboard", THE_CONVERTED, "axisOfRotation bboxCenter bboxSize addChildren removeChildren", {F::Children}},
   {"Box", THE_CONVERTED, "size"},
-  {"Collision", THE_CONVERTED, "children collide bboxCenter bboxSize proxy collideTime addChildren removeChildren"},
-  {"Color", THE_CONVERTED, "color"},
+  {"Collision", THE_CONVERTED, "collide bboxCenter bboxSize proxy collideTime addChildren removeChildren", {F::Children}},
+  {N::Color, THE_CONVERTED, "", {F::Color}},
   {"ColorInterpolator", Kind::Interpolator, THE_INTERPOLATOR_FIELDS},
   {"Cone", THE_CONVERTED, "bottomRadius height side bottom"},
-  {"Coordinate", THE_CONVERTED, "point"},
+  {N::Coordinate, THE_CONVERTED, "", {F::Point}},
   {"CoordinateInterpolator", Kind::Interpolator, THE_INTERPOLATOR_FIELDS},
   {"Cylinder", THE_CONVERTED, "bottom height radius side top"},
   {"CylinderSensor", Kind::Sensor,
    "autoOffset diskAngle enabled maxAngle minAngle offset isActive rotation_changed trackPoint_changed"},
-  {"DirectionalLight", Kind::Light, "ambientIntensity color direction intensity on"},
+  {"DirectionalLight", Kind::Light, "ambientIntensity direction intensity on", {F::Color}},
   // (and the flags of VRMLBase_ForGeometryFlags)
-  {"ElevationGrid", THE_CONVERTED, "color normal texCoord height creaseAngle xDimension xSpacing zDimension zSpacing set_height"},
+  {THE_ELEVATION_GRID, THE_CONVERTED, "height xDimension xSpacing zDimension zSpacing set_height",
+   {F::Color, F::Normal, F::TexCoord, F::CreaseAngle}},
   {"Extrusion", THE_CONVERTED,
-   "beginCap ccw convex creaseAngle crossSection endCap orientation scale solid spine set_crossSection set_orientation "
-   "set_scale set_spine"},
-  {"Fog", Kind::Background, "color fogType visibilityRange set_bind isBound"},
+   "beginCap ccw convex crossSection endCap scale solid spine set_crossSection set_orientation set_scale set_spine",
+   {F::CreaseAngle, F::Orientation}},
+  {"Fog", Kind::Background, "fogType visibilityRange set_bind isBound", {F::Color}},
   {"FontStyle", THE_CONVERTED, "family horizontal justify language leftToRight size spacing style topToBottom"},
-  {"Group", THE_CONVERTED, THE_GROUP_FIELDS},
+  {N::Group, THE_CONVERTED, THE_GROUP_FIELDS, {F::Children}},
   // The model's textures repeat.
-  {"ImageTexture", THE_CONVERTED, "url repeatS repeatT", "repeatS=TRUE repeatT=TRUE"},
+  {N::ImageTexture, THE_CONVERTED, "repeatS repeatT", {F::Url}, "repeatS=TRUE repeatT=TRUE"},
   // (and the flags of VRMLBase_ForGeometryFlags)
-  {"IndexedFaceSet", THE_CONVERTED,
-   "color coord normal texCoord colorIndex convex coordIndex creaseAngle normalIndex texCoordIndex set_colorIndex "
-   "set_coordIndex set_normalIndex set_texCoordIndex"},
-  {"IndexedLineSet", THE_CONVERTED, "color coord colorIndex colorPerVertex coordIndex set_colorIndex set_coordIndex"},
-  {THE_INLINE_TYPE.data(), THE_CONVERTED, "url bboxCenter bboxSize"},
+  {N::IndexedFaceSet, THE_CONVERTED, "convex set_colorIndex set_coordIndex set_normalIndex set_texCoordIndex",
+   {F::Color, F::Coord, F::Normal, F::TexCoord, F::ColorIndex, F::CoordIndex, F::CreaseAngle, F::NormalIndex, F::TexCoordIndex}},
+  {N::IndexedLineSet, THE_CONVERTED, "colorPerVertex set_colorIndex set_coordIndex",
+   {F::Color, F::Coord, F::ColorIndex, F::CoordIndex}},
+  {THE_INLINE_TYPE.data(), THE_CONVERTED, "bboxCenter bboxSize", {F::Url}},
   {"LOD", THE_CONVERTED, "level center range"},
-  {"Material", THE_CONVERTED, ""}, // (its fields: VRMLBase_ForMaterialFields)
-  {"MovieTexture", Kind::UnconvertedTexture, "loop speed startTime stopTime url repeatS repeatT duration_changed isActive"},
+  {N::Material, THE_CONVERTED, ""}, // (its fields: VRMLBase_ForMaterialFields)
+  {"MovieTexture", Kind::UnconvertedTexture, "loop speed startTime stopTime repeatS repeatT duration_changed isActive", {F::Url}},
   {"NavigationInfo", Kind::Viewpoint, "avatarSize headlight speed type visibilityLimit set_bind isBound"},
-  {"Normal", THE_CONVERTED, "vector"},
+  {N::Normal, THE_CONVERTED, "", {F::Vector}},
   {"NormalInterpolator", Kind::Interpolator, THE_INTERPOLATOR_FIELDS},
   {"OrientationInterpolator", Kind::Interpolator, THE_INTERPOLATOR_FIELDS},
   {"PixelTexture", Kind::UnconvertedTexture, "image repeatS repeatT"},
   {"PlaneSensor", Kind::Sensor, "autoOffset enabled maxPosition minPosition offset isActive trackPoint_changed translation_changed"},
-  {"PointLight", Kind::Light, "ambientIntensity attenuation color intensity location on radius"},
-  {"PointSet", THE_CONVERTED, "color coord"},
+  {"PointLight", Kind::Light, "ambientIntensity attenuation intensity location on radius", {F::Color}},
+  {N::PointSet, THE_CONVERTED, "", {F::Color, F::Coord}},
   {"PositionInterpolator", Kind::Interpolator, THE_INTERPOLATOR_FIELDS},
   {"ProximitySensor", Kind::Sensor, "center size enabled isActive position_changed orientation_changed enterTime exitTime"},
   {"ScalarInterpolator", Kind::Interpolator, THE_INTERPOLATOR_FIELDS},
-  {"Script", Kind::Script, "url directOutput mustEvaluate"},
-  {"Shape", THE_CONVERTED, "appearance geometry"},
+  {"Script", Kind::Script, "directOutput mustEvaluate", {F::Url}},
+  {N::Shape, THE_CONVERTED, "", {F::Appearance, F::Geometry}},
   {"Sound", Kind::Sound, "direction intensity location maxBack maxFront minBack minFront priority source spatialize"},
   {"Sphere", THE_CONVERTED, "radius"},
   {"SphereSensor", Kind::Sensor, "autoOffset enabled offset isActive rotation_changed trackPoint_changed"},
-  {"SpotLight", Kind::Light, "ambientIntensity attenuation beamWidth color cutOffAngle direction intensity location on radius"},
+  {"SpotLight", Kind::Light, "ambientIntensity attenuation beamWidth cutOffAngle direction intensity location on radius",
+   {F::Color}},
   {"Switch", THE_CONVERTED, "choice whichChoice"},
   // Text becomes geometry of its own; its fonts and glyphs warn there.
   {"Text", THE_CONVERTED, "string fontStyle length maxExtent"},
-  {"TextureCoordinate", THE_CONVERTED, "point"},
+  {N::TextureCoordinate, THE_CONVERTED, "", {F::Point}},
   {"TextureTransform", Kind::TextureTransform, "center rotation scale translation"},
   {"TimeSensor", Kind::Sensor, "cycleInterval enabled loop startTime stopTime cycleTime fraction_changed isActive time"},
   {"TouchSensor", Kind::Sensor, "enabled hitNormal_changed hitPoint_changed hitTexCoord_changed isActive isOver touchTime"},
-  {"Transform", THE_CONVERTED, THE_GROUP_FIELDS}, // (and VRMLBase_ForTransformFields)
-  {"Viewpoint", Kind::Viewpoint, "fieldOfView jump orientation position description set_bind bindTime isBound"},
+  {N::Transform, THE_CONVERTED, THE_GROUP_FIELDS, {F::Children}}, // (and VRMLBase_ForTransformFields)
+  {N::Viewpoint, Kind::Viewpoint, "jump set_bind bindTime isBound",
+   {F::FieldOfView, F::Orientation, F::Position, F::Description}},
   {"VisibilitySensor", Kind::Sensor, "center enabled size enterTime exitTime isActive"},
   // information about the document, none of the scene: no warning
   {"WorldInfo", THE_CONVERTED, "info title"},
   // An extension some exporters write: a Transform by another name.
-  {"EditableTransform", THE_CONVERTED, THE_GROUP_FIELDS}, // (and VRMLBase_ForTransformFields)
+  {THE_EDITABLE_TRANSFORM, THE_CONVERTED, THE_GROUP_FIELDS, {F::Children}}, // (and VRMLBase_ForTransformFields)
 };
 
 // Every VRML 1.0 node may describe its fields (`fields [ SFFloat width ]`).
@@ -130,7 +144,7 @@ const Row THE_VRML1_TYPES[] = {
   {"SpotLight", Kind::Light, "fields on intensity color location direction dropOffRate cutOffAngle"},
   {"Switch", THE_CONVERTED, "fields whichChild"},
   // An image given in the file has no file for the model to name.
-  {"Texture2", THE_CONVERTED, "fields filename image wrapS wrapT", "image=0,0,0 wrapS=REPEAT wrapT=REPEAT"},
+  {"Texture2", THE_CONVERTED, "fields filename image wrapS wrapT", {}, "image=0,0,0 wrapS=REPEAT wrapT=REPEAT"},
   {"Texture2Transform", Kind::TextureTransform, "fields translation rotation scaleFactor center"},
   {"TextureCoordinate2", THE_CONVERTED, "fields point"},
   {"Transform", THE_CONVERTED, "fields translation rotation scaleFactor scaleOrientation center"},
@@ -155,8 +169,8 @@ std::vector<VRMLBase_View> Split(const VRMLBase_View& theText, char theSeparator
   return aWords;
 }
 
-template <std::size_t N>
-TypeMap MakeTypes(const Row (&theRows)[N])
+template <std::size_t Count>
+TypeMap MakeTypes(const Row (&theRows)[Count])
 {
   TypeMap aTypes;
   for (const Row& aRow : theRows) {
@@ -164,8 +178,9 @@ TypeMap MakeTypes(const Row (&theRows)[N])
     aType.Name = aRow.Name;
     aType.IsConverted = aRow.NotConverted == THE_CONVERTED;
     aType.NotConverted = aRow.NotConverted;
-    aType.IsStandard = std::strcmp(aRow.Name, "EditableTransform") != 0;
+    aType.IsStandard = std::strcmp(aRow.Name, THE_EDITABLE_TRANSFORM) != 0;
     aType.Fields = Split(aRow.Fields, ' ');
+    aType.Fields.insert(aType.Fields.end(), aRow.Named.begin(), aRow.Named.end());
     for (const VRMLBase_View& anEntry : Split(aRow.Unconverted, ' ')) {
       const std::size_t anEqual = anEntry.find('=');
       VRMLBase_UnconvertedField aField;
@@ -230,13 +245,13 @@ const VRMLBase_NodeType* VRMLBase_FindNodeType(int theVersion, const std::string
       return [&aTypes, theType](const char* theField, auto&&...) { aTypes.at(theType).Fields.push_back(theField); };
     };
     const X3DShape_Material aMaterial;
-    VRMLBase_ForMaterialFields(aMaterial, anAdder("Material"));
+    VRMLBase_ForMaterialFields(aMaterial, anAdder(N::Material));
     const X3DGrouping_Transform aTransform;
-    for (const char* aType : {"Transform", "EditableTransform"}) {
+    for (const char* aType : {N::Transform, THE_EDITABLE_TRANSFORM}) {
       VRMLBase_ForTransformFields(aTransform, anAdder(aType));
     }
     const X3DGeometry3D_IndexedFaceSet aFaceSet;
-    for (const char* aType : {"IndexedFaceSet", "ElevationGrid"}) {
+    for (const char* aType : {N::IndexedFaceSet, THE_ELEVATION_GRID}) {
       VRMLBase_ForGeometryFlags(aFaceSet, anAdder(aType));
     }
     return aTypes;

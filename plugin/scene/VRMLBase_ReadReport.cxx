@@ -67,6 +67,14 @@ void VRMLBase_ReadReport::Warn(VRMLBase_WarningKind theKind, const char* thePosi
   LogWarning(aText + ": " + theMessage);
 }
 
+void VRMLBase_ReadReport::KeepPlace(VRMLBase_WarningKind theKind, const char* thePosition)
+{
+  const std::size_t anIndex = static_cast<std::size_t>(theKind);
+  if (anIndex < VRMLBase_NB_WARNING_KINDS && myCounts[anIndex] < THE_LOGGED_PER_KIND) {
+    myLocator.Keep(thePosition);
+  }
+}
+
 void VRMLBase_ReadReport::Flush()
 {
   for (std::size_t i = 0; i < VRMLBase_NB_WARNING_KINDS; ++i) {

@@ -4,6 +4,7 @@
 #include <Base_ReadDiagnostics.hxx>
 #include <Base_UTF16String.hxx>
 #include <scene/VRMLBase_GeometryPlaces.hxx>
+#include <scene/VRMLBase_PlaceKeeper.hxx>
 #include <scene/VRMLBase_TextLocation.hxx>
 #include <scene/VRMLBase_WarningKind.hxx>
 
@@ -19,7 +20,7 @@ namespace internal {
 //! warning level as "path:line:column: message" (the location where the position lies
 //! in the file's text), so a file with a million bad values does not flood the log, nor
 //! is a million times slower to warn about. Finish logs how many were left unlogged.
-class VRMLBase_ReadReport
+class VRMLBase_ReadReport final : public VRMLBase_PlaceKeeper
 {
 public:
   static constexpr std::size_t THE_LOGGED_PER_KIND = 5;
@@ -54,8 +55,21 @@ public:
   //! The location of a position in the file's text.
   VRMLBase_TextLocation Locate(const char* thePosition) { return myLocator.Locate(thePosition); }
   //! Before the file's text in front of thePosition is given back for good: its lines are
-  //! counted now, and a warning there later has no line.
-  void GiveUpTextBefore(const char* thePosition) { myLocator.GiveUpBefore(thePosition); }
+  //! counted now, and a warning there later has no line unless its place was kept.
+  void GiveUpTextBefore(const char* thePosition)
+  {
+    if (myHolder != nullptr) {
+      myHolder->KeepPlacesBefore(thePosition, *this);
+    }
+    myLocator.GiveUpBefore(thePosition);
+  }
+
+  //! Nothing once the read logs no more places of theKind.
+  void KeepPlace(VRMLBase_WarningKind theKind, const char* thePosition) override;
+  //! No longer keeps thePosition, the last one kept, when no warning came for it.
+  void ForgetPlace(const char* thePosition) noexcept { myLocator.Forget(thePosition); }
+  //! theHolder (not owned; null: none) is asked before text is given up.
+  void SetHolder(VRMLBase_PlaceHolder* theHolder) noexcept { myHolder = theHolder; }
   const Base_UTF16String& Path() const noexcept { return myPath; }
 
 private:
@@ -67,6 +81,7 @@ private:
   Base_ReadDiagnostics& myDiagnostics;
   VRMLBase_View myText;
   VRMLBase_GeometryPlaces* myPlaces;
+  VRMLBase_PlaceHolder* myHolder = nullptr;
   std::size_t myFile = 0; //!< its number in myPlaces
   std::array<std::size_t, VRMLBase_NB_WARNING_KINDS> myCounts{};   // of this file
   std::array<std::size_t, VRMLBase_NB_WARNING_KINDS> myUnhanded{}; // counted here, not yet in the diagnostics

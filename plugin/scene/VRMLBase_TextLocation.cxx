@@ -1,5 +1,7 @@
 #include <scene/VRMLBase_TextLocation.hxx>
 
+#include <algorithm>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -70,6 +72,47 @@ void VRMLBase_LineLocator::GiveUpBefore(const char* thePosition) noexcept
   if (thePosition < myAt) {
     Restart();
   }
+  // The kept positions in front of it are located on the way there, in text order.
+  const auto aGone = std::partition(myWanted.begin(), myWanted.end(), [thePosition](const char* theP) { return theP < thePosition; });
+  std::sort(myWanted.begin(), aGone);
+  if (myWanted.begin() != aGone && myWanted.front() < myAt) {
+    Restart();
+  }
+  for (auto anIt = myWanted.begin(); anIt != aGone; ++anIt) {
+    CountTo(*anIt);
+    if (myLocated.empty() || myLocated.back().At != *anIt) {
+      myLocated.push_back(Located{*anIt, myLine, myColumn}); // (given up in order: the list stays sorted)
+    }
+  }
+  myWanted.erase(myWanted.begin(), aGone);
+  CountTo(thePosition);
+  myKept = Mark{myAt, myLineStart, myLine, myColumn};
+}
+
+void VRMLBase_LineLocator::Keep(const char* thePosition)
+{
+  if (myBegin == nullptr || thePosition < myKept.At || thePosition > myEnd) {
+    return;
+  }
+  const std::size_t aRoom = myLocated.size() + myWanted.size() + 1;
+  if (myLocated.capacity() < aRoom) {
+    myLocated.reserve(2 * aRoom);
+  }
+  myWanted.push_back(thePosition);
+}
+
+void VRMLBase_LineLocator::Forget(const char* thePosition) noexcept
+{
+  if (!myWanted.empty() && myWanted.back() == thePosition) {
+    myWanted.pop_back();
+  }
+}
+
+void VRMLBase_LineLocator::CountTo(const char* thePosition) noexcept
+{
+  if (thePosition <= myAt) {
+    return;
+  }
   // The line ends first (LF, and CR but not before LF), then the characters of the last line.
   const char* const aFrom = myAt;
   const char* const aLast = thePosition < myEnd ? thePosition : thePosition - 1; // the end has no next character
@@ -98,7 +141,6 @@ void VRMLBase_LineLocator::GiveUpBefore(const char* thePosition) noexcept
   }
   myColumn += static_cast<std::size_t>(thePosition - aCounted) - CountBytes(aCounted, thePosition, 0xC0, 0x80);
   myAt = thePosition;
-  myKept = Mark{myAt, myLineStart, myLine, myColumn};
 }
 
 void VRMLBase_LineLocator::Restart() noexcept
@@ -113,7 +155,16 @@ void VRMLBase_LineLocator::Restart() noexcept
 VRMLBase_TextLocation VRMLBase_LineLocator::Locate(const char* thePosition) noexcept
 {
   VRMLBase_TextLocation aLocation;
-  if (myBegin == nullptr || thePosition < myKept.At || thePosition > myEnd) {
+  if (myBegin == nullptr || thePosition < myBegin || thePosition > myEnd) {
+    return aLocation;
+  }
+  if (thePosition < myKept.At) {
+    const auto anIt = std::lower_bound(myLocated.begin(), myLocated.end(), thePosition,
+                                       [](const Located& theLocated, const char* theP) { return theLocated.At < theP; });
+    if (anIt != myLocated.end() && anIt->At == thePosition) {
+      aLocation.Line = anIt->Line;
+      aLocation.Column = anIt->Column;
+    }
     return aLocation;
   }
   if (thePosition < myAt) {
@@ -146,8 +197,8 @@ VRMLBase_TextLocation VRMLBase_LineLocator::Locate(const char* thePosition) noex
 
 std::string VRMLBase_LineLocator::Excerpt(const VRMLBase_TextLocation& theLocation, std::size_t theWidth)
 {
-  if (!theLocation.IsKnown()) {
-    return std::string();
+  if (!theLocation.IsKnown() || theLocation.LineText.data() == nullptr) {
+    return std::string(); // (nor for a position whose text is given up)
   }
   // Characters are UTF-8 sequences kept whole, so a cut never splits one. Only the window
   // shown is walked: a line may be the whole of a large file.

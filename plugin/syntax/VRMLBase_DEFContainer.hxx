@@ -1,6 +1,7 @@
 #ifndef VRMLBase_DEFContainer_HeaderFile
 #define VRMLBase_DEFContainer_HeaderFile
 
+#include <scene/VRMLBase_PlaceKeeper.hxx>
 #include <scene/VRMLBase_UnresolvedUse.hxx>
 
 #include <algorithm>
@@ -105,6 +106,10 @@ public:
   //! no order of positions).
   std::vector<VRMLBase_UnresolvedUse> UnresolvedNames() const;
 
+  //! Keeps in theKeeper (not owned; null: none) the place of each first use of a name not
+  //! defined yet, which UnresolvedNames may name after its text is given back.
+  void KeepFirstUsesIn(VRMLBase_PlaceKeeper* theKeeper) noexcept { myKeeper = theKeeper; }
+
   //! From now on keeps every Define and registration made here in order instead of
   //! connecting anything: a part of a text read on a thread of its own records them, and
   //! they are replayed in text order once the parts before it are in.
@@ -191,6 +196,7 @@ private:
 
   std::vector<ChildEntry> myFilledEntries; //!< children entries filled by a USE, in order
   bool myIsResolved = false;
+  VRMLBase_PlaceKeeper* myKeeper = nullptr;
   bool myIsRecording = false;
   std::vector<Recorded> myRecorded;
   //! Of each name, the last recorded field USE since the name's last recorded Define.
@@ -478,6 +484,9 @@ void VRMLBase_DEFContainer<Traits>::AddApplier(const std::string& theName, std::
   if (anEntry.NbPending++ == 0) {
     anEntry.FirstUse = thePosition;
     anEntry.FirstUseOrder = myNbUses;
+    if (myKeeper != nullptr && !anEntry.IsDefined) {
+      myKeeper->KeepPlace(VRMLBase_WarningKind::UnresolvedUse, thePosition);
+    }
   }
   ++myNbUses;
   myPending.push_back(Pending{std::move(theApplier), THE_NONE});

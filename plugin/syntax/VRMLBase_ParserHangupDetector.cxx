@@ -50,7 +50,7 @@ void VRMLBase_ParserHangupDetector::SetStream(const Base_IFStream* theStream, VR
                     : THE_NO_RELEASE;
 }
 
-void VRMLBase_ParserHangupDetector::ReleaseBehind(const char* thePosition) noexcept
+void VRMLBase_ParserHangupDetector::ReleaseBehind(const char* thePosition)
 {
   if (myStream == nullptr) {
     return;

@@ -72,7 +72,7 @@ public:
   void SetStream(const Base_IFStream* theStream, VRMLBase_ReadReport* theReport = nullptr) noexcept;
 
   //! Gives back the text more than a step behind thePosition, when it lies in the stream.
-  void ReleaseBehind(const char* thePosition) noexcept;
+  void ReleaseBehind(const char* thePosition);
 
   //! Reports to theProgress (not owned; null: none) from now on, when its text is longer
   //! than one interval.

@@ -359,26 +359,23 @@ private:
   VRMLRM_ListReport* myReport;
 };
 
-//! A value of a list taken by the parallel reader: only what the list loop takes as it
-//! stands, without a word to its report.
-inline bool StrictValue(VRMLRM_Iterator& theP, VRMLRM_Iterator theLast, double& theValue) noexcept
+//! The report of a value of a long list read on another core: a value the list would
+//! tell its report of is refused there, and the one-thread loop reads the list on.
+class RefusingReport final : public VRMLRM_ListReport
 {
-  return ScanReal(theP, theLast, theValue);
-}
+public:
+  void Unread(const VRMLBase_View&) override { IsTold = true; }
+  void TakenAsInteger(const VRMLBase_View&) override { IsTold = true; }
+  bool IsTold = false;
+};
 
-inline bool StrictValue(VRMLRM_Iterator& theP, VRMLRM_Iterator theLast, float& theValue) noexcept
+//! A value of a long list read on another core, by the loop's rule: false for one the
+//! loop would tell its report of.
+template <typename T>
+inline bool ChunkValue(VRMLRM_Iterator& theP, VRMLRM_Iterator theLast, T& theValue)
 {
-  return ScanReal(theP, theLast, theValue);
-}
-
-inline bool StrictValue(VRMLRM_Iterator& theP, VRMLRM_Iterator theLast, int32_t& theValue) noexcept
-{
-  VRMLRM_Iterator p = theP;
-  if (!ScanInt32(p, theLast, theValue) || (p != theLast && CC::Is(*p, CC::RealTail))) {
-    return false; // a real, or an integer that continues as one: the loop tells its report
-  }
-  theP = p;
-  return true;
+  RefusingReport aReport;
+  return ScanListValue(theP, theLast, theValue, &aReport) && !aReport.IsTold;
 }
 
 //! One component of an element, or a plain value.
@@ -432,7 +429,7 @@ public:
       return nullptr;
     }
     const auto aStore = [](auto& theElement, std::size_t theComponent, const T& theValue) { SetComponent(theElement, theComponent, theValue); };
-    const auto aScan = [](VRMLRM_Iterator& theP, VRMLRM_Iterator theEnd, T& theValue) { return StrictValue(theP, theEnd, theValue); };
+    const auto aScan = [](VRMLRM_Iterator& theP, VRMLRM_Iterator theEnd, T& theValue) { return ChunkValue(theP, theEnd, theValue); };
     // progress and cancellation as the chunks are parsed (on this thread: the watch is its own)
     const auto aWatch = [](const char* thePosition) { WatchList(0, thePosition); };
     return parallel_lists::ReadRest<N, T>(thePosition, myLast, theValues, aScan, aStore, aWatch,

@@ -99,6 +99,27 @@ void VRMLRM_ParserContext::Warn(VRMLBase_WarningKind theKind, const char* thePos
   }
 }
 
+void VRMLRM_ParserContext::KeepPlace(VRMLBase_WarningKind theKind, const char* thePosition)
+{
+  if (myReport != nullptr) {
+    myReport->KeepPlace(theKind, myScopes.empty() ? thePosition : FilePosition(thePosition));
+  }
+}
+
+void VRMLRM_ParserContext::ForgetPlace(const char* thePosition) noexcept
+{
+  if (myReport != nullptr) {
+    myReport->ForgetPlace(myScopes.empty() ? thePosition : FilePosition(thePosition));
+  }
+}
+
+void VRMLRM_ParserContext::HoldPlaces(VRMLBase_PlaceHolder* theHolder) noexcept
+{
+  if (myReport != nullptr) {
+    myReport->SetHolder(theHolder);
+  }
+}
+
 void VRMLRM_ParserContext::NoteGeometry(const X3DCore_X3DNode& theNode, const char* thePosition)
 {
   if (myPlaces != nullptr) {
@@ -124,6 +145,15 @@ void VRMLRM_ParserContext::ReportRoutes()
     const bool isKept = i < THE_KEPT_ROUTES;
     Warn(VRMLBase_WarningKind::Route, isKept ? myRoutePositions[i] : nullptr,
          isKept ? std::string("ROUTE passed over: events and animation do not reach the model") : THE_UNLOGGED);
+  }
+}
+
+void VRMLRM_ParserContext::KeepPlacesBefore(const char* thePosition, VRMLBase_PlaceKeeper& theKeeper)
+{
+  for (std::size_t i = 0; i < myRoutes && i < THE_KEPT_ROUTES; ++i) {
+    if (myRoutePositions[i] < thePosition) {
+      theKeeper.KeepPlace(VRMLBase_WarningKind::Route, myRoutePositions[i]);
+    }
   }
 }
 
@@ -382,14 +412,14 @@ void PasteStatement(const StatementHeader& theHeader, VRMLBase_View& theText, VR
   }
   if (theHeader.keyword == VRMLBase_Keyword::Proto) {
     if (theContext.IsPart()) {
-      throw VRMLRM_NeedsTheLoop(); // the statements after it use it
+      theContext.NeedTheLoop(); // the statements after it use it (read here into the part's own map)
     }
     RegisterProto(theHeader.name, theText, theContext);
     return;
   }
   if (theHeader.keyword == VRMLBase_Keyword::ExternProto) {
     if (theContext.IsPart()) {
-      throw VRMLRM_NeedsTheLoop(); // the statements after it use it
+      theContext.NeedTheLoop(); // the statements after it use it; a part's context loads no file
     }
     VRMLRM_ExternProto::Declare(theHeader.type, theText, theContext); // the header reads `EXTERNPROTO Name` as field and type
     return;
@@ -425,7 +455,7 @@ void PasteStatement(const StatementHeader& theHeader, VRMLBase_View& theText, VR
     }
   }
   if (!theHeader.name.empty() && theNode) {
-    theNode->Name() = Base_String(theHeader.name);
+    theNode->SetName(Base_String(theHeader.name));
   }
   if (theHeader.keyword == VRMLBase_Keyword::Def) {
     theContext.DEFContainer().Define(theContext.DefName(theHeader), ToHandle(theNode));
@@ -483,6 +513,7 @@ boost::intrusive_ptr<X3DGrouping_Transform> VRMLRM_Parser::Parse(VRMLBase_View& 
   }
   boost::intrusive_ptr<X3DGrouping_Transform> aRoot(new X3DGrouping_Transform());
   VRMLRM_DEFContainer aDEFContainer;
+  aDEFContainer.KeepFirstUsesIn(myReport);
   VRMLRM_ParserContext aContext(myFilePath, aDEFContainer, theText, myOptions, myReport, myInlines, myDepth);
   aContext.Guard().SetProgress(myProgress.get());
   aContext.Guard().SetStream(myStream, myReport);

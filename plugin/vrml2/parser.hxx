@@ -6,6 +6,7 @@
 #include <Base_UTF16String.hxx>
 #include <scene/VRMLBase_ReadOptions.hxx>
 #include <scene/VRMLBase_Scene.hxx>
+#include <scene/VRMLBase_PlaceKeeper.hxx>
 #include <scene/VRMLBase_WarningKind.hxx>
 #include <syntax/VRMLBase_DepthScope.hxx>
 #include <syntax/VRMLBase_ParserHangupDetector.hxx>
@@ -41,18 +42,10 @@ typedef std::unordered_map<std::string, std::shared_ptr<VRMLRM_ProtoDriver>> VRM
 //! The process-wide node registry, built on first access (thread-safe) and never changed.
 const VRMLRM_DriverMap& DriverRegistry();
 
-//! Thrown by the context of a part read on another thread (ParseStatementsInParallel) at
-//! what only the one-thread loop may read: a PROTO declaration, which the statements after
-//! it use, or an Inline, whose files are read once per parse. The loop then reads on from
-//! the start of that part.
-class VRMLRM_NeedsTheLoop
-{
-};
-
 //! What one parse hands to every driver. It is the ROUTE watch of its parse: the ROUTE
 //! statements passed over are kept (without allocating, inside the text readers) until
 //! ReportRoutes makes them warnings.
-class VRMLRM_ParserContext final : public VRMLRM_RouteWatch
+class VRMLRM_ParserContext final : public VRMLRM_RouteWatch, public VRMLBase_PlaceHolder
 {
 public:
   //! PROTO instances nested deeper than this while they are expanded end the parse (an
@@ -78,7 +71,12 @@ public:
       myPlaces(theReport), myInlines(theInlines), myDepth(theDepth),
       myExpandedCharsLeft(THE_EXPANDED_CHARS + THE_EXPANDED_CHARS_PER_CHAR * theText.size()),
       myExpandedNodesLeft(THE_EXPANDED_NODES + theText.size())
-  {}
+  {
+    HoldPlaces(this);
+  }
+  ~VRMLRM_ParserContext() { HoldPlaces(nullptr); }
+  VRMLRM_ParserContext(const VRMLRM_ParserContext&) = delete;
+  VRMLRM_ParserContext& operator=(const VRMLRM_ParserContext&) = delete;
 
   //! The warnings kept by a context that reads a part of a text on a thread of its own,
   //! in order: the first few of each kind whole, of the others only the kind (the report
@@ -131,6 +129,10 @@ public:
   //! text (inside a PROTO expansion: at the instance in the file); nothing when the
   //! parse has no report.
   void Warn(VRMLBase_WarningKind theKind, const char* thePosition, const std::string& theMessage);
+  //! Keeps the place of thePosition for a warning of theKind told once the body there is
+  //! read, when its text may be given back by then; ForgetPlace once none is.
+  void KeepPlace(VRMLBase_WarningKind theKind, const char* thePosition);
+  void ForgetPlace(const char* thePosition) noexcept;
   VRMLRM_DEFContainer& DEFContainer() { return *myDEFContainer; }
   //! Notes where theNode, read by a driver at thePosition, stands (inside an expansion:
   //! the place in the file the text came from), for the geometry whose dropped values
@@ -145,6 +147,8 @@ public:
   void RouteAt(const char* thePosition) noexcept override;
   //! Warns of the ROUTE statements kept since the last call.
   void ReportRoutes();
+  //! Keeps the places of the ROUTE statements kept in front of thePosition.
+  void KeepPlacesBefore(const char* thePosition, VRMLBase_PlaceKeeper& theKeeper) override;
 
   //! The PROTO definitions met so far in this parse.
   VRMLRM_ProtoMap& ProtoDrivers() { return myProtoDrivers; }
@@ -159,16 +163,23 @@ public:
   void SetFirstProto(const std::string& theName) { myFirstProto = theName; }
 
   //! Reads inlined files; null when the read leaves Inline nodes out.
-  //! A part's context throws VRMLRM_NeedsTheLoop instead of giving it.
-  VRMLBase_InlineLoader* Inlines() const
+  //! A part's context gives none and notes that the part needs the loop: the files an
+  //! Inline or an EXTERNPROTO names are read once per parse, by the loop.
+  VRMLBase_InlineLoader* Inlines() noexcept
   {
     if (myIsPart) {
-      throw VRMLRM_NeedsTheLoop();
+      NeedTheLoop();
+      return nullptr;
     }
     return myInlines;
   }
   //! Whether this context reads a part of the text on another thread.
   bool IsPart() const { return myIsPart; }
+  //! Notes, in a part's context, that the part met what only the one-thread loop reads (a
+  //! PROTO declaration, which the statements after it use, or an Inline): the part reads
+  //! on to the end of its statement, and what it read is left for the loop to read again.
+  void NeedTheLoop() noexcept { myNeedsTheLoop = true; }
+  bool NeedsTheLoop() const noexcept { return myNeedsTheLoop; }
   //! How deep the statement being read nests.
   int Depth() const { return myDepth; }
 
@@ -271,6 +282,7 @@ private:
   std::size_t myExpandedCharsLeft;
   std::size_t myExpandedNodesLeft;
   bool myIsPart = false;
+  bool myNeedsTheLoop = false;
 
   struct Scope
   {
@@ -290,6 +302,9 @@ private:
   const Scope* FindScope(std::size_t theId) const;
   //! Where the text at thePosition of a body being expanded came from in the file.
   const char* FilePosition(const char* thePosition) const;
+  //! Makes theHolder the report's holder of places (the ROUTEs are told at the end of
+  //! their statements).
+  void HoldPlaces(VRMLBase_PlaceHolder* theHolder) noexcept;
   std::vector<Scope> myScopes; //!< the bodies being expanded, innermost last
   std::size_t myNextScope = 1;
   const VRMLBase_NodeType* myBodyNode = nullptr;

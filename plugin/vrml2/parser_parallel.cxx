@@ -1,26 +1,25 @@
 // The top-level statements of a large text, read on several cores.
 //
-// A file is mostly a long run of top-level nodes that know nothing of each other until
-// their DEF and USE names are connected at the end. The text is cut into parts where
-// top-level nodes seem to end (after a closing bracket that brings the bracket depth back
-// to 0, found by a scan that runs on all cores), the parts are read at once, and their
-// statements are taken in text order. Each part starts at a point after SkipOver, as the
-// statement loop would stand there, and reads statements until it stands at or after the
-// start of the next part. A part is taken only when the part before it stopped exactly
-// at its start; otherwise the scan guessed wrong there (a node type written against its
-// brace, an unknown node's body), and the text from where the earlier part stopped is read
-// again, on this thread, up to the next part. So the statements, their DEF and USE calls
-// (recorded by each part and replayed in order), their warnings and the first error are
-// those of the one-thread loop, whatever the cut. A text with an Inline is left to the
-// loop; so are the PROTO declarations of a text, and the parts after the last of them
-// expand their instances with the declarations made before. A part that meets a PROTO
-// or an Inline the scan missed, or whose recorded names would not replay as the loop connects them (a
-// name defined again inside a statement with a field waiting for it), hands the rest of
-// the text to the loop.
+// The contract: the scene, the DEF/USE connections, the warnings, the first error and
+// the progress are those of the one-thread statement loop, whatever the cut. The text is
+// cut where top-level nodes seem to end (a closing bracket back at depth 0, found by a
+// byte scan on all cores); each part is read by a context of its own, which records its
+// DEF and USE calls and keeps its warnings, a few parts per thread ahead of the loop; the
+// loop takes the parts in text order and replays what they recorded. A part is taken
+// only when it began where the part before it stopped (else the text from there is read
+// again on this thread), when its context ended without needing the loop (it met no
+// PROTO, EXTERNPROTO or Inline the scan missed), when its names replay as the loop would
+// connect them (IsReplayExact), and when its PROTO expansions fit the bounds left (and
+// it did not fail after one); otherwise the loop reads on from there. A part that failed
+// gives its error after its statements, as the loop would. A text with an Inline is left
+// to the loop, and so are its PROTO declarations: the parts after the last of them
+// expand their instances with the declarations made before.
 
 #include <vrml2/parser.hxx>
 
 #include <Base_Threads.hxx>
+#include <scene/VRMLBase_Keyword.hxx>
+#include <scene/VRMLBase_NodeTypes.hxx>
 #include <syntax/VRMLBase_ProgressStatusHelper.hxx>
 #include <syntax/rules.hxx>
 #include <vrml2/def_container.hxx>
@@ -47,10 +46,16 @@ namespace internal {
 
 namespace {
 
-//! The text is cut into about this many parts per thread, none shorter than the least
+//! The text is cut into at least this many parts per thread, none shorter than the least
 //! part (VRMLRM_ParallelSizes): enough for the threads to share the work evenly. Shorter
 //! texts are read by one thread: the cut would cost more than it saves.
 constexpr std::size_t THE_PARTS_PER_THREAD = 8;
+//! A larger text is cut into parts of about this size: the text of the parts read ahead
+//! of the loop stays resident until the loop has taken them.
+constexpr std::size_t THE_MOST_PART = std::size_t(512) << 10;
+//! Parts read ahead of the one the loop takes, per thread: enough for uneven parts to
+//! keep the threads busy.
+constexpr std::size_t THE_AHEAD_PER_THREAD = 2;
 
 inline bool IsLineBreak(char theChar)
 {
@@ -75,19 +80,25 @@ inline bool IsNamePart(char theChar)
 }
 
 //! Whether theWord stands at theP as a whole word (theFirst: the start of the text).
-bool IsWholeWordAt(const char* theP, const char* theFirst, const char* theLast, const char* theWord, std::size_t theLength)
+bool IsWholeWordAt(const char* theP, const char* theFirst, const char* theLast, const VRMLBase_View& theWord)
 {
-  return static_cast<std::size_t>(theLast - theP) >= theLength && std::memcmp(theP, theWord, theLength) == 0
-         && (theP == theFirst || !IsNamePart(theP[-1])) && (theP + theLength == theLast || !IsNamePart(theP[theLength]));
+  const std::size_t aLength = theWord.size();
+  return static_cast<std::size_t>(theLast - theP) >= aLength && std::memcmp(theP, theWord.data(), aLength) == 0
+         && (theP == theFirst || !IsNamePart(theP[-1])) && (theP + aLength == theLast || !IsNamePart(theP[aLength]));
 }
+
+constexpr VRMLBase_View THE_PROTO = VRMLBase_KeywordText(VRMLBase_Keyword::Proto);
+constexpr VRMLBase_View THE_EXTERNPROTO = VRMLBase_KeywordText(VRMLBase_Keyword::ExternProto);
+//! How far "PROTO" stands into "EXTERNPROTO".
+constexpr std::size_t THE_EXTERN = THE_EXTERNPROTO.size() - THE_PROTO.size();
 
 //! PROTO or EXTERNPROTO as a word at theP (at its "PROTO").
 bool IsProtoAt(const char* theP, const char* theFirst, const char* theLast)
 {
-  if (IsWholeWordAt(theP, theFirst, theLast, "PROTO", 5)) {
+  if (IsWholeWordAt(theP, theFirst, theLast, THE_PROTO)) {
     return true;
   }
-  return theP - theFirst >= 6 && IsWholeWordAt(theP - 6, theFirst, theLast, "EXTERNPROTO", 11);
+  return static_cast<std::size_t>(theP - theFirst) >= THE_EXTERN && IsWholeWordAt(theP - THE_EXTERN, theFirst, theLast, THE_EXTERNPROTO);
 }
 
 //! The bytes the scan stops at: brackets, comment and string starts, and the first
@@ -95,7 +106,7 @@ bool IsProtoAt(const char* theP, const char* theFirst, const char* theLast)
 constexpr std::array<bool, 256> MakeStops() noexcept
 {
   std::array<bool, 256> aStops{};
-  for (const char c : {'#', '"', '\'', '{', '[', '}', ']', 'P', 'I'}) {
+  for (const char c : {'#', '"', '\'', '{', '[', '}', ']', THE_PROTO[0], THE_INLINE_TYPE[0]}) {
     aStops[static_cast<unsigned char>(c)] = true;
   }
   return aStops;
@@ -143,13 +154,13 @@ void Scan(Stretch& theStretch, const char* theFirst, const char* theLast)
           theStretch.Lows.push_back(p + 1);
         }
         break;
-      case 'P':
+      case THE_PROTO[0]:
         if (IsProtoAt(p, theFirst, theLast)) {
           theStretch.LastProto = p;
         }
         break;
-      case 'I':
-        theStretch.HasInline = theStretch.HasInline || IsWholeWordAt(p, theFirst, theLast, "Inline", 6);
+      case THE_INLINE_TYPE[0]:
+        theStretch.HasInline = theStretch.HasInline || IsWholeWordAt(p, theFirst, theLast, THE_INLINE_TYPE);
         break;
       default:
         break;
@@ -228,9 +239,26 @@ struct Part
   const char* FailedHeaderEnd = nullptr; //!< the header of the statement that failed, when it was read
   std::exception_ptr Error;
   bool IsCanceled = false;
-  bool NeedsTheLoop = false; //!< it met what only the loop reads (VRMLRM_NeedsTheLoop)
+  bool NeedsTheLoop = false; //!< it met what only the loop reads (the scan missed a PROTO or an Inline)
   VRMLRM_ParserContext::Budget Used; //!< of the bounds of PROTO expansion
   std::atomic<std::size_t> Read{0}; //!< bytes read from Start so far, for the progress
+  std::atomic<int> State{0};         //!< PartState
+
+  //! Lets go of what the loop has taken from it.
+  void Free()
+  {
+    Statements.Nullify();
+    Names.reset();
+    Warnings = VRMLRM_ParserContext::WarningLog();
+    Marks = std::vector<Mark>();
+  }
+};
+
+enum PartState : int
+{
+  PartState_Waiting = 0,
+  PartState_Reading = 1,
+  PartState_Read = 2
 };
 
 //! The progress of a read in parts: the bytes that the parts have read so far, finished or
@@ -244,11 +272,14 @@ public:
     : myHelper(theHelper), myFirst(theFirst), myMost(static_cast<std::size_t>(theLast - theFirst) / 100 * 99)
   {}
 
-  //! The parts of a round, read from theStart on (everything before it is read).
-  void StartRound(const char* theStart, std::vector<Part>& theParts)
+  //! The parts being read, from theStart on (everything before it is read): theParts from
+  //! theFrom on, theCount of them.
+  void ReadFrom(const char* theStart, const std::vector<Part>& theParts, std::size_t theFrom, std::size_t theCount)
   {
     myDone = static_cast<std::size_t>(theStart - myFirst);
     myParts = &theParts;
+    myFrom = theFrom;
+    myTo = std::min(theParts.size(), theFrom + theCount);
   }
 
   bool IsCaller() const { return std::this_thread::get_id() == myCaller; }
@@ -257,8 +288,8 @@ public:
   void Tell()
   {
     std::size_t aRead = myDone;
-    for (const Part& aPart : *myParts) {
-      aRead += aPart.Read.load(std::memory_order_relaxed);
+    for (std::size_t i = myFrom; i < myTo; ++i) {
+      aRead += (*myParts)[i].Read.load(std::memory_order_relaxed);
     }
     myHelper.MoveTo(myFirst + std::min(aRead, myMost));
   }
@@ -268,7 +299,9 @@ private:
   const char* myFirst;
   std::size_t myMost;
   std::size_t myDone = 0;
-  std::vector<Part>* myParts = nullptr;
+  const std::vector<Part>* myParts = nullptr;
+  std::size_t myFrom = 0;
+  std::size_t myTo = 0;
   std::thread::id myCaller = std::this_thread::get_id();
 };
 
@@ -350,6 +383,9 @@ void ReadPart(Part& thePart, const char* theStart, const char* theLimit, const c
       thePart.FailedHeaderEnd = aHeaderEnd; // until the statement is read
       boost::intrusive_ptr<X3DCore_X3DNode> aNode;
       PasteStatement(aHeader, aText, aContext, aNode);
+      if (aContext.NeedsTheLoop()) {
+        break; // what it read is read again by the loop
+      }
       AppendStatementChild(aHeader, aNode, *thePart.Statements, aContext);
       aContext.ReportRoutes();
       thePart.Marks.push_back(Part::Mark{aHeaderEnd, aText.data(), thePart.Statements->Children().size(), thePart.Names->NbRecorded(),
@@ -360,62 +396,56 @@ void ReadPart(Part& thePart, const char* theStart, const char* theLimit, const c
         aWatch.ListAt(aText.data());
       }
     }
-  } catch (const VRMLRM_NeedsTheLoop&) {
-    thePart.NeedsTheLoop = true; // the scan missed a PROTO or an Inline (in a string it misread)
   } catch (...) {
     // Kept, not swallowed: it is thrown again if this part is the one the loop would read.
     thePart.Error = std::current_exception();
   }
+  thePart.NeedsTheLoop = aContext.NeedsTheLoop();
   thePart.Stop = aText.data();
   thePart.Used = aContext.UsedSince(theParent);
 }
 
-//! How often this thread reports while it waits for the last parts of a round.
+//! How often this thread reports while it waits for a part another thread reads.
 constexpr std::chrono::milliseconds THE_WAITING_REPORT{10};
 
-//! Reads theCount parts (theRead(index)) on up to theThreads threads, this one among them:
-//! each thread takes the next part nobody has taken. Once none is left, this thread
-//! reports the progress of the others (theProgress, null: none) as their parts finish,
-//! and every so often while they read, until all are read.
+//! Reads the parts ahead of the one the loop takes, theAhead of them at once, on the
+//! other threads; the loop reads the part it needs itself when no other thread has begun
+//! it. theRead(index) reads one part and throws nothing (ReadPart keeps its error).
+//! Destroyed, it starts no part any more and waits for those being read.
 template <typename Read>
-void ReadRound(std::size_t theCount, std::size_t theThreads, PartsProgress* theProgress, const Read& theRead)
+class ReadAhead
 {
-  std::atomic<std::size_t> aNext{0};
-  std::size_t aDone = 0;
-  std::mutex aMutex;
-  std::condition_variable aFinished;
-  const auto aTakeFrom = [&](std::size_t theFirst) {
-    for (std::size_t k = theFirst; k < theCount; k = aNext.fetch_add(1, std::memory_order_relaxed)) {
-      struct Count // (also when the part throws, so that the wait below ends)
-      {
-        std::size_t& Done;
-        std::mutex& Mutex;
-        std::condition_variable& Finished;
-        ~Count()
-        {
-          {
-            const std::lock_guard<std::mutex> aLock(Mutex);
-            ++Done;
-          }
-          Finished.notify_one();
-        }
-      } aCount{aDone, aMutex, aFinished};
-      // (a thread waiting inside a part, for the chunks of a long list, takes no other part)
-      tbb::this_task_arena::isolate([&] { theRead(k); });
-    }
-  };
-  // This thread takes the first part (of the rounds' parts the one whose progress shows
-  // first) before the others start.
-  const std::size_t aFirst = aNext.fetch_add(1, std::memory_order_relaxed);
-  tbb::task_group aGroup;
-  for (std::size_t i = 1; i < std::min(theCount, theThreads); ++i) {
-    aGroup.run([&] { aTakeFrom(aNext.fetch_add(1, std::memory_order_relaxed)); });
-  }
-  aTakeFrom(aFirst);
+public:
+  ReadAhead(std::vector<Part>& theParts, std::size_t theAhead, const Read& theRead)
+    : myParts(theParts), myAhead(theAhead), myRead(theRead)
   {
-    std::unique_lock<std::mutex> aLock(aMutex);
-    while (aDone < theCount) {
-      aFinished.wait_for(aLock, THE_WAITING_REPORT);
+    for (std::size_t k = 1; k <= myAhead && k < myParts.size(); ++k) {
+      Start(k);
+    }
+  }
+
+  ~ReadAhead()
+  {
+    myIsStopped.store(true, std::memory_order_relaxed);
+    myGroup.wait();
+  }
+
+  ReadAhead(const ReadAhead&) = delete;
+  ReadAhead& operator=(const ReadAhead&) = delete;
+
+  //! Part theIndex read (here, or by another thread while theProgress is told how the
+  //! parts read), and the part theAhead after it started.
+  void Await(std::size_t theIndex, PartsProgress* theProgress)
+  {
+    if (theIndex + myAhead < myParts.size()) {
+      Start(theIndex + myAhead);
+    }
+    if (ReadIfWaiting(theIndex)) {
+      return;
+    }
+    std::unique_lock<std::mutex> aLock(myMutex);
+    while (myParts[theIndex].State.load(std::memory_order_acquire) != PartState_Read) {
+      myFinished.wait_for(aLock, THE_WAITING_REPORT);
       if (theProgress != nullptr) {
         aLock.unlock();
         theProgress->Tell();
@@ -423,8 +453,42 @@ void ReadRound(std::size_t theCount, std::size_t theThreads, PartsProgress* theP
       }
     }
   }
-  aGroup.wait();
-}
+
+private:
+  void Start(std::size_t theIndex)
+  {
+    myGroup.run([this, theIndex] {
+      if (!myIsStopped.load(std::memory_order_relaxed)) {
+        ReadIfWaiting(theIndex);
+      }
+    });
+  }
+
+  //! Reads part theIndex unless another thread has begun it.
+  bool ReadIfWaiting(std::size_t theIndex)
+  {
+    int aWaiting = PartState_Waiting;
+    if (!myParts[theIndex].State.compare_exchange_strong(aWaiting, PartState_Reading, std::memory_order_acq_rel)) {
+      return false;
+    }
+    // (a thread waiting inside a part, for the chunks of a long list, takes no other part)
+    tbb::this_task_arena::isolate([&] { myRead(theIndex); });
+    {
+      const std::lock_guard<std::mutex> aLock(myMutex);
+      myParts[theIndex].State.store(PartState_Read, std::memory_order_release);
+    }
+    myFinished.notify_all();
+    return true;
+  }
+
+  std::vector<Part>& myParts;
+  std::size_t myAhead;
+  const Read& myRead;
+  std::atomic<bool> myIsStopped{false};
+  std::mutex myMutex;
+  std::condition_variable myFinished;
+  tbb::task_group myGroup;
+};
 
 //! What the one-thread loop has read so far, and where it stands.
 struct Loop
@@ -484,6 +548,79 @@ struct Loop
   }
 };
 
+//! How the reading of the parts ended.
+enum class PartsEnd
+{
+  Read,     //!< all parts taken
+  Canceled, //!< the read was cancelled
+  ToTheLoop //!< the loop reads on from where theLoop stands
+};
+
+//! Reads the parts that begin at theCuts and takes them in order into theLoop, from
+//! thePosition (where the loop stands, after SkipOver) on. The parts' contexts begin
+//! with the bounds of PROTO expansion the loop's had: what the parts taken used of them
+//! is added to theCharged, to be charged once no part is read any more.
+PartsEnd ReadParts(const std::vector<const char*>& theCuts, const char* thePosition, Loop& theLoop, PartsProgress* theProgress,
+                   std::size_t theThreads, VRMLRM_ParserContext::Budget& theCharged)
+{
+  VRMLRM_ParserContext& aContext = theLoop.Context;
+  const Base_ProgressStatus& aStatus = theLoop.Status;
+  const char* const aLast = theLoop.Last;
+  std::vector<Part> aParts(theCuts.size());
+  const auto aRead = [&](std::size_t k) {
+    // the text passed here is the next part's: its ROUTEs are not this thread's to report
+    const VRMLRM_RouteWatchScope aNoWatch(nullptr);
+    VRMLBase_View aNext(k + 1 < theCuts.size() ? theCuts[k + 1] : aLast, 0);
+    aNext = VRMLBase_View(aNext.data(), static_cast<std::size_t>(aLast - aNext.data()));
+    SkipOver(aNext);
+    try {
+      ReadPart(aParts[k], theCuts[k], aNext.data(), aLast, aContext, aStatus, k == 0, theProgress);
+    } catch (...) {
+      // (before its statements: kept, not swallowed, and thrown again if the loop takes it)
+      aParts[k].Error = std::current_exception();
+    }
+  };
+  const std::size_t anAhead = THE_AHEAD_PER_THREAD * theThreads;
+  ReadAhead<decltype(aRead)> aReader(aParts, anAhead, aRead);
+  const char* aPosition = thePosition;
+  for (std::size_t k = 0; k < aParts.size(); ++k) {
+    if (!aStatus.IsNull() && aStatus.WasCanceled()) {
+      return PartsEnd::Canceled;
+    }
+    if (theProgress != nullptr) {
+      theProgress->ReadFrom(theCuts[k], aParts, k, anAhead + 1);
+    }
+    aReader.Await(k, theProgress);
+    Part* aPart = &aParts[k];
+    Part aReread;
+    if (aPart->Start != aPosition) {
+      // The earlier part ran past this one's start: the cut was no statement boundary,
+      // so the text from where that part stopped is read again, up to the next part.
+      ReadPart(aReread, aPosition, aPart->Limit, aLast, aContext, aStatus, false, nullptr);
+      aPart = &aReread;
+    }
+    const VRMLRM_ParserContext::Budget aUsed{theCharged.Chars + aPart->Used.Chars, theCharged.Nodes + aPart->Used.Nodes};
+    if (aPart->NeedsTheLoop || !aPart->Names->IsReplayExact() || !aContext.CanCharge(aUsed)
+        || (aPart->Error && !aPart->Used.IsNone())) {
+      // (A part that expanded more than the bounds left, or failed after expanding,
+      // may fail elsewhere than the loop would.)
+      // It holds what only the loop reads, or names that cannot be replayed as the loop
+      // would connect them: the loop reads on from here, on this thread.
+      theLoop.MoveTo(aPosition);
+      return PartsEnd::ToTheLoop;
+    }
+    theCharged = aUsed;
+    if (!theLoop.Take(*aPart)) {
+      return PartsEnd::Canceled;
+    }
+    aPosition = aPart->Stop;
+    aParts[k].Free();
+    // no part reads before it again (the next one may have begun before the loop's position)
+    aContext.Guard().ReleaseBehind(k + 1 < theCuts.size() ? std::min(aPosition, theCuts[k + 1]) : aPosition);
+  }
+  return PartsEnd::Read;
+}
+
 } // namespace
 
 bool ParseStatementsInParallel(VRMLBase_View& theText, X3DGrouping_X3DGroupingNode& theRoot, VRMLRM_ParserContext& theContext,
@@ -501,7 +638,8 @@ bool ParseStatementsInParallel(VRMLBase_View& theText, X3DGrouping_X3DGroupingNo
   bool hasInline = false;
   const char* aLastProto = nullptr;
   const std::size_t aLeastPart = std::max<std::size_t>(1, aSizes.LeastPart.load(std::memory_order_relaxed));
-  const std::size_t aParts = std::max<std::size_t>(2, std::min(THE_PARTS_PER_THREAD * aThreads, theText.size() / aLeastPart));
+  const std::size_t aParts = std::max<std::size_t>(
+    2, std::min(std::max(THE_PARTS_PER_THREAD * aThreads, theText.size() / THE_MOST_PART), theText.size() / aLeastPart));
   const std::vector<const char*> aCuts = CutPoints(aFirst, aLast, aParts, hasInline, aLastProto);
   if (hasInline) {
     return false;
@@ -514,61 +652,19 @@ bool ParseStatementsInParallel(VRMLBase_View& theText, X3DGrouping_X3DGroupingNo
     return false;
   }
 
-  // Rounds of a few parts per thread: progress and cancellation are seen between them,
-  // and the parts read ahead are not much more than the threads can take.
-  const std::size_t aRound = 4 * aThreads;
   Loop aLoop{theText, aLast, theRoot, theContext, theStatus, theProgress};
   VRMLBase_View aStart(theText);
   SkipOver(aStart);
   theContext.ReportRoutes();
-  const char* aPosition = aStart.data(); // where the one-thread loop stands, after SkipOver
   std::unique_ptr<PartsProgress> aProgress;
   if (theProgress != nullptr) {
     aProgress = std::make_unique<PartsProgress>(*theProgress, aFirst, aLast);
   }
-  for (std::size_t aBegin = 0; aBegin < aCuts.size(); aBegin += aRound) {
-    if (!theStatus.IsNull() && theStatus.WasCanceled()) {
-      return true;
-    }
-    const std::size_t anEnd = std::min(aCuts.size(), aBegin + aRound);
-    std::vector<Part> aParts(anEnd - aBegin);
-    if (aProgress) {
-      aProgress->StartRound(aCuts[aBegin], aParts);
-    }
-    ReadRound(aParts.size(), aThreads, aProgress.get(), [&](std::size_t theIndex) {
-      // the text passed here is the next part's: its ROUTEs are not this thread's to report
-      const VRMLRM_RouteWatchScope aNoWatch(nullptr);
-      const std::size_t k = aBegin + theIndex;
-      VRMLBase_View aNext(k + 1 < aCuts.size() ? aCuts[k + 1] : aLast, 0);
-      aNext = VRMLBase_View(aNext.data(), static_cast<std::size_t>(aLast - aNext.data()));
-      SkipOver(aNext);
-      ReadPart(aParts[theIndex], aCuts[k], aNext.data(), aLast, theContext, theStatus, k == 0, aProgress.get());
-    });
-    for (Part& aRead : aParts) {
-      Part* aPart = &aRead;
-      Part aReread;
-      if (aRead.Start != aPosition) {
-        // The earlier part ran past this one's start: the cut was no statement boundary,
-        // so the text from where that part stopped is read again, up to the next part.
-        ReadPart(aReread, aPosition, aRead.Limit, aLast, theContext, theStatus, false, nullptr);
-        aPart = &aReread;
-      }
-      if (aPart->NeedsTheLoop || !aPart->Names->IsReplayExact() || !theContext.CanCharge(aPart->Used)
-          || (aPart->Error && !aPart->Used.IsNone())) {
-        // (A part that expanded more than the bounds left, or failed after expanding,
-        // may fail elsewhere than the loop would.)
-        // It holds what only the loop reads, or names that cannot be replayed as the loop
-        // would connect them: the loop reads on from here, on this thread.
-        aLoop.MoveTo(aPosition);
-        return false;
-      }
-      theContext.Charge(aPart->Used);
-      if (!aLoop.Take(*aPart)) {
-        return true;
-      }
-      aPosition = aPart->Stop;
-    }
-    theContext.Guard().ReleaseBehind(aPosition); // no part reads before it again
+  VRMLRM_ParserContext::Budget aCharged;
+  const PartsEnd anEnd = ReadParts(aCuts, aStart.data(), aLoop, aProgress.get(), aThreads, aCharged);
+  theContext.Charge(aCharged); // (the parts, once read, need the bounds they began with no more)
+  if (anEnd != PartsEnd::Read) {
+    return anEnd == PartsEnd::Canceled;
   }
   // Trash after the last statement is one more round of the loop, which finds no header.
   if (aLoop.Text.data() != aLast) {

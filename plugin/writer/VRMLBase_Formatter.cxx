@@ -31,6 +31,9 @@ constexpr std::size_t THE_KEPT = 8192;
 //! Children whose subtrees weigh less than this (nodes and values) are written in order on
 //! this thread; a run of children written on a core of its own weighs about as much.
 constexpr std::size_t THE_PARALLEL_WEIGHT = 1 << 15;
+//! "DEF " and "USE ", spelled from the keyword table once.
+const std::string THE_DEF = std::string(VRMLBase_KeywordText(VRMLBase_Keyword::Def)) + ' ';
+const std::string THE_USE = std::string(VRMLBase_KeywordText(VRMLBase_Keyword::Use)) + ' ';
 const char THE_SPACES[THE_MAX_INDENTATION + 1] = "                                                                                ";
 
 //! True for the bytes that a VRML name cannot hold (at the given position). Bytes of
@@ -284,7 +287,7 @@ bool VRMLBase_Formatter::OpenNode(const opencascade::handle<X3DCore_X3DNode>& th
   if (myIsPlanned) {
     const VisitPlan& aPlan = aRoot.myVisits[theVisit];
     if (aPlan.IsUse) {
-      aLine.append("USE ");
+      aLine.append(THE_USE);
       aLine.append(aRoot.myNames[aPlan.First].View());
       WriteLine(aLine);
       return false;
@@ -292,7 +295,7 @@ bool VRMLBase_Formatter::OpenNode(const opencascade::handle<X3DCore_X3DNode>& th
     isDefined = aRoot.myIsDefined[aPlan.First] != 0;
     aName = &aRoot.myNames[aPlan.First];
   } else if (myWrittenNodes.Contains(theNode)) {
-    aLine.append("USE ");
+    aLine.append(THE_USE);
     aLine.append(myNodeNames.Find(theNode).View());
     WriteLine(aLine);
     return false;
@@ -306,7 +309,7 @@ bool VRMLBase_Formatter::OpenNode(const opencascade::handle<X3DCore_X3DNode>& th
       RegisterName(theNode, aGiven);
       aName = &aGiven;
     }
-    aLine.append("DEF ");
+    aLine.append(THE_DEF);
     aLine.append(aName->View());
     aLine.push_back(' ');
   }

@@ -4,6 +4,8 @@
 #include <writer/VRMLBase_ListPrinter.hxx>
 #include <writer/VRMLBase_TextBuffer.hxx>
 
+#include <scene/VRMLBase_Keyword.hxx>
+
 #include <cmath>
 
 namespace tevra {
@@ -197,7 +199,8 @@ void VRMLBase_WMDriver::PasteRotation(VRMLBase_Formatter* theFormatter, const ch
 
 void VRMLBase_WMDriver::PasteBool(VRMLBase_Formatter* theFormatter, const char* theField, bool theValue)
 {
-  theFormatter->FormatString(theField, theValue ? "TRUE" : "FALSE");
+  // (the keywords' views are of literals, which end in a NUL)
+  theFormatter->FormatString(theField, VRMLBase_KeywordText(theValue ? VRMLBase_Keyword::True : VRMLBase_Keyword::False).data());
 }
 
 bool VRMLBase_WMDriver::IsSameColor(const ModelData_Color& theA, const ModelData_Color& theB)

@@ -1,6 +1,7 @@
 #ifndef VRMLBase_WMDriver_HeaderFile
 #define VRMLBase_WMDriver_HeaderFile
 
+#include <scene/VRMLBase_NodeNames.hxx>
 #include <scene/VRMLBase_Scene.hxx>
 
 #include <cstdint>
@@ -12,7 +13,7 @@ class VRMLBase_Formatter;
 
 //! Writes the body of one scene-graph node type: the field lines between the formatter's
 //! "DEF name Keyword {" and "}". Stateless. Also holds the printers of value arrays and
-//! single fields that every driver shares.
+//! single fields that every driver shares; the drivers write the names of VRMLBase_NodeNames.
 class VRMLBase_WMDriver : public Standard_Transient
 {
   DEFINE_STANDARD_RTTIEXT(VRMLBase_WMDriver, Standard_Transient)

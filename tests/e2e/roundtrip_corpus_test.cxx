@@ -32,10 +32,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool ReadModel(const fs::path& thePath, ModelData_Model& theModel)
+//! theWarning, when given, receives the kind of the read's first warning ("" for none).
+bool ReadModel(const fs::path& thePath, ModelData_Model& theModel, std::string* theWarning = nullptr)
 {
   VRML_Reader aReader;
-  return aReader.ReadFile(Base_UTF16String(thePath.u8string())) && aReader.Transfer(theModel);
+  const bool isRead = aReader.ReadFile(Base_UTF16String(thePath.u8string())) && aReader.Transfer(theModel);
+  if (theWarning != nullptr) {
+    *theWarning = aReader.Diagnostics().IsEmpty() ? std::string() : aReader.Diagnostics().Counts().front().first;
+  }
+  return isRead;
 }
 
 //! "" when the two models agree, else what differs.
@@ -105,8 +110,12 @@ protected:
       return "a second write differs";
     }
     ModelData_Model aSecond;
-    if (!ReadModel(anOutput, aSecond)) {
+    std::string aWarning;
+    if (!ReadModel(anOutput, aSecond, &aWarning)) {
       return "written file not read";
+    }
+    if (myIsWarningChecked && !aWarning.empty()) {
+      return "the written file warns: " + aWarning; // a node or field VRML 2.0 does not have
     }
     const ModelData_ModelStatistics aStatistics = ModelData_ModelStatistics::Compute(aSecond);
     if (theSecond != nullptr) {
@@ -117,6 +126,7 @@ protected:
 
   const test::TempFolder myFolder{"tevra_roundtrip"};
   int myWrites = 0;
+  bool myIsWarningChecked = false; //!< the written file must read without a warning
 };
 
 TEST_F(RoundTrip, FixturesOfEveryNodeKind)
@@ -130,6 +140,7 @@ TEST_F(RoundTrip, FixturesOfEveryNodeKind)
   }
   std::sort(aFiles.begin(), aFiles.end());
   ASSERT_FALSE(aFiles.empty());
+  myIsWarningChecked = true;
   ModelData_ModelStatistics aTotal;
   for (const fs::path& aPath : aFiles) {
     ModelData_ModelStatistics aStatistics;

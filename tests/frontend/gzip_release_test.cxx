@@ -1,6 +1,6 @@
 // A large gzip-compressed file reads as its text does: the inflated text given back
 // behind the parse (on one thread and on the cores) takes nothing from the model, and
-// the warnings keep their lines.
+// the warnings keep their lines, also those told once their text is given back.
 
 #include <Base_Logger.hxx>
 #include <ModelData_Model.hxx>
@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <support/SmallParallelParts.hxx>
 #include <support/TempFolder.hxx>
 
 #include <fstream>
@@ -114,6 +115,47 @@ TEST(GzipRelease, LargeCompressedFilesReadAsTheirText)
     for (const int aThreads : {1, 2, std::max(2, tbb::info::default_concurrency())}) {
       EXPECT_TRUE(Outcome(aCompressed, aThreads, aFolder) == anExpected) << aThreads << " threads";
     }
+  }
+}
+
+//! About theSize bytes whose first lines hold a warning of each kind told only after the
+//! parse has passed its text: a USE of no DEF (told when the read ends), an index past
+//! its points (found by the transfer), and a ROUTE at the start of a group holding an
+//! elevation grid of the wrong size, whose heights run past the text given back (told
+//! once the grid and the group are read).
+std::string LateWarningsText(std::size_t theSize)
+{
+  std::string aText = "#VRML V2.0 utf8\n"
+                      "Transform { children [ USE NOWHERE ] }\n"
+                      "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0, 1 0 0, 0 1 0 ] } coordIndex [ 0 1 999 -1 ] } }\n"
+                      "Group { ROUTE A.b TO C.d\n"
+                      "  children Shape { geometry ElevationGrid { height [\n";
+  while (aText.size() < theSize * 4 / 5) {
+    aText += "    0.5 1.5 2.5 3.5 4.5 5.5 6.5 7.5\n";
+  }
+  aText += "  ] xDimension -1 zDimension 3 } }\n}\n";
+  for (int aShape = 0; aText.size() < theSize; ++aShape) {
+    aText += "Shape { geometry IndexedFaceSet { coord Coordinate { point [ " + std::to_string(aShape % 7)
+             + " 0 0, 1 0 0, 0 1 0 ] } coordIndex [ 0 1 2 -1 ] } }\n";
+  }
+  return aText;
+}
+
+TEST(GzipRelease, WarningsToldAfterTheirTextIsGivenBackKeepTheirPlaces)
+{
+  TempFolder aFolder("tevra_gzip_late_places");
+  const test::SmallParallelParts aSmallParts;
+  const std::string aText = LateWarningsText(std::size_t(12) << 20);
+  const std::string aPlain = aFolder.Write("late.wrl", aText);
+  const std::string aCompressed = aFolder.Write("late.wrz", Gzipped(aText));
+  const std::string anExpected = Outcome(aPlain, 1, aFolder);
+  for (const char* aPlace : {"FILE:2:24: USE \"NOWHERE\"", "FILE:3:32: an index", "FILE:4:9: ROUTE", "FILE:5:43: an ElevationGrid"}) {
+    EXPECT_NE(anExpected.find(aPlace), std::string::npos) << aPlace << " in " << anExpected.substr(0, 1000);
+  }
+  for (const int aThreads : {1, 2, std::max(2, tbb::info::default_concurrency())}) {
+    const std::string anOutcome = Outcome(aCompressed, aThreads, aFolder);
+    EXPECT_TRUE(anOutcome == anExpected) << aThreads << " threads:\n"
+                                         << anOutcome.substr(0, 1000) << "\nnot\n" << anExpected.substr(0, 1000);
   }
 }
 

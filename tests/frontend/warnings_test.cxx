@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <support/SmallParallelParts.hxx>
 #include <support/TempFolder.hxx>
 
 #include <set>
@@ -61,25 +62,6 @@ public:
 private:
   const test::TempFolder myFolder;
   int myNext = 0;
-};
-
-//! Texts are read in parts, down to small ones, while it lives.
-class SmallParallelParts
-{
-public:
-  SmallParallelParts()
-  : mySizes(internal::VRMLRM_ParallelSizes::Active()), myText(mySizes.Text.exchange(1)), myLeastPart(mySizes.LeastPart.exchange(64))
-  {}
-  ~SmallParallelParts()
-  {
-    mySizes.Text = myText;
-    mySizes.LeastPart = myLeastPart;
-  }
-
-private:
-  internal::VRMLRM_ParallelSizes& mySizes;
-  const std::size_t myText;
-  const std::size_t myLeastPart;
 };
 
 } // namespace
@@ -297,7 +279,7 @@ TEST(VRML_ReaderWarnings, ManyAreCountedNotLoggedAndThreadsChangeNone)
   const std::string aPath = aFolder.Write("many.wrl", aText);
 
   std::vector<Base_ReadDiagnostics::Warning> aByThreads[2];
-  const SmallParallelParts aSmallParts;
+  const test::SmallParallelParts aSmallParts;
   for (int aRun = 0; aRun < 2; ++aRun) {
     const tbb::global_control aThreads(tbb::global_control::max_allowed_parallelism, aRun == 0 ? 1 : 4);
     Base_ScopedLogCapture aCapture(Base_LogLevel_Warning);
@@ -337,7 +319,7 @@ TEST(VRML_ReaderWarnings, DroppedIndexPlaceIsTheSameOnAnyNumberOfThreads)
     {"Shape { geometry PointSet { coord Coordinate { point [ 0 0 0, inf 0 0 ] } } }\n", 26},
   };
   const test::TempFolder aFolder("tevra_reader_dropped_threads");
-  const SmallParallelParts aSmallParts;
+  const test::SmallParallelParts aSmallParts;
   const auto aRepeat = [](const std::string& theText, int theTimes) {
     std::string aResult;
     for (int i = 0; i < theTimes; ++i) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 using namespace tevra::internal;
 
@@ -138,4 +140,38 @@ TEST(VRMLBase_LineLocator, TextGivenUpIsCountedFirst)
       }
     }
   }
+}
+
+// Positions kept before their text is given up are located as they were, in two steps of
+// giving up and in any order kept, without their line's text; the others are not, nor one
+// kept and forgotten again.
+TEST(VRMLBase_LineLocator, KeptPositionsOutliveTheirText)
+{
+  std::string aText;
+  for (int i = 0; i < 40; ++i) {
+    aText += std::string(i % 5, 'x') + "\xC3\xA9 y" + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\r" : "\n");
+  }
+  const char* const aBegin = aText.data();
+  VRMLBase_LineLocator aLocator(aBegin, aBegin + aText.size());
+  std::vector<std::size_t> aKept;
+  for (std::size_t anOffset = aText.size(); anOffset >= 7; anOffset -= 7) {
+    aKept.push_back(anOffset);
+    aLocator.Keep(aBegin + anOffset);
+    aLocator.Locate(aBegin + anOffset / 2); // the locator runs back and forth meanwhile
+  }
+  aLocator.Keep(aBegin + 2);
+  aLocator.Forget(aBegin + 2);
+  aLocator.GiveUpBefore(aBegin + aText.size() / 2);
+  aLocator.GiveUpBefore(aBegin + aText.size());
+  for (std::size_t anOffset = 0; anOffset < aText.size(); ++anOffset) {
+    const bool isKept = std::find(aKept.begin(), aKept.end(), anOffset) != aKept.end();
+    VRMLBase_LineLocator anAlone(aBegin, aBegin + aText.size());
+    const VRMLBase_TextLocation anExpected = anAlone.Locate(aBegin + anOffset);
+    const VRMLBase_TextLocation aLocation = aLocator.Locate(aBegin + anOffset);
+    EXPECT_EQ(aLocation.Line, isKept ? anExpected.Line : 0u) << anOffset;
+    EXPECT_EQ(aLocation.Column, isKept ? anExpected.Column : 0u) << anOffset;
+    EXPECT_TRUE(aLocation.LineText.empty() && VRMLBase_LineLocator::Excerpt(aLocation).empty()) << anOffset;
+  }
+  // The end itself is still read.
+  EXPECT_EQ(aLocator.Locate(aBegin + aText.size()).Line, 41u);
 }

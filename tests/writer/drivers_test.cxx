@@ -1,5 +1,7 @@
 #include "WriterTestTools.hxx"
 
+#include <scene/VRMLBase_NodeTypes.hxx>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -299,6 +301,10 @@ TEST(VRMLWM_Drivers, EveryDriverIsRegisteredUnderItsType)
     ASSERT_TRUE(aTable.Find(aKeyword.first, aDriver)) << aKeyword.second;
     EXPECT_STREQ(aDriver->NodeKeyword(), aKeyword.second);
     EXPECT_EQ(aDriver->NodeType(), aKeyword.first);
+    // The table of node types knows every type written.
+    const VRMLBase_NodeType* aType = VRMLBase_FindNodeType(2, aDriver->NodeKeyword());
+    ASSERT_NE(aType, nullptr) << aKeyword.second;
+    EXPECT_TRUE(aType->IsStandard) << aKeyword.second;
   }
   opencascade::handle<VRMLBase_WMDriver> aDriver;
   EXPECT_FALSE(aTable.Find(STANDARD_TYPE(X3DRendering_IndexedLineSet), aDriver));

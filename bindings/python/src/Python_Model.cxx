@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 namespace tevra {
 namespace python {
@@ -54,10 +55,10 @@ public:
   bool VisitEnter(const opencascade::handle<ModelData_Instance>& theInstance) override
   {
     const Frame& aTop = myStack.back();
-    std::string anOwn = theInstance->Name().ToStdString();
+    std::string anOwn = std::as_const(*theInstance).Name().ToStdString();
     std::string anAbove = anOwn;
     if (anAbove.empty() && !theInstance->Reference().IsNull()) {
-      anAbove = theInstance->Reference()->Name().ToStdString();
+      anAbove = std::as_const(*theInstance->Reference()).Name().ToStdString();
     }
     myStack.push_back(Frame{aTop.Transformation * theInstance->Transformation(), std::move(anOwn), anAbove.empty() ? aTop.Above : anAbove});
     return true;
@@ -70,7 +71,7 @@ public:
     const Frame& aTop = myStack.back();
     std::string aName = aTop.Own;
     if (aName.empty()) {
-      aName = thePart->Name().ToStdString();
+      aName = std::as_const(*thePart).Name().ToStdString();
     }
     myPlacements.push_back(Python_Placement{myIndices.at(thePart.get()), aTop.Transformation, aName.empty() ? aTop.Above : aName});
   }

@@ -14,6 +14,7 @@
 #include <pybind11/stl.h>
 
 #include <cstdint>
+#include <utility>
 
 namespace py = pybind11;
 using namespace tevra;
@@ -277,7 +278,7 @@ PYBIND11_MODULE(_tevra, m)
   Python_LogCapture::Install();
 
   py::class_<AppearanceRef>(m, "Appearance", "How a part or shape looks: a material's colours and scalars, a texture image.")
-    .def_property_readonly("name", [](const AppearanceRef& a) { return a.Appearance->Name().ToStdString(); }, "The appearance's name (DEF), or ''.")
+    .def_property_readonly("name", [](const AppearanceRef& a) { return std::as_const(*a.Appearance).Name().ToStdString(); }, "The appearance's name (DEF), or ''.")
     .def_property_readonly("has_material", [](const AppearanceRef& a) { return a.Appearance->HasMaterial(); }, "Whether a material is given.")
     .def_property_readonly("diffuse_color", [](const AppearanceRef& a) { return Rgb(a.Appearance->Material().DiffuseColor); },
                            "(r, g, b) in [0, 1]; the defaults when has_material is False.")
@@ -296,7 +297,7 @@ PYBIND11_MODULE(_tevra, m)
     .def("__hash__", [](const AppearanceRef& a) { return Identity(a.Appearance); })
     .def("__repr__", [](const AppearanceRef& a) {
       const ModelData_Color& c = a.Appearance->Material().DiffuseColor;
-      return "<tevra.Appearance '" + a.Appearance->Name().ToStdString() + "' diffuse " + std::to_string(c.r) + " " + std::to_string(c.g) + " "
+      return "<tevra.Appearance '" + std::as_const(*a.Appearance).Name().ToStdString() + "' diffuse " + std::to_string(c.r) + " " + std::to_string(c.g) + " "
              + std::to_string(c.b) + (a.Appearance->HasTexture() ? " texture " + a.Appearance->TexturePath().ToStdString() : std::string()) + ">";
     });
 
@@ -304,7 +305,7 @@ PYBIND11_MODULE(_tevra, m)
                        "A triangle set, a set of polylines or a set of points of a part, in millimetres.\n\n"
                        "The arrays are views on the model's memory (no copy): writing into them changes the model.");
   aShape.def_property_readonly("kind", &ShapeRef::Kind, "'triangles', 'lines' or 'points'.")
-    .def_property_readonly("name", [](const ShapeRef& s) { return s.Shape->Name().ToStdString(); }, "The shape's name, or ''.")
+    .def_property_readonly("name", [](const ShapeRef& s) { return std::as_const(*s.Shape).Name().ToStdString(); }, "The shape's name, or ''.")
     .def_property_readonly("appearance", [](const ShapeRef& s) { return AppearanceOf(Python_Model::AppearanceOf(*s.Shape, *s.Part)); },
                            "The shape's appearance, else its part's; None for none.")
     .def("__eq__", [](const ShapeRef& a, const ShapeRef& b) { return a.Shape == b.Shape; })
@@ -315,13 +316,13 @@ PYBIND11_MODULE(_tevra, m)
                       "A part: geometry placed by one or more instances, in its own coordinates (millimetres).\n\n"
                       "The array attributes are those of the part's first shape of the kind (a part read from VRML has one shape); "
                       "they are views on the model's memory, None where absent.");
-  aPart.def_property_readonly("name", [](const PartRef& p) { return p.Part->Name().ToStdString(); }, "The part's name (DEF of its Shape), or ''.")
+  aPart.def_property_readonly("name", [](const PartRef& p) { return std::as_const(*p.Part).Name().ToStdString(); }, "The part's name (DEF of its Shape), or ''.")
     .def_property_readonly("shapes", &PartRef::Shapes, "The part's shapes, in order.")
     .def_property_readonly("appearance", [](const PartRef& p) { return AppearanceOf(p.Part->Appearance()); }, "The part's appearance, or None.")
     .def("__eq__", [](const PartRef& a, const PartRef& b) { return a.Part == b.Part; })
     .def("__hash__", [](const PartRef& p) { return Identity(p.Part); })
     .def("__repr__", [](const PartRef& p) {
-      return "<tevra.Part '" + p.Part->Name().ToStdString() + "' of " + std::to_string(Python_Model::ShapesOf(*p.Part).size()) + " shapes>";
+      return "<tevra.Part '" + std::as_const(*p.Part).Name().ToStdString() + "' of " + std::to_string(Python_Model::ShapesOf(*p.Part).size()) + " shapes>";
     });
   for (const ArrayProperty& anArray : THE_ARRAYS) {
     const auto aGet = anArray.Get;

@@ -19,7 +19,7 @@ opencascade::handle<X3DShape_Appearance> VRMLV1RM_X3DAppearanceBuilder::Build(co
   if (IsSupportedMaterial(theState)) {
     const VRMLV1Schema_Material& anEntity = *theState.Material;
     opencascade::handle<X3DShape_Material> aMaterial = new X3DShape_Material();
-    aMaterial->Name() = anEntity.Name;
+    aMaterial->SetName(anEntity.Name);
     if (!anEntity.AmbientColor.IsEmpty()) {
       const ModelData_Color& anAmbient = anEntity.AmbientColor[0];
       aMaterial->AmbientIntensity() = (anAmbient.r + anAmbient.g + anAmbient.b) / 3.f * anAmbient.a;
@@ -44,7 +44,7 @@ opencascade::handle<X3DShape_Appearance> VRMLV1RM_X3DAppearanceBuilder::Build(co
   if (theState.Texture && !theState.Texture->Filename.IsEmpty()) {
     const VRMLV1Schema_Texture2& anEntity = *theState.Texture;
     opencascade::handle<X3DTexturing_ImageTexture> aTexture = new X3DTexturing_ImageTexture();
-    aTexture->Name() = anEntity.Name;
+    aTexture->SetName(anEntity.Name);
     aTexture->RepeatS() = anEntity.WrapS;
     aTexture->RepeatT() = anEntity.WrapT;
     aTexture->Url() = anEntity.Filename;

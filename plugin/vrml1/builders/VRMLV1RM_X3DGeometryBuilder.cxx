@@ -100,7 +100,7 @@ opencascade::handle<X3DRendering_X3DGeometryNode> VRMLV1RM_X3DGeometryBuilder::B
                                                                                      const VRMLV1Schema_Cube& theEntity)
 {
   opencascade::handle<X3DGeometry3D_Box> aBox = new X3DGeometry3D_Box();
-  aBox->Name() = theEntity.Name;
+  aBox->SetName(theEntity.Name);
   aBox->Size() = X3DBase_Vec3f(theEntity.Width, theEntity.Height, theEntity.Depth);
   return aBox;
 }
@@ -109,7 +109,7 @@ opencascade::handle<X3DRendering_X3DGeometryNode> VRMLV1RM_X3DGeometryBuilder::B
                                                                                      const VRMLV1Schema_Sphere& theEntity)
 {
   opencascade::handle<X3DGeometry3D_Sphere> aSphere = new X3DGeometry3D_Sphere();
-  aSphere->Name() = theEntity.Name;
+  aSphere->SetName(theEntity.Name);
   aSphere->Radius() = theEntity.Radius;
   return aSphere;
 }
@@ -118,7 +118,7 @@ opencascade::handle<X3DRendering_X3DGeometryNode> VRMLV1RM_X3DGeometryBuilder::B
                                                                                      const VRMLV1Schema_Cone& theEntity)
 {
   opencascade::handle<X3DGeometry3D_Cone> aCone = new X3DGeometry3D_Cone();
-  aCone->Name() = theEntity.Name;
+  aCone->SetName(theEntity.Name);
   aCone->Height() = theEntity.Height;
   aCone->BottomRadius() = theEntity.BottomRadius;
   const bool isAll = theEntity.Parts.Has("ALL");
@@ -131,7 +131,7 @@ opencascade::handle<X3DRendering_X3DGeometryNode> VRMLV1RM_X3DGeometryBuilder::B
                                                                                      const VRMLV1Schema_Cylinder& theEntity)
 {
   opencascade::handle<X3DGeometry3D_Cylinder> aCylinder = new X3DGeometry3D_Cylinder();
-  aCylinder->Name() = theEntity.Name;
+  aCylinder->SetName(theEntity.Name);
   aCylinder->Height() = theEntity.Height;
   aCylinder->Radius() = theEntity.Radius;
   const bool isAll = theEntity.Parts.Has("ALL");
@@ -188,7 +188,7 @@ opencascade::handle<X3DRendering_X3DGeometryNode> VRMLV1RM_X3DGeometryBuilder::B
     return nullptr;
   }
   opencascade::handle<X3DRendering_IndexedLineSet> aSet = new X3DRendering_IndexedLineSet();
-  aSet->Name() = theEntity.Name;
+  aSet->SetName(theEntity.Name);
   if (HasCoordinates(theState, theEntity.CoordIndex)) {
     aSet->Coord() = theState.Coordinates->Point;
     aSet->CoordIndex() = theEntity.CoordIndex;
@@ -219,7 +219,7 @@ opencascade::handle<X3DRendering_X3DGeometryNode> VRMLV1RM_X3DGeometryBuilder::B
     aCount = std::min(aLeft, static_cast<std::size_t>(theEntity.NumPoints));
   }
   opencascade::handle<X3DRendering_PointSet> aSet = new X3DRendering_PointSet();
-  aSet->Name() = theEntity.Name;
+  aSet->SetName(theEntity.Name);
   const auto aFirst = aPoints.Values().begin() + static_cast<std::ptrdiff_t>(aStart);
   aSet->Coord() = new X3DBase_MFVec3d(X3DBase_MFVec3d::container_type(aFirst, aFirst + static_cast<std::ptrdiff_t>(aCount)));
   // Several materials colour the points in turn, from the first.

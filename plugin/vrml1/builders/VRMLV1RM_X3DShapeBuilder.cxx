@@ -10,7 +10,7 @@ template <typename Entity>
 opencascade::handle<X3DShape_Shape> VRMLV1RM_X3DShapeBuilder::Build(const VRMLV1RM_AccumulatorData& theState, const Entity& theEntity)
 {
   opencascade::handle<X3DShape_Shape> aShape = new X3DShape_Shape();
-  aShape->Name() = theEntity.Name;
+  aShape->SetName(theEntity.Name);
   aShape->Appearance() = VRMLV1RM_X3DAppearanceBuilder::Build(theState);
   aShape->Geometry() = VRMLV1RM_X3DGeometryBuilder::Build(theState, theEntity);
   return aShape;

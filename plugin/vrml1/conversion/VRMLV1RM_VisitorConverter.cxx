@@ -148,7 +148,7 @@ void VRMLV1RM_VisitorConverter::BeginLevel(const VRMLV1Schema_Group& theEntity)
     throw VRMLBase_InvalidFile();
   }
   opencascade::handle<X3DGrouping_Group> aGroup = new X3DGrouping_Group();
-  aGroup->Name() = theEntity.Name;
+  aGroup->SetName(theEntity.Name);
   AddChild(aGroup);
   myParents.push_back({aGroup, nullptr});
   myStates.push_back(myStates.empty() ? VRMLV1RM_AccumulatorData() : State().Inherited());
@@ -406,7 +406,7 @@ void VRMLV1RM_VisitorConverter::Visit(const VRMLV1Schema_WWWInline& theEntity)
     return;
   }
   if (!theEntity.Name.IsEmpty()) {
-    theEntity.Content->Name() = theEntity.Name;
+    theEntity.Content->SetName(theEntity.Name);
   }
   AddChild(theEntity.Content);
 }

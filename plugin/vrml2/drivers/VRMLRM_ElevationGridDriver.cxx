@@ -13,6 +13,7 @@ void VRMLRM_ElevationGridDriver::Paste(VRMLBase_View& theText, VRMLRM_ParserCont
 {
   Trash(theText);
   const char* aPosition = theText.data(); // warnings point at the body
+  theContext.KeepPlace(VRMLBase_WarningKind::BadGeometrySize, aPosition); // (told once it is read)
   opencascade::handle<X3DGeometry3D_ElevationGrid> aGrid = new X3DGeometry3D_ElevationGrid();
   aGrid->Solid() = X3DGeometry3D_ElevationGrid::Default::Solid; // the scene's own is FALSE
   // Statement by statement, as the property nodes may come as DEF or USE.
@@ -38,6 +39,7 @@ void VRMLRM_ElevationGridDriver::Paste(VRMLBase_View& theText, VRMLRM_ParserCont
   if (!aProblem.empty()) {
     theContext.Warn(VRMLBase_WarningKind::BadGeometrySize, aPosition, aProblem + "; it gives no geometry");
   }
+  theContext.ForgetPlace(aPosition);
   theNode = aGrid.get();
 }
 

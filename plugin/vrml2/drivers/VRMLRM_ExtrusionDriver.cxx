@@ -29,6 +29,7 @@ void VRMLRM_ExtrusionDriver::Paste(VRMLBase_View& theText, VRMLRM_ParserContext&
 {
   Trash(theText);
   const char* aPosition = theText.data(); // warnings point at the body
+  theContext.KeepPlace(VRMLBase_WarningKind::BadGeometrySize, aPosition); // (told once it is read)
   opencascade::handle<X3DGeometry3D_Extrusion> anExtrusion = new X3DGeometry3D_Extrusion();
   bool isRead[4] = {false, false, false, false};
   VRMLBase_ListWarnings<VRMLRM_ParserContext> aWarnings(theContext);
@@ -66,6 +67,7 @@ void VRMLRM_ExtrusionDriver::Paste(VRMLBase_View& theText, VRMLRM_ParserContext&
   if (!aProblem.empty()) {
     theContext.Warn(VRMLBase_WarningKind::BadGeometrySize, aPosition, aProblem + "; it gives no geometry");
   }
+  theContext.ForgetPlace(aPosition);
   theNode = anExtrusion.get();
 }
 

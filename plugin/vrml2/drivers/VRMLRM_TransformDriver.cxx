@@ -16,9 +16,9 @@ void VRMLRM_TransformDriver::Paste(VRMLBase_View& theText, VRMLRM_ParserContext&
       ParseChildren(theText, theContext, *aTransform);
       return;
     }
-    VRMLBase_ForTransformFields(*aTransform, [&](const char* theField, auto& theValue, const auto&, bool) {
+    VRMLBase_ForTransformFields(*aTransform, [&](const char* theField, const auto& theValue, const auto&, bool) {
       if (theName == theField) {
-        ReadFixed(theText, theContext, theName, theValue);
+        ReadFixed(theText, theContext, theName, theValue());
       }
     });
   });

@@ -18,7 +18,7 @@ const opencascade::handle<Standard_Type>& VRMLWM_AppearanceDriver::NodeType() co
 
 const char* VRMLWM_AppearanceDriver::NodeKeyword() const
 {
-  return "Appearance";
+  return VRMLBase_NodeName::Appearance;
 }
 
 void VRMLWM_AppearanceDriver::Paste(const opencascade::handle<X3DCore_X3DNode>& theNode,
@@ -26,9 +26,9 @@ void VRMLWM_AppearanceDriver::Paste(const opencascade::handle<X3DCore_X3DNode>& 
                                     const char*) const
 {
   const X3DShape_Appearance& anAppearance = static_cast<const X3DShape_Appearance&>(*theNode);
-  theFormatter->Paste(anAppearance.Material(), "material");
+  theFormatter->Paste(anAppearance.Material(), VRMLBase_FieldName::Material);
   if (theFormatter->WriteTextures()) {
-    theFormatter->Paste(anAppearance.Texture(), "texture");
+    theFormatter->Paste(anAppearance.Texture(), VRMLBase_FieldName::Texture);
   }
 }
 

@@ -18,7 +18,7 @@ const opencascade::handle<Standard_Type>& VRMLWM_GroupDriver::NodeType() const
 
 const char* VRMLWM_GroupDriver::NodeKeyword() const
 {
-  return "Group";
+  return VRMLBase_NodeName::Group;
 }
 
 } // namespace internal

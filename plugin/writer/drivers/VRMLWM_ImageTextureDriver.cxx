@@ -20,7 +20,7 @@ const opencascade::handle<Standard_Type>& VRMLWM_ImageTextureDriver::NodeType() 
 
 const char* VRMLWM_ImageTextureDriver::NodeKeyword() const
 {
-  return "ImageTexture";
+  return VRMLBase_NodeName::ImageTexture;
 }
 
 void VRMLWM_ImageTextureDriver::Paste(const opencascade::handle<X3DCore_X3DNode>& theNode,
@@ -32,7 +32,8 @@ void VRMLWM_ImageTextureDriver::Paste(const opencascade::handle<X3DCore_X3DNode>
   if (aSlash == std::string::npos) {
     return;
   }
-  std::string aLine("url [ ");
+  std::string aLine(VRMLBase_FieldName::Url);
+  aLine.append(" [ ");
   VRMLBase_Formatter::AppendString(aLine, std::string_view(aPath).substr(aSlash + 1));
   aLine.push_back(' ');
   VRMLBase_Formatter::AppendString(aLine, aPath);

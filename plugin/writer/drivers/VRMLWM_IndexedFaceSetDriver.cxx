@@ -18,7 +18,7 @@ const opencascade::handle<Standard_Type>& VRMLWM_IndexedFaceSetDriver::NodeType(
 
 const char* VRMLWM_IndexedFaceSetDriver::NodeKeyword() const
 {
-  return "IndexedFaceSet";
+  return VRMLBase_NodeName::IndexedFaceSet;
 }
 
 void VRMLWM_IndexedFaceSetDriver::Paste(const opencascade::handle<X3DCore_X3DNode>& theNode,
@@ -28,21 +28,21 @@ void VRMLWM_IndexedFaceSetDriver::Paste(const opencascade::handle<X3DCore_X3DNod
   VRMLWM_X3DComposedGeometryNodeDriver::Paste(theNode, theFormatter, theField);
   const X3DGeometry3D_IndexedFaceSet& aFaceSet = static_cast<const X3DGeometry3D_IndexedFaceSet&>(*theNode);
   if (aFaceSet.CreaseAngle() != X3DGeometry3D_IndexedFaceSet::Default::CreaseAngle) {
-    PasteNumber(theFormatter, "creaseAngle", aFaceSet.CreaseAngle());
+    PasteNumber(theFormatter, VRMLBase_FieldName::CreaseAngle, aFaceSet.CreaseAngle());
   }
-  PasteWithSeparator(aFaceSet.CoordIndex(), theFormatter, "coordIndex");
+  PasteWithSeparator(aFaceSet.CoordIndex(), theFormatter, VRMLBase_FieldName::CoordIndex);
   if (aFaceSet.ColorPerVertex()) {
-    PasteWithSeparator(aFaceSet.ColorIndex(), theFormatter, "colorIndex");
+    PasteWithSeparator(aFaceSet.ColorIndex(), theFormatter, VRMLBase_FieldName::ColorIndex);
   } else {
-    VRMLBase_WMDriver::Paste(aFaceSet.ColorIndex(), theFormatter, "colorIndex");
+    VRMLBase_WMDriver::Paste(aFaceSet.ColorIndex(), theFormatter, VRMLBase_FieldName::ColorIndex);
   }
   if (aFaceSet.NormalPerVertex()) {
-    PasteWithSeparator(aFaceSet.NormalIndex(), theFormatter, "normalIndex");
+    PasteWithSeparator(aFaceSet.NormalIndex(), theFormatter, VRMLBase_FieldName::NormalIndex);
   } else {
-    VRMLBase_WMDriver::Paste(aFaceSet.NormalIndex(), theFormatter, "normalIndex");
+    VRMLBase_WMDriver::Paste(aFaceSet.NormalIndex(), theFormatter, VRMLBase_FieldName::NormalIndex);
   }
   if (theFormatter->WriteTextures()) {
-    PasteWithSeparator(aFaceSet.TexCoordIndex(), theFormatter, "texCoordIndex");
+    PasteWithSeparator(aFaceSet.TexCoordIndex(), theFormatter, VRMLBase_FieldName::TexCoordIndex);
   }
 }
 

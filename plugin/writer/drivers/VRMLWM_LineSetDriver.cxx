@@ -18,7 +18,7 @@ const opencascade::handle<Standard_Type>& VRMLWM_LineSetDriver::NodeType() const
 
 const char* VRMLWM_LineSetDriver::NodeKeyword() const
 {
-  return "IndexedLineSet";
+  return VRMLBase_NodeName::IndexedLineSet;
 }
 
 void VRMLWM_LineSetDriver::Paste(const opencascade::handle<X3DCore_X3DNode>& theNode,
@@ -38,7 +38,7 @@ void VRMLWM_LineSetDriver::Paste(const opencascade::handle<X3DCore_X3DNode>& the
     }
     anIndices->Append(-1);
   }
-  VRMLBase_WMDriver::Paste(anIndices, theFormatter, "coordIndex");
+  VRMLBase_WMDriver::Paste(anIndices, theFormatter, VRMLBase_FieldName::CoordIndex);
 }
 
 } // namespace internal

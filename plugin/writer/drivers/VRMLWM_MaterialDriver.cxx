@@ -22,7 +22,7 @@ const opencascade::handle<Standard_Type>& VRMLWM_MaterialDriver::NodeType() cons
 
 const char* VRMLWM_MaterialDriver::NodeKeyword() const
 {
-  return "Material";
+  return VRMLBase_NodeName::Material;
 }
 
 void VRMLWM_MaterialDriver::Paste(const opencascade::handle<X3DCore_X3DNode>& theNode,

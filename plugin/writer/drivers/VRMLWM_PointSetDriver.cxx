@@ -18,7 +18,7 @@ const opencascade::handle<Standard_Type>& VRMLWM_PointSetDriver::NodeType() cons
 
 const char* VRMLWM_PointSetDriver::NodeKeyword() const
 {
-  return "PointSet";
+  return VRMLBase_NodeName::PointSet;
 }
 
 } // namespace internal

@@ -18,7 +18,7 @@ const opencascade::handle<Standard_Type>& VRMLWM_ShapeDriver::NodeType() const
 
 const char* VRMLWM_ShapeDriver::NodeKeyword() const
 {
-  return "Shape";
+  return VRMLBase_NodeName::Shape;
 }
 
 void VRMLWM_ShapeDriver::Paste(const opencascade::handle<X3DCore_X3DNode>& theNode,
@@ -26,8 +26,8 @@ void VRMLWM_ShapeDriver::Paste(const opencascade::handle<X3DCore_X3DNode>& theNo
                                const char*) const
 {
   const X3DShape_Shape& aShape = static_cast<const X3DShape_Shape&>(*theNode);
-  theFormatter->Paste(aShape.Appearance(), "appearance");
-  theFormatter->Paste(aShape.Geometry(), "geometry");
+  theFormatter->Paste(aShape.Appearance(), VRMLBase_FieldName::Appearance);
+  theFormatter->Paste(aShape.Geometry(), VRMLBase_FieldName::Geometry);
 }
 
 } // namespace internal

@@ -22,7 +22,7 @@ const opencascade::handle<Standard_Type>& VRMLWM_TransformDriver::NodeType() con
 
 const char* VRMLWM_TransformDriver::NodeKeyword() const
 {
-  return "Transform";
+  return VRMLBase_NodeName::Transform;
 }
 
 void VRMLWM_TransformDriver::Paste(const opencascade::handle<X3DCore_X3DNode>& theNode,
@@ -30,13 +30,14 @@ void VRMLWM_TransformDriver::Paste(const opencascade::handle<X3DCore_X3DNode>& t
                                    const char* theField) const
 {
   const X3DGrouping_Transform& aTransform = static_cast<const X3DGrouping_Transform&>(*theNode);
-  VRMLBase_ForTransformFields(aTransform, [theFormatter](const char* theField, const auto& theValue, const auto& theDefault, bool theIsLength) {
-    if constexpr (std::is_same_v<std::decay_t<decltype(theValue)>, X3DBase_SFRotation>) {
-      if (!IsSameRotation(theValue, theDefault)) {
-        PasteRotation(theFormatter, theField, theValue);
+  VRMLBase_ForTransformFields(aTransform, [theFormatter](const char* theField, const auto& theGet, const auto& theDefault, bool theIsLength) {
+    const auto& aField = theGet();
+    if constexpr (std::is_same_v<std::decay_t<decltype(aField)>, X3DBase_SFRotation>) {
+      if (!IsSameRotation(aField, theDefault)) {
+        PasteRotation(theFormatter, theField, aField);
       }
     } else {
-      const ModelData_Point aValue = theIsLength ? ToLength(theFormatter, theValue) : theValue;
+      const ModelData_Point aValue = theIsLength ? ToLength(theFormatter, aField) : aField;
       if (!IsSameVector(aValue, theDefault)) {
         PasteVector(theFormatter, theField, aValue);
       }

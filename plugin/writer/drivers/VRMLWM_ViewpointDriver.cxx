@@ -20,7 +20,7 @@ const opencascade::handle<Standard_Type>& VRMLWM_ViewpointDriver::NodeType() con
 
 const char* VRMLWM_ViewpointDriver::NodeKeyword() const
 {
-  return "Viewpoint";
+  return VRMLBase_NodeName::Viewpoint;
 }
 
 void VRMLWM_ViewpointDriver::Paste(const opencascade::handle<X3DCore_X3DNode>& theNode,
@@ -29,26 +29,28 @@ void VRMLWM_ViewpointDriver::Paste(const opencascade::handle<X3DCore_X3DNode>& t
 {
   const X3DNavigation_Viewpoint& aViewpoint = static_cast<const X3DNavigation_Viewpoint&>(*theNode);
   if (!aViewpoint.Description().IsEmpty()) {
-    std::string aLine("description ");
+    std::string aLine(VRMLBase_FieldName::Description);
+    aLine.push_back(' ');
     VRMLBase_Formatter::AppendString(aLine, aViewpoint.Description().View());
     theFormatter->WriteLine(aLine);
   }
   const ModelData_Point aPosition = ToLength(theFormatter, aViewpoint.Position());
   if (!IsSameVector(aPosition, ModelData_Point())) {
-    PasteVector(theFormatter, "position", aPosition);
+    PasteVector(theFormatter, VRMLBase_FieldName::Position, aPosition);
   }
   // VRML 2.0's Viewpoint has no centre of rotation: the compact layout, meant for other
-  // readers too, leaves it out; the reference layout keeps it as it always wrote it.
+  // readers too, leaves it out; the reference layout keeps it as it always wrote it. (Not
+  // a field of the table of node types, which would then take it in files read.)
   const X3DBase_Vec3f& aCenter = aViewpoint.CenterOfRotation();
   const ModelData_Point aCenterLength = ToLength(theFormatter, ModelData_Point(aCenter.x, aCenter.y, aCenter.z));
   if (!theFormatter->IsCompact() && !IsSameVector(aCenterLength, ModelData_Point())) {
     PasteVector(theFormatter, "centerOfRotation", aCenterLength);
   }
   if (!IsSameRotation(aViewpoint.Orientation(), X3DNavigation_Viewpoint::Default::Orientation)) {
-    PasteRotation(theFormatter, "orientation", aViewpoint.Orientation());
+    PasteRotation(theFormatter, VRMLBase_FieldName::Orientation, aViewpoint.Orientation());
   }
   if (aViewpoint.FieldOfView() != X3DNavigation_Viewpoint::Default::FieldOfView) {
-    PasteNumber(theFormatter, "fieldOfView", aViewpoint.FieldOfView());
+    PasteNumber(theFormatter, VRMLBase_FieldName::FieldOfView, aViewpoint.FieldOfView());
   }
 }
 

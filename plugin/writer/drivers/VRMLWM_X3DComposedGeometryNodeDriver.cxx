@@ -26,13 +26,13 @@ void VRMLWM_X3DComposedGeometryNodeDriver::Paste(const opencascade::handle<X3DCo
   VRMLWM_X3DGeometryNodeDriver::Paste(theNode, theFormatter, theField);
   // A normal or texture-coordinate node without its array is left out.
   if (!aGeometry.Normals().IsNull()) {
-    const std::size_t aMark = theFormatter->OpenInlineNode("normal", "Normal");
-    VRMLBase_WMDriver::Paste(aGeometry.Normals(), theFormatter, "vector");
+    const std::size_t aMark = theFormatter->OpenInlineNode(VRMLBase_FieldName::Normal, VRMLBase_NodeName::Normal);
+    VRMLBase_WMDriver::Paste(aGeometry.Normals(), theFormatter, VRMLBase_FieldName::Vector);
     theFormatter->CloseInlineNode(aMark);
   }
   if (!aGeometry.TexCoords().IsNull() && theFormatter->WriteTextures()) {
-    const std::size_t aMark = theFormatter->OpenInlineNode("texCoord", "TextureCoordinate");
-    VRMLBase_WMDriver::Paste(aGeometry.TexCoords(), theFormatter, "point");
+    const std::size_t aMark = theFormatter->OpenInlineNode(VRMLBase_FieldName::TexCoord, VRMLBase_NodeName::TextureCoordinate);
+    VRMLBase_WMDriver::Paste(aGeometry.TexCoords(), theFormatter, VRMLBase_FieldName::Point);
     theFormatter->CloseInlineNode(aMark);
   }
 }

@@ -21,8 +21,8 @@ void VRMLWM_X3DGeometryNodeDriver::Paste(const opencascade::handle<X3DCore_X3DNo
   VRMLWM_X3DGeometryNodeDriverHelper::PasteCoordinates(aGeometry, theFormatter);
   // A colour node without its array is left out.
   if (!aGeometry.Colors().IsNull()) {
-    const std::size_t aMark = theFormatter->OpenInlineNode("color", "Color");
-    VRMLBase_WMDriver::Paste(aGeometry.Colors(), theFormatter, "color");
+    const std::size_t aMark = theFormatter->OpenInlineNode(VRMLBase_FieldName::Color, VRMLBase_NodeName::Color);
+    VRMLBase_WMDriver::Paste(aGeometry.Colors(), theFormatter, VRMLBase_FieldName::Color);
     theFormatter->CloseInlineNode(aMark);
   }
 }

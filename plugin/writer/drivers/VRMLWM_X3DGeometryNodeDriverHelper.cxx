@@ -12,8 +12,8 @@ void VRMLWM_X3DGeometryNodeDriverHelper::PasteCoordinates(const X3DRendering_X3D
   if (theGeometry.Coord().IsNull()) {
     return;
   }
-  const std::size_t aMark = theFormatter->OpenInlineNode("coord", "Coordinate");
-  VRMLBase_WMDriver::Paste(theGeometry.Coord(), theFormatter, "point");
+  const std::size_t aMark = theFormatter->OpenInlineNode(VRMLBase_FieldName::Coord, VRMLBase_NodeName::Coordinate);
+  VRMLBase_WMDriver::Paste(theGeometry.Coord(), theFormatter, VRMLBase_FieldName::Point);
   theFormatter->CloseInlineNode(aMark);
 }
 

@@ -18,7 +18,7 @@ void VRMLWM_X3DGroupingNodeDriver::Paste(const opencascade::handle<X3DCore_X3DNo
   // The compact layout writes the children at the level of their list: nesting is shown
   // once per group, not twice.
   const int aStep = theFormatter->IsCompact() ? 0 : 1;
-  theFormatter->FormatString("children", "[", nullptr, aStep);
+  theFormatter->FormatString(VRMLBase_FieldName::Children, "[", nullptr, aStep);
   theFormatter->PasteChildren(static_cast<const X3DGrouping_X3DGroupingNode&>(*theNode).Children());
   theFormatter->FormatString("]", nullptr, nullptr, -aStep);
 }

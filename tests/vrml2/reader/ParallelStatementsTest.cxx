@@ -106,15 +106,18 @@ TEST(VRML2ParallelStatements, OneThreadAndSeveralGiveTheSameScene)
     // unreadable values and unknown nodes: warnings, counted and logged in text order
     "Group { children [ Shape { geometry IndexedFaceSet { coordIndex [ 0 1 x 2 ] } } Unknown$ { a [ { } ] } ] }\n",
   };
-  // A PROTO in the middle that the cut's scan does not see: it follows a quoted string
-  // longer than a part, and a stretch that begins inside the string takes its closing
-  // quote for an opening one. The statements after the PROTO are its instances.
+  // A PROTO, an EXTERNPROTO or an Inline in the middle that the cut's scan does not see:
+  // it follows a quoted string longer than a part, and a stretch that begins inside the
+  // string takes its closing quote for an opening one. The statements after the PROTO are
+  // its instances; the files the others name are looked for (and warned of) by the loop.
   std::string aLongString = "'\n";
   while (aLongString.size() < (std::size_t(200) << 10)) {
     aLongString += "a line of a string that runs over many lines\n";
   }
   const std::pair<std::string, std::string> THE_MIDDLES[] = {
     {"Transform { children [ Late { } ] }\n", aLongString + "'\nPROTO Late [ ] { Group { children [ Shape { geometry Box { } } ] } }\n"},
+    {"Transform { children [ Far { } ] }\n", aLongString + "'\nEXTERNPROTO Far [ ] \"far.wrl\"\n"},
+    {"Transform { children [ Shape { geometry Box { size $ 1 1 } } ] }\n", aLongString + "'\nInline { url \"missing.wrl\" }\n"},
   };
   TempFolder aFolder("tevra_parallel_statements");
   std::vector<std::string> aTexts;
@@ -326,7 +329,8 @@ TEST(VRML2ParallelStatements, ProgressRisesWithTheTextAndEndsAtTheEnd)
   for (int aThreads : {1, 2, 4, 8}) {
     SCOPED_TRACE(aThreads);
     ProgressFollower aFollower;
-    EXPECT_GT(ReadFollowedOn(aThreads, aPath, aFollower).first, 5000u);
+    const std::size_t aWhole = ReadFollowedOn(aThreads, aPath, aFollower).first;
+    EXPECT_GT(aWhole, 5000u);
     const std::vector<double>& aValues = aFollower.Values;
     ASSERT_FALSE(aValues.empty());
     EXPECT_TRUE(std::is_sorted(aValues.begin(), aValues.end()));
@@ -336,12 +340,11 @@ TEST(VRML2ParallelStatements, ProgressRisesWithTheTextAndEndsAtTheEnd)
     EXPECT_GE(std::count_if(aValues.begin(), aValues.end(), [](double theValue) { return theValue > 0. && theValue < 100.; }), 20);
     EXPECT_GE(std::count_if(aValues.begin(), aValues.end(), [](double theValue) { return theValue >= 25. && theValue <= 75.; }), 5);
     if (aThreads > 1) {
-      // It moves while the parts are read, not only as they are taken after a round: a
-      // read cancelled at a quarter stops while its first round of parts (half the text)
-      // is read, before any of them is taken.
+      // It moves while the parts are read, and a read cancelled at a quarter stops soon:
+      // it takes none of the parts read ahead of the loop after that.
       ProgressFollower aCanceller;
       aCanceller.CancelAt = 25.;
-      EXPECT_EQ(ReadFollowedOn(aThreads, aPath, aCanceller).first, 0u);
+      EXPECT_LT(ReadFollowedOn(aThreads, aPath, aCanceller).first, aWhole / 2);
     }
   }
 }

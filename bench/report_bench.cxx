@@ -1,7 +1,7 @@
 // The speed and memory report: both file shapes at several sizes and thread counts.
 //
 //   tevra-bench-report [--sizes 10,100,500] [--threads 1,N] [--runs N] [--seed N]
-//                      [--dir DIR] [--keep] [--shapes arrays,eda]
+//                      [--dir DIR] [--keep] [--shapes arrays,eda] [--before PROGRAM]
 //
 // Generates, for each shape (large arrays: a few big face sets with every attribute;
 // eda: many small shapes with their own materials, as board exports write them) and each
@@ -15,6 +15,12 @@
 // and the figures the issue asks for. Each case is measured twice: with the library's
 // default reader parameters (the scene kept after Transfer) and with the parameters
 // tevra-vrml sets (the scene let go as it is transferred), on a line of its own.
+//
+// With --before, the same measurements are also made by PROGRAM (this report as built
+// from an earlier tree), run for run alternately with this one on the same files, and each
+// case gets a line that sets the two side by side: the best time of each, the change, and
+// the run-to-run noise (the widest spread between the runs of either program), so that a
+// change is called slower only where it is slower by more than that noise.
 //
 // The measuring process is this program run as
 //   tevra-bench-report --measure FILE --threads N [--tool]
@@ -255,6 +261,39 @@ void PrintToolCase(const Case& theCase)
               theCase.ToolGet("readpeak") / theCase.Bytes);
 }
 
+//! The widest spread of theKey between runs, against the best: (worst - best) / best.
+double Spread(const std::vector<Figures>& theRuns, const char* theKey)
+{
+  double aBest = theRuns.front().at(theKey);
+  double aWorst = aBest;
+  for (const Figures& aRun : theRuns) {
+    aBest = std::min(aBest, aRun.at(theKey));
+    aWorst = std::max(aWorst, aRun.at(theKey));
+  }
+  return aBest > 0.0 ? (aWorst - aBest) / aBest : 0.0;
+}
+
+//! The earlier program's figures of a case beside this one's; true when a time is slower
+//! by more than the noise.
+bool PrintComparison(const Case& theCase, const std::vector<Figures>& theBefore, const std::vector<Figures>& theAfter)
+{
+  const Figures aBefore = Combine(theBefore);
+  bool isSlower = false;
+  std::printf("%-6s %4zu MB %3zu thr | before -> after, best of %zu:", theCase.Shape.c_str(), theCase.Megabytes, theCase.Threads,
+              theAfter.size());
+  for (const char* aKey : {"read", "transfer", "stats"}) {
+    const double anOld = aBefore.at(aKey);
+    const double aNew = theCase.Get(aKey);
+    const double aNoise = std::max(Spread(theBefore, aKey), Spread(theAfter, aKey));
+    const bool isWorse = theAfter.size() > 1 && aNew > anOld * (1.0 + aNoise);
+    isSlower = isSlower || isWorse;
+    std::printf(" %s %.1f -> %.1f ms (%+.1f %%, noise %.1f %%%s)", aKey, 1000.0 * anOld, 1000.0 * aNew, 100.0 * (aNew / anOld - 1.0),
+                100.0 * aNoise, isWorse ? ", SLOWER" : "");
+  }
+  std::printf(" | peak %.2f -> %.2f x file\n", aBefore.at("peak") / theCase.Bytes, theCase.Get("peak") / theCase.Bytes);
+  return isSlower;
+}
+
 const Case* Find(const std::vector<Case>& theCases, const std::string& theShape, std::size_t theMegabytes, std::size_t theThreads)
 {
   for (const Case& aCase : theCases) {
@@ -350,6 +389,7 @@ int Usage(const char* theSelf)
 {
   std::fprintf(stderr,
                "usage: %s [--sizes 10,100,500] [--threads 1,N] [--runs N] [--seed N] [--dir DIR] [--keep] [--shapes arrays,eda]\n"
+               "          [--before PROGRAM]\n"
                "       %s --measure FILE [--threads N] [--tool]\n",
                theSelf, theSelf);
   return 2;
@@ -369,6 +409,7 @@ int main(int argc, char** argv)
   std::string aDir;
   bool isKept = false;
   bool isTool = false;
+  std::string aBefore;
   for (int i = 1; i < argc; ++i) {
     const std::string anArg = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -386,6 +427,8 @@ int main(int argc, char** argv)
       aSeed = std::strtoull(argv[++i], nullptr, 10);
     } else if (anArg == "--dir" && hasValue) {
       aDir = argv[++i];
+    } else if (anArg == "--before" && hasValue) {
+      aBefore = argv[++i];
     } else if (anArg == "--keep") {
       isKept = true;
     } else if (anArg == "--tool" && !aMeasured.empty()) {
@@ -417,9 +460,14 @@ int main(int argc, char** argv)
   }
   const std::string aSelf = fs::read_symlink("/proc/self/exe").string();
   std::printf("machine: %zu cores (tbb default concurrency), %d run(s) per case, files in %s\n", anAll, aRuns, aDir.c_str());
+  if (!aBefore.empty()) {
+    std::printf("before: %s, run alternately with this program%s\n", aBefore.c_str(),
+                aRuns > 1 ? "" : " (one run: no noise to compare against)");
+  }
   std::fflush(stdout);
 
   int aStatus = 0;
+  int aSlower = 0;
   std::vector<Case> aCases;
   std::vector<std::string> aFiles;
   try {
@@ -431,13 +479,20 @@ int main(int argc, char** argv)
         for (const std::size_t aThreadCount : aThreads) {
           std::vector<Figures> aResults;
           std::vector<Figures> aToolResults;
+          std::vector<Figures> aBeforeResults;
           for (int r = 0; r < aRuns; ++r) {
+            if (!aBefore.empty()) {
+              aBeforeResults.push_back(RunMeasure(aBefore, aPath, static_cast<int>(aThreadCount), false));
+            }
             aResults.push_back(RunMeasure(aSelf, aPath, static_cast<int>(aThreadCount), false));
             aToolResults.push_back(RunMeasure(aSelf, aPath, static_cast<int>(aThreadCount), true));
           }
           Case aCase{aShape, aMegabytes, aThreadCount, double(aBytes), Combine(aResults), Combine(aToolResults)};
           PrintCase(aCase);
           PrintToolCase(aCase);
+          if (!aBefore.empty()) {
+            aSlower += PrintComparison(aCase, aBeforeResults, aResults) ? 1 : 0;
+          }
           std::fflush(stdout);
           aCases.push_back(aCase);
         }
@@ -449,6 +504,9 @@ int main(int argc, char** argv)
     }
     PrintGrowth(aCases, aSizes);
     PrintGoals(aCases, anAll);
+    if (!aBefore.empty()) {
+      std::printf("\nagainst %s: %d case(s) with a time slower by more than the noise\n", aBefore.c_str(), aSlower);
+    }
   } catch (const std::exception& anError) {
     std::fprintf(stderr, "report failed: %s\n", anError.what());
     aStatus = 1;

@@ -1,18 +1,34 @@
 #ifndef VRMLBase_NodeNames_HeaderFile
 #define VRMLBase_NodeNames_HeaderFile
 
-// The spellings of the VRML 2.0 node types and fields that the writer writes, the one
-// place they stand: the table of node types (VRMLBase_NodeTypes) lists them from here and
-// the writer drivers write them, as constants, so that writing a node looks nothing up.
+// The spellings of the VRML 2.0 node types the reader and the writer know and of the
+// fields the writer writes, the one place they stand: the table of node types
+// (VRMLBase_NodeTypes) lists them from here, the reader registers its drivers under them
+// and the writer drivers write them, as constants, so that writing a node looks nothing up.
 // (The Material's and the Transform's fields and the face sets' flags stand with their
 // defaults in VRMLBase_NodeFields.)
 
 namespace tevra {
 namespace internal {
 
-//! Node types.
+//! Node types: those the writer writes and those the VRML 2.0 reader has a driver for.
 struct VRMLBase_NodeName
 {
+  static constexpr char Anchor[] = "Anchor";
+  static constexpr char Billboard[] = "Billboard";
+  static constexpr char Box[] = "Box";
+  static constexpr char Collision[] = "Collision";
+  static constexpr char Cone[] = "Cone";
+  static constexpr char Cylinder[] = "Cylinder";
+  static constexpr char EditableTransform[] = "EditableTransform";
+  static constexpr char ElevationGrid[] = "ElevationGrid";
+  static constexpr char Extrusion[] = "Extrusion";
+  static constexpr char FontStyle[] = "FontStyle";
+  static constexpr char Inline[] = "Inline";
+  static constexpr char LOD[] = "LOD";
+  static constexpr char Sphere[] = "Sphere";
+  static constexpr char Switch[] = "Switch";
+  static constexpr char Text[] = "Text";
   static constexpr char Appearance[] = "Appearance";
   static constexpr char Color[] = "Color";
   static constexpr char Coordinate[] = "Coordinate";

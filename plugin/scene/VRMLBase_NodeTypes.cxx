@@ -33,39 +33,35 @@ struct Row
 
 constexpr Kind THE_CONVERTED = Kind::UnknownNode;
 
-//! The types the writer does not write, which the table names more than once.
-constexpr char THE_ELEVATION_GRID[] = "ElevationGrid";
-constexpr char THE_EDITABLE_TRANSFORM[] = "EditableTransform";
-
 const char* const THE_GROUP_FIELDS = "bboxCenter bboxSize addChildren removeChildren";
 const char* const THE_INTERPOLATOR_FIELDS = "key keyValue set_fraction value_changed";
 
 const Row THE_VRML2_TYPES[] = {
-  {"Anchor", THE_CONVERTED, "parameter bboxCenter bboxSize addChildren removeChildren", {F::Children, F::Description, F::Url}},
+  {N::Anchor, THE_CONVERTED, "parameter bboxCenter bboxSize addChildren removeChildren", {F::Children, F::Description, F::Url}},
   {N::Appearance, THE_CONVERTED, "textureTransform", {F::Material, F::Texture}},
   {"AudioClip", Kind::Sound, "loop pitch startTime stopTime duration_changed isActive", {F::Description, F::Url}},
   {"Background", Kind::Background,
    "groundAngle groundColor backUrl bottomUrl frontUrl leftUrl rightUrl topUrl skyAngle skyColor set_bind isBound"},
-  {"Billboard", THE_CONVERTED, "axisOfRotation bboxCenter bboxSize addChildren removeChildren", {F::Children}},
-  {"Box", THE_CONVERTED, "size"},
-  {"Collision", THE_CONVERTED, "collide bboxCenter bboxSize proxy collideTime addChildren removeChildren", {F::Children}},
+  {N::Billboard, THE_CONVERTED, "axisOfRotation bboxCenter bboxSize addChildren removeChildren", {F::Children}},
+  {N::Box, THE_CONVERTED, "size"},
+  {N::Collision, THE_CONVERTED, "collide bboxCenter bboxSize proxy collideTime addChildren removeChildren", {F::Children}},
   {N::Color, THE_CONVERTED, "", {F::Color}},
   {"ColorInterpolator", Kind::Interpolator, THE_INTERPOLATOR_FIELDS},
-  {"Cone", THE_CONVERTED, "bottomRadius height side bottom"},
+  {N::Cone, THE_CONVERTED, "bottomRadius height side bottom"},
   {N::Coordinate, THE_CONVERTED, "", {F::Point}},
   {"CoordinateInterpolator", Kind::Interpolator, THE_INTERPOLATOR_FIELDS},
-  {"Cylinder", THE_CONVERTED, "bottom height radius side top"},
+  {N::Cylinder, THE_CONVERTED, "bottom height radius side top"},
   {"CylinderSensor", Kind::Sensor,
    "autoOffset diskAngle enabled maxAngle minAngle offset isActive rotation_changed trackPoint_changed"},
   {"DirectionalLight", Kind::Light, "ambientIntensity direction intensity on", {F::Color}},
   // (and the flags of VRMLBase_ForGeometryFlags)
-  {THE_ELEVATION_GRID, THE_CONVERTED, "height xDimension xSpacing zDimension zSpacing set_height",
+  {N::ElevationGrid, THE_CONVERTED, "height xDimension xSpacing zDimension zSpacing set_height",
    {F::Color, F::Normal, F::TexCoord, F::CreaseAngle}},
-  {"Extrusion", THE_CONVERTED,
+  {N::Extrusion, THE_CONVERTED,
    "beginCap ccw convex crossSection endCap scale solid spine set_crossSection set_orientation set_scale set_spine",
    {F::CreaseAngle, F::Orientation}},
   {"Fog", Kind::Background, "fogType visibilityRange set_bind isBound", {F::Color}},
-  {"FontStyle", THE_CONVERTED, "family horizontal justify language leftToRight size spacing style topToBottom"},
+  {N::FontStyle, THE_CONVERTED, "family horizontal justify language leftToRight size spacing style topToBottom"},
   {N::Group, THE_CONVERTED, THE_GROUP_FIELDS, {F::Children}},
   // The model's textures repeat.
   {N::ImageTexture, THE_CONVERTED, "repeatS repeatT", {F::Url}, "repeatS=TRUE repeatT=TRUE"},
@@ -74,8 +70,8 @@ const Row THE_VRML2_TYPES[] = {
    {F::Color, F::Coord, F::Normal, F::TexCoord, F::ColorIndex, F::CoordIndex, F::CreaseAngle, F::NormalIndex, F::TexCoordIndex}},
   {N::IndexedLineSet, THE_CONVERTED, "colorPerVertex set_colorIndex set_coordIndex",
    {F::Color, F::Coord, F::ColorIndex, F::CoordIndex}},
-  {THE_INLINE_TYPE.data(), THE_CONVERTED, "bboxCenter bboxSize", {F::Url}},
-  {"LOD", THE_CONVERTED, "level center range"},
+  {N::Inline, THE_CONVERTED, "bboxCenter bboxSize", {F::Url}},
+  {N::LOD, THE_CONVERTED, "level center range"},
   {N::Material, THE_CONVERTED, ""}, // (its fields: VRMLBase_ForMaterialFields)
   {"MovieTexture", Kind::UnconvertedTexture, "loop speed startTime stopTime repeatS repeatT duration_changed isActive", {F::Url}},
   {"NavigationInfo", Kind::Viewpoint, "avatarSize headlight speed type visibilityLimit set_bind isBound"},
@@ -92,13 +88,13 @@ const Row THE_VRML2_TYPES[] = {
   {"Script", Kind::Script, "directOutput mustEvaluate", {F::Url}},
   {N::Shape, THE_CONVERTED, "", {F::Appearance, F::Geometry}},
   {"Sound", Kind::Sound, "direction intensity location maxBack maxFront minBack minFront priority source spatialize"},
-  {"Sphere", THE_CONVERTED, "radius"},
+  {N::Sphere, THE_CONVERTED, "radius"},
   {"SphereSensor", Kind::Sensor, "autoOffset enabled offset isActive rotation_changed trackPoint_changed"},
   {"SpotLight", Kind::Light, "ambientIntensity attenuation beamWidth cutOffAngle direction intensity location on radius",
    {F::Color}},
-  {"Switch", THE_CONVERTED, "choice whichChoice"},
+  {N::Switch, THE_CONVERTED, "choice whichChoice"},
   // Text becomes geometry of its own; its fonts and glyphs warn there.
-  {"Text", THE_CONVERTED, "string fontStyle length maxExtent"},
+  {N::Text, THE_CONVERTED, "string fontStyle length maxExtent"},
   {N::TextureCoordinate, THE_CONVERTED, "", {F::Point}},
   {"TextureTransform", Kind::TextureTransform, "center rotation scale translation"},
   {"TimeSensor", Kind::Sensor, "cycleInterval enabled loop startTime stopTime cycleTime fraction_changed isActive time"},
@@ -110,7 +106,7 @@ const Row THE_VRML2_TYPES[] = {
   // information about the document, none of the scene: no warning
   {"WorldInfo", THE_CONVERTED, "info title"},
   // An extension some exporters write: a Transform by another name.
-  {THE_EDITABLE_TRANSFORM, THE_CONVERTED, THE_GROUP_FIELDS, {F::Children}}, // (and VRMLBase_ForTransformFields)
+  {N::EditableTransform, THE_CONVERTED, THE_GROUP_FIELDS, {F::Children}}, // (and VRMLBase_ForTransformFields)
 };
 
 // Every VRML 1.0 node may describe its fields (`fields [ SFFloat width ]`).
@@ -178,7 +174,7 @@ TypeMap MakeTypes(const Row (&theRows)[Count])
     aType.Name = aRow.Name;
     aType.IsConverted = aRow.NotConverted == THE_CONVERTED;
     aType.NotConverted = aRow.NotConverted;
-    aType.IsStandard = std::strcmp(aRow.Name, THE_EDITABLE_TRANSFORM) != 0;
+    aType.IsStandard = std::strcmp(aRow.Name, N::EditableTransform) != 0;
     aType.Fields = Split(aRow.Fields, ' ');
     aType.Fields.insert(aType.Fields.end(), aRow.Named.begin(), aRow.Named.end());
     for (const VRMLBase_View& anEntry : Split(aRow.Unconverted, ' ')) {
@@ -247,11 +243,11 @@ const VRMLBase_NodeType* VRMLBase_FindNodeType(int theVersion, const std::string
     const X3DShape_Material aMaterial;
     VRMLBase_ForMaterialFields(aMaterial, anAdder(N::Material));
     const X3DGrouping_Transform aTransform;
-    for (const char* aType : {N::Transform, THE_EDITABLE_TRANSFORM}) {
+    for (const char* aType : {N::Transform, N::EditableTransform}) {
       VRMLBase_ForTransformFields(aTransform, anAdder(aType));
     }
     const X3DGeometry3D_IndexedFaceSet aFaceSet;
-    for (const char* aType : {N::IndexedFaceSet, THE_ELEVATION_GRID}) {
+    for (const char* aType : {N::IndexedFaceSet, N::ElevationGrid}) {
       VRMLBase_ForGeometryFlags(aFaceSet, anAdder(aType));
     }
     return aTypes;

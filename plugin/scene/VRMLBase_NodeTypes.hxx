@@ -1,6 +1,7 @@
 #ifndef VRMLBase_NodeTypes_HeaderFile
 #define VRMLBase_NodeTypes_HeaderFile
 
+#include <scene/VRMLBase_NodeNames.hxx>
 #include <scene/VRMLBase_Scene.hxx>
 #include <scene/VRMLBase_WarningKind.hxx>
 
@@ -60,7 +61,7 @@ private:
 };
 
 //! The VRML 2.0 node type whose files a read loads: the parallel reader's scan looks for it.
-constexpr VRMLBase_View THE_INLINE_TYPE = "Inline";
+constexpr VRMLBase_View THE_INLINE_TYPE = VRMLBase_NodeName::Inline;
 
 //! The node types of VRML 2.0 (theVersion 2) or 1.0 (1) as their standards define them,
 //! with the few extensions the reader knows; null when theName is none of them.

@@ -2,6 +2,7 @@
 #include <vrml2/proto/VRMLRM_ExternProto.hxx>
 #include <vrml2/proto/VRMLRM_ProtoLibrary.hxx>
 
+#include <scene/VRMLBase_NodeNames.hxx>
 #include <scene/VRMLBase_NodeTypes.hxx>
 #include <scene/VRMLBase_ReadReport.hxx>
 #include <syntax/VRMLBase_InvalidFile.hxx>
@@ -43,32 +44,33 @@ namespace {
 
 VRMLRM_DriverMap MakeRegistry()
 {
+  using N = VRMLBase_NodeName;
   VRMLRM_DriverMap aMap;
-  aMap.emplace("Appearance", std::make_shared<VRMLRM_AppearanceDriver>());
-  aMap.emplace("Group", std::make_shared<VRMLRM_GroupDriver>());
-  aMap.emplace("ImageTexture", std::make_shared<VRMLRM_ImageTextureDriver>());
-  aMap.emplace("IndexedFaceSet", std::make_shared<VRMLRM_IndexedFaceSetDriver>());
-  aMap.emplace("IndexedLineSet", std::make_shared<VRMLRM_IndexedLineSetDriver>());
-  aMap.emplace("Material", std::make_shared<VRMLRM_MaterialDriver>());
-  aMap.emplace("PointSet", std::make_shared<VRMLRM_PointSetDriver>());
-  aMap.emplace("Shape", std::make_shared<VRMLRM_ShapeDriver>());
-  aMap.emplace("Transform", std::make_shared<VRMLRM_TransformDriver>());
-  aMap.emplace("Collision", std::make_shared<VRMLRM_GroupDriver>());
-  aMap.emplace("Billboard", std::make_shared<VRMLRM_BillboardDriver>());
-  aMap.emplace("Anchor", std::make_shared<VRMLRM_GroupDriver>());
-  aMap.emplace("Switch", std::make_shared<VRMLRM_SwitchDriver>());
-  aMap.emplace("EditableTransform", std::make_shared<VRMLRM_TransformDriver>());
-  aMap.emplace("Box", std::make_shared<VRMLRM_BoxDriver>());
-  aMap.emplace("Cone", std::make_shared<VRMLRM_ConeDriver>());
-  aMap.emplace("Sphere", std::make_shared<VRMLRM_SphereDriver>());
-  aMap.emplace("Cylinder", std::make_shared<VRMLRM_CylinderDriver>());
-  aMap.emplace("LOD", std::make_shared<VRMLRM_LodDriver>());
+  aMap.emplace(N::Appearance, std::make_shared<VRMLRM_AppearanceDriver>());
+  aMap.emplace(N::Group, std::make_shared<VRMLRM_GroupDriver>());
+  aMap.emplace(N::ImageTexture, std::make_shared<VRMLRM_ImageTextureDriver>());
+  aMap.emplace(N::IndexedFaceSet, std::make_shared<VRMLRM_IndexedFaceSetDriver>());
+  aMap.emplace(N::IndexedLineSet, std::make_shared<VRMLRM_IndexedLineSetDriver>());
+  aMap.emplace(N::Material, std::make_shared<VRMLRM_MaterialDriver>());
+  aMap.emplace(N::PointSet, std::make_shared<VRMLRM_PointSetDriver>());
+  aMap.emplace(N::Shape, std::make_shared<VRMLRM_ShapeDriver>());
+  aMap.emplace(N::Transform, std::make_shared<VRMLRM_TransformDriver>());
+  aMap.emplace(N::Collision, std::make_shared<VRMLRM_GroupDriver>());
+  aMap.emplace(N::Billboard, std::make_shared<VRMLRM_BillboardDriver>());
+  aMap.emplace(N::Anchor, std::make_shared<VRMLRM_GroupDriver>());
+  aMap.emplace(N::Switch, std::make_shared<VRMLRM_SwitchDriver>());
+  aMap.emplace(N::EditableTransform, std::make_shared<VRMLRM_TransformDriver>());
+  aMap.emplace(N::Box, std::make_shared<VRMLRM_BoxDriver>());
+  aMap.emplace(N::Cone, std::make_shared<VRMLRM_ConeDriver>());
+  aMap.emplace(N::Sphere, std::make_shared<VRMLRM_SphereDriver>());
+  aMap.emplace(N::Cylinder, std::make_shared<VRMLRM_CylinderDriver>());
+  aMap.emplace(N::LOD, std::make_shared<VRMLRM_LodDriver>());
   // Read beyond the nodes above; they change nothing for a file without them.
-  aMap.emplace("Extrusion", std::make_shared<VRMLRM_ExtrusionDriver>());
-  aMap.emplace("ElevationGrid", std::make_shared<VRMLRM_ElevationGridDriver>());
-  aMap.emplace("Inline", std::make_shared<VRMLRM_InlineDriver>());
-  aMap.emplace("Text", std::make_shared<VRMLRM_TextDriver>());
-  aMap.emplace("FontStyle", std::make_shared<VRMLRM_FontStyleDriver>());
+  aMap.emplace(N::Extrusion, std::make_shared<VRMLRM_ExtrusionDriver>());
+  aMap.emplace(N::ElevationGrid, std::make_shared<VRMLRM_ElevationGridDriver>());
+  aMap.emplace(N::Inline, std::make_shared<VRMLRM_InlineDriver>());
+  aMap.emplace(N::Text, std::make_shared<VRMLRM_TextDriver>());
+  aMap.emplace(N::FontStyle, std::make_shared<VRMLRM_FontStyleDriver>());
   for (auto& aDriver : aMap) {
     aDriver.second->SetNodeType(VRMLBase_FindNodeType(2, aDriver.first));
   }

@@ -173,13 +173,18 @@ protected:
   }
 
   //! The sanitizers' shadow memory and quarantine (ASan), shadow and history (TSan)
-  //! multiply what a read takes.
+  //! multiply what a read takes: TSan's shadow alone costs five to ten times the memory
+  //! the program touches, ASan's about three.
   static long MemoryFactor()
   {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#if defined(__SANITIZE_THREAD__)
+    return 6;
+#elif defined(__SANITIZE_ADDRESS__)
     return 4;
 #elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#if __has_feature(thread_sanitizer)
+    return 6;
+#elif __has_feature(address_sanitizer)
     return 4;
 #else
     return 1;

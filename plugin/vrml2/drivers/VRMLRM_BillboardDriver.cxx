@@ -2,6 +2,8 @@
 
 #include <vrml2/drivers/field_readers.hxx>
 
+#include <scene/VRMLBase_NodeNames.hxx>
+
 namespace tevra {
 namespace internal {
 
@@ -91,7 +93,7 @@ void ReadText(VRMLBase_View& theText, VRMLRM_ParserContext& theContext, Label& t
     if (theName == "string") {
       VRMLRM_ParserHelper::Parse(theText, theLabel.Text);
     } else if (theName == "fontStyle") {
-      ParseExpectedNode(theText, theContext, "FontStyle", [&] { ReadFontStyle(theText, theContext, theLabel); });
+      ParseExpectedNode(theText, theContext, VRMLBase_NodeName::FontStyle, [&] { ReadFontStyle(theText, theContext, theLabel); });
     }
   });
 }
@@ -132,7 +134,7 @@ ShapeGeometry ReadShape(VRMLBase_View& theText, VRMLRM_ParserContext& theContext
       ParseExpectedNode(theText, theContext, "Appearance", [&] { ReadAppearance(theText, theContext, theLabel); });
     } else if (aName == "geometry") {
       const Expected aFound =
-        ParseExpectedNode(theText, theContext, "Text", [&] { ReadText(theText, theContext, theLabel); }, true);
+        ParseExpectedNode(theText, theContext, VRMLBase_NodeName::Text, [&] { ReadText(theText, theContext, theLabel); }, true);
       if (aFound != Expected::Found) {
         return ShapeGeometry::Other;
       }

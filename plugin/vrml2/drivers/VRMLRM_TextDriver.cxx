@@ -2,6 +2,7 @@
 
 #include <vrml2/drivers/field_readers.hxx>
 
+#include <scene/VRMLBase_NodeNames.hxx>
 #include <scene/VRMLBase_TextCheck.hxx>
 
 namespace tevra {
@@ -20,7 +21,7 @@ void VRMLRM_TextDriver::Paste(VRMLBase_View& theText, VRMLRM_ParserContext& theC
       AppendArray(theText, theContext, aText->Length());
     } else if (theHeader.type == "maxExtent") {
       ReadFloat(theText, aText->MaxExtent());
-    } else if (theHeader.type == "fontStyle" || theHeader.type == "FontStyle") {
+    } else if (theHeader.type == "fontStyle" || theHeader.type == VRMLBase_NodeName::FontStyle) {
       boost::intrusive_ptr<X3DCore_X3DNode> aNode;
       PasteStatement(theHeader, theText, theContext, aNode);
       FillSlot(theHeader, aNode, theContext, aText, aText->FontStyle());

@@ -591,6 +591,9 @@ PartsEnd ReadParts(const std::vector<const char*>& theCuts, const char* thePosit
       theProgress->ReadFrom(theCuts[k], aParts, k, anAhead + 1);
     }
     aReader.Await(k, theProgress);
+    if (theProgress != nullptr && (aStatus.IsNull() || !aStatus.WasCanceled())) {
+      theProgress->Tell(); // (a part read ahead is taken without a wait, which would tell it)
+    }
     Part* aPart = &aParts[k];
     Part aReread;
     if (aPart->Start != aPosition) {

@@ -11,6 +11,20 @@ namespace internal {
 
 class VRMLBase_Formatter;
 
+//! What every driver of one node type declares in its class: its type information, its
+//! constructor and destructor, and the three operations the driver table calls.
+#define VRMLBASE_WM_DRIVER(theClass, theBase)                                                                          \
+  DEFINE_STANDARD_RTTIEXT(theClass, theBase)                                                                           \
+                                                                                                                       \
+public:                                                                                                                \
+  theClass();                                                                                                          \
+  ~theClass() override;                                                                                                \
+                                                                                                                       \
+  const opencascade::handle<Standard_Type>& NodeType() const override;                                                \
+  const char* NodeKeyword() const override;                                                                            \
+  void Paste(const opencascade::handle<X3DCore_X3DNode>& theNode, VRMLBase_Formatter* theFormatter, const char* theField) \
+    const override;
+
 //! Writes the body of one scene-graph node type: the field lines between the formatter's
 //! "DEF name Keyword {" and "}". Stateless. Also holds the printers of value arrays and
 //! single fields that every driver shares; the drivers write the names of VRMLBase_NodeNames.

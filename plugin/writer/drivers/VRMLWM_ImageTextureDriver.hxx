@@ -10,17 +10,7 @@ namespace internal {
 //! part writes nothing.
 class VRMLWM_ImageTextureDriver : public VRMLBase_WMDriver
 {
-  DEFINE_STANDARD_RTTIEXT(VRMLWM_ImageTextureDriver, VRMLBase_WMDriver)
-
-public:
-  VRMLWM_ImageTextureDriver();
-  ~VRMLWM_ImageTextureDriver() override;
-
-  const opencascade::handle<Standard_Type>& NodeType() const override;
-  const char* NodeKeyword() const override;
-  void Paste(const opencascade::handle<X3DCore_X3DNode>& theNode,
-             VRMLBase_Formatter* theFormatter,
-             const char* theField) const override;
+  VRMLBASE_WM_DRIVER(VRMLWM_ImageTextureDriver, VRMLBase_WMDriver)
 };
 
 } // namespace internal

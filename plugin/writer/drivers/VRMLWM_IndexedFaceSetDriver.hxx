@@ -10,17 +10,7 @@ namespace internal {
 //! (per-corner ones one triangle a line).
 class VRMLWM_IndexedFaceSetDriver : public VRMLWM_X3DComposedGeometryNodeDriver
 {
-  DEFINE_STANDARD_RTTIEXT(VRMLWM_IndexedFaceSetDriver, VRMLWM_X3DComposedGeometryNodeDriver)
-
-public:
-  VRMLWM_IndexedFaceSetDriver();
-  ~VRMLWM_IndexedFaceSetDriver() override;
-
-  const opencascade::handle<Standard_Type>& NodeType() const override;
-  const char* NodeKeyword() const override;
-  void Paste(const opencascade::handle<X3DCore_X3DNode>& theNode,
-             VRMLBase_Formatter* theFormatter,
-             const char* theField) const override;
+  VRMLBASE_WM_DRIVER(VRMLWM_IndexedFaceSetDriver, VRMLWM_X3DComposedGeometryNodeDriver)
 };
 
 } // namespace internal

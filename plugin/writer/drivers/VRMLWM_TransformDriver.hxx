@@ -9,17 +9,7 @@ namespace internal {
 //! Writes a transform: the placement fields that differ from their defaults, then the children.
 class VRMLWM_TransformDriver : public VRMLWM_X3DGroupingNodeDriver
 {
-  DEFINE_STANDARD_RTTIEXT(VRMLWM_TransformDriver, VRMLWM_X3DGroupingNodeDriver)
-
-public:
-  VRMLWM_TransformDriver();
-  ~VRMLWM_TransformDriver() override;
-
-  const opencascade::handle<Standard_Type>& NodeType() const override;
-  const char* NodeKeyword() const override;
-  void Paste(const opencascade::handle<X3DCore_X3DNode>& theNode,
-             VRMLBase_Formatter* theFormatter,
-             const char* theField) const override;
+  VRMLBASE_WM_DRIVER(VRMLWM_TransformDriver, VRMLWM_X3DGroupingNodeDriver)
 };
 
 } // namespace internal

@@ -236,25 +236,46 @@ private:
     }
   }
 
-  //! The part of a shape; its poly shape, and its appearance when no other shape shares
-  //! it, are made once the walk is done (FinishModel).
+  //! The part of a shape; its poly shape and its appearance are made once the walk is
+  //! done (FinishModel).
   opencascade::handle<ModelData_Part> PartOf(const X3DShape_Shape& theShape)
   {
     opencascade::handle<ModelData_Part> aPart = new ModelData_Part(theShape.Name());
     const X3DShape_X3DAppearanceNode* aNode = theShape.Appearance().get();
     const X3DShape_Appearance* anAppearance =
       aNode != nullptr && aNode->DynamicType() == STANDARD_TYPE(X3DShape_Appearance) ? static_cast<const X3DShape_Appearance*>(aNode) : nullptr;
-    const X3DShape_Appearance* anOwn = nullptr;
-    if (anAppearance != nullptr && IsOwnAppearance(*anAppearance)) {
-      anOwn = anAppearance;
-    } else if (anAppearance != nullptr) {
-      aPart->SetAppearance(SharedAppearance(*anAppearance));
-    }
     const std::size_t aRequest = myGeometry.Request(theShape.Geometry());
-    if (aRequest != internal::ModelAlgo_GeometryConverter::THE_NO_REQUEST || anOwn != nullptr) {
-      myParts.push_back(PendingPart{aPart.get(), aRequest, anOwn});
+    if (aRequest != internal::ModelAlgo_GeometryConverter::THE_NO_REQUEST || anAppearance != nullptr) {
+      myParts.push_back(PendingPart{aPart.get(), aRequest, anAppearance, false});
     }
     return aPart;
+  }
+
+  //! Gives the parts their appearances: whether an appearance is a part's own is asked on
+  //! the cores (it reads nodes the walk did not touch); the shared ones are then looked up
+  //! in the parts' order, the walk's, so a shared appearance is named after the first
+  //! appearance node met; the own ones are made on the cores.
+  void MakeAppearances()
+  {
+    Base_ForRanges(myParts.size(), 256, [this](std::size_t theFirst, std::size_t theLast) {
+      for (std::size_t i = theFirst; i < theLast; ++i) {
+        PendingPart& aPending = myParts[i];
+        aPending.IsOwn = aPending.Appearance != nullptr && IsOwnAppearance(*aPending.Appearance);
+      }
+    });
+    for (const PendingPart& aPending : myParts) {
+      if (aPending.Appearance != nullptr && !aPending.IsOwn) {
+        aPending.Part->SetAppearance(SharedAppearance(*aPending.Appearance));
+      }
+    }
+    Base_ForRanges(myParts.size(), 256, [this](std::size_t theFirst, std::size_t theLast) {
+      for (std::size_t i = theFirst; i < theLast; ++i) {
+        const PendingPart& aPending = myParts[i];
+        if (aPending.IsOwn) {
+          aPending.Part->SetAppearance(AppearanceOf(*aPending.Appearance));
+        }
+      }
+    });
   }
 
   //! Makes the instances the walk placed and the parts' own appearances, builds the poly
@@ -273,15 +294,7 @@ private:
     };
     Base_ForRanges(myInstances.size(), 256, aMake);
     std::vector<PendingInstance>().swap(myInstances); // its memory is for the poly shapes now
-    const auto anAppearances = [this](std::size_t theFirst, std::size_t theLast) {
-      for (std::size_t i = theFirst; i < theLast; ++i) {
-        const PendingPart& aPending = myParts[i];
-        if (aPending.OwnAppearance != nullptr) {
-          aPending.Part->SetAppearance(AppearanceOf(*aPending.OwnAppearance));
-        }
-      }
-    };
-    Base_ForRanges(myParts.size(), 256, anAppearances);
+    MakeAppearances();
     if (theRoot != nullptr) {
       ReleaseScene(*theRoot);
     }
@@ -307,7 +320,7 @@ private:
   {
     myGeometry.HoldGeometry();
     for (PendingPart& aPending : myParts) {
-      aPending.OwnAppearance = nullptr;
+      aPending.Appearance = nullptr;
     }
     myElements.Clear();
     myAppearances.clear();
@@ -369,8 +382,9 @@ private:
   struct PendingPart
   {
     ModelData_Part* Part;
-    std::size_t Request;                       //!< of its poly shape, or THE_NO_REQUEST
-    const X3DShape_Appearance* OwnAppearance; //!< held by this shape alone, or null
+    std::size_t Request;                    //!< of its poly shape, or THE_NO_REQUEST
+    const X3DShape_Appearance* Appearance; //!< its appearance node, or null
+    bool IsOwn;                            //!< the appearance and all it holds are its alone
   };
 
   std::vector<PendingPart> myParts; //!< parts waiting for their shape or appearance

@@ -313,6 +313,8 @@ opencascade::handle<ModelData_PolyShape> ConvertFaceSet(const X3DGeometry3D_Inde
                                  ModelData_IndexedTriangleSet::Attribute_TexCoords}) {
     aResult->ShareIndicesWithPoints(anAttribute);
   }
+  // Its points are those its corners use (compacted) or all of an array its corners use whole.
+  aResult->SetEveryPointACorner();
   return aResult;
 }
 

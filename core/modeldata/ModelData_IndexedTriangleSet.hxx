@@ -43,11 +43,16 @@ public:
     Detach(Attribute_Normals);
     Detach(Attribute_Colors);
     Detach(Attribute_TexCoords);
+    myIsEveryPointACorner = false;
     return myTriangles.Edit();
   }
   //! The triangles for writing together with the attributes indexed by the points, which
   //! go on reading them.
-  TriangleList& TrianglesWithAttributes() { return myTriangles.Edit(); }
+  TriangleList& TrianglesWithAttributes()
+  {
+    myIsEveryPointACorner = false;
+    return myTriangles.Edit();
+  }
   const TriangleList& Triangles() const { return myTriangles.Values(); }
   std::size_t NbTriangles() const { return myTriangles.Size(); }
 
@@ -71,7 +76,21 @@ public:
   bool HasTexCoords() const { return !TexCoordIndices().empty(); }
 
   //! The lists as shared arrays, for handing blocks over without copying them.
-  Base_Array<Triangle>& TriangleArray() noexcept { return myTriangles; }
+  Base_Array<Triangle>& TriangleArray() noexcept
+  {
+    myIsEveryPointACorner = false;
+    return myTriangles;
+  }
+
+  //! Whether every point is known to be a corner of a triangle, so that a walk over the
+  //! points drawn need not read the triangles: set by whoever made the set so (the scene
+  //! converter does), and forgotten as soon as the points or the triangles are written.
+  bool IsEveryPointACorner() const noexcept { return myIsEveryPointACorner && !HasPointsWritten(); }
+  void SetEveryPointACorner() noexcept
+  {
+    myIsEveryPointACorner = true;
+    ForgetPointsWritten();
+  }
   const Base_Array<Triangle>& TriangleArray() const noexcept { return myTriangles; }
   Base_Array<ModelData_Color>& ColorArray() noexcept { return myColors; }
   const Base_Array<ModelData_Color>& ColorArray() const noexcept { return myColors; }
@@ -143,6 +162,7 @@ private:
   Base_Array<Triangle> myTexCoordIndices;
   bool myIsByPoints[3] = {false, false, false};
   bool myIsSolid = false;
+  bool myIsEveryPointACorner = false;
   float myCreaseAngle = 0.f;
 };
 

@@ -121,11 +121,15 @@ void PrefetchShapesOf(const ModelData_Part& thePart)
 {
   for (const auto& aRepresentation : thePart.Representations()) {
     for (const auto& aShape : aRepresentation->Shapes()) {
-      const ModelData_PolyShape::PointList& aPoints = aShape->PointArray().Values();
+      // (through const references: the non-const accessors count as writing the lists)
+      const ModelData_PolyShape& aPolyShape = *aShape;
+      const ModelData_PolyShape::PointList& aPoints = aPolyShape.PointArray().Values();
       Prefetch(aPoints.data(), aPoints.size());
-      if (aShape->DynamicType().get() == STANDARD_TYPE(ModelData_IndexedTriangleSet).get()) {
-        const auto& aTriangles = static_cast<const ModelData_IndexedTriangleSet&>(*aShape).TriangleArray().Values();
-        Prefetch(aTriangles.data(), aTriangles.size());
+      if (aPolyShape.DynamicType().get() == STANDARD_TYPE(ModelData_IndexedTriangleSet).get()) {
+        const auto& aSet = static_cast<const ModelData_IndexedTriangleSet&>(aPolyShape);
+        if (!aSet.IsEveryPointACorner()) {
+          Prefetch(aSet.TriangleArray().Values().data(), aSet.NbTriangles());
+        }
       }
     }
   }
@@ -202,8 +206,14 @@ public:
       // The lists of consecutive shapes seldom lie side by side (the scene's arrays are
       // shared, not copied in walk order): asking for all their lines at once lets the
       // loads overlap instead of waiting for each line in turn.
-      Prefetch(aSet->Triangles().data(), aSet->NbTriangles());
       Prefetch(aPoints.data(), aSize);
+      if (aSet->IsEveryPointACorner()) {
+        for (const ModelData_Point& aPoint : aPoints) {
+          theAdd(aPoint);
+        }
+        return;
+      }
+      Prefetch(aSet->Triangles().data(), aSet->NbTriangles());
       myIsUsed.assign(aSize, 0);
       for (const ModelData_IndexedTriangleSet::Triangle& aTriangle : aSet->Triangles()) {
         const std::size_t a = static_cast<uint32_t>(aTriangle[0]);

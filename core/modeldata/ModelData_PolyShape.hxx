@@ -22,17 +22,31 @@ public:
 
   virtual void Accept(ModelData_PolyShapeVisitor& theVisitor) = 0;
 
-  PointList& Points() { return myPoints.Edit(); }
+  PointList& Points()
+  {
+    myIsPointsWritten = true;
+    return myPoints.Edit();
+  }
   const PointList& Points() const { return myPoints.Values(); }
   //! The points as a shared array, for handing a block over without copying it.
-  Base_Array<ModelData_Point>& PointArray() noexcept { return myPoints; }
+  Base_Array<ModelData_Point>& PointArray() noexcept
+  {
+    myIsPointsWritten = true;
+    return myPoints;
+  }
   const Base_Array<ModelData_Point>& PointArray() const noexcept { return myPoints; }
 
 protected:
   ModelData_PolyShape() = default;
 
+  //! Whether the points may have been written since ForgetPointsWritten (a non-const
+  //! accessor was asked), for what a derived class knows of them.
+  bool HasPointsWritten() const noexcept { return myIsPointsWritten; }
+  void ForgetPointsWritten() noexcept { myIsPointsWritten = false; }
+
 private:
   Base_Array<ModelData_Point> myPoints;
+  bool myIsPointsWritten = false;
 };
 
 } // namespace tevra

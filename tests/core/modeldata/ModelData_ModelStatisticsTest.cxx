@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -296,5 +297,39 @@ TEST(ModelData_ModelStatistics, PointsNothingDrawsStayOutOfTheBox)
       EXPECT_EQ(s.BoxMin, ModelData_Point(0., 0., 0.)) << aThreads << " threads";
       EXPECT_EQ(s.BoxMax, ModelData_Point(2., 1., 3.)) << aThreads << " threads";
     }
+  }
+}
+
+TEST(ModelData_ModelStatistics, AMarkOfEveryPointACornerIsForgottenOnceTheListsAreWritten)
+{
+  // Marked, the box is that of the points; any write through a non-const accessor
+  // forgets the mark, and a point the triangles do not use stays out of the box again.
+  struct Write
+  {
+    std::function<void(ModelData_IndexedTriangleSet&)> Do;
+    ModelData_Point Min, Max; //!< of the points the triangles draw after it
+  };
+  const ModelData_Point aFar(90., 90., 90.);
+  const std::vector<Write> aWrites = {
+    {[&](ModelData_IndexedTriangleSet& theSet) { theSet.Points().push_back(aFar); }, {-5., 0., 0.}, {1., 1., 0.}},
+    {[&](ModelData_IndexedTriangleSet& theSet) { theSet.PointArray().Edit().push_back(aFar); }, {-5., 0., 0.}, {1., 1., 0.}},
+    {[](ModelData_IndexedTriangleSet& theSet) { theSet.Triangles().back() = {0, 1, 2}; }, {0., 0., 0.}, {1., 1., 0.}},
+    {[](ModelData_IndexedTriangleSet& theSet) { theSet.TrianglesWithAttributes().back() = {0, 1, 2}; }, {0., 0., 0.}, {1., 1., 0.}},
+    {[](ModelData_IndexedTriangleSet& theSet) { theSet.TriangleArray().Edit().back() = {0, 1, 2}; }, {0., 0., 0.}, {1., 1., 0.}},
+  };
+  for (std::size_t i = 0; i < aWrites.size(); ++i) {
+    opencascade::handle<ModelData_IndexedTriangleSet> aSet = new ModelData_IndexedTriangleSet();
+    aSet->Points() = {{0., 0., 0.}, {1., 0., 0.}, {0., 1., 0.}, {-5., 0., 0.}};
+    aSet->Triangles() = {{0, 1, 2}, {3, 1, 2}};
+    aSet->SetEveryPointACorner();
+    ModelData_Model aModel;
+    aModel.AddRoot(PartWith(aSet));
+    EXPECT_TRUE(aSet->IsEveryPointACorner());
+    EXPECT_EQ(ModelData_ModelStatistics::Compute(aModel).BoxMin, ModelData_Point(-5., 0., 0.));
+    aWrites[i].Do(*aSet);
+    EXPECT_FALSE(aSet->IsEveryPointACorner()) << i;
+    const ModelData_ModelStatistics s = ModelData_ModelStatistics::Compute(aModel);
+    EXPECT_EQ(s.BoxMin, aWrites[i].Min) << i;
+    EXPECT_EQ(s.BoxMax, aWrites[i].Max) << i;
   }
 }

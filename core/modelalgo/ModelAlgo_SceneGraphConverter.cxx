@@ -18,9 +18,12 @@
 #include "X3DShape_TwoSidedMaterial.hxx"
 #include "X3DTexturing_ImageTexture.hxx"
 
+#include <oneapi/tbb/enumerable_thread_specific.h>
+#include <oneapi/tbb/parallel_sort.h>
+
 #include <array>
 #include <functional>
-#include <unordered_map>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -246,34 +249,59 @@ private:
       aNode != nullptr && aNode->DynamicType() == STANDARD_TYPE(X3DShape_Appearance) ? static_cast<const X3DShape_Appearance*>(aNode) : nullptr;
     const std::size_t aRequest = myGeometry.Request(theShape.Geometry());
     if (aRequest != internal::ModelAlgo_GeometryConverter::THE_NO_REQUEST || anAppearance != nullptr) {
-      myParts.push_back(PendingPart{aPart.get(), aRequest, anAppearance, false});
+      myParts.push_back(PendingPart{aPart.get(), aRequest, anAppearance});
     }
     return aPart;
   }
 
-  //! Gives the parts their appearances: whether an appearance is a part's own is asked on
-  //! the cores (it reads nodes the walk did not touch); the shared ones are then looked up
-  //! in the parts' order, the walk's, so a shared appearance is named after the first
-  //! appearance node met; the own ones are made on the cores.
+  //! Gives the parts their appearances, on the cores. An own one (IsOwnAppearance) is
+  //! made where it is met. The shared ones are gathered by key and part index and sorted:
+  //! the first of each key is then the first part in the walk's order that holds it,
+  //! whose appearance node makes the one model appearance (and so names it) that the
+  //! others of the key take.
   void MakeAppearances()
   {
-    Base_ForRanges(myParts.size(), 256, [this](std::size_t theFirst, std::size_t theLast) {
-      for (std::size_t i = theFirst; i < theLast; ++i) {
-        PendingPart& aPending = myParts[i];
-        aPending.IsOwn = aPending.Appearance != nullptr && IsOwnAppearance(*aPending.Appearance);
-      }
-    });
-    for (const PendingPart& aPending : myParts) {
-      if (aPending.Appearance != nullptr && !aPending.IsOwn) {
-        aPending.Part->SetAppearance(SharedAppearance(*aPending.Appearance));
-      }
-    }
-    Base_ForRanges(myParts.size(), 256, [this](std::size_t theFirst, std::size_t theLast) {
+    tbb::enumerable_thread_specific<std::vector<SharedPart>> aGathered;
+    Base_ForRanges(myParts.size(), 256, [this, &aGathered](std::size_t theFirst, std::size_t theLast) {
+      std::vector<SharedPart>& aShared = aGathered.local();
       for (std::size_t i = theFirst; i < theLast; ++i) {
         const PendingPart& aPending = myParts[i];
-        if (aPending.IsOwn) {
-          aPending.Part->SetAppearance(AppearanceOf(*aPending.Appearance));
+        if (aPending.Appearance == nullptr) {
+          continue;
         }
+        if (IsOwnAppearance(*aPending.Appearance)) {
+          aPending.Part->SetAppearance(AppearanceOf(*aPending.Appearance));
+        } else {
+          const X3DShape_Appearance& aNode = *aPending.Appearance;
+          aShared.push_back(SharedPart{{aNode.Material().get(), aNode.Texture().get(), aNode.TextureTransform().get()}, i});
+        }
+      }
+    });
+    std::vector<SharedPart> aShared;
+    aShared.reserve(std::accumulate(aGathered.begin(), aGathered.end(), std::size_t(0),
+                                    [](std::size_t theSum, const std::vector<SharedPart>& theOne) { return theSum + theOne.size(); }));
+    for (const std::vector<SharedPart>& aOne : aGathered) {
+      aShared.insert(aShared.end(), aOne.begin(), aOne.end());
+    }
+    aGathered.clear();
+    tbb::parallel_sort(aShared.begin(), aShared.end());
+    // Each range takes the keys that begin in it, to their end.
+    Base_ForRanges(aShared.size(), 256, [this, &aShared](std::size_t theFirst, std::size_t theLast) {
+      const auto isSameKey = [&aShared](std::size_t theIndex) { return theIndex > 0 && aShared[theIndex].Key == aShared[theIndex - 1].Key; };
+      std::size_t i = theFirst;
+      while (i < theLast && isSameKey(i)) {
+        ++i;
+      }
+      if (i == theLast) {
+        return; // inside a key begun before
+      }
+      opencascade::handle<ModelData_Appearance> anAppearance;
+      for (; i < aShared.size() && (i < theLast || isSameKey(i)); ++i) {
+        const PendingPart& aPending = myParts[aShared[i].Part];
+        if (!isSameKey(i)) {
+          anAppearance = AppearanceOf(*aPending.Appearance);
+        }
+        aPending.Part->SetAppearance(anAppearance);
       }
     });
   }
@@ -323,7 +351,6 @@ private:
       aPending.Appearance = nullptr;
     }
     myElements.Clear();
-    myAppearances.clear();
     FreeOnTheCores(theRoot);
   }
 
@@ -363,19 +390,6 @@ private:
         && isOwn(theNode.TextureTransform().get());
   }
 
-  //! The one model appearance of a combination of material, texture and texture transform
-  //! nodes: appearance nodes of their own around one shared material give one appearance.
-  //! Made on first sight in the walk, so its name is that of the first appearance met.
-  const opencascade::handle<ModelData_Appearance>& SharedAppearance(const X3DShape_Appearance& theNode)
-  {
-    const AppearanceKey aKey{theNode.Material().get(), theNode.Texture().get(), theNode.TextureTransform().get()};
-    opencascade::handle<ModelData_Appearance>& aSlot = myAppearances[aKey];
-    if (aSlot.IsNull()) {
-      aSlot = AppearanceOf(theNode);
-    }
-    return aSlot;
-  }
-
 private:
   internal::ModelAlgo_GeometryConverter myGeometry;
   ModelAlgo_GeometryObserver* myObserver;
@@ -384,7 +398,6 @@ private:
     ModelData_Part* Part;
     std::size_t Request;                    //!< of its poly shape, or THE_NO_REQUEST
     const X3DShape_Appearance* Appearance; //!< its appearance node, or null
-    bool IsOwn;                            //!< the appearance and all it holds are its alone
   };
 
   std::vector<PendingPart> myParts; //!< parts waiting for their shape or appearance
@@ -403,18 +416,23 @@ private:
   Base_IdentitySet myPath;                                               //!< shared groups being converted
   Base_IdentityMap<opencascade::handle<ModelData_SceneGraphElement>> myElements; //!< of shared nodes
   typedef std::array<const void*, 3> AppearanceKey; //!< material, texture, texture transform
-  struct AppearanceKeyHash
+  //! A part whose appearance is shared by key: the model appearance of a combination of
+  //! material, texture and texture transform nodes is one, so that appearance nodes of
+  //! their own around one shared material give one appearance.
+  struct SharedPart
   {
-    std::size_t operator()(const AppearanceKey& theKey) const noexcept
+    AppearanceKey Key;
+    std::size_t Part; //!< in myParts, the walk's order
+    bool operator<(const SharedPart& theOther) const noexcept
     {
-      std::size_t aHash = 0;
-      for (const void* aPart : theKey) {
-        aHash = aHash * 1000003u ^ std::hash<const void*>()(aPart);
+      for (std::size_t i = 0; i < Key.size(); ++i) {
+        if (Key[i] != theOther.Key[i]) {
+          return std::less<const void*>()(Key[i], theOther.Key[i]); // (a total order, as < is not for unrelated pointers)
+        }
       }
-      return aHash;
+      return Part < theOther.Part;
     }
   };
-  std::unordered_map<AppearanceKey, opencascade::handle<ModelData_Appearance>, AppearanceKeyHash> myAppearances; //!< shared ones
 };
 
 } // namespace

@@ -13,10 +13,12 @@
 #include <gtest/gtest.h>
 
 #include <oneapi/tbb/global_control.h>
+#include <oneapi/tbb/info.h>
 
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -648,6 +650,62 @@ TEST(ModelAlgo_SceneGraphConverter, AppearancesCarryMaterialAndTexture)
   EXPECT_FALSE(FirstPart(Convert(aShape))->Appearance()->HasMaterial());
   aShape->Appearance().Nullify();
   EXPECT_TRUE(FirstPart(Convert(aShape))->Appearance().IsNull());
+}
+
+// Appearance nodes of their own around shared materials give one model appearance per
+// material, texture and texture transform, named after the first appearance node of its
+// key in the walk's order (its own name, else its material's), on any number of threads:
+// the keys span many ranges of parts, and one is first met late.
+TEST(ModelAlgo_SceneGraphConverter, SharedAppearancesAreNamedByTheFirstInWalkOrder)
+{
+  std::vector<opencascade::handle<X3DShape_Material>> aMaterials;
+  for (int m = 0; m < 5; ++m) {
+    aMaterials.push_back(new X3DShape_Material());
+    aMaterials.back()->Name() = Base_String("m" + std::to_string(m));
+  }
+  opencascade::handle<X3DTexturing_ImageTexture> aTexture = new X3DTexturing_ImageTexture();
+  const auto aFaces = TriangleList(Square(), {0, 1, 2});
+  std::vector<opencascade::handle<X3DCore_X3DChildNode>> aShapes;
+  std::map<std::pair<int, bool>, std::string> aFirstNames; //!< by material and texture
+  std::vector<std::string> anExpected;                      //!< the name of each part's appearance
+  for (int i = 0; i < 3000; ++i) {
+    const int aMaterial = i < 2000 ? i % 4 : 4;
+    const bool isTextured = i % 7 == 3;
+    opencascade::handle<X3DShape_Appearance> aLook = new X3DShape_Appearance();
+    aLook->Material() = aMaterials[aMaterial];
+    if (isTextured) {
+      aLook->Texture() = aTexture;
+    }
+    if (i % 11 != 0) {
+      aLook->Name() = Base_String("look" + std::to_string(i));
+    }
+    auto aShape = Shape(aFaces);
+    aShape->Appearance() = aLook;
+    aShapes.push_back(aShape);
+    const std::string aName = i % 11 != 0 ? "look" + std::to_string(i) : "m" + std::to_string(aMaterial);
+    anExpected.push_back(aFirstNames.emplace(std::make_pair(aMaterial, isTextured), aName).first->second);
+  }
+  const auto aRoot = Grouping<X3DGrouping_Group>(aShapes);
+  for (const int aThreads : {1, 2, std::max(3, tbb::info::default_concurrency())}) {
+    const tbb::global_control aControl(tbb::global_control::max_allowed_parallelism, aThreads);
+    class Looks : public ModelData_ElementVisitor
+    {
+    public:
+      std::vector<std::string> Names;
+      std::vector<const ModelData_Appearance*> Distinct;
+      void Visit(const opencascade::handle<ModelData_Part>& thePart) override
+      {
+        const ModelData_Appearance* anAppearance = thePart->Appearance().get();
+        Names.push_back(anAppearance == nullptr ? "-" : anAppearance->Name().ToStdString());
+        if (std::find(Distinct.begin(), Distinct.end(), anAppearance) == Distinct.end()) {
+          Distinct.push_back(anAppearance);
+        }
+      }
+    } aLooks;
+    Convert(aRoot).Accept(aLooks);
+    EXPECT_EQ(aLooks.Names, anExpected) << aThreads << " threads";
+    EXPECT_EQ(aLooks.Distinct.size(), aFirstNames.size()) << aThreads << " threads";
+  }
 }
 
 TEST(ModelAlgo_SceneGraphConverter, PrimitivesAreTessellatedWithTheSegmentCount)

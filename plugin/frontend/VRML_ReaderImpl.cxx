@@ -59,10 +59,9 @@ void LogError(const Base_UTF16String& theText, int theLine)
 class FirstDropped final : public ModelAlgo_GeometryObserver
 {
 public:
-  explicit FirstDropped(VRMLBase_GeometryPlaces& thePlaces) : myPlaces(thePlaces)
-  {
-    myPlaces.Knows(nullptr); // indexes the places now: Wants then only looks them up, on any core
-  }
+  //! The places are indexed only if a geometry asks (one that left values out, or any
+  //! once a move marked one): a transfer that drops nothing never sorts them.
+  explicit FirstDropped(VRMLBase_GeometryPlaces& thePlaces) : myPlaces(thePlaces) {}
 
   bool Converted(const X3DRendering_X3DGeometryNode& theGeometry, std::size_t theNbDropped) override
   {

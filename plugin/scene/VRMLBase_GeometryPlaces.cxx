@@ -74,37 +74,45 @@ void VRMLBase_GeometryPlaces::Move(const void* theSource, const void* theResult,
 
 const VRMLBase_GeometryPlaces::Entry* VRMLBase_GeometryPlaces::Find(const void* theNode)
 {
-  if (!myIsIndexed) {
-    if (!myMoves.empty()) {
-      Base_IdentityMap<const Pending*> aMoves;
-      for (const Pending& aMove : myMoves) {
-        *aMoves.Emplace(aMove.Source).first = &aMove;
-      }
-      std::size_t aKept = 0;
-      for (const Entry& anEntry : myEntries) {
-        Entry aMoved = anEntry;
-        if (const Pending* const* aMove = aMoves.Find(anEntry.Node)) {
-          const std::uintptr_t aResult = (*aMove)->Result;
-          if ((aResult & ~std::uintptr_t(1)) == 0) {
-            continue; // replaced by nothing: no node to name
-          }
-          aMoved.Node = reinterpret_cast<const void*>(aResult & ~std::uintptr_t(1));
-          aMoved.Where |= (aResult & 1) != 0 ? THE_MARK : 0;
-        }
-        myEntries[aKept++] = aMoved;
-      }
-      myEntries.resize(aKept);
-      std::vector<Pending>().swap(myMoves);
+  if (!myIsIndexed.load(std::memory_order_acquire)) {
+    const std::lock_guard<std::mutex> aLock(myIndexing);
+    if (!myIsIndexed.load(std::memory_order_relaxed)) {
+      Index();
+      myIsIndexed.store(true, std::memory_order_release);
     }
-    std::sort(myEntries.begin(), myEntries.end());
-    // (A node recorded twice is one node: its first entry stays.)
-    myEntries.erase(std::unique(myEntries.begin(), myEntries.end(),
-                                [](const Entry& theOne, const Entry& theOther) { return theOne.Node == theOther.Node; }),
-                    myEntries.end());
-    myIsIndexed = true;
   }
   const auto anIt = std::lower_bound(myEntries.begin(), myEntries.end(), Entry{theNode, 0});
   return anIt != myEntries.end() && anIt->Node == theNode ? &*anIt : nullptr;
+}
+
+void VRMLBase_GeometryPlaces::Index()
+{
+  if (!myMoves.empty()) {
+    Base_IdentityMap<const Pending*> aMoves;
+    for (const Pending& aMove : myMoves) {
+      *aMoves.Emplace(aMove.Source).first = &aMove;
+    }
+    std::size_t aKept = 0;
+    for (const Entry& anEntry : myEntries) {
+      Entry aMoved = anEntry;
+      if (const Pending* const* aMove = aMoves.Find(anEntry.Node)) {
+        const std::uintptr_t aResult = (*aMove)->Result;
+        if ((aResult & ~std::uintptr_t(1)) == 0) {
+          continue; // replaced by nothing: no node to name
+        }
+        aMoved.Node = reinterpret_cast<const void*>(aResult & ~std::uintptr_t(1));
+        aMoved.Where |= (aResult & 1) != 0 ? THE_MARK : 0;
+      }
+      myEntries[aKept++] = aMoved;
+    }
+    myEntries.resize(aKept);
+    std::vector<Pending>().swap(myMoves);
+  }
+  std::sort(myEntries.begin(), myEntries.end());
+  // (A node recorded twice is one node: its first entry stays.)
+  myEntries.erase(std::unique(myEntries.begin(), myEntries.end(),
+                              [](const Entry& theOne, const Entry& theOther) { return theOne.Node == theOther.Node; }),
+                  myEntries.end());
 }
 
 bool VRMLBase_GeometryPlaces::IsMarked(const void* theNode)

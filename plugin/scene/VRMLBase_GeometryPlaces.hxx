@@ -7,9 +7,11 @@
 
 #include <oneapi/tbb/enumerable_thread_specific.h>
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <mutex>
 #include <vector>
 
 namespace tevra {
@@ -23,6 +25,7 @@ namespace internal {
 //! an entry to the node that replaces its own. Nothing is looked up, sorted or moved
 //! until a node is asked for, and the text is not kept: the line and column of a node
 //! are found in its file again then, which a transfer without dropped values never does.
+//! Once sealed and moved, nodes may be asked for from several threads at once.
 class VRMLBase_GeometryPlaces
 {
 public:
@@ -91,8 +94,11 @@ private:
     std::size_t Size;
   };
 
-  //! The entry of theNode, once the moves are applied and the entries sorted.
+  //! The entry of theNode, once the moves are applied and the entries sorted (by the
+  //! first thread that asks; the others wait for it).
   const Entry* Find(const void* theNode);
+  //! Applies the moves and sorts the entries.
+  void Index();
 
   std::vector<File> myFiles;
   //! What one thread of the read recorded; a deque, so growing it copies no handle.
@@ -104,7 +110,8 @@ private:
   tbb::enumerable_thread_specific<Thread> myHeld; //!< by the threads of the read, until Seal
   std::vector<Entry> myEntries;                            //!< sorted by node when myIsIndexed
   std::vector<Pending> myMoves;                            //!< not applied yet
-  bool myIsIndexed = false;
+  std::mutex myIndexing;
+  std::atomic<bool> myIsIndexed{false};
   bool myHasMarks = false;
 };
 

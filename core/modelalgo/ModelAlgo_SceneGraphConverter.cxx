@@ -189,15 +189,15 @@ private:
     if (aSlot != nullptr) {
       *aSlot = anElement; // (Push may not grow the map: the slot is still where it was)
     }
-    Instantiate(theParent, anElement, aTransform);
+    Instantiate(theParent, std::move(anElement), aTransform);
   }
 
   //! Gives theParent its next instance, of theElement placed by theTransform (null: as it
   //! is). The instance itself is made once the walk is done (FinishModel).
-  void Instantiate(const opencascade::handle<ModelData_Assembly>& theParent, const opencascade::handle<ModelData_SceneGraphElement>& theElement,
+  void Instantiate(const opencascade::handle<ModelData_Assembly>& theParent, opencascade::handle<ModelData_SceneGraphElement> theElement,
                    const X3DGrouping_Transform* theTransform)
   {
-    myInstances.push_back(PendingInstance{theParent.get(), theParent->AddInstancePlace(), theElement, theTransform});
+    myInstances.emplace_back(theParent.get(), theParent->AddInstancePlace(), std::move(theElement), theTransform);
   }
 
   void Push(const X3DGrouping_X3DGroupingNode& theGroup, const opencascade::handle<ModelData_Assembly>& theAssembly, bool theIsShared)
@@ -405,6 +405,16 @@ private:
   //! An instance the walk placed, to be made in its place.
   struct PendingInstance
   {
+    PendingInstance(ModelData_Assembly* theParent, std::size_t thePlace, opencascade::handle<ModelData_SceneGraphElement>&& theElement,
+                    const X3DGrouping_Transform* theTransform) noexcept
+      : Parent(theParent), Place(thePlace), Element(std::move(theElement)), Transform(theTransform)
+    {}
+    //! Said not to throw, as the handle's own move does not say: the vector then moves
+    //! the instances as it grows instead of copying them, two reference counts each.
+    PendingInstance(PendingInstance&& theOther) noexcept
+      : Parent(theOther.Parent), Place(theOther.Place), Element(std::move(theOther.Element)), Transform(theOther.Transform)
+    {}
+
     ModelData_Assembly* Parent;
     std::size_t Place;
     opencascade::handle<ModelData_SceneGraphElement> Element;

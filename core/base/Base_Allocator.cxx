@@ -1,5 +1,7 @@
 #include "Base_Allocator.hxx"
 
+#include "Base_PackedRuns_Private.hxx"
+
 #ifdef TEVRA_SYSTEM_MALLOC
 #include <cstdlib>
 #else
@@ -12,6 +14,11 @@
 
 extern "C" void* tevra_malloc(std::size_t size)
 {
+#ifndef TEVRA_NO_PACKED_RUNS
+  if (void* aPacked = tevra::internal::PackedAllocate(size)) {
+    return aPacked;
+  }
+#endif
 #ifdef TEVRA_SYSTEM_MALLOC
   return std::malloc(size ? size : 1);
 #else
@@ -21,6 +28,11 @@ extern "C" void* tevra_malloc(std::size_t size)
 
 extern "C" void tevra_free(void* pointer)
 {
+#ifndef TEVRA_NO_PACKED_RUNS
+  if (tevra::internal::PackedFree(pointer)) {
+    return;
+  }
+#endif
 #ifdef TEVRA_SYSTEM_MALLOC
   std::free(pointer);
 #else

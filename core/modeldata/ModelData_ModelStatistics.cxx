@@ -105,65 +105,6 @@ struct Placed
   }
 };
 
-//! Asks for the first lines of a list at once (the hardware streams the rest).
-template <typename T>
-void Prefetch(const T* theFirst, std::size_t theCount)
-{
-  const char* aByte = reinterpret_cast<const char*>(theFirst);
-  const char* anEnd = aByte + std::min<std::size_t>(theCount * sizeof(T), 8192);
-  for (; aByte < anEnd; aByte += 64) {
-    __builtin_prefetch(aByte);
-  }
-}
-
-//! Asks for the points and triangles of the shapes of thePart.
-void PrefetchShapesOf(const ModelData_Part& thePart)
-{
-  for (const auto& aRepresentation : thePart.Representations()) {
-    for (const auto& aShape : aRepresentation->Shapes()) {
-      // (through const references: the non-const accessors count as writing the lists)
-      const ModelData_PolyShape& aPolyShape = *aShape;
-      const ModelData_PolyShape::PointList& aPoints = aPolyShape.PointArray().Values();
-      Prefetch(aPoints.data(), aPoints.size());
-      if (aPolyShape.DynamicType().get() == STANDARD_TYPE(ModelData_IndexedTriangleSet).get()) {
-        const auto& aSet = static_cast<const ModelData_IndexedTriangleSet&>(aPolyShape);
-        if (!aSet.IsEveryPointACorner()) {
-          Prefetch(aSet.TriangleArray().Values().data(), aSet.NbTriangles());
-        }
-      }
-    }
-  }
-}
-
-//! How many levels of assemblies below an instance the parts it places are asked for
-//! (the first few instances of each).
-constexpr int THE_PREFETCH_LEVELS = 2;
-constexpr std::size_t THE_PREFETCH_INSTANCES = 4;
-
-//! Asks for the shapes' lists of the parts theInstance places, for the walk that comes to
-//! them a few instances later: the points a shape shares with the scene lie where the
-//! reader put them, not beside the model's elements in walk order, so the hardware does
-//! not stream them and each shape waited for them when the walk reached it. (EDA boards:
-//! an assembly of components, each an assembly of one to three parts.)
-void PrefetchShapesOf(const ModelData_Instance& theInstance, int theLevels)
-{
-  const ModelData_SceneGraphElement* aReference = theInstance.Reference().get();
-  if (aReference == nullptr) {
-    return;
-  }
-  const Standard_Type* aType = aReference->DynamicType().get();
-  if (aType == STANDARD_TYPE(ModelData_Part).get()) {
-    PrefetchShapesOf(static_cast<const ModelData_Part&>(*aReference));
-  } else if (aType == STANDARD_TYPE(ModelData_Assembly).get() && theLevels > 1) {
-    const auto& anInstances = static_cast<const ModelData_Assembly&>(*aReference).Instances();
-    for (std::size_t i = 0; i < anInstances.size() && i < THE_PREFETCH_INSTANCES; ++i) {
-      if (!anInstances[i].IsNull()) {
-        PrefetchShapesOf(*anInstances[i], theLevels - 1);
-      }
-    }
-  }
-}
-
 //! The kind of a poly shape, asked of the shape once (a cast for each kind cost more
 //! than the rest of a small shape's step).
 class ShapeKind final : public ModelData_PolyShapeVisitor
@@ -203,17 +144,12 @@ public:
     if (const ModelData_IndexedTriangleSet* aSet = aKind.Triangles) {
       // (A negative index is taken as a large one: it names no point either.)
       const std::size_t aSize = aPoints.size();
-      // The lists of consecutive shapes seldom lie side by side (the scene's arrays are
-      // shared, not copied in walk order): asking for all their lines at once lets the
-      // loads overlap instead of waiting for each line in turn.
-      Prefetch(aPoints.data(), aSize);
       if (aSet->IsEveryPointACorner()) {
         for (const ModelData_Point& aPoint : aPoints) {
           theAdd(aPoint);
         }
         return;
       }
-      Prefetch(aSet->Triangles().data(), aSet->NbTriangles());
       myIsUsed.assign(aSize, 0);
       for (const ModelData_IndexedTriangleSet::Triangle& aTriangle : aSet->Triangles()) {
         const std::size_t a = static_cast<uint32_t>(aTriangle[0]);
@@ -439,10 +375,6 @@ private:
 constexpr std::size_t THE_SPLIT_SIZE = 64;
 constexpr int THE_SPLIT_LEVELS = 4;
 
-//! How many instances of an assembly ahead of the walk the lists of the parts they place
-//! are asked for.
-constexpr std::size_t THE_LOOKAHEAD = 4;
-
 //! The shared elements open on the way to a walk, through the walks that split it off.
 struct OpenPath
 {
@@ -562,9 +494,6 @@ private:
         }
         while (aTop.Next < anInstances.size() && aChild == nullptr) {
           aChild = anInstances[aTop.Next++].get();
-        }
-        if (aTop.Next + THE_LOOKAHEAD <= anInstances.size() && !anInstances[aTop.Next + THE_LOOKAHEAD - 1].IsNull()) {
-          PrefetchShapesOf(*anInstances[aTop.Next + THE_LOOKAHEAD - 1], THE_PREFETCH_LEVELS);
         }
         aPlacement = aTop.Placement;
       } else if (aTop.Next++ == 0) {

@@ -1,6 +1,7 @@
 #include <postprocess/VRMLBase_IndexedGeometryModifier.hxx>
 #include <postprocess/VRMLBase_SceneWalk.hxx>
 
+#include <Base_PackedRuns.hxx>
 #include <Base_Threads.hxx>
 #include <ModelAlgo_PolygonTriangulator.hxx>
 #include <ModelAlgo_PolylineIndex.hxx>
@@ -87,7 +88,10 @@ void HoldAsTriangles(X3DGeometry3D_IndexedFaceSet& theFaceSet)
       const VRMLBase_IndexedGeometryModifier::IndexList& aValues = aFlat[i]->Values();
       static_assert(sizeof(X3DBase_Triangle) == 3 * sizeof(int32_t), "triangles are three indices side by side");
       aLists[i] = new X3DBase_MFTriangle();
-      aLists[i]->Values().resize(aValues.size() / 3);
+      {
+        const Base_PackedScope aPacked; // kept as long as the scene, and read in walk order
+        aLists[i]->Values().resize(aValues.size() / 3);
+      }
       if (!aValues.empty()) {
         std::memcpy(aLists[i]->Values().data(), aValues.data(), aValues.size() * sizeof(int32_t));
       }

@@ -5,6 +5,7 @@
 #include <syntax/rules.hxx>
 #include <syntax/rules_parallel_lists.hxx>
 
+#include <Base_PackedRuns.hxx>
 #include <Base_Threads.hxx>
 
 #include <fast_float/fast_float.h>
@@ -221,6 +222,26 @@ void FitCapacity(Values& theValues)
   if (theValues.capacity() > theValues.size()) {
     theValues.shrink_to_fit();
   }
+}
+
+//! FitCapacity for a list of elements (points, colours, ...), whose arrays the model
+//! shares: a small one moves into the packed run of this thread (Base_PackedScope), so
+//! that the arrays of consecutive nodes lie one after the other in the order they are
+//! read, as Transfer and the statistics read them back, instead of a few pages apart.
+template <typename Values>
+void FitAndPack(Values& theValues)
+{
+  if (theValues.empty() || theValues.size() * sizeof(typename Values::value_type) > Base_PackedScope::THE_MAX_BLOCK) {
+    FitCapacity(theValues);
+    return;
+  }
+  Values aPacked;
+  {
+    const Base_PackedScope aScope;
+    aPacked.reserve(theValues.size());
+  }
+  aPacked.assign(theValues.begin(), theValues.end());
+  theValues.swap(aPacked);
 }
 
 //! One or more separators or comments between the numbers of a list.
@@ -465,7 +486,7 @@ void ParseElements(VRMLBase_View& theText, Container& theContainer, VRMLRM_ListR
       }
     }
   }
-  FitCapacity(aValues);
+  FitAndPack(aValues);
   VRMLRM_MoveTo(theText, aRestEnd != nullptr ? aRestEnd : aReader.Position());
   ConsumeCloseBrackets(theText, aBrackets);
 }

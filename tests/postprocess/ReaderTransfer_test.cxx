@@ -3,6 +3,7 @@
 
 #include "SceneBuilders.hxx"
 
+#include <Base_PackedRuns.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_ModelStatistics.hxx>
 #include <frontend/VRML_ReaderImpl.hxx>
@@ -191,6 +192,14 @@ TEST_F(ReaderTransfer, ModelsShareWholeArraysWithTheSceneAndCopyOnWrite)
   const opencascade::handle<X3DBase_MFVec3d> aScenePoints = aShapes[0]->Geometry()->Coord();
   const opencascade::handle<X3DBase_MFColor> aSceneColors = aShapes[0]->Geometry()->Colors();
   const ModelData_PolyShape::PointList aPointsBefore = aScenePoints->Values();
+  // The arrays read lie one after the other in packed runs, unless the build packs nothing.
+  void* aProbe = nullptr;
+  {
+    const Base_PackedScope aScope;
+    aProbe = tevra_malloc(16);
+  }
+  EXPECT_EQ(Base_PackedScope::IsPacked(aScenePoints->Values().data()), Base_PackedScope::IsPacked(aProbe));
+  tevra_free(aProbe);
   // read through the const face sets: asking a writable one for a flat list lays it flat
   std::vector<opencascade::handle<X3DBase_MFTriangle>> aSceneTriangles;
   for (const ShapeHandle& aShape : aShapes) {

@@ -336,16 +336,30 @@ void VRMLBase_IndexedGeometryModifier::AddShared(X3DShape_Shape& theShape, bool 
 void VRMLBase_IndexedGeometryModifier::Convert()
 {
   const std::size_t aNbOwn = myOwnJobs.size();
-  const auto aConvert = [this, aNbOwn](std::size_t theFirst, std::size_t theLast) {
+  // The replacements are told in the order of the jobs, each by the core that made it,
+  // which has the shape at hand.
+  Replaced* aTold = nullptr;
+  if (myReplaced != nullptr) {
+    const std::size_t aFrom = myReplaced->size();
+    myReplaced->resize(aFrom + aNbOwn + mySharedJobs.size());
+    aTold = myReplaced->data() + aFrom;
+  }
+  const auto aConvert = [this, aNbOwn, aTold](std::size_t theFirst, std::size_t theLast) {
     for (std::size_t i = theFirst; i < theLast; ++i) {
       if (i < aNbOwn) {
         // The shape's own geometry: replaced right away, so the source goes as soon as
         // its conversion is made.
         OwnJob& aJob = myOwnJobs[i];
         aJob.Shape->Geometry() = Convert(aJob.Shape->Geometry(), aJob.IsFaceSet, aJob.Skipped);
+        if (aTold != nullptr) {
+          aTold[i] = Replaced{aJob.Source, aJob.Shape->Geometry().get(), aJob.Skipped};
+        }
       } else {
         SharedJob& aJob = mySharedJobs[i - aNbOwn];
         aJob.Conversion.Result = Convert(aJob.Conversion.Source, aJob.IsFaceSet, aJob.Skipped);
+        if (aTold != nullptr) {
+          aTold[i] = Replaced{aJob.Conversion.Source.get(), aJob.Conversion.Result.get(), aJob.Skipped};
+        }
       }
     }
   };
@@ -358,14 +372,6 @@ void VRMLBase_IndexedGeometryModifier::Convert()
   }
   for (const SharedUse& aUse : mySharedUses) {
     aUse.Shape->Geometry() = mySharedJobs[aUse.Replacement].Conversion.Result;
-  }
-  if (myReplaced != nullptr) {
-    for (const OwnJob& aJob : myOwnJobs) {
-      myReplaced->push_back(Replaced{aJob.Source, aJob.Shape->Geometry().get(), aJob.Skipped});
-    }
-    for (const SharedJob& aJob : mySharedJobs) {
-      myReplaced->push_back(Replaced{aJob.Conversion.Source.get(), aJob.Conversion.Result.get(), aJob.Skipped});
-    }
   }
   myOwnJobs.clear();
   mySharedUses.clear();

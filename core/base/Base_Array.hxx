@@ -89,13 +89,12 @@ private:
   container_type myValues;
 };
 
-//! A list with value semantics that may hold a shared block instead of values of its own,
-//! copied on write: it and the scene it was taken from (or the copies made of it) hold
-//! one block until one of them is changed. A list of its own keeps its values inline, as
-//! a vector does, so reading it costs no visit to a block. Reading never copies; Edit()
-//! takes the block's values over first, copying them when anything else holds the block,
-//! so nothing ever writes into a block another holder sees. A reference Edit() gives
-//! stays valid until the list is shared again.
+//! A list with value semantics held as one handle to a block, copied on write: it, the
+//! scene it was taken from and the copies made of it hold one block until one of them is
+//! changed. Reading never copies; Edit() gives the block's values for writing, copying
+//! them first into a block of its own when anything else holds the block, so nothing ever
+//! writes into a block another holder sees. A list never written holds no block. A
+//! reference Edit() gives stays valid until the list is copied or shared again.
 template <typename T>
 class Base_Array
 {
@@ -105,36 +104,32 @@ public:
 
   Base_Array() = default;
 
-  const container_type& Values() const noexcept { return myBlock.IsNull() ? myOwn : myBlock->Values(); }
-  std::size_t Size() const noexcept { return Values().size(); }
+  const container_type& Values() const noexcept { return myBlock.IsNull() ? THE_EMPTY : myBlock->Values(); }
+  std::size_t Size() const noexcept { return myBlock.IsNull() ? 0 : myBlock->Size(); }
 
   //! The list for writing, held by this list alone.
   container_type& Edit()
   {
-    if (!myBlock.IsNull()) {
-      if (myBlock->GetRefCount() > 1) {
-        myOwn = myBlock->Values();
-      } else {
-        myOwn.swap(myBlock->Values()); // the only holder: the values move, their memory stays
-      }
-      myBlock.Nullify();
+    if (myBlock.IsNull()) {
+      myBlock = new block_type();
+    } else if (myBlock->GetRefCount() > 1) {
+      myBlock = new block_type(myBlock->Values());
     }
-    return myOwn;
+    return myBlock->Values();
   }
 
   //! Holds theBlock (null: the empty list) instead of the values it had.
-  void Share(const opencascade::handle<block_type>& theBlock)
-  {
-    container_type().swap(myOwn);
-    myBlock = theBlock;
-  }
-  //! The block held, or null for a list of its own.
+  void Share(const opencascade::handle<block_type>& theBlock) { myBlock = theBlock; }
+  //! The block held; null for a list never written.
   const opencascade::handle<block_type>& Block() const noexcept { return myBlock; }
   //! Whether another holder (a copy, the scene) holds the same block.
   bool IsShared() const noexcept { return !myBlock.IsNull() && myBlock->GetRefCount() > 1; }
 
 private:
-  container_type myOwn;
+  // What a list without a block reads: zero-filled before any constructor runs, which is
+  // already an empty vector, so a read during static initialisation sees it empty too.
+  static inline const container_type THE_EMPTY{};
+
   opencascade::handle<block_type> myBlock;
 };
 

@@ -515,7 +515,7 @@ void ModelAlgo_GeometryConverter::Perform(ModelAlgo_GeometryObserver* theObserve
       Job& aJob = myJobs[i];
       aJob.Shape = Build(*aJob.Geometry, aJob.NbDropped, aRemap);
       if (!aJob.Shape.IsNull()) {
-        aJob.Shape->SetName(aJob.Geometry->NameStorage());
+        aJob.Shape->SetName(aJob.Geometry->Name());
       }
       if (!aJob.Held.IsNull() && (theObserver == nullptr || !theObserver->Wants(*aJob.Geometry, aJob.NbDropped))) {
         // Nothing reads it again: it goes now, while the other shapes are built.

@@ -312,7 +312,7 @@ opencascade::handle<X3DGrouping_Transform> ModelAlgo_PolySceneBuilder::AssemblyN
   if (!isNew) {
     return aTransform;
   }
-  aTransform->SetName(theAssembly->NameStorage());
+  aTransform->SetName(std::as_const(*theAssembly).Name());
   aTransform->Children().reserve(theAssembly->NbInstances());
   // A filter of the application's own may not expect calls from several threads.
   const bool isFilterShared = typeid(myFilter) == typeid(ModelData_SceneGraphElementFilter);
@@ -427,14 +427,14 @@ opencascade::handle<X3DCore_X3DChildNode> ModelAlgo_PolySceneBuilder::PartNode(c
   if (aNbShapes <= 1) {
     opencascade::handle<X3DShape_Shape> aShape =
       ShapeNode(aNbShapes == 0 ? THE_NO_SHAPE : aRepresentation->Shapes().front(), thePart->Appearance(), theWalk);
-    aShape->SetName(thePart->NameStorage());
+    aShape->SetName(std::as_const(*thePart).Name());
     aNode = aShape;
   } else {
     opencascade::handle<X3DGrouping_Group> aGroup = new X3DGrouping_Group();
-    aGroup->SetName(thePart->NameStorage());
+    aGroup->SetName(std::as_const(*thePart).Name());
     for (const auto& aPolyShape : aRepresentation->Shapes()) {
       opencascade::handle<X3DShape_Shape> aShape = ShapeNode(aPolyShape, thePart->Appearance(), theWalk);
-      aShape->SetName(aPolyShape->NameStorage());
+      aShape->SetName(std::as_const(*aPolyShape).Name());
       aGroup->AddChildren(aShape);
     }
     aNode = aGroup;
@@ -513,7 +513,7 @@ opencascade::handle<X3DShape_Appearance> ModelAlgo_PolySceneBuilder::AppearanceN
     return aSlot;
   }
   aSlot = new X3DShape_Appearance();
-  aSlot->SetName(theAppearance->NameStorage());
+  aSlot->SetName(std::as_const(*theAppearance).Name());
   if (theAppearance->HasMaterial()) {
     const ModelData_Material& aSource = theAppearance->Material();
     opencascade::handle<X3DShape_Material> aMaterial = new X3DShape_Material();

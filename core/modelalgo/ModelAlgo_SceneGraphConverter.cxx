@@ -65,16 +65,16 @@ ModelData_Material MaterialOf(const Material& theNode)
 
 //! The name the model appearance of theNode takes: the appearance's own, else that of its
 //! material, else that of its texture (exporters name the material and wrap it anew).
-const Base_SharedString& AppearanceNameOf(const X3DShape_Appearance& theNode)
+const Base_String& AppearanceNameOf(const X3DShape_Appearance& theNode)
 {
   if (!theNode.Name().IsEmpty()) {
-    return theNode.NameStorage();
+    return theNode.Name();
   }
   // (read through const nodes: a node without a name keeps no string)
   if (!theNode.Material().IsNull() && !std::as_const(*theNode.Material()).Name().IsEmpty()) {
-    return theNode.Material()->NameStorage();
+    return std::as_const(*theNode.Material()).Name();
   }
-  return theNode.Texture().IsNull() ? theNode.NameStorage() : theNode.Texture()->NameStorage();
+  return theNode.Texture().IsNull() ? theNode.Name() : std::as_const(*theNode.Texture()).Name();
 }
 
 opencascade::handle<ModelData_Appearance> AppearanceOf(const X3DShape_Appearance& theNode)
@@ -182,7 +182,7 @@ private:
       anElement = PartOf(static_cast<const X3DShape_Shape&>(*theNode));
     } else {
       opencascade::handle<ModelData_Assembly> anAssembly = new ModelData_Assembly();
-      anAssembly->SetName(theNode->NameStorage());
+      anAssembly->SetName(theNode->Name());
       anElement = anAssembly;
       Push(static_cast<const X3DGrouping_X3DGroupingNode&>(*theNode), anAssembly, isShared);
     }
@@ -243,7 +243,7 @@ private:
   //! done (FinishModel).
   opencascade::handle<ModelData_Part> PartOf(const X3DShape_Shape& theShape)
   {
-    opencascade::handle<ModelData_Part> aPart = new ModelData_Part(theShape.NameStorage());
+    opencascade::handle<ModelData_Part> aPart = new ModelData_Part(theShape.Name());
     const X3DShape_X3DAppearanceNode* aNode = theShape.Appearance().get();
     const X3DShape_Appearance* anAppearance =
       aNode != nullptr && aNode->DynamicType() == STANDARD_TYPE(X3DShape_Appearance) ? static_cast<const X3DShape_Appearance*>(aNode) : nullptr;

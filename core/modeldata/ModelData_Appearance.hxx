@@ -3,7 +3,6 @@
 
 #include "Base_Allocator.hxx"
 #include "Base_Export.hxx"
-#include "Base_SharedString.hxx"
 #include "Base_Sparse.hxx"
 #include "Base_String.hxx"
 #include "ModelData_Material.hxx"
@@ -28,10 +27,6 @@ public:
   Base_String& Name() { return myName.Edit(); }
   const Base_String& Name() const { return myName.Get(); }
   void SetName(const Base_String& theName) { myName.Assign(theName); }
-  //! Takes the name kept by a scene node, sharing its string.
-  void SetName(const Base_SharedString& theName) { myName.Assign(theName); }
-  //! The name as kept, for giving it to another object without a copy of the string.
-  const Base_SharedString& NameStorage() const noexcept { return myName; }
 
   bool HasMaterial() const { return myHasMaterial; }
   //! The material; the defaults when HasMaterial() is false.
@@ -53,7 +48,7 @@ public:
   void SetTexturePath(const Base_String& thePath) { myTexturePath.Assign(thePath); }
 
 private:
-  Base_SharedString myName;
+  Base_Sparse<Base_String> myName;
   Base_Sparse<Base_String> myTexturePath;
   ModelData_Material myMaterial;
   bool myHasMaterial = false;

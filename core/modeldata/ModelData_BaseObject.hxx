@@ -3,7 +3,7 @@
 
 #include "Base_Allocator.hxx"
 #include "Base_Export.hxx"
-#include "Base_SharedString.hxx"
+#include "Base_Sparse.hxx"
 #include "Base_String.hxx"
 #include "ModelData_Appearance.hxx"
 
@@ -27,10 +27,6 @@ public:
   Base_String& Name() { return myName.Edit(); }
   const Base_String& Name() const { return myName.Get(); }
   void SetName(const Base_String& theName) { myName.Assign(theName); }
-  //! Takes the name kept by a scene node or another object, sharing its string.
-  void SetName(const Base_SharedString& theName) { myName.Assign(theName); }
-  //! The name as kept, for giving it to another object without a copy of the string.
-  const Base_SharedString& NameStorage() const noexcept { return myName; }
   //! Whether the object keeps a string for its name.
   bool HasNameStorage() const noexcept { return myName.IsSet(); }
 
@@ -42,7 +38,7 @@ protected:
   ModelData_BaseObject() = default;
 
 private:
-  Base_SharedString myName;
+  Base_Sparse<Base_String> myName;
   opencascade::handle<ModelData_Appearance> myAppearance;
 };
 

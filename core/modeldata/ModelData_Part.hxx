@@ -20,7 +20,6 @@ public:
 
   ModelData_Part() = default;
   explicit ModelData_Part(const Base_String& theName) { SetName(theName); }
-  explicit ModelData_Part(const Base_SharedString& theName) { SetName(theName); }
 
   const RepresentationList& Representations() const { return myRepresentations; }
   //! Appends a representation (null is ignored).

@@ -3,7 +3,7 @@
 
 #include "Base_Allocator.hxx"
 #include "Base_Export.hxx"
-#include "Base_SharedString.hxx"
+#include "Base_Sparse.hxx"
 #include "Base_String.hxx"
 #include "X3DBase_Handle.hxx"
 #include "X3DBase_NodeVisitor.hxx"
@@ -32,10 +32,6 @@ public:
   const Base_String& Name() const { return myName.Get(); }
   //! An empty name keeps no string.
   void SetName(const Base_String& theName) { myName.Assign(theName); }
-  //! Takes the name kept by another node or model object, sharing its string.
-  void SetName(const Base_SharedString& theName) { myName.Assign(theName); }
-  //! The name as kept, for giving it to another object without a copy of the string.
-  const Base_SharedString& NameStorage() const noexcept { return myName; }
   //! Whether the node keeps a string for its name.
   bool HasNameStorage() const noexcept { return myName.IsSet(); }
 
@@ -43,7 +39,7 @@ protected:
   X3DCore_X3DNode();
 
 private:
-  Base_SharedString myName;
+  Base_Sparse<Base_String> myName;
 };
 
 } // namespace tevra

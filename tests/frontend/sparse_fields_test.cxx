@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -91,7 +90,6 @@ TEST(SparseFields, ReadAndTransferKeepNoStorageForWhatTheFileLeavesOut)
   ASSERT_FALSE(aRoots.empty());
   std::vector<std::string> aNamed;
   std::size_t anUnnamedWithStorage = 0;
-  std::map<std::string, const Base_String*> aNamedStrings;
   std::vector<opencascade::handle<ModelData_SceneGraphElement>> aPending(aRoots.begin(), aRoots.end());
   while (!aPending.empty()) {
     const opencascade::handle<ModelData_SceneGraphElement> anElement = aPending.back();
@@ -99,23 +97,8 @@ TEST(SparseFields, ReadAndTransferKeepNoStorageForWhatTheFileLeavesOut)
     const ModelData_SceneGraphElement& aRead = *anElement;
     if (!aRead.Name().IsEmpty()) {
       aNamed.push_back(aRead.Name().ToStdString());
-      aNamedStrings.emplace(aRead.Name().ToStdString(), &aRead.Name());
     } else if (aRead.HasNameStorage()) {
       ++anUnnamedWithStorage;
-    }
-    std::vector<const ModelData_BaseObject*> aLooks{&aRead};
-    if (const auto* aPart = dynamic_cast<const ModelData_Part*>(&aRead)) {
-      for (const auto& aRepresentation : aPart->Representations()) {
-        for (const auto& aShape : aRepresentation->Shapes()) {
-          aLooks.push_back(aShape.get());
-        }
-      }
-    }
-    for (const ModelData_BaseObject* aLook : aLooks) {
-      if (!aLook->Appearance().IsNull()) {
-        const ModelData_Appearance& anAppearance = *aLook->Appearance();
-        aNamedStrings.emplace(anAppearance.Name().ToStdString(), &anAppearance.Name());
-      }
     }
     if (const auto anAssembly = opencascade::handle<ModelData_Assembly>::DownCast(anElement)) {
       for (const auto& anInstance : anAssembly->Instances()) {
@@ -128,17 +111,6 @@ TEST(SparseFields, ReadAndTransferKeepNoStorageForWhatTheFileLeavesOut)
   EXPECT_EQ(anUnnamedWithStorage, 0u);
   EXPECT_NE(std::find(aNamed.begin(), aNamed.end(), "U1"), aNamed.end());
   EXPECT_NE(std::find(aNamed.begin(), aNamed.end(), "S"), aNamed.end());
-
-  // A name the model takes from the scene is the scene's string, not a copy of it; the
-  // appearance takes its material's.
-  for (const auto& aName : {std::string("U1"), std::string("S"), std::string("M")}) {
-    EXPECT_EQ(aNamedStrings.count(aName), 1u) << aName;
-    const auto aScene = std::find_if(aNodes.begin(), aNodes.end(), [&](const X3DCore_X3DNode* theNode) { return theNode->Name() == aName; });
-    ASSERT_NE(aScene, aNodes.end()) << aName;
-    if (aNamedStrings.count(aName) == 1) {
-      EXPECT_EQ(aNamedStrings.at(aName), &(*aScene)->Name()) << aName;
-    }
-  }
 }
 
 TEST(SparseFields, UnsetFieldsGiveTheDefaultsAndSetOnesKeepTheirValue)

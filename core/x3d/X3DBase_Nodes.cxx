@@ -118,7 +118,6 @@ X3DRendering_X3DComposedGeometryNode::~X3DRendering_X3DComposedGeometryNode() = 
 
 IMPLEMENT_STANDARD_RTTIEXT(X3DGeometry3D_IndexedFaceSet, X3DRendering_X3DComposedGeometryNode)
 X3DGeometry3D_IndexedFaceSet::X3DGeometry3D_IndexedFaceSet() = default;
-X3DGeometry3D_IndexedFaceSet::~X3DGeometry3D_IndexedFaceSet() = default;
 void X3DGeometry3D_IndexedFaceSet::Accept(X3DBase_NodeVisitor& theVisitor) { theVisitor.Visit(*this); }
 
 IMPLEMENT_STANDARD_RTTIEXT(X3DRendering_IndexedLineSet, X3DRendering_X3DGeometryNode)

@@ -27,14 +27,14 @@ public:
   //! The index lists. A triangle list whose corners are held as triangles (see
   //! CornerTriangles) gives them flat, three by three: the const accessors as a copy, the
   //! others after turning the face set into flat lists for writing.
-  opencascade::handle<X3DBase_MFInt32>& CoordIndex() { return Flattened().myCoordIndex; }
-  opencascade::handle<X3DBase_MFInt32> CoordIndex() const { return Flat(Corners_Coord, myCoordIndex); }
-  opencascade::handle<X3DBase_MFInt32>& NormalIndex() { return Flattened().myNormalIndex; }
-  opencascade::handle<X3DBase_MFInt32> NormalIndex() const { return Flat(Corners_Normal, myNormalIndex); }
-  opencascade::handle<X3DBase_MFInt32>& ColorIndex() { return Flattened().myColorIndex; }
-  opencascade::handle<X3DBase_MFInt32> ColorIndex() const { return Flat(Corners_Color, myColorIndex); }
-  opencascade::handle<X3DBase_MFInt32>& TexCoordIndex() { return Flattened().myTexCoordIndex; }
-  opencascade::handle<X3DBase_MFInt32> TexCoordIndex() const { return Flat(Corners_TexCoord, myTexCoordIndex); }
+  opencascade::handle<X3DBase_MFInt32>& CoordIndex() { return Flattened().myLists.Flat[Corners_Coord]; }
+  opencascade::handle<X3DBase_MFInt32> CoordIndex() const { return Flat(Corners_Coord); }
+  opencascade::handle<X3DBase_MFInt32>& NormalIndex() { return Flattened().myLists.Flat[Corners_Normal]; }
+  opencascade::handle<X3DBase_MFInt32> NormalIndex() const { return Flat(Corners_Normal); }
+  opencascade::handle<X3DBase_MFInt32>& ColorIndex() { return Flattened().myLists.Flat[Corners_Color]; }
+  opencascade::handle<X3DBase_MFInt32> ColorIndex() const { return Flat(Corners_Color); }
+  opencascade::handle<X3DBase_MFInt32>& TexCoordIndex() { return Flattened().myLists.Flat[Corners_TexCoord]; }
+  opencascade::handle<X3DBase_MFInt32> TexCoordIndex() const { return Flat(Corners_TexCoord); }
 
   //! coordIndex holds triangles three by three, without -1, and every other index list
   //! runs in step with it, one entry per triangle corner (what the post-processing and
@@ -51,24 +51,27 @@ public:
     Corners_Color,
     Corners_TexCoord
   };
-  const opencascade::handle<X3DBase_MFTriangle>& CornerTriangles(Corners theList) const { return myTriangles[theList]; }
+  const opencascade::handle<X3DBase_MFTriangle>& CornerTriangles(Corners theList) const
+  {
+    return myIsHeldAsTriangles ? myLists.Triangles[theList] : THE_NO_TRIANGLES;
+  }
   //! Holds theLists (coord, normal, colour, texCoord; a null one: no such index) as the
   //! face set's index lists, which it marks as a triangle list.
   void SetCornerTriangles(const opencascade::handle<X3DBase_MFTriangle> (&theLists)[4]);
   //! Whether the index lists are held as triangles.
-  bool HasCornerTriangles() const { return !myTriangles[Corners_Coord].IsNull(); }
+  bool HasCornerTriangles() const { return myIsHeldAsTriangles && !myLists.Triangles[Corners_Coord].IsNull(); }
 
   //! Below this angle (radians) between faces a viewer smooths the edge; 0: every edge sharp.
   float& CreaseAngle() { return myCreaseAngle; }
   float CreaseAngle() const { return myCreaseAngle; }
 
 private:
-  //! theOwn, or the triangles of theList laid flat.
-  opencascade::handle<X3DBase_MFInt32> Flat(Corners theList, const opencascade::handle<X3DBase_MFInt32>& theOwn) const;
+  //! The flat list of theList: its own, or its triangles laid flat.
+  opencascade::handle<X3DBase_MFInt32> Flat(Corners theList) const;
   //! This face set with its triangles (if held so) turned into flat lists.
   X3DGeometry3D_IndexedFaceSet& Flattened()
   {
-    if (HasCornerTriangles()) {
+    if (myIsHeldAsTriangles) {
       Flatten();
     }
     return *this;
@@ -76,13 +79,23 @@ private:
   void Flatten();
 
 private:
-  opencascade::handle<X3DBase_MFInt32> myCoordIndex;
-  opencascade::handle<X3DBase_MFInt32> myNormalIndex;
-  opencascade::handle<X3DBase_MFInt32> myColorIndex;
-  opencascade::handle<X3DBase_MFInt32> myTexCoordIndex;
-  opencascade::handle<X3DBase_MFTriangle> myTriangles[4];
-  bool myIsTriangleList{false};
+  // The flat lists and the triangles are never held at once (each form is made from the
+  // other), so they take one place; myIsHeldAsTriangles tells which is there. The small
+  // fields come first, in the padding after the base's: the face set then takes the
+  // allocator's 112-byte blocks, not its 160-byte ones.
+  union IndexLists
+  {
+    IndexLists() : Flat() {}
+    ~IndexLists() {}
+    opencascade::handle<X3DBase_MFInt32> Flat[4];
+    opencascade::handle<X3DBase_MFTriangle> Triangles[4];
+  };
+  static const opencascade::handle<X3DBase_MFTriangle> THE_NO_TRIANGLES;
+
   float myCreaseAngle{Default::CreaseAngle};
+  bool myIsTriangleList{false};
+  bool myIsHeldAsTriangles{false};
+  IndexLists myLists;
 };
 
 } // namespace tevra

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace tevra {
@@ -116,6 +117,18 @@ public:
       myBlock = new block_type(myBlock->Values());
     }
     return myBlock->Values();
+  }
+
+  //! Holds theValues, moved in: a block of its own, or none for no values.
+  void Assign(container_type theValues)
+  {
+    if (theValues.empty()) {
+      myBlock.Nullify();
+    } else if (myBlock.IsNull() || myBlock->GetRefCount() > 1) {
+      myBlock = new block_type(std::move(theValues));
+    } else {
+      myBlock->Values() = std::move(theValues);
+    }
   }
 
   //! Holds theBlock (null: the empty list) instead of the values it had.

@@ -261,7 +261,7 @@ opencascade::handle<ModelData_IndexedTriangleSet> CopyCorners(const X3DGeometry3
     aTriangles.shrink_to_fit(); // triangles with bad indices were left out
   }
   for (int a = 0; a < 3; ++a) {
-    aResult->IndexArray(THE_ATTRIBUTES[a]).Edit() = aBindings[a].TakeCorners();
+    aResult->IndexArray(THE_ATTRIBUTES[a]).Assign(aBindings[a].TakeCorners()); // (none: no block)
   }
   return aResult;
 }

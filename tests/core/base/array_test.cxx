@@ -38,4 +38,14 @@ TEST(Base_Array, CopiesShareOneBlockUntilOneIsWritten)
   aList.Edit().push_back(7);
   EXPECT_EQ(aList.Block().get(), aHeld);
   EXPECT_EQ(aList.Size(), 4u);
+
+  // Values given: in place when held alone, in a block of its own when shared, none when empty.
+  aList.Assign(Base_Vector<int>{8});
+  EXPECT_EQ(aList.Block().get(), aHeld);
+  aCopy = aList;
+  aList.Assign(Base_Vector<int>{9});
+  EXPECT_EQ(aCopy.Values(), (std::vector<int>{8}));
+  EXPECT_EQ(aList.Values(), (std::vector<int>{9}));
+  aList.Assign(Base_Vector<int>());
+  EXPECT_TRUE(aList.Block().IsNull());
 }

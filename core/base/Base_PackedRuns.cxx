@@ -152,10 +152,17 @@ bool TakeRun(Local& theThread)
   return true;
 }
 
-//! theBlock's place in the reserved space; at least its size for any other block.
-std::size_t OffsetOf(const void* theBlock) noexcept
+//! Whether theBlock lies in the reserved space, and where (theOffset). Before the space
+//! is reserved every block is out of it; the size is stored before the base, so a base
+//! seen means its size is seen too.
+bool IsInRuns(const void* theBlock, std::size_t& theOffset) noexcept
 {
-  return reinterpret_cast<std::uintptr_t>(theBlock) - reinterpret_cast<std::uintptr_t>(theBase.load(std::memory_order_relaxed));
+  const char* aBase = theBase.load(std::memory_order_acquire);
+  if (aBase == nullptr) {
+    return false;
+  }
+  theOffset = reinterpret_cast<std::uintptr_t>(theBlock) - reinterpret_cast<std::uintptr_t>(aBase);
+  return theOffset < theSize.load(std::memory_order_relaxed);
 }
 
 } // namespace
@@ -196,8 +203,8 @@ void* PackedAllocate(std::size_t theSize) noexcept
 
 bool PackedFree(void* theBlock) noexcept
 {
-  const std::size_t anOffset = OffsetOf(theBlock);
-  if (anOffset >= theSize.load(std::memory_order_relaxed)) {
+  std::size_t anOffset = 0;
+  if (!IsInRuns(theBlock, anOffset)) {
     return false;
   }
   TheRegion().Release(static_cast<std::uint32_t>(anOffset / THE_RUN_SIZE));
@@ -213,7 +220,8 @@ std::size_t Base_PackedScope::NbRuns() noexcept
 
 bool Base_PackedScope::IsPacked(const void* theBlock) noexcept
 {
-  return OffsetOf(theBlock) < theSize.load(std::memory_order_relaxed);
+  std::size_t anOffset = 0;
+  return IsInRuns(theBlock, anOffset);
 }
 
 } // namespace tevra

@@ -1,6 +1,7 @@
 #include "X3DGeometry3D_IndexedFaceSet.hxx"
 
-#include <new>
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace tevra {
@@ -26,64 +27,39 @@ const opencascade::handle<X3DBase_MFTriangle> X3DGeometry3D_IndexedFaceSet::THE_
 
 void X3DGeometry3D_IndexedFaceSet::SetCornerTriangles(const opencascade::handle<X3DBase_MFTriangle> (&theLists)[4])
 {
-  if (!myIsHeldAsTriangles) {
-    for (opencascade::handle<X3DBase_MFInt32>& aList : myLists.Flat) {
-      aList.~handle();
-    }
-    for (opencascade::handle<X3DBase_MFTriangle>& aList : myLists.Triangles) {
-      new (&aList) opencascade::handle<X3DBase_MFTriangle>();
-    }
-    myIsHeldAsTriangles = true;
-  }
-  for (int i = 0; i < 4; ++i) {
-    myLists.Triangles[i] = theLists[i];
-  }
+  TriangleLists aLists;
+  std::copy(std::begin(theLists), std::end(theLists), aLists.begin());
+  myLists = std::move(aLists);
   myIsTriangleList = true;
 }
 
 opencascade::handle<X3DBase_MFInt32> X3DGeometry3D_IndexedFaceSet::Flat(Corners theList) const
 {
-  if (!myIsHeldAsTriangles) {
-    return myLists.Flat[theList];
+  if (const FlatLists* aFlat = std::get_if<FlatLists>(&myLists)) {
+    return (*aFlat)[theList];
   }
-  return HasCornerTriangles() ? Laid(myLists.Triangles[theList]) : opencascade::handle<X3DBase_MFInt32>();
+  return HasCornerTriangles() ? Laid(CornerTriangles(theList)) : opencascade::handle<X3DBase_MFInt32>();
 }
 
 void X3DGeometry3D_IndexedFaceSet::Flatten()
 {
   // Lists that shared one block share one flat list; without coordinate triangles there
   // are no flat lists.
-  opencascade::handle<X3DBase_MFInt32> aFlat[4];
+  const TriangleLists& aTriangles = std::get<TriangleLists>(myLists);
+  FlatLists aFlat;
   for (int i = 0; i < 4 && HasCornerTriangles(); ++i) {
     for (int j = 0; j < i && aFlat[i].IsNull(); ++j) {
-      if (!myLists.Triangles[i].IsNull() && myLists.Triangles[j] == myLists.Triangles[i]) {
+      if (!aTriangles[i].IsNull() && aTriangles[j] == aTriangles[i]) {
         aFlat[i] = aFlat[j];
       }
     }
     if (aFlat[i].IsNull()) {
-      aFlat[i] = Laid(myLists.Triangles[i]);
+      aFlat[i] = Laid(aTriangles[i]);
     }
   }
-  for (opencascade::handle<X3DBase_MFTriangle>& aList : myLists.Triangles) {
-    aList.~handle();
-  }
-  for (int i = 0; i < 4; ++i) {
-    new (&myLists.Flat[i]) opencascade::handle<X3DBase_MFInt32>(std::move(aFlat[i]));
-  }
-  myIsHeldAsTriangles = false;
+  myLists = std::move(aFlat);
 }
 
-X3DGeometry3D_IndexedFaceSet::~X3DGeometry3D_IndexedFaceSet()
-{
-  if (myIsHeldAsTriangles) {
-    for (opencascade::handle<X3DBase_MFTriangle>& aList : myLists.Triangles) {
-      aList.~handle();
-    }
-  } else {
-    for (opencascade::handle<X3DBase_MFInt32>& aList : myLists.Flat) {
-      aList.~handle();
-    }
-  }
-}
+X3DGeometry3D_IndexedFaceSet::~X3DGeometry3D_IndexedFaceSet() = default;
 
 } // namespace tevra

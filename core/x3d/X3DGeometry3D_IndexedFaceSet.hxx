@@ -6,6 +6,9 @@
 #include "X3DBase_MFTriangle.hxx"
 #include "X3DRendering_X3DComposedGeometryNode.hxx"
 
+#include <array>
+#include <variant>
+
 namespace tevra {
 //! Polygons by index lists; -1 ends a face (or triangle lists, see IsTriangleList).
 class TEVRA_CORE_EXPORT X3DGeometry3D_IndexedFaceSet : public X3DRendering_X3DComposedGeometryNode
@@ -27,13 +30,13 @@ public:
   //! The index lists. A triangle list whose corners are held as triangles (see
   //! CornerTriangles) gives them flat, three by three: the const accessors as a copy, the
   //! others after turning the face set into flat lists for writing.
-  opencascade::handle<X3DBase_MFInt32>& CoordIndex() { return Flattened().myLists.Flat[Corners_Coord]; }
+  opencascade::handle<X3DBase_MFInt32>& CoordIndex() { return Flattened()[Corners_Coord]; }
   opencascade::handle<X3DBase_MFInt32> CoordIndex() const { return Flat(Corners_Coord); }
-  opencascade::handle<X3DBase_MFInt32>& NormalIndex() { return Flattened().myLists.Flat[Corners_Normal]; }
+  opencascade::handle<X3DBase_MFInt32>& NormalIndex() { return Flattened()[Corners_Normal]; }
   opencascade::handle<X3DBase_MFInt32> NormalIndex() const { return Flat(Corners_Normal); }
-  opencascade::handle<X3DBase_MFInt32>& ColorIndex() { return Flattened().myLists.Flat[Corners_Color]; }
+  opencascade::handle<X3DBase_MFInt32>& ColorIndex() { return Flattened()[Corners_Color]; }
   opencascade::handle<X3DBase_MFInt32> ColorIndex() const { return Flat(Corners_Color); }
-  opencascade::handle<X3DBase_MFInt32>& TexCoordIndex() { return Flattened().myLists.Flat[Corners_TexCoord]; }
+  opencascade::handle<X3DBase_MFInt32>& TexCoordIndex() { return Flattened()[Corners_TexCoord]; }
   opencascade::handle<X3DBase_MFInt32> TexCoordIndex() const { return Flat(Corners_TexCoord); }
 
   //! coordIndex holds triangles three by three, without -1, and every other index list
@@ -53,13 +56,14 @@ public:
   };
   const opencascade::handle<X3DBase_MFTriangle>& CornerTriangles(Corners theList) const
   {
-    return myIsHeldAsTriangles ? myLists.Triangles[theList] : THE_NO_TRIANGLES;
+    const TriangleLists* aTriangles = std::get_if<TriangleLists>(&myLists);
+    return aTriangles != nullptr ? (*aTriangles)[theList] : THE_NO_TRIANGLES;
   }
   //! Holds theLists (coord, normal, colour, texCoord; a null one: no such index) as the
   //! face set's index lists, which it marks as a triangle list.
   void SetCornerTriangles(const opencascade::handle<X3DBase_MFTriangle> (&theLists)[4]);
   //! Whether the index lists are held as triangles.
-  bool HasCornerTriangles() const { return myIsHeldAsTriangles && !myLists.Triangles[Corners_Coord].IsNull(); }
+  bool HasCornerTriangles() const { return !CornerTriangles(Corners_Coord).IsNull(); }
 
   //! Below this angle (radians) between faces a viewer smooths the edge; 0: every edge sharp.
   float& CreaseAngle() { return myCreaseAngle; }
@@ -68,34 +72,29 @@ public:
 private:
   //! The flat list of theList: its own, or its triangles laid flat.
   opencascade::handle<X3DBase_MFInt32> Flat(Corners theList) const;
-  //! This face set with its triangles (if held so) turned into flat lists.
-  X3DGeometry3D_IndexedFaceSet& Flattened()
+  typedef std::array<opencascade::handle<X3DBase_MFInt32>, 4> FlatLists;
+  typedef std::array<opencascade::handle<X3DBase_MFTriangle>, 4> TriangleLists;
+
+  //! The flat lists, the triangles (if held so) turned into them first.
+  FlatLists& Flattened()
   {
-    if (myIsHeldAsTriangles) {
+    if (std::holds_alternative<TriangleLists>(myLists)) {
       Flatten();
     }
-    return *this;
+    return std::get<FlatLists>(myLists);
   }
   void Flatten();
 
 private:
-  // The flat lists and the triangles are never held at once (each form is made from the
-  // other), so they take one place; myIsHeldAsTriangles tells which is there. The small
-  // fields come first, in the padding after the base's: the face set then takes the
-  // allocator's 112-byte blocks, not its 160-byte ones.
-  union IndexLists
-  {
-    IndexLists() : Flat() {}
-    ~IndexLists() {}
-    opencascade::handle<X3DBase_MFInt32> Flat[4];
-    opencascade::handle<X3DBase_MFTriangle> Triangles[4];
-  };
   static const opencascade::handle<X3DBase_MFTriangle> THE_NO_TRIANGLES;
 
+  // The small fields first, in the padding after the base's: the face set then takes the
+  // allocator's 112-byte blocks, not its 160-byte ones.
   float myCreaseAngle{Default::CreaseAngle};
   bool myIsTriangleList{false};
-  bool myIsHeldAsTriangles{false};
-  IndexLists myLists;
+  // The flat lists and the triangles are never held at once (each form is made from the
+  // other), so they take one place.
+  std::variant<FlatLists, TriangleLists> myLists;
 };
 
 } // namespace tevra
